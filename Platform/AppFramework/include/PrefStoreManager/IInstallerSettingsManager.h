@@ -1,0 +1,15 @@
+#pragma once
+
+#include "AppFrameworkExport.h"
+#include "PrefStoreManager/ISettingsManager.h"
+
+namespace App {
+
+/// The settings the installer wrote.
+class APPFRAMEWORK_EXPORT IInstallerSettingsManager : public virtual ISettingsManager
+{
+public:
+    ~IInstallerSettingsManager() override;
+};
+
+} // namespace App

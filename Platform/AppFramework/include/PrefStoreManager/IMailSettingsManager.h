@@ -1,0 +1,15 @@
+#pragma once
+
+#include "AppFrameworkExport.h"
+#include "PrefStoreManager/ISettingsManager.h"
+
+namespace App {
+
+/// The settings of the e-mail collector.
+class APPFRAMEWORK_EXPORT IMailSettingsManager : public virtual ISettingsManager
+{
+public:
+    ~IMailSettingsManager() override;
+};
+
+} // namespace App

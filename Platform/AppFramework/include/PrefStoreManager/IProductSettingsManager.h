@@ -1,0 +1,15 @@
+#pragma once
+
+#include "AppFrameworkExport.h"
+#include "PrefStoreManager/ISettingsManager.h"
+
+namespace App {
+
+/// The settings of this product.
+class APPFRAMEWORK_EXPORT IProductSettingsManager : public virtual ISettingsManager
+{
+public:
+    ~IProductSettingsManager() override;
+};
+
+} // namespace App

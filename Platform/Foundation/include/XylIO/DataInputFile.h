@@ -1,0 +1,18 @@
+#pragma once
+
+#include "XylFoundationExport.h"
+#include "XylIO/IDataInput.h"
+#include "XylFilesystem/ioPath.h"
+
+#include <string>
+
+namespace Core {
+
+class XYLFOUNDATION_EXPORT DataInputFile
+{
+public:
+    /// An input over a file; throws Core::CoreException when the file cannot be opened.
+    static boost::intrusive_ptr<IDataInput> Create(const ioPath& path);
+};
+
+} // namespace Core

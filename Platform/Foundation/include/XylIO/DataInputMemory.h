@@ -1,0 +1,17 @@
+#pragma once
+
+#include "XylFoundationExport.h"
+#include "XylIO/IDataInput.h"
+
+#include <cstddef>
+
+namespace Core {
+
+class XYLFOUNDATION_EXPORT DataInputMemory
+{
+public:
+    /// An input over a caller's bytes, which must outlive it.
+    static boost::intrusive_ptr<IDataInput> Create(const void* data, size_t size);
+};
+
+} // namespace Core

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "XylFoundationExport.h"
+#include "XylIO/IDataInput.h"
+#include "XylFilesystem/ioPath.h"
+
+#include <string>
+
+namespace Core {
+
+class XYLFOUNDATION_EXPORT DataInputString
+{
+public:
+    /// :string* text:An input over a caller's string, which must outlive it.
+    static boost::intrusive_ptr<IDataInput> Create(const std);
+};
+
+} // namespace Core

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "XylFoundationExport.h"
+
+/// A lock that a stream offers its callers.
+class XYLFOUNDATION_EXPORT ILockable
+{
+public:
+    virtual void Lock() = 0;
+    virtual bool TryLock() = 0;
+    virtual void Unlock() = 0;
+
+protected:
+    virtual ~ILockable();
+};

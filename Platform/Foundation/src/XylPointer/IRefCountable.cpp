@@ -1,0 +1,3 @@
+#include "XylPointer/IRefCountable.h"
+
+IRefCountable::~IRefCountable() = default;

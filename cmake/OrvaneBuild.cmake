@@ -1,0 +1,178 @@
+# Build conventions shared by every target of the tree.
+#
+# One build type serves developers and CI alike, so that CI (which runs on the
+# session's machine right after it) finds the session's objects in ccache:
+# -O0 without debug information, asserts on. Pass -DCMAKE_BUILD_TYPE=Release for
+# benchmarks.
+
+include_guard(GLOBAL)
+
+set(CMAKE_CXX_STANDARD 17)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+if(NOT CMAKE_BUILD_TYPE)
+  set(CMAKE_BUILD_TYPE Debug CACHE STRING "Build type" FORCE)
+endif()
+set(CMAKE_C_FLAGS_DEBUG "-O0" CACHE STRING "" FORCE)
+set(CMAKE_CXX_FLAGS_DEBUG "-O0" CACHE STRING "" FORCE)
+
+# Every object is position independent, executables included, so that one
+# precompiled header serves shared libraries, plug-ins and test programs.
+add_compile_options(-fPIC)
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
+
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
+set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/lib")
+set(CMAKE_BUILD_RPATH "${CMAKE_BINARY_DIR}/bin")
+
+option(ORVANE_ASAN "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(ORVANE_ASAN)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+option(ORVANE_FUZZ "Build the fuzz targets with libFuzzer (needs clang)" OFF)
+
+# ccache, set up by the build itself: paths below the checkout are hashed
+# relative to it and the working folder is not hashed, so a fresh clone in
+# another folder hits the cache. The sloppiness lets ccache cache compiles that
+# use a precompiled header.
+find_program(ORVANE_CCACHE ccache)
+if(ORVANE_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  set(_orvane_launcher
+    "${CMAKE_COMMAND}" -E env
+    "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}"
+    CCACHE_NOHASHDIR=1
+    "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+    CCACHE_COMPRESS=1
+    "${ORVANE_CCACHE}")
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${_orvane_launcher})
+  set(CMAKE_C_COMPILER_LAUNCHER ${_orvane_launcher})
+endif()
+
+find_package(Threads REQUIRED)
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Network Sql PrintSupport LinguistTools)
+find_package(Boost 1.74 REQUIRED COMPONENTS thread program_options)
+find_package(glog REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(QuaZip-Qt5 1.4 REQUIRED)
+find_path(RAPIDJSON_INCLUDE_DIR rapidjson/document.h REQUIRED)
+
+include(GenerateExportHeader)
+include(GoogleTest)
+
+# The base every target links: one set of compile definitions and options for
+# the whole tree, so that the shared precompiled headers are never silently
+# rejected (GCC drops a PCH when a compile lacks a macro it was built with).
+add_library(orvane_base INTERFACE)
+target_link_libraries(orvane_base INTERFACE
+  Qt5::Core Qt5::Gui Qt5::Widgets
+  Boost::headers Boost::thread
+  glog::glog Threads::Threads)
+target_compile_definitions(orvane_base INTERFACE
+  BOOST_ALL_NO_LIB
+  BOOST_STACKTRACE_USE_BACKTRACE_OFF
+  QT_DEPRECATED_WARNINGS
+  GLOG_NO_ABBREVIATED_SEVERITIES)
+target_compile_options(orvane_base INTERFACE
+  -Wall -Wextra -Wno-unused-parameter -Werror=return-type -Werror=invalid-pch)
+target_include_directories(orvane_base INTERFACE
+  "${PROJECT_SOURCE_DIR}"
+  "${PROJECT_BINARY_DIR}/exports")
+target_include_directories(orvane_base SYSTEM INTERFACE "${RAPIDJSON_INCLUDE_DIR}")
+
+# Shared precompiled headers: the heavy, stable headers built once and reused
+# through REUSE_FROM by every library (core), widget library (ui) and test.
+function(_orvane_pch_target name header)
+  add_library(${name} OBJECT "${PROJECT_SOURCE_DIR}/cmake/pch/PchAnchor.cpp")
+  target_link_libraries(${name} PRIVATE orvane_base ${ARGN})
+  target_precompile_headers(${name} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/${header}")
+endfunction()
+_orvane_pch_target(orvane_pch_core CorePch.h)
+_orvane_pch_target(orvane_pch_test TestPch.h GTest::gtest GTest::gmock)
+
+# orvane_add_library(<target> [SHARED|STATIC|MODULE|OBJECT]
+#                    SOURCES ... [PUBLIC ...] [PRIVATE ...] [NO_PCH])
+# A library of the system (or a Platform stand-in): export header
+# "<target>Export.h" with the macro <TARGET>_EXPORT, the shared base, the core
+# precompiled header.
+function(orvane_add_library target)
+  cmake_parse_arguments(ARG "SHARED;STATIC;MODULE;OBJECT;NO_PCH" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
+  set(kind SHARED)
+  foreach(k STATIC MODULE OBJECT)
+    if(ARG_${k})
+      set(kind ${k})
+    endif()
+  endforeach()
+  add_library(${target} ${kind} ${ARG_SOURCES})
+  string(TOUPPER "${target}" upper)
+  generate_export_header(${target}
+    BASE_NAME ${upper}
+    EXPORT_FILE_NAME "${PROJECT_BINARY_DIR}/exports/${target}Export.h")
+  if(NOT kind STREQUAL "SHARED" AND NOT kind STREQUAL "MODULE")
+    target_compile_definitions(${target} PUBLIC ${upper}_STATIC_DEFINE)
+  endif()
+  target_link_libraries(${target} PUBLIC orvane_base ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+  set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON)
+  if(NOT ARG_NO_PCH)
+    target_precompile_headers(${target} REUSE_FROM orvane_pch_core)
+  endif()
+endfunction()
+
+# orvane_add_test(<target> SOURCES ... [LINK ...] [GUI] [LABELS ...])
+# A GoogleTest program registered with CTest. Discovery runs before the tests,
+# never at build time, so building needs no display. GUI links the test main
+# that makes a QApplication on the offscreen platform.
+function(orvane_add_test target)
+  cmake_parse_arguments(ARG "GUI;NO_MAIN" "" "SOURCES;LINK" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  if(ARG_NO_MAIN)
+    set(main)
+  elseif(ARG_GUI)
+    set(main OrvaneTestMainGui)
+  else()
+    set(main OrvaneTestMain)
+  endif()
+  target_link_libraries(${target} PRIVATE orvane_base ${main} GTest::gtest GTest::gmock ${ARG_LINK})
+  set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON)
+  target_precompile_headers(${target} REUSE_FROM orvane_pch_test)
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+endfunction()
+
+# orvane_add_benchmark(<target> SOURCES ... [LINK ...]): a Google Benchmark
+# program under bench/. Built, never run by CTest.
+function(orvane_add_benchmark target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE orvane_base benchmark::benchmark ${ARG_LINK})
+  target_precompile_headers(${target} REUSE_FROM orvane_pch_core)
+endfunction()
+
+# orvane_add_fuzzer(<target> SOURCES ... [LINK ...] [CORPUS dir])
+# With ORVANE_FUZZ (clang) a libFuzzer program; otherwise the same entry point
+# linked with a small driver that replays the seed corpus, registered as a test
+# so that every fuzz target keeps building and its seeds keep passing.
+function(orvane_add_fuzzer target)
+  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LINK" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE orvane_base ${ARG_LINK})
+  if(ORVANE_FUZZ)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+  else()
+    target_link_libraries(${target} PRIVATE OrvaneFuzzReplay)
+    if(ARG_CORPUS)
+      add_test(NAME ${target}.replay COMMAND ${target} "${ARG_CORPUS}")
+      set_tests_properties(${target}.replay PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endif()
+  endif()
+endfunction()

@@ -1,0 +1,1 @@
+// Anchor translation unit of a shared precompiled header target.
