@@ -3,7 +3,7 @@
 #include "AppFrameworkExport.h"
 #include "PrefStoreManager/ISettingsManager.h"
 
-namespace App {
+namespace Orvane::App {
 
 /// The application-wide settings of the user.
 class APPFRAMEWORK_EXPORT IApplicationSettingsManager : public virtual ISettingsManager
@@ -12,4 +12,4 @@ public:
     ~IApplicationSettingsManager() override;
 };
 
-} // namespace App
+} // namespace Orvane::App

@@ -3,7 +3,7 @@
 #include "AppFrameworkExport.h"
 #include "PrefStoreManager/ISettingsManager.h"
 
-namespace App {
+namespace Orvane::App {
 
 /// The settings the installer wrote.
 class APPFRAMEWORK_EXPORT IInstallerSettingsManager : public virtual ISettingsManager
@@ -12,4 +12,4 @@ public:
     ~IInstallerSettingsManager() override;
 };
 
-} // namespace App
+} // namespace Orvane::App

@@ -3,7 +3,7 @@
 #include "AppFrameworkExport.h"
 #include "PrefStoreManager/ISettingsManager.h"
 
-namespace App {
+namespace Orvane::App {
 
 /// The settings of the e-mail collector.
 class APPFRAMEWORK_EXPORT IMailSettingsManager : public virtual ISettingsManager
@@ -12,4 +12,4 @@ public:
     ~IMailSettingsManager() override;
 };
 
-} // namespace App
+} // namespace Orvane::App

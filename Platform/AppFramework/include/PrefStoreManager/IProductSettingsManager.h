@@ -3,7 +3,7 @@
 #include "AppFrameworkExport.h"
 #include "PrefStoreManager/ISettingsManager.h"
 
-namespace App {
+namespace Orvane::App {
 
 /// The settings of this product.
 class APPFRAMEWORK_EXPORT IProductSettingsManager : public virtual ISettingsManager
@@ -12,4 +12,4 @@ public:
     ~IProductSettingsManager() override;
 };
 
-} // namespace App
+} // namespace Orvane::App

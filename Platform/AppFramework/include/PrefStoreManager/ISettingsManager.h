@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace App {
+namespace Orvane::App {
 
 class ISettingsObserver;
 
@@ -46,4 +46,4 @@ public:
     virtual ~ISettingsManager();
 };
 
-} // namespace App
+} // namespace Orvane::App

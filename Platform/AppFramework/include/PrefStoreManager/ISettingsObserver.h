@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace App {
+namespace Orvane::App {
 
 /// Told of every change a settings manager makes, with the changed key.
 class APPFRAMEWORK_EXPORT ISettingsObserver
@@ -16,4 +16,4 @@ protected:
     virtual ~ISettingsObserver();
 };
 
-} // namespace App
+} // namespace Orvane::App

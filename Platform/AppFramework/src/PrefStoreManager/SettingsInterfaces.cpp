@@ -6,7 +6,7 @@
 #include "PrefStoreManager/IProductSettingsManager.h"
 #include "PrefStoreManager/ISettingsObserver.h"
 
-namespace App {
+namespace Orvane::App {
 
 ISettingsObserver::~ISettingsObserver() = default;
 ISettingsManager::~ISettingsManager() = default;
@@ -15,4 +15,4 @@ IProductSettingsManager::~IProductSettingsManager() = default;
 IMailSettingsManager::~IMailSettingsManager() = default;
 IInstallerSettingsManager::~IInstallerSettingsManager() = default;
 
-} // namespace App
+} // namespace Orvane::App

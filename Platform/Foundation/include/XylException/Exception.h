@@ -9,6 +9,8 @@
 #include <exception>
 #include <string>
 
+namespace Orvane {
+
 /// The message of an exception.
 typedef boost::error_info<struct TagDescription_, std::string> TagDescription;
 /// The call stack at the throw site, as GetCallStack gives it.
@@ -41,3 +43,5 @@ XYLFOUNDATION_EXPORT std::string GetCallStack();
 
 /// The description attached to any exception, or its what() text.
 XYLFOUNDATION_EXPORT std::string GetExceptionDescription(const std::exception& e);
+
+} // namespace Orvane

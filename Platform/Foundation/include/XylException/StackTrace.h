@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-namespace Core {
+namespace Orvane::Core {
 
 /// What a crash handler knows about a crash: the signal, its code, the faulting
 /// address and the frames captured in the handler.
@@ -40,4 +40,4 @@ public:
     static std::string GetStack();
 };
 
-} // namespace Core
+} // namespace Orvane::Core

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+namespace Orvane {
+
 /// The path value of the system: UTF-8 text outside, the platform's native
 /// form inside.
 /// @code
@@ -48,3 +50,5 @@ private:
 };
 
 XYLFOUNDATION_EXPORT ioPath operator/(ioPath a, const ioPath& b);
+
+} // namespace Orvane

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace Core {
+namespace Orvane::Core {
 
 /// The zip/PNG CRC-32 (polynomial 0xEDB88320).
 class XYLFOUNDATION_EXPORT CRC32
@@ -16,4 +16,4 @@ public:
     static uint32_t Update(uint32_t crc, const void* data, size_t length);
 };
 
-} // namespace Core
+} // namespace Orvane::Core

@@ -3,7 +3,7 @@
 #include "XylException/Exception.h"
 #include "XylFoundationExport.h"
 
-namespace Core {
+namespace Orvane::Core {
 
 /// Failure of the foundation libraries (streams, property trees).
 class XYLFOUNDATION_EXPORT CoreException : public virtual Exception
@@ -14,4 +14,4 @@ public:
     ~CoreException() override;
 };
 
-} // namespace Core
+} // namespace Orvane::Core

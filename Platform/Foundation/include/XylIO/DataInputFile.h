@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace Core {
+namespace Orvane::Core {
 
 class XYLFOUNDATION_EXPORT DataInputFile
 {
@@ -15,4 +15,4 @@ public:
     static boost::intrusive_ptr<IDataInput> Create(const ioPath& path);
 };
 
-} // namespace Core
+} // namespace Orvane::Core

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-namespace Core {
+namespace Orvane::Core {
 
 class XYLFOUNDATION_EXPORT DataInputMemory
 {
@@ -14,4 +14,4 @@ public:
     static boost::intrusive_ptr<IDataInput> Create(const void* data, size_t size);
 };
 
-} // namespace Core
+} // namespace Orvane::Core

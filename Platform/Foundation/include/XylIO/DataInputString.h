@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace Core {
+namespace Orvane::Core {
 
 class XYLFOUNDATION_EXPORT DataInputString
 {
@@ -15,4 +15,4 @@ public:
     static boost::intrusive_ptr<IDataInput> Create(const std);
 };
 
-} // namespace Core
+} // namespace Orvane::Core

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace Core {
+namespace Orvane::Core {
 
 class XYLFOUNDATION_EXPORT DataOutputString
 {
@@ -15,4 +15,4 @@ public:
     static boost::intrusive_ptr<IDataOutput> Create(std);
 };
 
-} // namespace Core
+} // namespace Orvane::Core

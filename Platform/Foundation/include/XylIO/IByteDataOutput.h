@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace Core {
+namespace Orvane::Core {
 
 /// The byte-writing side of an output.
 class XYLFOUNDATION_EXPORT IByteDataOutput
@@ -19,4 +19,4 @@ protected:
     virtual ~IByteDataOutput();
 };
 
-} // namespace Core
+} // namespace Orvane::Core

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-namespace Core {
+namespace Orvane::Core {
 
 /// A reference-counted input stream.
 class XYLFOUNDATION_EXPORT IDataInput : public virtual IRefCountable
@@ -26,4 +26,4 @@ public:
 
 typedef boost::intrusive_ptr<IDataInput> IDataInputPtr;
 
-} // namespace Core
+} // namespace Orvane::Core

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-namespace Core {
+namespace Orvane::Core {
 
 enum class SeekOrigin { Begin, Current, End };
 
@@ -36,4 +36,4 @@ public:
 
 typedef boost::intrusive_ptr<IDataOutput> IDataOutputPtr;
 
-} // namespace Core
+} // namespace Orvane::Core

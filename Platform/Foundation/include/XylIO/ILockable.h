@@ -2,6 +2,8 @@
 
 #include "XylFoundationExport.h"
 
+namespace Orvane {
+
 /// A lock that a stream offers its callers.
 class XYLFOUNDATION_EXPORT ILockable
 {
@@ -13,3 +15,5 @@ public:
 protected:
     virtual ~ILockable();
 };
+
+} // namespace Orvane

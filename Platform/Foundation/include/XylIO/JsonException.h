@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace Core {
+namespace Orvane::Core {
 
 /// Malformed JSON text, or a JSON document of the wrong structure.
 class XYLFOUNDATION_EXPORT JsonException : public virtual CoreException
@@ -18,4 +18,4 @@ public:
     ~JsonException() override;
 };
 
-} // namespace Core
+} // namespace Orvane::Core

@@ -4,6 +4,8 @@
 
 #include <mutex>
 
+namespace Orvane {
+
 /// The recursive mutex behind an ILockable implementation; implementers
 /// forward Lock, TryLock and Unlock to it.
 class XYLFOUNDATION_EXPORT LockImpl
@@ -16,3 +18,5 @@ public:
 private:
     std::recursive_mutex m_mutex;
 };
+
+} // namespace Orvane

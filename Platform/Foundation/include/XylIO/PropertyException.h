@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace Core {
+namespace Orvane::Core {
 
 /// Failure of a property-tree access; names the property and the kinds.
 class XYLFOUNDATION_EXPORT PropertyException : public virtual CoreException
@@ -22,4 +22,4 @@ public:
     ~PropertyException() override;
 };
 
-} // namespace Core
+} // namespace Orvane::Core

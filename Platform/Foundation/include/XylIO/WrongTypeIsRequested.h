@@ -3,7 +3,7 @@
 #include "XylFoundationExport.h"
 #include "XylIO/PropertyException.h"
 
-namespace Core {
+namespace Orvane::Core {
 
 /// A value was read as a kind it does not hold.
 class XYLFOUNDATION_EXPORT WrongTypeIsRequested : public virtual PropertyException
@@ -14,4 +14,4 @@ public:
     ~WrongTypeIsRequested() override;
 };
 
-} // namespace Core
+} // namespace Orvane::Core

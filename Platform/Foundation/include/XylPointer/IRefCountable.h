@@ -5,6 +5,8 @@
 #include <atomic>
 #include <cstdint>
 
+namespace Orvane {
+
 /// Intrusive reference counting of the system's objects.
 ///
 /// Classes derive virtually from IRefCountable, hold one RefCountImpl and
@@ -69,3 +71,5 @@ inline void intrusive_ptr_release(const IRefCountable* object)
 {
     object->Release();
 }
+
+} // namespace Orvane

@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-namespace Core {
+namespace Orvane::Core {
 
 typedef boost::rational<int64_t> Rational;
 
@@ -137,4 +137,4 @@ template <> XYLFOUNDATION_EXPORT int64_t GetValue<int64_t>(const Property& node)
 template <> XYLFOUNDATION_EXPORT int GetValue<int>(const Property& node);
 template <> XYLFOUNDATION_EXPORT Rational GetValue<Rational>(const Property& node);
 
-} // namespace Core
+} // namespace Orvane::Core

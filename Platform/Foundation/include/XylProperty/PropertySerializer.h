@@ -5,7 +5,7 @@
 #include "XylIO/IDataOutput.h"
 #include "XylProperty/Property.h"
 
-namespace Core {
+namespace Orvane::Core {
 
 /// A property tree as JSON text.
 ///
@@ -30,4 +30,4 @@ public:
     static void Deserialize(Property& root, const boost::intrusive_ptr<IDataInput>& input, bool wrapRoot);
 };
 
-} // namespace Core
+} // namespace Orvane::Core

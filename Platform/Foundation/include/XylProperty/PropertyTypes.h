@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Core {
+namespace Orvane::Core {
 
 /// Kind of the value a property node holds. The numbers are stable: callers
 /// compare with Double (2) and Int64 (3).
@@ -14,4 +14,4 @@ enum PropertyTypes
     PT_RATIONAL = 5,
 };
 
-} // namespace Core
+} // namespace Orvane::Core

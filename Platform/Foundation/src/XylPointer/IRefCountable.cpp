@@ -1,3 +1,7 @@
 #include "XylPointer/IRefCountable.h"
 
+namespace Orvane {
+
 IRefCountable::~IRefCountable() = default;
+
+} // namespace Orvane

@@ -3,6 +3,8 @@
 #include <boost/intrusive_ptr.hpp>
 #include <gtest/gtest.h>
 
+using namespace Orvane;
+
 namespace {
 
 class Counted : public virtual IRefCountable
