@@ -11,8 +11,8 @@ namespace Orvane::Core {
 class XYLFOUNDATION_EXPORT DataInputString
 {
 public:
-    /// :string* text:An input over a caller's string, which must outlive it.
-    static boost::intrusive_ptr<IDataInput> Create(const std);
+    /// An input over a caller's string, which must outlive it.
+    static boost::intrusive_ptr<IDataInput> Create(const std::string* text);
 };
 
 } // namespace Orvane::Core

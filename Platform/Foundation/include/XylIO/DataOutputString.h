@@ -11,8 +11,8 @@ namespace Orvane::Core {
 class XYLFOUNDATION_EXPORT DataOutputString
 {
 public:
-    /// :string* target:An output that appends to a caller's string, which must outlive it.
-    static boost::intrusive_ptr<IDataOutput> Create(std);
+    /// An output that appends to a caller's string, which must outlive it.
+    static boost::intrusive_ptr<IDataOutput> Create(std::string* target);
 };
 
 } // namespace Orvane::Core

@@ -31,7 +31,8 @@ typedef boost::rational<int64_t> Rational;
 /// Children live at stable addresses: a reference to a child stays valid while
 /// siblings are added after it. A key is held once: setting a key that exists
 /// replaces that child in place (its position is kept). Unnamed children (list
-/// elements) are never merged. An int is stored as a 64-bit integer.
+/// elements) are never merged. An int is stored as a 64-bit integer. Const
+/// operations change nothing, so several threads may read one tree at once.
 class XYLFOUNDATION_EXPORT Property
 {
 public:
@@ -88,7 +89,9 @@ public:
     Property& SetChild(const std::string& key, int64_t value);
     Property& SetChild(const std::string& key, const Rational& value);
 
-    /// Appends a node as the last child; returns the appended child.
+    /// Appends a node as the last child; returns the appended child. A named
+    /// node whose key exists replaces that child in place instead (one child
+    /// per key). Adding a child removes the node's value.
     Property& Add(Property&& node);
     uint64_t Count() const { return m_children.size(); }
     const_iterator begin() const { return const_iterator(m_children.begin()); }

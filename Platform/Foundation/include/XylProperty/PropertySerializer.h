@@ -16,9 +16,15 @@ namespace Orvane::Core {
 ///
 /// Values keep their kind through a round trip: integers and doubles stay
 /// apart, a rational is written as {"@rational":[numerator,denominator]}, a
-/// string may hold any bytes. Unnamed children are written as a JSON array.
+/// string may hold any bytes. Unnamed children are written as a JSON array
+/// (beside named ones, under the empty key), a node with neither value nor
+/// children as {}, a node with a value as that value, at the root too:
+/// {"name": 5} with wrapRoot, 5 without. Reading is the reverse: an array gives
+/// unnamed children, null an empty node, a number above INT64_MAX its unsigned
+/// bits. A key given twice keeps its first position and the later value.
 /// Input is bounded (nesting depth 256, 512 MiB); malformed input throws
-/// Core::JsonException with the parse error.
+/// Core::JsonException with the parse error and leaves the root unchanged; a
+/// tree the reader would refuse as too deep is not written (JsonException).
 class XYLFOUNDATION_EXPORT PropertySerializer
 {
 public:

@@ -1,0 +1,9 @@
+#include "XylIO/IByteDataOutput.h"
+
+namespace Orvane::Core {
+
+IByteDataOutput::~IByteDataOutput() = default;
+
+void IByteDataOutput::Cancel() {}
+
+} // namespace Orvane::Core

@@ -1,0 +1,7 @@
+#include "XylIO/ILockable.h"
+
+namespace Orvane {
+
+ILockable::~ILockable() = default;
+
+} // namespace Orvane
