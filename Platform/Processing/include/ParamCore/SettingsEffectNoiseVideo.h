@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ParamCore/Settings.h"
+
+#include <cstdint>
+
+namespace Orvane::Proc {
+
+/// Adds noise to a frame.
+class PROCFRAMEWORK_EXPORT SettingsEffectNoiseVideo : public Settings
+{
+public:
+    inline static const std::string CLASS_ID{"EFFECT_NOISE_VIDEO"};
+
+    enum Method : int32_t
+    {
+        METHOD_UNIFORM = 0,
+        METHOD_GAUSSIAN = 1,
+    };
+
+    /// Strength 0 (no noise), uniform noise, seed 0.
+    SettingsEffectNoiseVideo();
+    SettingsEffectNoiseVideo(int strength, Method method);
+    SettingsEffectNoiseVideo(const SettingsEffectNoiseVideo&);
+    SettingsEffectNoiseVideo& operator=(const SettingsEffectNoiseVideo&);
+    ~SettingsEffectNoiseVideo() override;
+
+    const std::string& GetClassId() const override;
+    Settings* Clone() const override;
+    bool IsEqualTo(const Settings& other) const override;
+    /// Strength 0 adds no noise.
+    bool IsEmpty() const override;
+
+    bool operator==(const SettingsEffectNoiseVideo& other) const;
+    bool operator!=(const SettingsEffectNoiseVideo& other) const { return !(*this == other); }
+
+    /// Seed of the noise generator, so that a preview and the final result match.
+    int GetSeed() const { return m_seed; }
+    void SetSeed(int seed) { m_seed = seed; }
+    int GetStrength() const { return m_strength; }
+    void SetStrength(int strength) { m_strength = strength; }
+    Method GetMethod() const { return m_method; }
+    void SetMethod(Method method) { m_method = method; }
+
+private:
+    int m_seed = 0;
+    int m_strength = 0;
+    Method m_method = METHOD_UNIFORM;
+};
+
+} // namespace Orvane::Proc

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ParamCore/CropInfo.h"
+#include "ParamCore/Settings.h"
+
+#include <cstdint>
+
+namespace Orvane::Proc {
+
+/// Grows a frame by margins on its four edges.
+class PROCFRAMEWORK_EXPORT SettingsEffectPad : public Settings
+{
+public:
+    inline static const std::string CLASS_ID{"EFFECT_PAD"};
+
+    /// How the new margins are filled.
+    enum Mode : int32_t
+    {
+        MODE_TRANSPARENT = 1, ///< transparent black
+        MODE_REPLICATE = 2,   ///< the nearest edge pixel repeated
+    };
+
+    /// No margins, transparent.
+    SettingsEffectPad();
+    SettingsEffectPad(const CropInfo& margins, Mode mode);
+    SettingsEffectPad(const SettingsEffectPad&);
+    SettingsEffectPad& operator=(const SettingsEffectPad&);
+    ~SettingsEffectPad() override;
+
+    const std::string& GetClassId() const override;
+    Settings* Clone() const override;
+    bool IsEqualTo(const Settings& other) const override;
+    /// All four margins are 0.
+    bool IsEmpty() const override;
+
+    bool operator==(const SettingsEffectPad& other) const;
+    bool operator!=(const SettingsEffectPad& other) const { return !(*this == other); }
+
+    /// Margins in pixels: left, right, top, bottom.
+    const CropInfo& GetCropInfo() const { return m_cropInfo; }
+    void SetCropInfo(const CropInfo& margins) { m_cropInfo = margins; }
+    Mode GetMode() const { return m_mode; }
+    void SetMode(Mode mode) { m_mode = mode; }
+
+private:
+    CropInfo m_cropInfo;
+    Mode m_mode = MODE_TRANSPARENT;
+};
+
+} // namespace Orvane::Proc

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "ConfBridge/FrameInfo.h"
+#include "ParamCore/Settings.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Orvane::Proc {
+
+/// Resizes frames: to a custom frame, by a scale factor, or not at all. The
+/// editor's wrapper stores the crop, largest-frame, odd-size and method values
+/// directly, so they are public.
+class PROCFRAMEWORK_EXPORT SettingsResizer : public Settings
+{
+public:
+    inline static const std::string CLASS_ID{"RESIZER"};
+
+    /// Where the target size comes from.
+    enum SizeModes : int32_t
+    {
+        SIZE_MODE_ORIGINAL = 0, ///< the frame keeps its size
+        SIZE_MODE_SCALE = 3,    ///< the size times the scale factor
+        SIZE_MODE_CUSTOM = 4,   ///< the custom frame, by the custom mode
+    };
+
+    /// How the custom frame is reached.
+    enum CustomModes : int32_t
+    {
+        CUSTOM_MODE_NONE = 0,
+        CUSTOM_MODE_EXACT = 1, ///< exactly the custom width and height
+        CUSTOM_MODE_COVER = 4, ///< keep the aspect, cover the custom frame
+        CUSTOM_MODE_FIT = 5,   ///< keep the aspect; a dimension given as 0xFFFFFFFF follows the other
+    };
+
+    /// Interpolation.
+    enum ResizeMethods : int32_t
+    {
+        RESIZE_METHOD_AREA = 1,     ///< pixel-area averaging (downscaling)
+        RESIZE_METHOD_BILINEAR = 2,
+        RESIZE_METHOD_BICUBIC = 3,
+        RESIZE_METHOD_NEAREST = 4,  ///< nearest neighbour (blocks stay blocks)
+        RESIZE_METHOD_LANCZOS = 5,
+    };
+
+    /// Original size, bilinear, scale factor 1, nothing cropped, no size limit,
+    /// odd sizes not allowed, the framework's default implementation (empty name).
+    SettingsResizer();
+    SettingsResizer(const SettingsResizer&);
+    SettingsResizer& operator=(const SettingsResizer&);
+    ~SettingsResizer() override;
+
+    const std::string& GetClassId() const override;
+    Settings* Clone() const override;
+    bool IsEqualTo(const Settings& other) const override;
+
+    bool operator==(const SettingsResizer& other) const;
+    bool operator!=(const SettingsResizer& other) const { return !(*this == other); }
+
+    /// The implementation that resizes; empty for the framework's default.
+    const std::string& GetImplName() const { return m_implName; }
+    void SetImplName(const std::string& name) { m_implName = name; }
+    SizeModes GetSizeMode() const { return m_sizeMode; }
+    void SetSizeMode(SizeModes mode) { m_sizeMode = mode; }
+    CustomModes GetCustomMode() const { return m_customMode; }
+    /// Stores the custom mode and frame and switches to SIZE_MODE_CUSTOM.
+    void SetCustomMode(CustomModes mode, const Conf::FrameInfo& frame);
+    const Conf::FrameInfo& GetFrameInfo() const { return m_frameInfo; }
+    double GetScaleFactor() const { return m_scaleFactor; }
+    /// Stores the scale factor and switches to SIZE_MODE_SCALE.
+    void SetCustomScale(double factor);
+
+    /// Pixels cut from each edge before resizing.
+    uint32_t cropLeft = 0;
+    uint32_t cropRight = 0;
+    uint32_t cropTop = 0;
+    uint32_t cropBottom = 0;
+    /// Largest result size; 0 means no limit.
+    uint32_t frameSizeMaxWidth = 0;
+    uint32_t frameSizeMaxHeight = 0;
+    /// Whether the result may have an odd width or height (otherwise rounded
+    /// down to even).
+    bool oddWidthAllowed = false;
+    bool oddHeightAllowed = false;
+    ResizeMethods resizeMethod = RESIZE_METHOD_BILINEAR;
+
+private:
+    std::string m_implName;
+    SizeModes m_sizeMode = SIZE_MODE_ORIGINAL;
+    CustomModes m_customMode = CUSTOM_MODE_NONE;
+    Conf::FrameInfo m_frameInfo;
+    double m_scaleFactor = 1.0;
+};
+
+} // namespace Orvane::Proc

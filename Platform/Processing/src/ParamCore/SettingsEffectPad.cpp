@@ -1,0 +1,36 @@
+#include "ParamCore/SettingsEffectPad.h"
+
+namespace Orvane::Proc {
+
+SettingsEffectPad::SettingsEffectPad() = default;
+SettingsEffectPad::SettingsEffectPad(const CropInfo& margins, Mode mode) : m_cropInfo(margins), m_mode(mode) {}
+SettingsEffectPad::SettingsEffectPad(const SettingsEffectPad&) = default;
+SettingsEffectPad& SettingsEffectPad::operator=(const SettingsEffectPad&) = default;
+SettingsEffectPad::~SettingsEffectPad() = default;
+
+const std::string& SettingsEffectPad::GetClassId() const
+{
+    return CLASS_ID;
+}
+
+Settings* SettingsEffectPad::Clone() const
+{
+    return new SettingsEffectPad(*this);
+}
+
+bool SettingsEffectPad::IsEqualTo(const Settings& other) const
+{
+    return *this == dynamic_cast<const SettingsEffectPad&>(other);
+}
+
+bool SettingsEffectPad::IsEmpty() const
+{
+    return m_cropInfo == CropInfo();
+}
+
+bool SettingsEffectPad::operator==(const SettingsEffectPad& other) const
+{
+    return m_cropInfo == other.m_cropInfo && m_mode == other.m_mode;
+}
+
+} // namespace Orvane::Proc

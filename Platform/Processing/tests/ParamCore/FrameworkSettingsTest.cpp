@@ -1,0 +1,199 @@
+#include "ParamCore/SettingsColorspaceConverter.h"
+#include "ParamCore/SettingsEffectFlip.h"
+#include "ParamCore/SettingsEffectImageBlender.h"
+#include "ParamCore/SettingsEffectNoiseVideo.h"
+#include "ParamCore/SettingsEffectPad.h"
+#include "ParamCore/SettingsEffectTranspose.h"
+#include "ParamCore/SettingsResizer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <typeinfo>
+
+using namespace Orvane;
+using namespace Orvane::Proc;
+
+namespace {
+
+struct FrameworkCase
+{
+    const char* name;
+    const std::string* classId;
+    std::function<std::unique_ptr<Settings>()> make;  ///< non-default values
+    std::function<std::unique_ptr<Settings>()> other; ///< differs in one field
+    bool emptyByDefault;
+    std::function<std::unique_ptr<Settings>()> makeDefault;
+};
+
+template <class T>
+std::function<std::unique_ptr<Settings>()> Maker(std::function<T()> f)
+{
+    return [f]() -> std::unique_ptr<Settings> { return std::make_unique<T>(f()); };
+}
+
+template <class T>
+FrameworkCase Row(const char* name, std::function<T()> make, std::function<T()> other, bool emptyByDefault)
+{
+    return FrameworkCase{name, &T::CLASS_ID, Maker<T>(make), Maker<T>(other), emptyByDefault,
+                         Maker<T>([] { return T(); })};
+}
+
+void PrintTo(const FrameworkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FrameworkSettingsTest : public ::testing::TestWithParam<FrameworkCase>
+{
+};
+
+TEST_P(FrameworkSettingsTest, CloneIsEqualAndOfTheSameClass)
+{
+    const std::unique_ptr<Settings> object = GetParam().make();
+    const std::unique_ptr<Settings> clone(object->Clone());
+    EXPECT_EQ(typeid(*clone), typeid(*object));
+    EXPECT_EQ(&clone->GetClassId(), GetParam().classId);
+    EXPECT_TRUE(clone->IsEqualTo(*object));
+    EXPECT_FALSE(GetParam().other()->IsEqualTo(*object));
+}
+
+TEST_P(FrameworkSettingsTest, IsEqualToAnotherClassThrowsBadCast)
+{
+    const std::unique_ptr<Settings> object = GetParam().make();
+    const SettingsEffectFlip flip;
+    const SettingsEffectPad pad;
+    const Settings& other = (typeid(*object) == typeid(SettingsEffectFlip)) ? static_cast<const Settings&>(pad) : flip;
+    EXPECT_THROW(object->IsEqualTo(other), std::bad_cast);
+}
+
+TEST_P(FrameworkSettingsTest, DefaultEmptiness)
+{
+    EXPECT_EQ(GetParam().makeDefault()->IsEmpty(), GetParam().emptyByDefault);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ParamCore, FrameworkSettingsTest,
+    ::testing::Values(
+        Row<SettingsEffectFlip>("Flip", [] { return SettingsEffectFlip(true, false); },
+                                [] { return SettingsEffectFlip(true, true); }, true),
+        Row<SettingsEffectTranspose>("Transpose", [] { return SettingsEffectTranspose(90); },
+                                     [] { return SettingsEffectTranspose(180); }, true),
+        Row<SettingsEffectNoiseVideo>("NoiseVideo",
+                                      [] {
+                                          SettingsEffectNoiseVideo s(100, SettingsEffectNoiseVideo::METHOD_GAUSSIAN);
+                                          s.SetSeed(7);
+                                          return s;
+                                      },
+                                      [] { return SettingsEffectNoiseVideo(100, SettingsEffectNoiseVideo::METHOD_GAUSSIAN); },
+                                      true),
+        Row<SettingsEffectPad>("Pad", [] { return SettingsEffectPad(CropInfo(1, 2, 3, 4), SettingsEffectPad::Mode(2)); },
+                               [] { return SettingsEffectPad(CropInfo(1, 2, 3, 4), SettingsEffectPad::Mode(1)); }, true),
+        Row<SettingsEffectImageBlender>(
+            "ImageBlender", [] { return SettingsEffectImageBlender(128, -5, 7, SettingsEffectImageBlender::BlendAlphaMode(1)); },
+            [] { return SettingsEffectImageBlender(128, -5, 8, SettingsEffectImageBlender::BlendAlphaMode(1)); }, false),
+        Row<SettingsColorspaceConverter>("ColorspaceConverter",
+                                         [] {
+                                             SettingsColorspaceConverter s({PIX_FMT_BGR24, PIX_FMT_BGRA}, true);
+                                             s.SetPadColor(1, 2, 3);
+                                             return s;
+                                         },
+                                         [] { return SettingsColorspaceConverter({PIX_FMT_BGR24, PIX_FMT_BGRA}, true); },
+                                         true),
+        Row<SettingsResizer>("Resizer",
+                             [] {
+                                 SettingsResizer s;
+                                 s.SetCustomMode(SettingsResizer::CustomModes(1), Conf::FrameInfo(512, 512));
+                                 s.resizeMethod = SettingsResizer::ResizeMethods(2);
+                                 s.cropLeft = 2;
+                                 s.oddWidthAllowed = true;
+                                 return s;
+                             },
+                             [] {
+                                 SettingsResizer s;
+                                 s.SetCustomMode(SettingsResizer::CustomModes(1), Conf::FrameInfo(512, 511));
+                                 s.resizeMethod = SettingsResizer::ResizeMethods(2);
+                                 s.cropLeft = 2;
+                                 s.oddWidthAllowed = true;
+                                 return s;
+                             },
+                             false)),
+    [](const ::testing::TestParamInfo<FrameworkCase>& info) { return info.param.name; });
+
+TEST(FrameworkSettingsTest, ClassIdsAreDistinct)
+{
+    const std::string* ids[] = {&SettingsEffectFlip::CLASS_ID,         &SettingsEffectTranspose::CLASS_ID,
+                                &SettingsEffectNoiseVideo::CLASS_ID,   &SettingsEffectPad::CLASS_ID,
+                                &SettingsEffectImageBlender::CLASS_ID, &SettingsColorspaceConverter::CLASS_ID,
+                                &SettingsResizer::CLASS_ID};
+    for (const std::string* a : ids) {
+        EXPECT_FALSE(a->empty());
+        for (const std::string* b : ids) {
+            if (a != b) {
+                EXPECT_NE(*a, *b);
+            }
+        }
+    }
+}
+
+TEST(FrameworkSettingsTest, TransposeTurnsInQuarterTurnsWithinOneTurn)
+{
+    SettingsEffectTranspose t;
+    EXPECT_EQ(t.GetAngle(), 0);
+    t.SubAngle90();
+    EXPECT_EQ(t.GetAngle(), 270);
+    EXPECT_EQ(t.GetRotation(), 3);
+    t.AddAngle90();
+    t.AddAngle90();
+    EXPECT_EQ(t.GetAngle(), 90);
+    EXPECT_EQ(t.GetRotation(), 1);
+    t.AddAngle90();
+    t.AddAngle90();
+    t.AddAngle90();
+    EXPECT_EQ(t.GetAngle(), 0);
+    EXPECT_TRUE(t.IsEmpty());
+    EXPECT_EQ(SettingsEffectTranspose(-90).GetAngle(), 270);
+    EXPECT_EQ(SettingsEffectTranspose(450).GetAngle(), 90);
+    EXPECT_EQ(SettingsEffectTranspose(-1).GetAngle(), 270);
+}
+
+TEST(FrameworkSettingsTest, ResizerModesFollowTheLastRequest)
+{
+    SettingsResizer r;
+    EXPECT_EQ(r.GetSizeMode(), SettingsResizer::SizeModes(0));
+    r.SetCustomScale(0.5);
+    EXPECT_EQ(r.GetSizeMode(), SettingsResizer::SizeModes(3));
+    EXPECT_DOUBLE_EQ(r.GetScaleFactor(), 0.5);
+    r.SetCustomMode(SettingsResizer::CustomModes(5), Conf::FrameInfo(0xFFFFFFFFu, 300));
+    EXPECT_EQ(r.GetSizeMode(), SettingsResizer::SizeModes(4));
+    EXPECT_EQ(r.GetCustomMode(), SettingsResizer::CustomModes(5));
+    EXPECT_EQ(r.GetFrameInfo().height, 300u);
+    r.SetImplName("FFMPEG");
+    EXPECT_EQ(r.GetImplName(), "FFMPEG");
+}
+
+TEST(FrameworkSettingsTest, ConverterAppendsFormatsAndKeepsPadColour)
+{
+    SettingsColorspaceConverter c;
+    EXPECT_TRUE(c.IsEmpty());
+    c.AddPixFmt(PIX_FMT_RGB24);
+    c.AddPixFmt(PIX_FMT_RGB24);
+    EXPECT_EQ(c.pixFmts, (std::vector<PixFmt>{PIX_FMT_RGB24, PIX_FMT_RGB24}));
+    c.SetPadColor(9, 8, 7);
+    EXPECT_EQ(c.padColor, (std::array<uint8_t, 3>{9, 8, 7}));
+    EXPECT_FALSE(c.hasAlpha);
+    EXPECT_TRUE(SettingsColorspaceConverter(PIX_FMT_GRAY8, true).hasAlpha);
+}
+
+TEST(FrameInfoTest, AspectIsReducedAndAllFourCompare)
+{
+    const Conf::FrameInfo f(640, 480, 4, 2);
+    EXPECT_EQ(f.aspectX, 2u);
+    EXPECT_EQ(f.aspectY, 1u);
+    EXPECT_EQ(f, Conf::FrameInfo(640, 480, 2, 1));
+    EXPECT_NE(f, Conf::FrameInfo(640, 480, 1, 1));
+    EXPECT_EQ(Conf::FrameInfo(10, 10).aspectX, 1u);
+}
+
+} // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "SettingsGlimmoraExport.h"
+
+#include "ParamCore/Settings.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Orvane::Proc {
+
+/// Acid look: an edge-emphasising blur of the given radius and sigma. A radius of 0 leaves the
+/// frame as it is.
+class SETTINGSGLIMMORA_EXPORT SettingsEffectAcid : public Settings
+{
+public:
+    inline static const std::string CLASS_ID{"EFFECT_ACID"};
+
+    SettingsEffectAcid();
+    SettingsEffectAcid(int32_t radius, double sigma);
+    SettingsEffectAcid(const SettingsEffectAcid& other);
+    ~SettingsEffectAcid() override;
+    SettingsEffectAcid& operator=(const SettingsEffectAcid& other);
+
+    const std::string& GetClassId() const override;
+    Settings* Clone() const override;
+    bool IsEqualTo(const Settings& other) const override;
+    bool IsEmpty() const override;
+
+    bool operator==(const SettingsEffectAcid& other) const;
+    bool operator!=(const SettingsEffectAcid& other) const;
+
+    int32_t GetRadius() const { return m_radius; }
+    void SetRadius(int32_t radius) { m_radius = radius; }
+    double GetSigma() const { return m_sigma; }
+    void SetSigma(double sigma) { m_sigma = sigma; }
+
+private:
+    int32_t m_radius = 0;
+    double m_sigma = 0.5;
+};
+
+} // namespace Orvane::Proc

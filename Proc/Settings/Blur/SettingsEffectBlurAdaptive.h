@@ -1,0 +1,40 @@
+#pragma once
+
+#include "SettingsGlimmoraExport.h"
+
+#include "ParamCore/Settings.h"
+
+#include <string>
+
+namespace Orvane::Proc {
+
+/// Adaptive blur, strongest away from edges.
+class SETTINGSGLIMMORA_EXPORT SettingsEffectBlurAdaptive : public Settings
+{
+public:
+    inline static const std::string CLASS_ID{"EFFECT_BLUR_ADAPTIVE"};
+
+    SettingsEffectBlurAdaptive();
+    SettingsEffectBlurAdaptive(const SettingsEffectBlurAdaptive& other);
+    ~SettingsEffectBlurAdaptive() override;
+    SettingsEffectBlurAdaptive& operator=(const SettingsEffectBlurAdaptive& other);
+
+    const std::string& GetClassId() const override;
+    Settings* Clone() const override;
+    bool IsEqualTo(const Settings& other) const override;
+    bool IsEmpty() const override;
+
+    bool operator==(const SettingsEffectBlurAdaptive& other) const;
+    bool operator!=(const SettingsEffectBlurAdaptive& other) const;
+
+    double GetRadius() const { return m_radius; }
+    void SetRadius(double radius) { m_radius = radius; }
+    double GetSigma() const { return m_sigma; }
+    void SetSigma(double sigma) { m_sigma = sigma; }
+
+private:
+    double m_radius = 3.0;
+    double m_sigma = 1.0;
+};
+
+} // namespace Orvane::Proc

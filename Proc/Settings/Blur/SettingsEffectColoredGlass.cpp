@@ -1,0 +1,43 @@
+#include "Proc/Settings/Blur/SettingsEffectColoredGlass.h"
+
+#include "Proc/Settings/Family/FamilyComparison.h"
+
+namespace Orvane::Proc {
+
+SettingsEffectColoredGlass::SettingsEffectColoredGlass() = default;
+SettingsEffectColoredGlass::SettingsEffectColoredGlass(const SettingsEffectColoredGlass& other) = default;
+SettingsEffectColoredGlass::~SettingsEffectColoredGlass() = default;
+SettingsEffectColoredGlass& SettingsEffectColoredGlass::operator=(const SettingsEffectColoredGlass& other) = default;
+
+const std::string& SettingsEffectColoredGlass::GetClassId() const
+{
+    return CLASS_ID;
+}
+
+Settings* SettingsEffectColoredGlass::Clone() const
+{
+    return new SettingsEffectColoredGlass(*this);
+}
+
+bool SettingsEffectColoredGlass::IsEqualTo(const Settings& other) const
+{
+    return *this == dynamic_cast<const SettingsEffectColoredGlass&>(other);
+}
+
+bool SettingsEffectColoredGlass::IsEmpty() const
+{
+    return m_alpha == 0;
+}
+
+bool SettingsEffectColoredGlass::operator==(const SettingsEffectColoredGlass& other) const
+{
+    return FamilyComparison::IsEqual(m_color, other.m_color)
+        && FamilyComparison::IsEqual(m_alpha, other.m_alpha);
+}
+
+bool SettingsEffectColoredGlass::operator!=(const SettingsEffectColoredGlass& other) const
+{
+    return !(*this == other);
+}
+
+} // namespace Orvane::Proc

@@ -1,0 +1,50 @@
+#include "Proc/Settings/Blur/SettingsEffectMorphology.h"
+
+#include "Proc/Settings/Family/FamilyComparison.h"
+
+namespace Orvane::Proc {
+
+SettingsEffectMorphology::SettingsEffectMorphology(Operation operation, int32_t iterations, Kernel kernel,
+                                                   int32_t kernelSize)
+    : m_operation(operation), m_iterations(iterations), m_kernel(kernel), m_kernelSize(kernelSize)
+{
+}
+
+SettingsEffectMorphology::SettingsEffectMorphology(const SettingsEffectMorphology& other) = default;
+SettingsEffectMorphology::~SettingsEffectMorphology() = default;
+SettingsEffectMorphology& SettingsEffectMorphology::operator=(const SettingsEffectMorphology& other) = default;
+
+const std::string& SettingsEffectMorphology::GetClassId() const
+{
+    return CLASS_ID;
+}
+
+Settings* SettingsEffectMorphology::Clone() const
+{
+    return new SettingsEffectMorphology(*this);
+}
+
+bool SettingsEffectMorphology::IsEqualTo(const Settings& other) const
+{
+    return *this == dynamic_cast<const SettingsEffectMorphology&>(other);
+}
+
+bool SettingsEffectMorphology::IsEmpty() const
+{
+    return m_iterations == 0 || m_operation == Operation::None;
+}
+
+bool SettingsEffectMorphology::operator==(const SettingsEffectMorphology& other) const
+{
+    return FamilyComparison::IsEqual(m_operation, other.m_operation)
+        && FamilyComparison::IsEqual(m_iterations, other.m_iterations)
+        && FamilyComparison::IsEqual(m_kernel, other.m_kernel)
+        && FamilyComparison::IsEqual(m_kernelSize, other.m_kernelSize);
+}
+
+bool SettingsEffectMorphology::operator!=(const SettingsEffectMorphology& other) const
+{
+    return !(*this == other);
+}
+
+} // namespace Orvane::Proc

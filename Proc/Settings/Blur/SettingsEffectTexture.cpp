@@ -1,0 +1,48 @@
+#include "Proc/Settings/Blur/SettingsEffectTexture.h"
+
+#include "Proc/Settings/Family/FamilyComparison.h"
+
+namespace Orvane::Proc {
+
+SettingsEffectTexture::SettingsEffectTexture()
+    : m_texture(SettingsEffectVideoGenerator::Texture, std::string(), std::string())
+{
+}
+
+SettingsEffectTexture::SettingsEffectTexture(const SettingsEffectTexture& other) = default;
+SettingsEffectTexture::~SettingsEffectTexture() = default;
+SettingsEffectTexture& SettingsEffectTexture::operator=(const SettingsEffectTexture& other) = default;
+
+const std::string& SettingsEffectTexture::GetClassId() const
+{
+    return CLASS_ID;
+}
+
+Settings* SettingsEffectTexture::Clone() const
+{
+    return new SettingsEffectTexture(*this);
+}
+
+bool SettingsEffectTexture::IsEqualTo(const Settings& other) const
+{
+    return *this == dynamic_cast<const SettingsEffectTexture&>(other);
+}
+
+bool SettingsEffectTexture::IsEmpty() const
+{
+    return m_texture.IsEmpty() || FamilyComparison::IsZero(m_alpha);
+}
+
+bool SettingsEffectTexture::operator==(const SettingsEffectTexture& other) const
+{
+    return FamilyComparison::IsEqual(m_alpha, other.m_alpha) && FamilyComparison::IsEqual(m_posX, other.m_posX)
+        && FamilyComparison::IsEqual(m_posY, other.m_posY) && m_resizeMode == other.m_resizeMode
+        && m_texture == other.m_texture && m_flip == other.m_flip && m_transpose == other.m_transpose;
+}
+
+bool SettingsEffectTexture::operator!=(const SettingsEffectTexture& other) const
+{
+    return !(*this == other);
+}
+
+} // namespace Orvane::Proc

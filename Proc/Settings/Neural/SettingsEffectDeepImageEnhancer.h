@@ -1,0 +1,29 @@
+#pragma once
+
+#include "SettingsGlimmoraExport.h"
+
+#include "Proc/Settings/Neural/BaseSettingsNeural.h"
+#include "Proc/Settings/Neural/SettingsEffectDeepNeuralProcessor.h"
+
+namespace Orvane::Proc {
+
+/// Parameters of the neural image enhancement: the neural part only.
+/// Only the neural part takes part in the comparison.
+class SETTINGSGLIMMORA_EXPORT SettingsEffectDeepImageEnhancer : public BaseSettingsNeural
+{
+public:
+    inline static const std::string CLASS_ID{"EFFECT_DEEP_IMAGE_ENHANCER"};
+
+    SettingsEffectDeepImageEnhancer();
+    /// Copies the neural part of the argument, the only part the two share.
+    explicit SettingsEffectDeepImageEnhancer(const SettingsEffectDeepNeuralProcessor& other);
+    SettingsEffectDeepImageEnhancer(const SettingsEffectDeepImageEnhancer& other);
+    ~SettingsEffectDeepImageEnhancer() override;
+    SettingsEffectDeepImageEnhancer& operator=(const SettingsEffectDeepImageEnhancer& other);
+
+    const std::string& GetClassId() const override;
+    Settings* Clone() const override;
+    bool IsEqualTo(const Settings& other) const override;
+};
+
+} // namespace Orvane::Proc

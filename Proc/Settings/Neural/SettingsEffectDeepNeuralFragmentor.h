@@ -1,0 +1,36 @@
+#pragma once
+
+#include "SettingsGlimmoraExport.h"
+
+#include "Proc/Settings/Neural/BaseSettingsDeepNeuralModel.h"
+#include "Proc/Settings/Neural/BaseSettingsEffectDeepNeuralProcessor.h"
+
+namespace Orvane::Proc {
+
+/// Parameters of the fragment-wise neural processing: the model geometry and
+/// the fragment overlaps and margins over one shared neural part. The
+/// comparison is that of the model geometry (geometry, then neural part); the
+/// fragment fields take no part.
+class SETTINGSGLIMMORA_EXPORT SettingsEffectDeepNeuralFragmentor
+    : public BaseSettingsDeepNeuralModel
+    , public BaseSettingsEffectDeepNeuralProcessor
+{
+public:
+    inline static const std::string CLASS_ID{"EFFECT_DEEP_NEURAL_FRAGMENTOR"};
+
+    SettingsEffectDeepNeuralFragmentor();
+    /// The model geometry as BaseSettingsDeepNeuralModel(width, height,
+    /// channels) builds it, the fragment fields from the rest; the neural part
+    /// takes its defaults.
+    SettingsEffectDeepNeuralFragmentor(int width, int height, int channels, int overlapX, int overlapY,
+                                       const CropInfo& cropInfo);
+    SettingsEffectDeepNeuralFragmentor(const SettingsEffectDeepNeuralFragmentor& other);
+    ~SettingsEffectDeepNeuralFragmentor() override;
+    SettingsEffectDeepNeuralFragmentor& operator=(const SettingsEffectDeepNeuralFragmentor& other);
+
+    const std::string& GetClassId() const override;
+    Settings* Clone() const override;
+    bool IsEqualTo(const Settings& other) const override;
+};
+
+} // namespace Orvane::Proc

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "SettingsGlimmoraExport.h"
+
+#include "ParamCore/Settings.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Orvane::Proc {
+
+/// Detail enhancement at an integer strength.
+class SETTINGSGLIMMORA_EXPORT SettingsEffectDetailsEnhance : public Settings
+{
+public:
+    inline static const std::string CLASS_ID{"EFFECT_DETAILS"};
+
+    SettingsEffectDetailsEnhance();
+    SettingsEffectDetailsEnhance(const SettingsEffectDetailsEnhance& other);
+    ~SettingsEffectDetailsEnhance() override;
+    SettingsEffectDetailsEnhance& operator=(const SettingsEffectDetailsEnhance& other);
+
+    const std::string& GetClassId() const override;
+    Settings* Clone() const override;
+    bool IsEqualTo(const Settings& other) const override;
+    bool IsEmpty() const override;
+
+    bool operator==(const SettingsEffectDetailsEnhance& other) const;
+    bool operator!=(const SettingsEffectDetailsEnhance& other) const;
+
+    int32_t GetStrength() const { return m_strength; }
+    void SetStrength(int32_t strength) { m_strength = strength; }
+
+private:
+    int32_t m_strength = 0;
+};
+
+} // namespace Orvane::Proc

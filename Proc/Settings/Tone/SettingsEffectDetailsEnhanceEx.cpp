@@ -1,0 +1,42 @@
+#include "Proc/Settings/Tone/SettingsEffectDetailsEnhanceEx.h"
+
+#include "Proc/Settings/Family/FamilyComparison.h"
+
+namespace Orvane::Proc {
+
+SettingsEffectDetailsEnhanceEx::SettingsEffectDetailsEnhanceEx() = default;
+SettingsEffectDetailsEnhanceEx::SettingsEffectDetailsEnhanceEx(const SettingsEffectDetailsEnhanceEx& other) = default;
+SettingsEffectDetailsEnhanceEx::~SettingsEffectDetailsEnhanceEx() = default;
+SettingsEffectDetailsEnhanceEx& SettingsEffectDetailsEnhanceEx::operator=(const SettingsEffectDetailsEnhanceEx& other) = default;
+
+const std::string& SettingsEffectDetailsEnhanceEx::GetClassId() const
+{
+    return CLASS_ID;
+}
+
+Settings* SettingsEffectDetailsEnhanceEx::Clone() const
+{
+    return new SettingsEffectDetailsEnhanceEx(*this);
+}
+
+bool SettingsEffectDetailsEnhanceEx::IsEqualTo(const Settings& other) const
+{
+    return *this == dynamic_cast<const SettingsEffectDetailsEnhanceEx&>(other);
+}
+
+bool SettingsEffectDetailsEnhanceEx::IsEmpty() const
+{
+    return FamilyComparison::IsZero(m_strength);
+}
+
+bool SettingsEffectDetailsEnhanceEx::operator==(const SettingsEffectDetailsEnhanceEx& other) const
+{
+    return FamilyComparison::IsEqual(m_strength, other.m_strength);
+}
+
+bool SettingsEffectDetailsEnhanceEx::operator!=(const SettingsEffectDetailsEnhanceEx& other) const
+{
+    return !(*this == other);
+}
+
+} // namespace Orvane::Proc

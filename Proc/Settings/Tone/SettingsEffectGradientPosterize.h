@@ -1,0 +1,38 @@
+#pragma once
+
+#include "SettingsGlimmoraExport.h"
+
+#include "ParamCore/Settings.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Orvane::Proc {
+
+/// Posterisation onto a gradient of the given number of colours.
+class SETTINGSGLIMMORA_EXPORT SettingsEffectGradientPosterize : public Settings
+{
+public:
+    inline static const std::string CLASS_ID{"EFFECT_GRADIENT_POSTERIZE"};
+
+    SettingsEffectGradientPosterize();
+    SettingsEffectGradientPosterize(const SettingsEffectGradientPosterize& other);
+    ~SettingsEffectGradientPosterize() override;
+    SettingsEffectGradientPosterize& operator=(const SettingsEffectGradientPosterize& other);
+
+    const std::string& GetClassId() const override;
+    Settings* Clone() const override;
+    bool IsEqualTo(const Settings& other) const override;
+    bool IsEmpty() const override;
+
+    bool operator==(const SettingsEffectGradientPosterize& other) const;
+    bool operator!=(const SettingsEffectGradientPosterize& other) const;
+
+    uint8_t GetColorCount() const { return m_colorCount; }
+    void SetColorCount(uint8_t colorCount) { m_colorCount = colorCount; }
+
+private:
+    uint8_t m_colorCount = 0;
+};
+
+} // namespace Orvane::Proc

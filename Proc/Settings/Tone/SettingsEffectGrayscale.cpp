@@ -1,0 +1,45 @@
+#include "Proc/Settings/Tone/SettingsEffectGrayscale.h"
+
+#include "Proc/Settings/Family/FamilyComparison.h"
+
+namespace Orvane::Proc {
+
+SettingsEffectGrayscale::SettingsEffectGrayscale(Method method) : m_method(method)
+{
+}
+
+SettingsEffectGrayscale::SettingsEffectGrayscale(const SettingsEffectGrayscale& other) = default;
+SettingsEffectGrayscale::~SettingsEffectGrayscale() = default;
+SettingsEffectGrayscale& SettingsEffectGrayscale::operator=(const SettingsEffectGrayscale& other) = default;
+
+const std::string& SettingsEffectGrayscale::GetClassId() const
+{
+    return CLASS_ID;
+}
+
+Settings* SettingsEffectGrayscale::Clone() const
+{
+    return new SettingsEffectGrayscale(*this);
+}
+
+bool SettingsEffectGrayscale::IsEqualTo(const Settings& other) const
+{
+    return *this == dynamic_cast<const SettingsEffectGrayscale&>(other);
+}
+
+bool SettingsEffectGrayscale::IsEmpty() const
+{
+    return m_method == Method::None;
+}
+
+bool SettingsEffectGrayscale::operator==(const SettingsEffectGrayscale& other) const
+{
+    return FamilyComparison::IsEqual(m_method, other.m_method);
+}
+
+bool SettingsEffectGrayscale::operator!=(const SettingsEffectGrayscale& other) const
+{
+    return !(*this == other);
+}
+
+} // namespace Orvane::Proc

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "SettingsGlimmoraExport.h"
+
+#include "ParamCore/Color.h"
+#include "ParamCore/Settings.h"
+
+#include <string>
+
+namespace Orvane::Proc {
+
+/// Split toning: the shadows are tinted with the first colour and the
+/// highlights with the second. The effect always runs, and only operator== looks at
+/// the colours: IsEqualTo keeps the base answer.
+class SETTINGSGLIMMORA_EXPORT SettingsEffectSplitToning : public Settings
+{
+public:
+    inline static const std::string CLASS_ID{"EFFECT_SPLIT_TONING"};
+
+    SettingsEffectSplitToning();
+    SettingsEffectSplitToning(const SettingsEffectSplitToning& other);
+    ~SettingsEffectSplitToning() override;
+    SettingsEffectSplitToning& operator=(const SettingsEffectSplitToning& other);
+
+    const std::string& GetClassId() const override;
+    Settings* Clone() const override;
+
+    bool operator==(const SettingsEffectSplitToning& other) const;
+    bool operator!=(const SettingsEffectSplitToning& other) const;
+
+    const Color& GetColorFirst() const { return m_colorFirst; }
+    void SetColorFirst(const Color& colorFirst) { m_colorFirst = colorFirst; }
+    const Color& GetColorSecond() const { return m_colorSecond; }
+    void SetColorSecond(const Color& colorSecond) { m_colorSecond = colorSecond; }
+
+private:
+    Color m_colorFirst = Color::Black();
+    Color m_colorSecond = Color::White();
+};
+
+} // namespace Orvane::Proc

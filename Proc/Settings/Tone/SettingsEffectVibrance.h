@@ -1,0 +1,38 @@
+#pragma once
+
+#include "SettingsGlimmoraExport.h"
+
+#include "ParamCore/Settings.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Orvane::Proc {
+
+/// Vibrance: saturation raised most where it is low.
+class SETTINGSGLIMMORA_EXPORT SettingsEffectVibrance : public Settings
+{
+public:
+    inline static const std::string CLASS_ID{"EFFECT_VIBRANCE"};
+
+    SettingsEffectVibrance();
+    SettingsEffectVibrance(const SettingsEffectVibrance& other);
+    ~SettingsEffectVibrance() override;
+    SettingsEffectVibrance& operator=(const SettingsEffectVibrance& other);
+
+    const std::string& GetClassId() const override;
+    Settings* Clone() const override;
+    bool IsEqualTo(const Settings& other) const override;
+    bool IsEmpty() const override;
+
+    bool operator==(const SettingsEffectVibrance& other) const;
+    bool operator!=(const SettingsEffectVibrance& other) const;
+
+    int32_t GetStrength() const { return m_strength; }
+    void SetStrength(int32_t strength) { m_strength = strength; }
+
+private:
+    int32_t m_strength = 0;
+};
+
+} // namespace Orvane::Proc
