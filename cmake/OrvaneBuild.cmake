@@ -142,14 +142,13 @@ function(orvane_add_test target)
   target_link_libraries(${target} PRIVATE orvane_base ${main} GTest::gtest GTest::gmock ${ARG_LINK})
   set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON)
   target_precompile_headers(${target} REUSE_FROM orvane_pch_test)
-  set(env "QT_QPA_PLATFORM=offscreen")
   if(ORVANE_ASAN)
-    list(APPEND env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp")
+    target_sources(${target} PRIVATE "${PROJECT_SOURCE_DIR}/TestSupport/LeakSuppressions.cpp")
   endif()
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()
 
 # orvane_add_benchmark(<target> SOURCES ... [LINK ...]): a Google Benchmark
