@@ -1,0 +1,139 @@
+#include "ApplicationTestSupport.h"
+
+#include "App/Application/Application.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace Orvane::Testing {
+
+namespace {
+
+int g_argc = 1;
+char g_program[] = "ApplicationTests";
+char* g_argv[] = {g_program, nullptr};
+
+} // namespace
+
+QString TestProgram()
+{
+    return QString::fromLocal8Bit(qgetenv("ORVANE_TEST_PROGRAM"));
+}
+
+ScopedApplication::ScopedApplication(const std::shared_ptr<App::ILifetimeManager>& lifetime, bool withAppMutex)
+{
+    g_argc = 1;
+    if (withAppMutex)
+        m_app = std::make_unique<App::Application>(g_argc, g_argv, lifetime);
+    else
+        m_app = std::make_unique<App::Application>(g_argc, g_argv, lifetime, App::Application::DISABLE_APP_MUTEX);
+}
+
+ScopedApplication::~ScopedApplication()
+{
+    // Let deleteLater and queued work of this test end with its application.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_app.reset();
+    // The names are process-wide and outlive the application object; a later
+    // test (or child process) expects the executable's name again.
+    QCoreApplication::setOrganizationName(QString());
+    QCoreApplication::setApplicationName(QString());
+    QCoreApplication::setApplicationVersion(QString());
+}
+
+LogCapture::LogCapture()
+    : m_previousMinLogLevel(FLAGS_minloglevel)
+{
+    FLAGS_minloglevel = google::GLOG_INFO;
+    google::AddLogSink(this);
+}
+
+LogCapture::~LogCapture()
+{
+    google::RemoveLogSink(this);
+    FLAGS_minloglevel = m_previousMinLogLevel;
+}
+
+void LogCapture::send(google::LogSeverity severity, const char*, const char*, int, const struct ::tm*, const char* message,
+                      size_t messageLength)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_lines.push_back({severity, std::string(message, messageLength)});
+}
+
+std::vector<LogCapture::Line> LogCapture::Lines() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lines;
+}
+
+std::vector<std::string> LogCapture::Texts(google::LogSeverity severity) const
+{
+    std::vector<std::string> texts;
+    for (const Line& line : Lines())
+        if (line.severity == severity)
+            texts.push_back(line.text);
+    return texts;
+}
+
+void LogCapture::Clear()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_lines.clear();
+}
+
+struct ChildProgram::Impl
+{
+    QProcess process;
+};
+
+ChildProgram::ChildProgram(const QStringList& arguments)
+    : m_impl(std::make_unique<Impl>())
+{
+    m_impl->process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_impl->process.start(TestProgram(), arguments);
+    if (!m_impl->process.waitForStarted(10000))
+        ADD_FAILURE() << "Cannot start " << TestProgram().toStdString();
+}
+
+ChildProgram::~ChildProgram()
+{
+    Kill();
+}
+
+std::string ChildProgram::ReadLine(int timeoutMs)
+{
+    QProcess& process = m_impl->process;
+    while (!process.canReadLine()) {
+        if (!process.waitForReadyRead(timeoutMs)) {
+            ADD_FAILURE() << "No line from the child program";
+            return std::string();
+        }
+    }
+    return QString::fromUtf8(process.readLine()).trimmed().toStdString();
+}
+
+void ChildProgram::Kill()
+{
+    if (m_impl->process.state() != QProcess::NotRunning) {
+        m_impl->process.kill();
+        m_impl->process.waitForFinished(10000);
+    }
+}
+
+qint64 ChildProgram::ProcessId() const
+{
+    return m_impl->process.processId();
+}
+
+int ChildProgram::WaitForExit(int timeoutMs)
+{
+    m_impl->process.closeWriteChannel();
+    if (!m_impl->process.waitForFinished(timeoutMs))
+        return -1;
+    return m_impl->process.exitStatus() == QProcess::NormalExit ? m_impl->process.exitCode() : -1;
+}
+
+} // namespace Orvane::Testing

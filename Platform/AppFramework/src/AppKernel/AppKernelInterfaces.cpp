@@ -1,0 +1,15 @@
+// Out-of-line destructors anchor the interfaces' type information in this
+// library, so that dynamic_cast and catch work across shared libraries.
+#include "AppKernel/ICustomizationManager.h"
+#include "AppKernel/ILinksGenerator.h"
+#include "AppKernel/ILinksManager.h"
+#include "AppKernel/ILinksOpener.h"
+
+namespace Orvane::App {
+
+ICustomizationManager::~ICustomizationManager() = default;
+ILinksGenerator::~ILinksGenerator() = default;
+ILinksOpener::~ILinksOpener() = default;
+ILinksManager::~ILinksManager() = default;
+
+} // namespace Orvane::App
