@@ -63,6 +63,7 @@ find_package(benchmark REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(QuaZip-Qt5 1.4 REQUIRED)
 find_path(RAPIDJSON_INCLUDE_DIR rapidjson/document.h REQUIRED)
+find_package(OpenCVParts REQUIRED)
 
 include(GenerateExportHeader)
 include(GoogleTest)

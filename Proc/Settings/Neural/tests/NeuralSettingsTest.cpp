@@ -1,3 +1,4 @@
+#include "MediaKinds/DataVideoFF.h"
 #include "Proc/Settings/Neural/BaseSettingsDeepNeuralModel.h"
 #include "Proc/Settings/Neural/BaseSettingsEffectDeepNeuralProcessor.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepAdjuster.h"
@@ -339,12 +340,10 @@ using Fragmentor = SettingsEffectDeepNeuralFragmentor;
 using Predictor = SettingsEffectDeepNeuralPredictor;
 using Segmentation = SettingsEffectSegmentation;
 
-class TestFrame : public IDataVideo
+boost::intrusive_ptr<IDataVideo> TestFrame()
 {
-    XYL_IMPLEMENT_REFCOUNTING(m_refCount)
-private:
-    RefCountImpl m_refCount;
-};
+    return DataVideoFF::Create(PIX_FMT_RGB24, Conf::FrameInfo(4, 2));
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, NeuralEqualityTest,
@@ -380,7 +379,7 @@ INSTANTIATE_TEST_SUITE_P(
         Differ<Fragmentor>("FragmentorExtraShape", [](Fragmentor& s) { s.SetExtraOutputShape({1}); }, false),
         Differ<Fragmentor>("FragmentorSwapRB", [](Fragmentor& s) { s.SetSwapRB(false); }, false),
         Differ<Predictor>("PredictorLayerIndices", [](Predictor& s) { s.SetLayerIndices({1, 2}); }, true),
-        Differ<Predictor>("PredictorResult", [](Predictor& s) { s.SetResult(new TestFrame); }, true),
+        Differ<Predictor>("PredictorResult", [](Predictor& s) { s.SetResult(TestFrame()); }, true),
         Differ<Predictor>("PredictorMainShape", [](Predictor& s) { s.SetMainOutputShape({1, 1, 2, 2}); }, false),
         Differ<Predictor>("PredictorModelId", [](Predictor& s) { s.SetModelId(ModelFileId::DeepEnhancerJedi); },
                           false),
@@ -447,7 +446,7 @@ TEST(NeuralSettingsTest, IsEqualToFollowsTheDynamicCast)
 
 TEST(NeuralSettingsTest, PredictorCopiesShareTheResultFrame)
 {
-    boost::intrusive_ptr<IDataVideo> frame(new TestFrame);
+    boost::intrusive_ptr<IDataVideo> frame = TestFrame();
     {
         SettingsEffectDeepNeuralPredictor predictor;
         predictor.SetResult(frame);

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "ProcFrameworkExport.h"
+#include "XylPointer/IRefCountable.h"
+
+#include <boost/intrusive_ptr.hpp>
+
+#include <string>
+
+namespace Orvane::Core {
+class Property;
+}
+
+namespace Orvane::Proc {
+
+/// The metadata of an image, addressed by metadata type (EXIF, XMP ...),
+/// block and tag. A tag reads as a property node with the children TAG_NAME
+/// (the tag), TEXT_VALUE (the value as text) and VALUE; an absent tag reads as
+/// a node without children. The whole tree (GetProperties) has one subtree per
+/// metadata type, each a list of items shaped like a tag's node plus a BLOCK
+/// child. One object may be shared by threads: its operations lock.
+/// @code
+/// Core::Property orientation = metadata->GetValue(Proc::IImageMetadata::EXIF, Proc::IImageMetadata::BLOCK_IMAGE,
+///                                                 Proc::IImageMetadata::TAG_ORIENTATION);
+/// if (orientation.ChildExists(Proc::IImageMetadata::TEXT_VALUE))
+///     text = orientation[Proc::IImageMetadata::TEXT_VALUE].GetString();
+/// @endcode
+class PROCFRAMEWORK_EXPORT IImageMetadata : public virtual IRefCountable
+{
+public:
+    /// Metadata types.
+    inline static const std::string EXIF{"Exif"};
+    inline static const std::string XMP{"Xmp"};
+    inline static const std::string XMP_PACKET{"XmpPacket"};
+    inline static const std::string IPTC{"Iptc"};
+    inline static const std::string ICC_PROFILE{"IccProfile"};
+    inline static const std::string COMMENT{"Comment"};
+    inline static const std::string BASE_INFO{"BaseInfo"};
+    inline static const std::string BASE_INFO_MAIN{"BaseInfoMain"};
+    inline static const std::string BASE_INFO_FILE_TIME{"BaseInfoFileTime"};
+    /// Blocks.
+    inline static const std::string BLOCK_IMAGE{"Image"};
+    inline static const std::string BLOCK_PHOTO{"Photo"};
+    inline static const std::string BLOCK_GPS{"GPSInfo"};
+    /// Tags.
+    inline static const std::string TAG_ORIENTATION{"Orientation"};
+    inline static const std::string TAG_XRESOLUTION{"XResolution"};
+    inline static const std::string TAG_YRESOLUTION{"YResolution"};
+    inline static const std::string TAG_RESOLUTION_UOM{"ResolutionUnit"};
+    inline static const std::string TAG_COMPRESSION{"Compression"};
+    inline static const std::string TAG_DATE_TIME{"DateTime"};
+    inline static const std::string TAG_LATITUDE{"GPSLatitude"};
+    inline static const std::string TAG_LONGITUDE{"GPSLongitude"};
+    /// Children of a tag's node.
+    inline static const std::string TAG_NAME{"TagName"};
+    inline static const std::string TEXT_VALUE{"TextValue"};
+    inline static const std::string VALUE{"Value"};
+    inline static const std::string BLOCK{"Block"};
+    /// Values.
+    inline static const std::string VAL_RESOLUTION_UOM_PPI{"2"};
+    inline static const std::string VAL_ORIENTATION_NORMAL{"1"};
+
+    /// A new, empty metadata object holding the first reference.
+    static boost::intrusive_ptr<IImageMetadata> Create();
+
+    virtual Core::Property GetValue(const std::string& type, const std::string& block,
+                                    const std::string& tag) const = 0;
+    /// Creates or replaces the tag with a text value.
+    virtual void SetValue(const std::string& type, const std::string& block, const std::string& tag,
+                          const std::string& text) = 0;
+    /// Removes the tag; false when it was absent.
+    virtual bool RemoveValue(const std::string& type, const std::string& block, const std::string& tag) = 0;
+    /// A copy of the whole tree.
+    virtual Core::Property GetProperties() const = 0;
+
+protected:
+    ~IImageMetadata() override;
+};
+
+} // namespace Orvane::Proc

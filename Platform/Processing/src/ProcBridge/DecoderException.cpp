@@ -1,0 +1,7 @@
+#include "ProcBridge/DecoderException.h"
+
+namespace Orvane::Proc {
+
+DecoderException::~DecoderException() = default;
+
+} // namespace Orvane::Proc

@@ -1,0 +1,7 @@
+#include "ProcBridge/EffectException.h"
+
+namespace Orvane::Proc {
+
+EffectException::~EffectException() = default;
+
+} // namespace Orvane::Proc

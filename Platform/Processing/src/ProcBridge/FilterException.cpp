@@ -1,0 +1,7 @@
+#include "ProcBridge/FilterException.h"
+
+namespace Orvane::Proc {
+
+FilterException::~FilterException() = default;
+
+} // namespace Orvane::Proc

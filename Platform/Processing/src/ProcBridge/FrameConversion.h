@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ProcBridge/IDataVideo.h"
+
+#include <array>
+#include <vector>
+
+namespace Orvane::Proc::FrameConversion {
+
+/// A new frame of `target` with the picture of `source` (time, duration and
+/// pixel aspect kept). Dropping an alpha channel lays the picture over
+/// `padColor` (red, green, blue); with keepAlpha false a target with alpha is
+/// made opaque. Luma and chroma are BT.601 limited range (NV12); grey uses
+/// the 0.299/0.587/0.114 weights. Throws Proc::EffectException for a target
+/// the framework cannot convert to (PAL8) or an unknown format.
+boost::intrusive_ptr<IDataVideo> Convert(const boost::intrusive_ptr<const IDataVideo>& source, PixFmt target,
+                                         const std::array<uint8_t, 3>& padColor, bool keepAlpha);
+
+/// The format of `formats` a frame of `source` converts to: the source itself
+/// when listed; else the first listed format whose alpha matches the
+/// source's; else the first listed. PIX_FMT_NONE for an empty list.
+PixFmt ChooseTarget(PixFmt source, const std::vector<PixFmt>& formats);
+
+} // namespace Orvane::Proc::FrameConversion

@@ -1,0 +1,101 @@
+#include "Platform/Processing/src/ProcBridge/FrameworkEffectFactory.h"
+
+#include "ConfBridge/ImplNames.h"
+#include "Platform/Processing/src/ProcBridge/ColorspaceConverterEffect.h"
+#include "Platform/Processing/src/ProcBridge/CropEffect.h"
+#include "Platform/Processing/src/ProcBridge/FlipEffect.h"
+#include "Platform/Processing/src/ProcBridge/ImageBlenderEffect.h"
+#include "Platform/Processing/src/ProcBridge/PadEffect.h"
+#include "Platform/Processing/src/ProcBridge/ResizerEffect.h"
+#include "Platform/Processing/src/ProcBridge/TransposeEffect.h"
+#include "ProcBridge/EffectException.h"
+#include "ProcBridge/IVarInputEffectVideo.h"
+
+#include <boost/throw_exception.hpp>
+
+namespace Orvane::Proc {
+
+namespace {
+
+template <class TEffect, class TInterface>
+std::pair<std::string, std::function<boost::intrusive_ptr<TInterface>()>> Entry()
+{
+    return {ImplNames::FFMPEG, [] { return boost::intrusive_ptr<TInterface>(new TEffect()); }};
+}
+
+} // namespace
+
+FrameworkEffectFactory::FrameworkEffectFactory()
+{
+    m_oneInput[SettingsResizer::CLASS_ID].push_back(Entry<ResizerEffect, IOneInputEffectVideo>());
+    m_oneInput[SettingsColorspaceConverter::CLASS_ID].push_back(Entry<ColorspaceConverterEffect, IOneInputEffectVideo>());
+    m_oneInput[SettingsEffectFlip::CLASS_ID].push_back(Entry<FlipEffect, IOneInputEffectVideo>());
+    m_oneInput[SettingsEffectTranspose::CLASS_ID].push_back(Entry<TransposeEffect, IOneInputEffectVideo>());
+    m_oneInput[SettingsEffectPad::CLASS_ID].push_back(Entry<PadEffect, IOneInputEffectVideo>());
+    m_oneInput[SettingsEffectCrop::CLASS_ID].push_back(Entry<CropEffect, IOneInputEffectVideo>());
+    m_twoInput[SettingsEffectImageBlender::CLASS_ID].push_back(Entry<ImageBlenderEffect, ITwoInputEffectVideo>());
+}
+
+FrameworkEffectFactory::~FrameworkEffectFactory() = default;
+
+template <class T>
+boost::intrusive_ptr<T> FrameworkEffectFactory::Find(const Registry<T>& registry, const std::string& classId,
+                                                     const std::string& implName)
+{
+    const auto it = registry.find(classId);
+    if (it != registry.end()) {
+        for (const auto& entry : it->second) {
+            if (implName == ImplNames::DEFAULT || entry.first == implName)
+                return entry.second();
+        }
+    }
+    boost::throw_exception(EffectException() << TagDescription("Cannot find effect with class id: " + classId)
+                                             << TagCallStack(GetCallStack()));
+}
+
+template <class T>
+std::vector<std::string> FrameworkEffectFactory::Names(const Registry<T>& registry, const std::string& classId)
+{
+    std::vector<std::string> names;
+    const auto it = registry.find(classId);
+    if (it != registry.end()) {
+        for (const auto& entry : it->second)
+            names.push_back(entry.first);
+    }
+    return names;
+}
+
+boost::intrusive_ptr<IOneInputEffectVideo> FrameworkEffectFactory::CreateOneInputEffect(
+    const std::string& classId, const std::string& implName, const boost::intrusive_ptr<ICoreTracker>&) const
+{
+    return Find(m_oneInput, classId, implName);
+}
+
+boost::intrusive_ptr<ITwoInputEffectVideo> FrameworkEffectFactory::CreateTwoInputEffect(
+    const std::string& classId, const std::string& implName, const boost::intrusive_ptr<ICoreTracker>&) const
+{
+    return Find(m_twoInput, classId, implName);
+}
+
+boost::intrusive_ptr<IVarInputEffectVideo> FrameworkEffectFactory::CreateVarInputEffect(
+    const std::string& classId, const std::string& implName, const boost::intrusive_ptr<ICoreTracker>&) const
+{
+    return Find(m_varInput, classId, implName);
+}
+
+std::vector<std::string> FrameworkEffectFactory::GetOneInputImplementations(const std::string& classId) const
+{
+    return Names(m_oneInput, classId);
+}
+
+std::vector<std::string> FrameworkEffectFactory::GetTwoInputImplementations(const std::string& classId) const
+{
+    return Names(m_twoInput, classId);
+}
+
+std::vector<std::string> FrameworkEffectFactory::GetVarInputImplementations(const std::string& classId) const
+{
+    return Names(m_varInput, classId);
+}
+
+} // namespace Orvane::Proc

@@ -1,0 +1,7 @@
+#include "ProcBridge/IBlob.h"
+
+namespace Orvane {
+
+IBlob::~IBlob() = default;
+
+} // namespace Orvane

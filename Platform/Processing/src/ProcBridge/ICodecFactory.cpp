@@ -1,0 +1,7 @@
+#include "ProcBridge/ICodecFactory.h"
+
+namespace Orvane::Proc {
+
+ICodecFactory::~ICodecFactory() = default;
+
+} // namespace Orvane::Proc

@@ -1,0 +1,7 @@
+#include "ProcBridge/ICoreFactories.h"
+
+namespace Orvane::Proc {
+
+ICoreFactories::~ICoreFactories() = default;
+
+} // namespace Orvane::Proc

@@ -1,0 +1,7 @@
+#include "ProcBridge/ICoreTracker.h"
+
+namespace Orvane::Proc {
+
+ICoreTracker::~ICoreTracker() = default;
+
+} // namespace Orvane::Proc

@@ -1,0 +1,7 @@
+#include "ProcBridge/IFilterFactory.h"
+
+namespace Orvane::Proc {
+
+IFilterFactory::~IFilterFactory() = default;
+
+} // namespace Orvane::Proc

@@ -1,0 +1,7 @@
+#include "ProcBridge/IMediaInput.h"
+
+namespace Orvane::Proc {
+
+IMediaInput::~IMediaInput() = default;
+
+} // namespace Orvane::Proc

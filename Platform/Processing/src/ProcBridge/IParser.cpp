@@ -1,0 +1,7 @@
+#include "ProcBridge/IParser.h"
+
+namespace Orvane::Proc {
+
+IParser::~IParser() = default;
+
+} // namespace Orvane::Proc

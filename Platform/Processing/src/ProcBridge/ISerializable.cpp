@@ -1,0 +1,7 @@
+#include "ProcBridge/ISerializable.h"
+
+namespace Orvane {
+
+ISerializable::~ISerializable() = default;
+
+} // namespace Orvane

@@ -1,0 +1,7 @@
+#include "ProcBridge/IStream.h"
+
+namespace Orvane::Proc {
+
+IStream::~IStream() = default;
+
+} // namespace Orvane::Proc

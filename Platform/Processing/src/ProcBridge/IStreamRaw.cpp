@@ -1,0 +1,7 @@
+#include "ProcBridge/IStreamRaw.h"
+
+namespace Orvane::Proc {
+
+IStreamRaw::~IStreamRaw() = default;
+
+} // namespace Orvane::Proc

@@ -1,0 +1,7 @@
+#include "ProcBridge/IStreamReaderFactory.h"
+
+namespace Orvane::Proc {
+
+IStreamReaderFactory::~IStreamReaderFactory() = default;
+
+} // namespace Orvane::Proc

@@ -1,0 +1,7 @@
+#include "ProcBridge/IStreamVisitor.h"
+
+namespace Orvane::Proc {
+
+IStreamVisitor::~IStreamVisitor() = default;
+
+} // namespace Orvane::Proc

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ParamCore/SettingsEffectImageBlender.h"
+#include "Platform/Processing/src/ProcBridge/FrameworkEffect.h"
+
+namespace Orvane::Proc {
+
+/// Lays the second frame over the first, into a new frame of the first's
+/// format and size, with its top-left corner at the settings' position. Each
+/// covered pixel becomes a * second + (1 - a) * first, where a is the global
+/// alpha, times the second frame's own alpha in BLEND_ALPHA_MULTIPLY mode,
+/// times the second frame's attached weight plane when it carries one (the
+/// plane right after its format's planes, one byte per pixel). A first frame
+/// with alpha gets the alpha a + (1 - a) * its own. The first frame must be
+/// RGB24, BGR24, RGBA, BGRA or GRAY8 (Proc::EffectException otherwise).
+class ImageBlenderEffect final : public FrameworkEffect<ITwoInputEffectVideo, SettingsEffectImageBlender>
+{
+public:
+    ImageBlenderEffect();
+    void Process(boost::intrusive_ptr<IDataVideo>& first, const boost::intrusive_ptr<const IDataVideo>& second) override;
+    void ProcessFormat(boost::intrusive_ptr<Conf::IFormatCodecVideo>& format) override;
+
+private:
+    ~ImageBlenderEffect() override;
+};
+
+} // namespace Orvane::Proc

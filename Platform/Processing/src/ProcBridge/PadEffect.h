@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ParamCore/SettingsEffectPad.h"
+#include "Platform/Processing/src/ProcBridge/FrameworkEffect.h"
+
+namespace Orvane::Proc {
+
+/// Grows a frame by margins into a new frame: transparent black margins, or
+/// the nearest edge pixels repeated. Margins below 0, or odd margins of a
+/// subsampled format, throw Proc::EffectException.
+class PadEffect final : public FrameworkEffect<IOneInputEffectVideo, SettingsEffectPad>
+{
+public:
+    PadEffect();
+    void Process(boost::intrusive_ptr<IDataVideo>& frame) override;
+    void ProcessFormat(boost::intrusive_ptr<Conf::IFormatCodecVideo>& format) override;
+
+private:
+    ~PadEffect() override;
+};
+
+} // namespace Orvane::Proc

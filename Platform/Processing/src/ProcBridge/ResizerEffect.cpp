@@ -1,0 +1,183 @@
+#include "Platform/Processing/src/ProcBridge/ResizerEffect.h"
+
+#include "MediaKinds/DataVideoFF.h"
+#include "Platform/Processing/src/MediaKinds/DataVideoFrame.h"
+#include "Platform/Processing/src/ProcBridge/FrameMat.h"
+#include "ProcBridge/EffectException.h"
+
+#include <boost/throw_exception.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Orvane::Proc {
+
+namespace {
+
+constexpr uint32_t FOLLOWS = std::numeric_limits<uint32_t>::max();
+
+[[noreturn]] void ThrowResizeError(const std::string& text)
+{
+    boost::throw_exception(EffectException() << TagDescription(text) << TagCallStack(GetCallStack()));
+}
+
+uint32_t Scaled(uint32_t size, double factor)
+{
+    const double value = std::round(double(size) * factor);
+    if (!(value >= 1.0))
+        return 1;
+    if (value > double(DataVideoFF::MAX_DIMENSION))
+        ThrowResizeError("Resized frame too large");
+    return static_cast<uint32_t>(value);
+}
+
+int Interpolation(SettingsResizer::ResizeMethods method)
+{
+    switch (method) {
+    case SettingsResizer::RESIZE_METHOD_AREA:
+        return cv::INTER_AREA;
+    case SettingsResizer::RESIZE_METHOD_BICUBIC:
+        return cv::INTER_CUBIC;
+    case SettingsResizer::RESIZE_METHOD_NEAREST:
+        return cv::INTER_NEAREST;
+    case SettingsResizer::RESIZE_METHOD_LANCZOS:
+        return cv::INTER_LANCZOS4;
+    case SettingsResizer::RESIZE_METHOD_BILINEAR:
+    default:
+        return cv::INTER_LINEAR;
+    }
+}
+
+} // namespace
+
+ResizerEffect::ResizerEffect() = default;
+
+ResizerEffect::~ResizerEffect() = default;
+
+Conf::FrameInfo ResizerEffect::TargetSize(const SettingsResizer& s, const Conf::FrameInfo& in)
+{
+    if (uint64_t(s.cropLeft) + s.cropRight >= in.width || uint64_t(s.cropTop) + s.cropBottom >= in.height)
+        ThrowResizeError("Resizer margins leave no picture");
+    const uint32_t width = in.width - s.cropLeft - s.cropRight;
+    const uint32_t height = in.height - s.cropTop - s.cropBottom;
+    uint32_t targetWidth = width;
+    uint32_t targetHeight = height;
+    uint32_t aspectX = in.aspectX;
+    uint32_t aspectY = in.aspectY;
+
+    if (s.GetSizeMode() == SettingsResizer::SIZE_MODE_ORIGINAL)
+        return Conf::FrameInfo(width, height, aspectX, aspectY);
+
+    if (s.GetSizeMode() == SettingsResizer::SIZE_MODE_SCALE) {
+        const double factor = s.GetScaleFactor();
+        if (!(factor > 0.0) || !std::isfinite(factor))
+            ThrowResizeError("Resizer scale factor must be above 0");
+        targetWidth = Scaled(width, factor);
+        targetHeight = Scaled(height, factor);
+    } else if (s.GetSizeMode() == SettingsResizer::SIZE_MODE_CUSTOM) {
+        const Conf::FrameInfo& custom = s.GetFrameInfo();
+        switch (s.GetCustomMode()) {
+        case SettingsResizer::CUSTOM_MODE_EXACT:
+            if (custom.width == 0 || custom.height == 0 || custom.width == FOLLOWS || custom.height == FOLLOWS)
+                ThrowResizeError("Resizer target size is empty");
+            if (custom.width > DataVideoFF::MAX_DIMENSION || custom.height > DataVideoFF::MAX_DIMENSION)
+                ThrowResizeError("Resized frame too large");
+            targetWidth = custom.width;
+            targetHeight = custom.height;
+            aspectX = custom.aspectX ? custom.aspectX : 1;
+            aspectY = custom.aspectY ? custom.aspectY : 1;
+            break;
+        case SettingsResizer::CUSTOM_MODE_FIT:
+        case SettingsResizer::CUSTOM_MODE_COVER: {
+            if (custom.width == 0 || custom.height == 0)
+                ThrowResizeError("Resizer target size is empty");
+            const double fx = custom.width == FOLLOWS ? -1.0 : double(custom.width) / width;
+            const double fy = custom.height == FOLLOWS ? -1.0 : double(custom.height) / height;
+            double factor = 1.0;
+            if (fx < 0 && fy < 0)
+                factor = 1.0;
+            else if (fx < 0)
+                factor = fy;
+            else if (fy < 0)
+                factor = fx;
+            else
+                factor = s.GetCustomMode() == SettingsResizer::CUSTOM_MODE_FIT ? std::min(fx, fy) : std::max(fx, fy);
+            targetWidth = Scaled(width, factor);
+            targetHeight = Scaled(height, factor);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    if (s.frameSizeMaxWidth && targetWidth > s.frameSizeMaxWidth) {
+        const double factor = double(s.frameSizeMaxWidth) / targetWidth;
+        targetWidth = s.frameSizeMaxWidth;
+        targetHeight = Scaled(targetHeight, factor);
+    }
+    if (s.frameSizeMaxHeight && targetHeight > s.frameSizeMaxHeight) {
+        const double factor = double(s.frameSizeMaxHeight) / targetHeight;
+        targetHeight = s.frameSizeMaxHeight;
+        targetWidth = Scaled(targetWidth, factor);
+    }
+    if (!s.oddWidthAllowed && targetWidth > 1 && targetWidth % 2)
+        --targetWidth;
+    if (!s.oddHeightAllowed && targetHeight > 1 && targetHeight % 2)
+        --targetHeight;
+    return Conf::FrameInfo(targetWidth, targetHeight, aspectX, aspectY);
+}
+
+void ResizerEffect::Process(boost::intrusive_ptr<IDataVideo>& frame)
+{
+    const Conf::FrameInfo in = frame->GetFrameInfo();
+    const Conf::FrameInfo out = TargetSize(m_settings, in);
+    const bool cropped = m_settings.cropLeft || m_settings.cropRight || m_settings.cropTop || m_settings.cropBottom;
+    if (!cropped && out.width == in.width && out.height == in.height) {
+        if (out != in) {
+            // Only the pixel aspect changes.
+            const boost::intrusive_ptr<const IDataVideo> source = frame;
+            boost::intrusive_ptr<IDataVideo> result = DataVideoFrame::Allocate(source->GetPixFmt(), out);
+            for (uint32_t i = 0; i < FrameMat::PixelPlanes(source->GetPixFmt()); ++i)
+                CopyPlane(source->GetPlane(i), result->GetPlane(i));
+            FrameMat::CopyPalette(source, result);
+            KeepTiming(*source, *result);
+            frame = result;
+        }
+        CountFrame();
+        return;
+    }
+    boost::intrusive_ptr<IDataVideo> view = frame->Copy(IDataVideo::COPY_MODE_VIEW);
+    if (cropped)
+        view->Crop(m_settings.cropLeft, m_settings.cropTop, in.width - m_settings.cropLeft - m_settings.cropRight,
+                   in.height - m_settings.cropTop - m_settings.cropBottom);
+    const boost::intrusive_ptr<const IDataVideo> source = view;
+    const PixFmt format = source->GetPixFmt();
+    boost::intrusive_ptr<IDataVideo> result = DataVideoFrame::Allocate(format, out);
+    const int interpolation = format == PIX_FMT_PAL8 ? cv::INTER_NEAREST : Interpolation(m_settings.resizeMethod);
+    for (uint32_t i = 0; i < FrameMat::PixelPlanes(format); ++i) {
+        cv::Mat target = FrameMat::Wrap(result->GetPlane(i));
+        const cv::Mat input = FrameMat::Wrap(source->GetPlane(i));
+        if (input.size() == target.size())
+            input.copyTo(target);
+        else
+            cv::resize(input, target, target.size(), 0, 0, interpolation);
+    }
+    FrameMat::CopyPalette(source, result);
+    KeepTiming(*source, *result);
+    frame = result;
+    CountFrame();
+}
+
+void ResizerEffect::ProcessFormat(boost::intrusive_ptr<Conf::IFormatCodecVideo>& format)
+{
+    if (!format)
+        return;
+    const Conf::FrameInfo out = TargetSize(m_settings, format->GetFrameInfo());
+    format = format->Clone();
+    format->InitByFrameInfo(out);
+}
+
+} // namespace Orvane::Proc

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ParamCore/SettingsResizer.h"
+#include "Platform/Processing/src/ProcBridge/FrameworkEffect.h"
+
+namespace Orvane::Proc {
+
+/// The resizer: cuts the settings' crop margins off, then scales to the size
+/// the size mode gives, into a new frame (a frame that keeps its size and
+/// loses no margin passes unchanged).
+///
+/// Sizes: SIZE_MODE_ORIGINAL keeps the cropped size; SIZE_MODE_SCALE
+/// multiplies it by the scale factor (rounded, at least 1); SIZE_MODE_CUSTOM
+/// with CUSTOM_MODE_EXACT takes the custom frame (and its pixel aspect),
+/// CUSTOM_MODE_FIT the largest size of the frame's proportions inside it (a
+/// dimension of 0xFFFFFFFF follows the other), CUSTOM_MODE_COVER the smallest
+/// size of those proportions that covers it; other custom modes keep the
+/// size. A computed size is then brought within the largest frame (keeping
+/// proportions) and, unless odd sizes are allowed, an odd width or height
+/// above 1 is made even by one less. PAL8 indices are always resized to the
+/// nearest neighbour.
+class ResizerEffect final : public FrameworkEffect<IOneInputEffectVideo, SettingsResizer>
+{
+public:
+    ResizerEffect();
+    void Process(boost::intrusive_ptr<IDataVideo>& frame) override;
+    void ProcessFormat(boost::intrusive_ptr<Conf::IFormatCodecVideo>& format) override;
+
+    /// The size a frame of `in` becomes under `settings`. Throws
+    /// Proc::EffectException for margins that leave nothing, a scale factor
+    /// that is not above 0, or a custom size that makes an empty frame.
+    static Conf::FrameInfo TargetSize(const SettingsResizer& settings, const Conf::FrameInfo& in);
+
+private:
+    ~ResizerEffect() override;
+};
+
+} // namespace Orvane::Proc

@@ -1,0 +1,49 @@
+#include "XylProperty/RatioFromDouble.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Orvane::Core {
+
+Rational RatioFromDoubleApprox(double value, int64_t maxDenominator)
+{
+    if (!std::isfinite(value) || maxDenominator < 1 || std::fabs(value) > 9.0e15)
+        return Rational(0);
+    const bool negative = value < 0;
+    double x = std::fabs(value);
+    // Convergents h/k of the continued fraction of x; stop before the
+    // denominator passes the limit, then try the best semiconvergent.
+    int64_t h0 = 0, h1 = 1, k0 = 1, k1 = 0;
+    for (int step = 0; step < 64; ++step) {
+        const double whole = std::floor(x);
+        if (whole > 9.0e15)
+            break;
+        const int64_t a = static_cast<int64_t>(whole);
+        if (k1 != 0 && a > (maxDenominator - k0) / k1) {
+            const int64_t t = (maxDenominator - k0) / k1;
+            const int64_t hs = h0 + t * h1;
+            const int64_t ks = k0 + t * k1;
+            const double target = std::fabs(value);
+            if (ks > 0 && std::fabs(static_cast<double>(hs) / ks - target) < std::fabs(static_cast<double>(h1) / k1 - target)) {
+                h1 = hs;
+                k1 = ks;
+            }
+            break;
+        }
+        const int64_t h2 = a * h1 + h0;
+        const int64_t k2 = a * k1 + k0;
+        h0 = h1;
+        k0 = k1;
+        h1 = h2;
+        k1 = k2;
+        const double fraction = x - whole;
+        if (fraction < 1e-12)
+            break;
+        x = 1.0 / fraction;
+    }
+    if (k1 == 0)
+        return Rational(0);
+    return Rational(negative ? -h1 : h1, k1);
+}
+
+} // namespace Orvane::Core

@@ -1,0 +1,258 @@
+#include "ConfBridge/PixFmtDescription.h"
+#include "CoreRegistry/CoreRegistry.h"
+#include "CoreRegistry/RegistryCoreFactories.h"
+#include "MediaKinds/DataVideoFF.h"
+#include "ProcBridge/IDataVideo.h"
+#include "ProcBridge/IFactoryDataVideo.h"
+#include "ProcBridge/ProcException.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+using namespace Orvane;
+using Proc::IDataVideo;
+
+namespace {
+
+struct LayoutCase
+{
+    const char* name;
+    PixFmt format;
+    uint32_t width;
+    uint32_t height;
+    uint32_t planes;
+    std::vector<uint32_t> rowBytes;
+    std::vector<uint32_t> rows;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FrameLayoutTest : public ::testing::TestWithParam<LayoutCase>
+{
+};
+
+TEST_P(FrameLayoutTest, PlanesHaveTheFormatsRowsAndAlignedPitches)
+{
+    const LayoutCase& c = GetParam();
+    boost::intrusive_ptr<IDataVideo> frame = Proc::DataVideoFF::Create(c.format, Conf::FrameInfo(c.width, c.height, 4, 2));
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->GetPixFmt(), c.format);
+    EXPECT_EQ(frame->GetFrameInfo(), Conf::FrameInfo(c.width, c.height, 2, 1));
+    EXPECT_EQ(frame->GetPlanesCount(), c.planes);
+    EXPECT_EQ(frame->GetTime(), 0);
+    EXPECT_EQ(frame->GetDuration(), 0);
+    for (uint32_t i = 0; i < c.planes; ++i) {
+        SCOPED_TRACE(i);
+        const Proc::Details::PlaneTemplate<0> plane = frame->GetPlane(i);
+        EXPECT_EQ(plane.GetWidth(), c.rowBytes[i]);
+        EXPECT_EQ(plane.GetHeight(), c.rows[i]);
+        EXPECT_GE(plane.GetPitch(), int64_t(c.rowBytes[i]));
+        EXPECT_EQ(plane.GetPitch() % 32, 0);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(plane.GetData()) % 32, 0u);
+        // Every byte of every row is writable (AddressSanitizer watches).
+        for (uint32_t y = 0; y < plane.GetHeight(); ++y)
+            std::memset(plane.GetOffsetPtr(0, y), 0x5A, plane.GetWidth());
+    }
+    EXPECT_TRUE(frame->GetPlane(c.planes).IsEmpty());
+    uint8_t* data[3];
+    int32_t pitches[3];
+    frame->GetPlanes(data, pitches);
+    EXPECT_EQ(data[0], frame->GetPlane(0).GetData());
+    EXPECT_EQ(pitches[0], frame->GetPlane(0).GetPitch());
+    EXPECT_EQ(data[2], nullptr);
+    EXPECT_EQ(pitches[2], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, FrameLayoutTest,
+    ::testing::Values(LayoutCase{"RGB24", PIX_FMT_RGB24, 5, 3, 1, {15}, {3}},
+                      LayoutCase{"BGR24", PIX_FMT_BGR24, 33, 2, 1, {99}, {2}},
+                      LayoutCase{"GRAY8", PIX_FMT_GRAY8, 7, 4, 1, {7}, {4}},
+                      LayoutCase{"PAL8", PIX_FMT_PAL8, 3, 3, 2, {3, 1024}, {3, 1}},
+                      LayoutCase{"NV12", PIX_FMT_NV12, 5, 3, 2, {5, 6}, {3, 2}},
+                      LayoutCase{"RGBA", PIX_FMT_RGBA, 9, 1, 1, {36}, {1}},
+                      LayoutCase{"BGRA", PIX_FMT_BGRA, 8, 8, 1, {32}, {8}}),
+    [](const ::testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
+
+TEST(DataVideoTest, UnsupportedFormatsAndSizesThrow)
+{
+    EXPECT_THROW(Proc::DataVideoFF::Create(PixFmt(5), Conf::FrameInfo(2, 2)), Proc::ProcException);
+    EXPECT_THROW(Proc::DataVideoFF::Create(PIX_FMT_NONE, Conf::FrameInfo(2, 2)), Proc::ProcException);
+    EXPECT_THROW(Proc::DataVideoFF::Create(PIX_FMT_RGB24, Conf::FrameInfo(0, 2)), Proc::ProcException);
+    EXPECT_THROW(Proc::DataVideoFF::Create(PIX_FMT_RGB24, Conf::FrameInfo(2, 70000)), Proc::ProcException);
+    AVBufferRef hardware;
+    EXPECT_THROW(Proc::DataVideoFF::Create(PIX_FMT_NV12, Conf::FrameInfo(2, 2), &hardware), std::invalid_argument);
+}
+
+boost::intrusive_ptr<IDataVideo> Gradient(PixFmt format, uint32_t width, uint32_t height)
+{
+    boost::intrusive_ptr<IDataVideo> frame = Proc::DataVideoFF::Create(format, Conf::FrameInfo(width, height));
+    const Proc::Details::PlaneTemplate<0> plane = frame->GetPlane(0);
+    for (uint32_t y = 0; y < plane.GetHeight(); ++y)
+        for (uint32_t x = 0; x < plane.GetWidth(); ++x)
+            *plane.GetOffsetPtr(x, y) = static_cast<uint8_t>(y * 16 + x);
+    return frame;
+}
+
+TEST(DataVideoTest, SharedCopiesSeeChangesDeepCopiesDoNot)
+{
+    boost::intrusive_ptr<IDataVideo> frame = Gradient(PIX_FMT_GRAY8, 4, 3);
+    frame->SetTime(7);
+    frame->SetDuration(40000);
+    const boost::intrusive_ptr<IDataVideo> shared = frame->Copy(IDataVideo::COPY_MODE_SHARED);
+    const boost::intrusive_ptr<IDataVideo> view = frame->Copy(false);
+    const boost::intrusive_ptr<IDataVideo> deep = frame->Copy(IDataVideo::COPY_MODE_DEEP);
+    for (const auto& copy : {shared, view, deep}) {
+        EXPECT_NE(copy, frame);
+        EXPECT_EQ(copy->GetTime(), 7);
+        EXPECT_EQ(copy->GetDuration(), 40000);
+        EXPECT_EQ(copy->GetFrameInfo(), frame->GetFrameInfo());
+    }
+    *frame->GetPlane(0).GetOffsetPtr(1, 1) = 0xEE;
+    EXPECT_EQ(*shared->GetPlane(0).GetOffsetPtr(1, 1), 0xEE);
+    EXPECT_EQ(*view->GetPlane(0).GetOffsetPtr(1, 1), 0xEE);
+    EXPECT_EQ(*deep->GetPlane(0).GetOffsetPtr(1, 1), 17);
+    shared->SetTime(100);
+    EXPECT_EQ(frame->GetTime(), 7);
+}
+
+TEST(DataVideoTest, CropNarrowsTheWindowAndDeepCopyKeepsOnlyIt)
+{
+    boost::intrusive_ptr<IDataVideo> frame = Gradient(PIX_FMT_GRAY8, 6, 5);
+    boost::intrusive_ptr<IDataVideo> view = frame->Copy(IDataVideo::COPY_MODE_VIEW);
+    view->Crop(2, 1, 3, 10);
+    EXPECT_EQ(view->GetFrameInfo(), Conf::FrameInfo(3, 4));
+    EXPECT_EQ(*view->GetPlane(0).GetOffsetPtr(0, 0), 16 + 2);
+    EXPECT_EQ(frame->GetFrameInfo(), Conf::FrameInfo(6, 5));
+    const boost::intrusive_ptr<IDataVideo> deep = view->Copy(IDataVideo::COPY_MODE_DEEP);
+    EXPECT_EQ(deep->GetFrameInfo(), Conf::FrameInfo(3, 4));
+    for (uint32_t y = 0; y < 4; ++y)
+        for (uint32_t x = 0; x < 3; ++x)
+            EXPECT_EQ(*deep->GetPlane(0).GetOffsetPtr(x, y), (y + 1) * 16 + x + 2);
+    EXPECT_THROW(view->Crop(3, 0, 1, 1), std::out_of_range);
+}
+
+TEST(DataVideoTest, CropOfNv12KeepsChromaAligned)
+{
+    boost::intrusive_ptr<IDataVideo> frame = Proc::DataVideoFF::Create(PIX_FMT_NV12, Conf::FrameInfo(8, 6));
+    frame->Crop(3, 3, 4, 2);
+    EXPECT_EQ(frame->GetFrameInfo(), Conf::FrameInfo(4, 2));
+    EXPECT_EQ(frame->GetPlane(1).GetWidth(), 4u);
+    EXPECT_EQ(frame->GetPlane(1).GetHeight(), 1u);
+}
+
+struct FillCase
+{
+    const char* name;
+    PixFmt format;
+    std::vector<uint8_t> plane0;
+    std::vector<uint8_t> plane1;
+};
+
+void PrintTo(const FillCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FillTest : public ::testing::TestWithParam<FillCase>
+{
+};
+
+TEST_P(FillTest, EveryPixelGetsTheColourInTheFormat)
+{
+    const FillCase& c = GetParam();
+    boost::intrusive_ptr<IDataVideo> frame = Proc::DataVideoFF::Create(c.format, Conf::FrameInfo(3, 2));
+    frame->Fill(Proc::Color(200, 100, 50, 128));
+    const std::vector<std::vector<uint8_t>> expected{c.plane0, c.plane1};
+    for (uint32_t i = 0; i < 2 && !expected[i].empty(); ++i) {
+        const Proc::Details::PlaneTemplate<1> plane = static_cast<const IDataVideo&>(*frame).GetPlane(i);
+        for (uint32_t y = 0; y < plane.GetHeight(); ++y)
+            for (uint32_t x = 0; x < plane.GetWidth(); ++x)
+                ASSERT_EQ(*plane.GetOffsetPtr(x, y), expected[i][x % expected[i].size()]) << i << " " << x << "," << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, FillTest,
+    ::testing::Values(FillCase{"RGB24", PIX_FMT_RGB24, {200, 100, 50}, {}},
+                      FillCase{"BGR24", PIX_FMT_BGR24, {50, 100, 200}, {}},
+                      FillCase{"RGBA", PIX_FMT_RGBA, {200, 100, 50, 128}, {}},
+                      FillCase{"BGRA", PIX_FMT_BGRA, {50, 100, 200, 128}, {}},
+                      // 0.299 * 200 + 0.587 * 100 + 0.114 * 50 = 124.2
+                      FillCase{"GRAY8", PIX_FMT_GRAY8, {124}, {}},
+                      // BT.601 limited range: Y 123, U 91, V 175
+                      FillCase{"NV12", PIX_FMT_NV12, {123}, {91, 175}}),
+    [](const ::testing::TestParamInfo<FillCase>& info) { return info.param.name; });
+
+TEST(DataVideoTest, FillOfPal8PicksTheNearestPaletteEntry)
+{
+    boost::intrusive_ptr<IDataVideo> frame = Proc::DataVideoFF::Create(PIX_FMT_PAL8, Conf::FrameInfo(2, 2));
+    // The initial palette is a grey ramp.
+    EXPECT_EQ(frame->GetPlane(1).GetData()[4 * 77 + 0], 77);
+    EXPECT_EQ(frame->GetPlane(1).GetData()[4 * 77 + 3], 255);
+    frame->Fill(Proc::Color(90, 90, 90));
+    EXPECT_EQ(*frame->GetPlane(0).GetOffsetPtr(1, 1), 90);
+}
+
+TEST(DataVideoTest, CopyDataVideoClipsAtTheTargetsEdges)
+{
+    const boost::intrusive_ptr<const IDataVideo> source = Gradient(PIX_FMT_GRAY8, 3, 3);
+    boost::intrusive_ptr<IDataVideo> target = Proc::DataVideoFF::Create(PIX_FMT_GRAY8, Conf::FrameInfo(4, 4));
+    target->Fill(Proc::Color::Black());
+    Proc::CopyDataVideo(source, target, -1, 2);
+    const uint8_t expected[4][4] = {{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 2, 0, 0}, {17, 18, 0, 0}};
+    for (uint32_t y = 0; y < 4; ++y)
+        for (uint32_t x = 0; x < 4; ++x)
+            EXPECT_EQ(*target->GetPlane(0).GetOffsetPtr(x, y), expected[y][x]) << x << "," << y;
+    const boost::intrusive_ptr<const IDataVideo> other = Proc::DataVideoFF::Create(PIX_FMT_RGB24, Conf::FrameInfo(1, 1));
+    EXPECT_THROW(Proc::CopyDataVideo(other, target, 0, 0), std::invalid_argument);
+    Proc::CopyDataVideo(source, target, 10, 10); // entirely outside: nothing happens
+}
+
+TEST(DataVideoTest, AttachedPlanesAreReadOnlyViews)
+{
+    boost::intrusive_ptr<IDataVideo> frame = Proc::DataVideoFF::Create(PIX_FMT_RGB24, Conf::FrameInfo(2, 2));
+    const uint8_t weights[4] = {1, 2, 3, 4};
+    frame->SetPlane(1, Proc::Details::PlaneTemplate<1>(weights, 2, 2, 2));
+    EXPECT_EQ(frame->GetPlanesCount(), 2u);
+    EXPECT_EQ(*static_cast<const IDataVideo&>(*frame).GetPlane(1).GetOffsetPtr(1, 1), 4);
+    EXPECT_TRUE(frame->GetPlane(1).IsEmpty());
+    EXPECT_THROW(frame->SetPlane(0, Proc::Details::PlaneTemplate<1>(weights, 2, 2, 2)), std::invalid_argument);
+}
+
+TEST(DataVideoTest, OneFrameFactoryEverywhere)
+{
+    const Core::RegistryCoreFactories factories;
+    EXPECT_EQ(factories.GetDataVideoFFFactory(), Core::CoreManager::Instance().GetDataVideoFFFactory());
+    EXPECT_EQ(factories.GetDataVideoFFFactory(), Proc::DataVideoFF::GetFactory());
+    const std::vector<PixFmt> expected{PIX_FMT_RGB24, PIX_FMT_BGR24, PIX_FMT_GRAY8, PIX_FMT_PAL8,
+                                       PIX_FMT_NV12,  PIX_FMT_RGBA,  PIX_FMT_BGRA};
+    EXPECT_EQ(factories.GetDataVideoFFFactory()->GetSupportedPixFmts(), expected);
+    const boost::intrusive_ptr<IDataVideo> frame =
+        factories.GetDataVideoFFFactory()->Create(PIX_FMT_BGRA, Conf::FrameInfo(3, 1));
+    EXPECT_EQ(frame->GetPlane(0).GetWidth(), 12u);
+}
+
+TEST(PixFmtDescriptionTest, DescribesTheFormatsUsed)
+{
+    const Proc::PixFmtDescription* rgba = Proc::PixFmtDescription::Find(PIX_FMT_RGBA);
+    ASSERT_NE(rgba, nullptr);
+    EXPECT_TRUE(rgba->HasAlpha());
+    EXPECT_EQ(rgba->GetFlags() & 8u, 8u);
+    EXPECT_EQ(rgba->GetPlanWidthSize(1, 0), 4u);
+    const Proc::PixFmtDescription* nv12 = Proc::PixFmtDescription::Find(PIX_FMT_NV12);
+    ASSERT_NE(nv12, nullptr);
+    EXPECT_EQ(nv12->GetChromaShiftW(), 1u);
+    EXPECT_EQ(nv12->GetPlanWidthSize(5, 1), 6u);
+    EXPECT_EQ(nv12->GetPlaneHeight(5, 1), 3u);
+    EXPECT_FALSE(nv12->HasAlpha());
+    EXPECT_EQ(Proc::PixFmtDescription::Find(PixFmt(5)), nullptr);
+    EXPECT_EQ(Proc::PixFmtDescription::GetPixelFormatDescroptionsList().size(), 7u);
+}
+
+} // namespace

@@ -1,0 +1,406 @@
+#include "ConfBridge/IFormatCodecVideo.h"
+#include "ConfBridge/ImplNames.h"
+#include "CoreRegistry/CoreRegistry.h"
+#include "ParamCore/SettingsColorspaceConverter.h"
+#include "ParamCore/SettingsEffectCrop.h"
+#include "ParamCore/SettingsEffectFlip.h"
+#include "ParamCore/SettingsEffectImageBlender.h"
+#include "ParamCore/SettingsEffectPad.h"
+#include "ParamCore/SettingsEffectTranspose.h"
+#include "ParamCore/SettingsResizer.h"
+#include "Platform/Processing/tests/ProcBridge/FrameTestSupport.h"
+#include "ProcBridge/EffectException.h"
+#include "ProcBridge/IEffectFactory.h"
+#include "ProcBridge/IOneInputEffectVideo.h"
+#include "ProcBridge/IResize.h"
+#include "ProcBridge/ITwoInputEffectVideo.h"
+#include "XylProperty/PerformanceTimer.h"
+#include "XylProperty/Property.h"
+#include "XylProperty/Statistics.h"
+
+#include <boost/exception/get_error_info.hpp>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace Orvane;
+using namespace Orvane::FrameTestSupport;
+using Proc::IDataVideo;
+typedef std::vector<std::vector<uint8_t>> Bytes;
+
+namespace {
+
+const boost::intrusive_ptr<Proc::IEffectFactory>& Effects()
+{
+    return Core::CoreRegistry::Instance().GetEffectFactory();
+}
+
+struct OneInputCase
+{
+    const char* name;
+    std::function<std::unique_ptr<Proc::Settings>()> settings;
+    PixFmt format;
+    uint32_t width;
+    Bytes input;
+    PixFmt outFormat;
+    uint32_t outWidth;
+    Bytes output;
+};
+
+void PrintTo(const OneInputCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+template <class T, class... A>
+std::function<std::unique_ptr<Proc::Settings>()> Make(A... args)
+{
+    return [=] { return std::unique_ptr<Proc::Settings>(new T(args...)); };
+}
+
+std::function<std::unique_ptr<Proc::Settings>()> Resizer(std::function<void(Proc::SettingsResizer&)> fill)
+{
+    return [=] {
+        auto s = std::make_unique<Proc::SettingsResizer>();
+        fill(*s);
+        return std::unique_ptr<Proc::Settings>(std::move(s));
+    };
+}
+
+std::function<std::unique_ptr<Proc::Settings>()> Converter(std::vector<PixFmt> formats, bool alpha,
+                                                           std::array<uint8_t, 3> pad = {0, 0, 0})
+{
+    return [=] {
+        auto s = std::make_unique<Proc::SettingsColorspaceConverter>(formats, alpha);
+        s->SetPadColor(pad[0], pad[1], pad[2]);
+        return std::unique_ptr<Proc::Settings>(std::move(s));
+    };
+}
+
+class OneInputEffectTest : public ::testing::TestWithParam<OneInputCase>
+{
+};
+
+TEST_P(OneInputEffectTest, GivesTheExpectedPixelsAndLeavesTheInputAlone)
+{
+    const OneInputCase& c = GetParam();
+    const std::unique_ptr<Proc::Settings> settings = c.settings();
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
+        Effects()->CreateOneInputEffect(settings->GetClassId(), Proc::ImplNames::DEFAULT);
+    ASSERT_TRUE(effect);
+    effect->SetSettings(*settings);
+    EXPECT_TRUE(effect->GetSettingsBase().IsEqualTo(*settings));
+
+    const boost::intrusive_ptr<IDataVideo> input = MakeFrame(c.format, c.width, c.input);
+    input->SetTime(5);
+    input->SetDuration(40000);
+    boost::intrusive_ptr<IDataVideo> frame = input;
+    effect->Process(frame);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->GetPixFmt(), c.outFormat);
+    EXPECT_EQ(frame->GetFrameInfo().width, c.outWidth);
+    EXPECT_EQ(frame->GetFrameInfo().height, c.output.size());
+    EXPECT_EQ(Rows(frame), c.output);
+    EXPECT_EQ(frame->GetTime(), 5);
+    EXPECT_EQ(frame->GetDuration(), 40000);
+    EXPECT_EQ(Rows(input), c.input) << "the input frame's pixels changed";
+
+    const Core::Property statistic = effect->GetStatistic();
+    EXPECT_EQ(Core::GetValue<int64_t>(statistic[Core::STATISTICS_COUNT]), 1);
+    EXPECT_EQ(statistic[Core::PerformanceTimer::IMPL_NAME].GetString(),
+              settings->GetClassId() + "_" + Proc::ImplNames::FFMPEG);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Effects, OneInputEffectTest,
+    ::testing::Values(
+        OneInputCase{"FlipHorizontal", Make<Proc::SettingsEffectFlip>(true, false), PIX_FMT_GRAY8, 3,
+                     {{1, 2, 3}, {4, 5, 6}}, PIX_FMT_GRAY8, 3, {{3, 2, 1}, {6, 5, 4}}},
+        OneInputCase{"FlipVertical", Make<Proc::SettingsEffectFlip>(false, true), PIX_FMT_GRAY8, 3,
+                     {{1, 2, 3}, {4, 5, 6}}, PIX_FMT_GRAY8, 3, {{4, 5, 6}, {1, 2, 3}}},
+        OneInputCase{"FlipBoth", Make<Proc::SettingsEffectFlip>(true, true), PIX_FMT_GRAY8, 3,
+                     {{1, 2, 3}, {4, 5, 6}}, PIX_FMT_GRAY8, 3, {{6, 5, 4}, {3, 2, 1}}},
+        OneInputCase{"FlipRgbKeepsPixelsWhole", Make<Proc::SettingsEffectFlip>(true, false), PIX_FMT_RGB24, 2,
+                     {{1, 2, 3, 4, 5, 6}}, PIX_FMT_RGB24, 2, {{4, 5, 6, 1, 2, 3}}},
+        OneInputCase{"FlipNone", Make<Proc::SettingsEffectFlip>(false, false), PIX_FMT_GRAY8, 2, {{1, 2}},
+                     PIX_FMT_GRAY8, 2, {{1, 2}}},
+        OneInputCase{"Transpose90", Make<Proc::SettingsEffectTranspose>(90), PIX_FMT_GRAY8, 3,
+                     {{1, 2, 3}, {4, 5, 6}}, PIX_FMT_GRAY8, 2, {{4, 1}, {5, 2}, {6, 3}}},
+        OneInputCase{"Transpose180", Make<Proc::SettingsEffectTranspose>(180), PIX_FMT_GRAY8, 3,
+                     {{1, 2, 3}, {4, 5, 6}}, PIX_FMT_GRAY8, 3, {{6, 5, 4}, {3, 2, 1}}},
+        OneInputCase{"Transpose270", Make<Proc::SettingsEffectTranspose>(270), PIX_FMT_GRAY8, 3,
+                     {{1, 2, 3}, {4, 5, 6}}, PIX_FMT_GRAY8, 2, {{3, 6}, {2, 5}, {1, 4}}},
+        OneInputCase{"Transpose90Bgra", Make<Proc::SettingsEffectTranspose>(90), PIX_FMT_BGRA, 2,
+                     {{1, 1, 1, 1, 2, 2, 2, 2}}, PIX_FMT_BGRA, 1, {{1, 1, 1, 1}, {2, 2, 2, 2}}},
+        OneInputCase{"PadReplicate", Make<Proc::SettingsEffectPad>(Proc::CropInfo(1, 0, 0, 1), Proc::SettingsEffectPad::MODE_REPLICATE),
+                     PIX_FMT_GRAY8, 2, {{7, 9}}, PIX_FMT_GRAY8, 3, {{7, 7, 9}, {7, 7, 9}}},
+        OneInputCase{"PadTransparent", Make<Proc::SettingsEffectPad>(Proc::CropInfo(1, 0, 1, 0), Proc::SettingsEffectPad::MODE_TRANSPARENT),
+                     PIX_FMT_RGBA, 1, {{10, 20, 30, 40}}, PIX_FMT_RGBA, 2,
+                     {{0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 10, 20, 30, 40}}},
+        OneInputCase{"PadTransparentWithoutAlphaIsBlack", Make<Proc::SettingsEffectPad>(Proc::CropInfo(0, 1, 0, 0), Proc::SettingsEffectPad::MODE_TRANSPARENT),
+                     PIX_FMT_RGB24, 1, {{10, 20, 30}}, PIX_FMT_RGB24, 2, {{10, 20, 30, 0, 0, 0}}},
+        OneInputCase{"Crop", Make<Proc::SettingsEffectCrop>(1u, 0u, 2u, 2u), PIX_FMT_GRAY8, 3, {{1, 2, 3}, {4, 5, 6}},
+                     PIX_FMT_GRAY8, 2, {{2, 3}, {5, 6}}},
+        OneInputCase{"CropClippedToTheFrame", Make<Proc::SettingsEffectCrop>(2u, 1u, 5u, 5u), PIX_FMT_GRAY8, 3,
+                     {{1, 2, 3}, {4, 5, 6}}, PIX_FMT_GRAY8, 1, {{6}}},
+        OneInputCase{"ResizeNearestDoubles", Resizer([](Proc::SettingsResizer& s) {
+                         s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT, Conf::FrameInfo(4, 2));
+                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
+                     }),
+                     PIX_FMT_GRAY8, 2, {{10, 20}}, PIX_FMT_GRAY8, 4, {{10, 10, 20, 20}, {10, 10, 20, 20}}},
+        OneInputCase{"ResizeAreaAverages", Resizer([](Proc::SettingsResizer& s) {
+                         s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT, Conf::FrameInfo(2, 1));
+                         s.oddHeightAllowed = true;
+                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_AREA;
+                     }),
+                     PIX_FMT_GRAY8, 4, {{1, 3, 5, 7}, {3, 5, 7, 9}}, PIX_FMT_GRAY8, 2, {{3, 7}}},
+        OneInputCase{"ResizeByScale", Resizer([](Proc::SettingsResizer& s) {
+                         s.SetCustomScale(0.5);
+                         s.oddHeightAllowed = true;
+                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_AREA;
+                     }),
+                     PIX_FMT_GRAY8, 4, {{1, 3, 5, 7}, {3, 5, 7, 9}}, PIX_FMT_GRAY8, 2, {{3, 7}}},
+        OneInputCase{"ResizerMarginsOnly", Resizer([](Proc::SettingsResizer& s) { s.cropLeft = 1; }), PIX_FMT_GRAY8, 3,
+                     {{1, 2, 3}, {4, 5, 6}}, PIX_FMT_GRAY8, 2, {{2, 3}, {5, 6}}},
+        OneInputCase{"ResizeFitFollowsTheHeight", Resizer([](Proc::SettingsResizer& s) {
+                         s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_FIT, Conf::FrameInfo(0xFFFFFFFFu, 4));
+                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
+                     }),
+                     PIX_FMT_GRAY8, 1, {{8}, {9}}, PIX_FMT_GRAY8, 2, {{8, 8}, {8, 8}, {9, 9}, {9, 9}}},
+        OneInputCase{"ResizeOddWidthRoundedDown", Resizer([](Proc::SettingsResizer& s) {
+                         s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT, Conf::FrameInfo(3, 1));
+                         s.oddHeightAllowed = true;
+                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
+                     }),
+                     PIX_FMT_GRAY8, 1, {{8}}, PIX_FMT_GRAY8, 2, {{8, 8}}},
+        OneInputCase{"ConvertRgbToBgr", Converter({PIX_FMT_BGR24}, false), PIX_FMT_RGB24, 1, {{10, 20, 30}},
+                     PIX_FMT_BGR24, 1, {{30, 20, 10}}},
+        OneInputCase{"ConvertDropsAlphaOverThePadColour", Converter({PIX_FMT_RGB24}, false, {0, 0, 255}), PIX_FMT_RGBA,
+                     3, {{200, 100, 50, 0, 200, 100, 50, 255, 200, 100, 50, 128}}, PIX_FMT_RGB24, 3,
+                     {{0, 0, 255, 200, 100, 50, 100, 50, 152}}},
+        OneInputCase{"ConvertGreyToBgra", Converter({PIX_FMT_BGRA}, true), PIX_FMT_GRAY8, 1, {{124}}, PIX_FMT_BGRA, 1,
+                     {{124, 124, 124, 255}}},
+        OneInputCase{"ConvertRgbToGrey", Converter({PIX_FMT_GRAY8}, true), PIX_FMT_RGB24, 1, {{200, 100, 50}},
+                     PIX_FMT_GRAY8, 1, {{124}}},
+        OneInputCase{"ConvertKeepsAlphaWhenAsked", Converter({PIX_FMT_BGRA}, true), PIX_FMT_RGBA, 1, {{1, 2, 3, 4}},
+                     PIX_FMT_BGRA, 1, {{3, 2, 1, 4}}},
+        OneInputCase{"ConvertMakesOpaqueOtherwise", Converter({PIX_FMT_BGRA}, false), PIX_FMT_RGBA, 1, {{1, 2, 3, 4}},
+                     PIX_FMT_BGRA, 1, {{3, 2, 1, 255}}},
+        OneInputCase{"ConvertPrefersTheFormatThatKeepsAlpha", Converter({PIX_FMT_RGB24, PIX_FMT_RGBA}, true),
+                     PIX_FMT_BGRA, 1, {{3, 2, 1, 4}}, PIX_FMT_RGBA, 1, {{1, 2, 3, 4}}},
+        OneInputCase{"ConvertListedFormatPassesUnchanged", Converter({PIX_FMT_BGR24, PIX_FMT_GRAY8}, true), PIX_FMT_GRAY8,
+                     2, {{1, 2}}, PIX_FMT_GRAY8, 2, {{1, 2}}}),
+    [](const ::testing::TestParamInfo<OneInputCase>& info) { return info.param.name; });
+
+TEST(FrameworkEffectsTest, ConverterTurnsNv12AndPal8IntoRgb)
+{
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> converter =
+        Effects()->CreateOneInputEffect(Proc::SettingsColorspaceConverter::CLASS_ID, Proc::ImplNames::DEFAULT);
+    converter->SetSettings(Proc::SettingsColorspaceConverter(PIX_FMT_RGB24, false));
+
+    boost::intrusive_ptr<IDataVideo> nv12 = Proc::DataVideoFF::Create(PIX_FMT_NV12, Conf::FrameInfo(2, 2));
+    nv12->Fill(Proc::Color(200, 100, 50));
+    converter->Process(nv12);
+    EXPECT_EQ(Rows(nv12), (Bytes{{200, 101, 50, 200, 101, 50}, {200, 101, 50, 200, 101, 50}}));
+
+    boost::intrusive_ptr<IDataVideo> pal8 = MakeFrame(PIX_FMT_PAL8, 2, {{0, 1}});
+    uint8_t* palette = pal8->GetPlane(1).GetData();
+    const uint8_t entries[8] = {30, 20, 10, 255, 3, 2, 1, 255}; // blue, green, red, alpha
+    std::copy(entries, entries + 8, palette);
+    converter->Process(pal8);
+    EXPECT_EQ(Rows(pal8), (Bytes{{10, 20, 30, 1, 2, 3}}));
+
+    boost::intrusive_ptr<IDataVideo> rgb = MakeFrame(PIX_FMT_RGB24, 2, {{200, 100, 50, 200, 100, 50}, {200, 100, 50, 200, 100, 50}});
+    converter->SetSettings(Proc::SettingsColorspaceConverter(PIX_FMT_NV12, false));
+    converter->Process(rgb);
+    EXPECT_EQ(Rows(rgb, 0), (Bytes{{123, 123}, {123, 123}}));
+    EXPECT_EQ(Rows(rgb, 1), (Bytes{{91, 175}}));
+
+    converter->SetSettings(Proc::SettingsColorspaceConverter(PIX_FMT_PAL8, false));
+    EXPECT_THROW(converter->Process(rgb), Proc::EffectException);
+}
+
+struct BlendCase
+{
+    const char* name;
+    Proc::SettingsEffectImageBlender settings;
+    PixFmt firstFormat;
+    uint32_t firstWidth;
+    Bytes first;
+    PixFmt secondFormat;
+    uint32_t secondWidth;
+    Bytes second;
+    Bytes expected;
+};
+
+void PrintTo(const BlendCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ImageBlenderTest : public ::testing::TestWithParam<BlendCase>
+{
+};
+
+TEST_P(ImageBlenderTest, LaysTheSecondFrameOverTheFirst)
+{
+    const BlendCase& c = GetParam();
+    const boost::intrusive_ptr<Proc::ITwoInputEffectVideo> blender =
+        Effects()->CreateTwoInputEffect(Proc::SettingsEffectImageBlender::CLASS_ID, Proc::ImplNames::DEFAULT);
+    ASSERT_TRUE(blender);
+    blender->SetSettings(c.settings);
+    const boost::intrusive_ptr<IDataVideo> input = MakeFrame(c.firstFormat, c.firstWidth, c.first);
+    boost::intrusive_ptr<IDataVideo> frame = input;
+    blender->Process(frame, MakeFrame(c.secondFormat, c.secondWidth, c.second));
+    EXPECT_EQ(frame->GetPixFmt(), c.firstFormat);
+    EXPECT_EQ(Rows(frame), c.expected);
+    EXPECT_EQ(Rows(input), c.first);
+}
+
+typedef Proc::SettingsEffectImageBlender Blend;
+INSTANTIATE_TEST_SUITE_P(
+    Effects, ImageBlenderTest,
+    ::testing::Values(
+        BlendCase{"HalfAlphaAtAnOffset", Blend(128, 1, 0, Blend::BLEND_ALPHA_IGNORE), PIX_FMT_GRAY8, 3, {{0, 0, 0}},
+                  PIX_FMT_GRAY8, 1, {{200}}, {{0, 100, 0}}},
+        BlendCase{"NegativePositionIsClipped", Blend(255, -1, 0, Blend::BLEND_ALPHA_IGNORE), PIX_FMT_GRAY8, 2, {{0, 0}},
+                  PIX_FMT_GRAY8, 2, {{5, 6}}, {{6, 0}}},
+        BlendCase{"PixelAlphaMultipliesInMultiplyMode", Blend(255, 0, 0, Blend::BLEND_ALPHA_MULTIPLY), PIX_FMT_RGB24, 2,
+                  {{10, 20, 30, 10, 20, 30}}, PIX_FMT_BGRA, 2, {{200, 100, 50, 0, 200, 100, 50, 255}},
+                  {{10, 20, 30, 50, 100, 200}}},
+        BlendCase{"PixelAlphaIgnoredOtherwise", Blend(255, 0, 0, Blend::BLEND_ALPHA_IGNORE), PIX_FMT_RGB24, 1,
+                  {{10, 20, 30}}, PIX_FMT_BGRA, 1, {{200, 100, 50, 0}}, {{50, 100, 200}}},
+        BlendCase{"FirstAlphaGrows", Blend(255, 0, 0, Blend::BLEND_ALPHA_IGNORE), PIX_FMT_BGRA, 1, {{1, 2, 3, 0}},
+                  PIX_FMT_RGB24, 1, {{9, 8, 7}}, {{7, 8, 9, 255}}},
+        BlendCase{"OutsideTheFrameChangesNothing", Blend(255, 5, 5, Blend::BLEND_ALPHA_IGNORE), PIX_FMT_GRAY8, 1, {{1}},
+                  PIX_FMT_GRAY8, 1, {{9}}, {{1}}}),
+    [](const ::testing::TestParamInfo<BlendCase>& info) { return info.param.name; });
+
+TEST(FrameworkEffectsTest, BlenderUsesAnAttachedWeightPlane)
+{
+    const boost::intrusive_ptr<Proc::ITwoInputEffectVideo> blender =
+        Effects()->CreateTwoInputEffect(Proc::SettingsEffectImageBlender::CLASS_ID, Proc::ImplNames::DEFAULT);
+    blender->SetSettings(Blend(255, 0, 0, Blend::BLEND_ALPHA_IGNORE));
+    boost::intrusive_ptr<IDataVideo> frame = MakeFrame(PIX_FMT_GRAY8, 2, {{0, 0}});
+    boost::intrusive_ptr<IDataVideo> second = MakeFrame(PIX_FMT_GRAY8, 2, {{200, 200}});
+    const uint8_t weights[2] = {255, 0};
+    second->SetPlane(1, Proc::Details::PlaneTemplate<1>(weights, 2, 2, 1));
+    blender->Process(frame, second);
+    EXPECT_EQ(Rows(frame), (Bytes{{200, 0}}));
+}
+
+TEST(FrameworkEffectsTest, FactoryKnowsOnlyTheFrameworksEffects)
+{
+    const boost::intrusive_ptr<Proc::IEffectFactory>& factory = Effects();
+    EXPECT_EQ(factory->GetOneInputImplementations(Proc::IResize::CLASS_ID), std::vector<std::string>{Proc::ImplNames::FFMPEG});
+    EXPECT_EQ(factory->GetTwoInputImplementations(Proc::SettingsEffectImageBlender::CLASS_ID),
+              std::vector<std::string>{Proc::ImplNames::FFMPEG});
+    EXPECT_TRUE(factory->CreateOneInputEffect(Proc::SettingsEffectFlip::CLASS_ID, Proc::ImplNames::FFMPEG));
+    for (const char* classId : {"EFFECT_VIDEO_IO", "EFFECT_VIDEO_GENERATOR", "EFFECT_TEXTURE", "EFFECT_DEEP_NEURAL_PREDICTOR"}) {
+        SCOPED_TRACE(classId);
+        EXPECT_TRUE(factory->GetOneInputImplementations(classId).empty());
+        try {
+            factory->CreateOneInputEffect(classId, Proc::ImplNames::DEFAULT);
+            ADD_FAILURE() << "created";
+        } catch (const Proc::EffectException& e) {
+            const std::string* text = boost::get_error_info<TagDescription>(e);
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(*text, std::string("Cannot find effect with class id: ") + classId);
+        }
+    }
+    EXPECT_THROW(factory->CreateOneInputEffect(Proc::SettingsEffectFlip::CLASS_ID, "OTHER_IMPL"), Proc::EffectException);
+    EXPECT_THROW(factory->CreateTwoInputEffect(Proc::SettingsEffectFlip::CLASS_ID, Proc::ImplNames::DEFAULT),
+                 Proc::EffectException);
+    EXPECT_THROW(factory->CreateVarInputEffect("EFFECT_CUTTER", Proc::ImplNames::DEFAULT), Proc::EffectException);
+}
+
+TEST(FrameworkEffectsTest, SettingsOfAnotherClassAreRefused)
+{
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> flip =
+        Effects()->CreateOneInputEffect(Proc::SettingsEffectFlip::CLASS_ID, Proc::ImplNames::DEFAULT);
+    flip->SetSettings(Proc::SettingsEffectFlip(true, false));
+    EXPECT_THROW(flip->SetSettings(Proc::SettingsEffectTranspose(90)), std::bad_cast);
+    EXPECT_TRUE(flip->GetSettingsBase().IsEqualTo(Proc::SettingsEffectFlip(true, false)));
+    flip->Reset();
+    EXPECT_TRUE(flip->GetSettingsBase().IsEmpty());
+}
+
+TEST(FrameworkEffectsTest, FailuresCarryADescription)
+{
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> pad =
+        Effects()->CreateOneInputEffect(Proc::SettingsEffectPad::CLASS_ID, Proc::ImplNames::DEFAULT);
+    pad->SetSettings(Proc::SettingsEffectPad(Proc::CropInfo(-1, 0, 0, 0), Proc::SettingsEffectPad::MODE_REPLICATE));
+    boost::intrusive_ptr<IDataVideo> frame = MakeFrame(PIX_FMT_GRAY8, 1, {{1}});
+    EXPECT_THROW(pad->Process(frame), Proc::EffectException);
+    boost::intrusive_ptr<IDataVideo> nv12 = Proc::DataVideoFF::Create(PIX_FMT_NV12, Conf::FrameInfo(2, 2));
+    pad->SetSettings(Proc::SettingsEffectPad(Proc::CropInfo(1, 0, 0, 0), Proc::SettingsEffectPad::MODE_REPLICATE));
+    EXPECT_THROW(pad->Process(nv12), Proc::EffectException);
+
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> crop =
+        Effects()->CreateOneInputEffect(Proc::SettingsEffectCrop::CLASS_ID, Proc::ImplNames::DEFAULT);
+    crop->SetSettings(Proc::SettingsEffectCrop(5, 0, 1, 1));
+    EXPECT_THROW(crop->Process(frame), Proc::EffectException);
+
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> resizer =
+        Effects()->CreateOneInputEffect(Proc::SettingsResizer::CLASS_ID, Proc::ImplNames::DEFAULT);
+    Proc::SettingsResizer margins;
+    margins.cropLeft = 1;
+    resizer->SetSettings(margins);
+    EXPECT_THROW(resizer->Process(frame), Proc::EffectException);
+    EXPECT_EQ(Rows(frame), (Bytes{{1}}));
+}
+
+TEST(FrameworkEffectsTest, Nv12AndPal8FramesKeepTheirFormatThroughGeometry)
+{
+    boost::intrusive_ptr<IDataVideo> nv12 = Proc::DataVideoFF::Create(PIX_FMT_NV12, Conf::FrameInfo(4, 2));
+    nv12->Fill(Proc::Color(200, 100, 50));
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> transpose =
+        Effects()->CreateOneInputEffect(Proc::SettingsEffectTranspose::CLASS_ID, Proc::ImplNames::DEFAULT);
+    transpose->SetSettings(Proc::SettingsEffectTranspose(90));
+    transpose->Process(nv12);
+    EXPECT_EQ(nv12->GetFrameInfo(), Conf::FrameInfo(2, 4));
+    EXPECT_EQ(Rows(nv12, 1), (Bytes{{91, 175}, {91, 175}}));
+
+    boost::intrusive_ptr<IDataVideo> pal8 = MakeFrame(PIX_FMT_PAL8, 2, {{7, 9}});
+    pal8->GetPlane(1).GetData()[0] = 42;
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> resizer =
+        Effects()->CreateOneInputEffect(Proc::SettingsResizer::CLASS_ID, Proc::ImplNames::DEFAULT);
+    Proc::SettingsResizer doubled;
+    doubled.SetCustomScale(2.0);
+    doubled.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_BICUBIC;
+    resizer->SetSettings(doubled);
+    resizer->Process(pal8);
+    EXPECT_EQ(Rows(pal8), (Bytes{{7, 7, 9, 9}, {7, 7, 9, 9}}));
+    EXPECT_EQ(pal8->GetPlane(1).GetData()[0], 42);
+}
+
+TEST(FrameworkEffectsTest, ProcessFormatDescribesTheResult)
+{
+    boost::intrusive_ptr<Conf::IFormatCodecVideo> format = Conf::IFormatCodecVideo::Create();
+    format->InitByPixelAspect(30, 20, 2, 1);
+    format->SetPixelFormat(PIX_FMT_RGB24);
+    const boost::intrusive_ptr<Conf::IFormatCodecVideo> original = format;
+
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> transpose =
+        Effects()->CreateOneInputEffect(Proc::SettingsEffectTranspose::CLASS_ID, Proc::ImplNames::DEFAULT);
+    transpose->SetSettings(Proc::SettingsEffectTranspose(90));
+    transpose->ProcessFormat(format);
+    EXPECT_EQ(format->GetFrameInfo(), Conf::FrameInfo(20, 30, 1, 2));
+    EXPECT_EQ(original->GetFrameInfo(), Conf::FrameInfo(30, 20, 2, 1));
+
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> converter =
+        Effects()->CreateOneInputEffect(Proc::SettingsColorspaceConverter::CLASS_ID, Proc::ImplNames::DEFAULT);
+    converter->SetSettings(Proc::SettingsColorspaceConverter(PIX_FMT_GRAY8, false));
+    converter->ProcessFormat(format);
+    EXPECT_EQ(format->GetPixelFormat(), PIX_FMT_GRAY8);
+
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> pad =
+        Effects()->CreateOneInputEffect(Proc::SettingsEffectPad::CLASS_ID, Proc::ImplNames::DEFAULT);
+    pad->SetSettings(Proc::SettingsEffectPad(Proc::CropInfo(1, 2, 3, 4), Proc::SettingsEffectPad::MODE_REPLICATE));
+    pad->ProcessFormat(format);
+    EXPECT_EQ(format->GetWidth(), 23u);
+    EXPECT_EQ(format->GetHeight(), 37u);
+}
+
+} // namespace
