@@ -1,0 +1,22 @@
+#pragma once
+
+#include "AppFrameworkExport.h"
+
+#include <chrono>
+
+namespace Orvane::Time {
+
+/// A clock of the maker's time library: wall-clock time points with
+/// microsecond ticks.
+class APPFRAMEWORK_EXPORT IClock
+{
+public:
+    using duration = std::chrono::microseconds;
+    using time_point = std::chrono::time_point<std::chrono::system_clock, duration>;
+
+    virtual ~IClock();
+
+    virtual time_point Now() const = 0;
+};
+
+} // namespace Orvane::Time
