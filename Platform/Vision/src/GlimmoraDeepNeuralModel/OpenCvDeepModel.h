@@ -1,0 +1,41 @@
+#pragma once
+
+#include "GlimmoraDeepNeuralModel/DeepModelFile.h"
+#include "GlimmoraDeepNeuralModel/IDeepNeuralModel.h"
+#include "Proc/Neural/Interfaces/NeuralIds.h"
+
+#include <opencv2/dnn.hpp>
+
+#include <mutex>
+
+namespace Orvane::Proc::Neural {
+
+/// A model file's network in OpenCV's dnn module. The network object holds the
+/// state of its last run, so runs are serialised by a mutex; the outputs are
+/// copied out before it is released.
+class OpenCvDeepModel final : public IDeepNeuralModel
+{
+public:
+    /// Builds the network from the file's ONNX bytes; std::runtime_error when
+    /// it lacks an output the header names, cv::Exception when OpenCV rejects
+    /// the network.
+    OpenCvDeepModel(DeepModelFile file, ImplName impl);
+    ~OpenCvDeepModel() override;
+
+    void Run(Bindings& bindings) const override;
+    void RunPointSegmentation(std::vector<float>& output, const BaseSettingsDeepNeuralModel& settings,
+                              const std::vector<float>& image, const std::vector<float>& previousMask,
+                              const std::vector<float>& positive, const std::vector<float>& negative) const override;
+
+private:
+    const DeepModelFile::Output& ResolveOutput(const TensorDescriptor& descriptor) const;
+    /// Sets the network input at `position` from the bindings; whether red and
+    /// blue were swapped.
+    bool BindInput(size_t position, const Bindings& bindings) const;
+
+    DeepModelFile m_file;
+    mutable std::mutex m_mutex;
+    mutable cv::dnn::Net m_net;
+};
+
+} // namespace Orvane::Proc::Neural

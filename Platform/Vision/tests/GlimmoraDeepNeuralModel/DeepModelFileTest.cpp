@@ -1,0 +1,164 @@
+#include "GlimmoraDeepNeuralModel/DeepModelFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+using namespace Orvane::Proc::Neural;
+
+namespace {
+
+DeepModelFile SampleFile()
+{
+    DeepModelFile file;
+    DeepModelFile::Input input;
+    input.name = "image";
+    input.channels = 3;
+    input.channelOrder = ChannelOrder::Rgb;
+    input.scale = 1.0f / 127.5f;
+    input.mean = 127.5f;
+    file.inputs.push_back(input);
+    DeepModelFile::Output scores;
+    scores.name = "scores";
+    file.outputs.push_back(scores);
+    DeepModelFile::Output descriptor;
+    descriptor.name = "descriptor";
+    descriptor.source = 68;
+    descriptor.scale = 0.5f;
+    descriptor.mean = 3.0f;
+    file.outputs.push_back(descriptor);
+    file.network = {1, 2, 3, 4, 5};
+    return file;
+}
+
+// A file with the given header text and network bytes.
+std::vector<uint8_t> WithHeader(const std::string& header, std::vector<uint8_t> network = {9})
+{
+    std::vector<uint8_t> bytes = {'O', 'D', 'N', 'M', 1, 0, 0, 0};
+    const auto size = static_cast<uint32_t>(header.size());
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes.push_back(static_cast<uint8_t>(size >> shift));
+    bytes.insert(bytes.end(), header.begin(), header.end());
+    bytes.insert(bytes.end(), network.begin(), network.end());
+    return bytes;
+}
+
+const std::string kGoodHeader = R"({"inputs":[{"name":"image"}],"outputs":[{"name":"out"}]})";
+
+} // namespace
+
+TEST(DeepModelFileTest, SerializedFileParsesBackToTheSameModel)
+{
+    const DeepModelFile original = SampleFile();
+    const std::vector<uint8_t> bytes = original.Serialize();
+    ASSERT_GE(bytes.size(), 12u);
+    EXPECT_EQ(0, std::memcmp(bytes.data(), "ODNM", 4));
+
+    const DeepModelFile parsed = DeepModelFile::Parse(bytes.data(), bytes.size());
+    ASSERT_EQ(1u, parsed.inputs.size());
+    EXPECT_EQ("image", parsed.inputs[0].name);
+    EXPECT_EQ(3, parsed.inputs[0].channels);
+    EXPECT_EQ(ChannelOrder::Rgb, parsed.inputs[0].channelOrder);
+    EXPECT_FLOAT_EQ(1.0f / 127.5f, parsed.inputs[0].scale);
+    EXPECT_FLOAT_EQ(127.5f, parsed.inputs[0].mean);
+    ASSERT_EQ(2u, parsed.outputs.size());
+    EXPECT_EQ("descriptor", parsed.outputs[1].name);
+    EXPECT_EQ(68, parsed.outputs[1].source);
+    EXPECT_FLOAT_EQ(0.5f, parsed.outputs[1].scale);
+    EXPECT_FLOAT_EQ(3.0f, parsed.outputs[1].mean);
+    EXPECT_EQ(original.network, parsed.network);
+    EXPECT_EQ(&parsed.outputs[1], parsed.FindSource(68));
+    EXPECT_EQ(nullptr, parsed.FindSource(5));
+}
+
+TEST(DeepModelFileTest, MissingFieldsTakeTheirDefaults)
+{
+    const std::vector<uint8_t> bytes = WithHeader(kGoodHeader);
+    const DeepModelFile parsed = DeepModelFile::Parse(bytes.data(), bytes.size());
+    EXPECT_EQ(3, parsed.inputs[0].channels);
+    EXPECT_EQ(ChannelOrder::Bgr, parsed.inputs[0].channelOrder);
+    EXPECT_EQ(1.0f, parsed.inputs[0].scale);
+    EXPECT_EQ(0.0f, parsed.inputs[0].mean);
+    EXPECT_EQ(0, parsed.outputs[0].source);
+    EXPECT_EQ(std::vector<uint8_t>{9}, parsed.network);
+}
+
+struct BadFile
+{
+    const char* name;
+    std::vector<uint8_t> bytes;
+    const char* fault;
+};
+
+class DeepModelFileRejectTest : public ::testing::TestWithParam<BadFile>
+{
+};
+
+TEST_P(DeepModelFileRejectTest, NamesTheFault)
+{
+    const BadFile& bad = GetParam();
+    try {
+        DeepModelFile::Parse(bad.bytes.data(), bad.bytes.size());
+        FAIL() << "parsed";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string::npos, std::string(e.what()).find(bad.fault)) << e.what();
+    }
+}
+
+std::vector<uint8_t> Patched(std::vector<uint8_t> bytes, size_t at, uint8_t value)
+{
+    bytes[at] = value;
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, DeepModelFileRejectTest,
+    ::testing::Values(
+        BadFile{"Empty", {}, "too short"},
+        BadFile{"PrefixOnly", {'O', 'D', 'N', 'M', 1, 0, 0, 0}, "too short"},
+        BadFile{"WrongMagic", Patched(WithHeader(kGoodHeader), 0, 'X'), "magic"},
+        BadFile{"OtherVersion", Patched(WithHeader(kGoodHeader), 4, 2), "version 2"},
+        BadFile{"HeaderLongerThanFile", Patched(WithHeader(kGoodHeader), 9, 0x10), "does not fit"},
+        BadFile{"HeaderLengthZero", Patched(Patched(WithHeader(kGoodHeader), 8, 0), 9, 0), "does not fit"},
+        BadFile{"HugeHeaderLength", Patched(WithHeader(kGoodHeader), 11, 0xff), "does not fit"},
+        BadFile{"NoNetwork", WithHeader(kGoodHeader, {}), "no network"},
+        BadFile{"NotJson", WithHeader("{inputs"), "header JSON"},
+        BadFile{"TrailingText", WithHeader(kGoodHeader + "x"), "header JSON"},
+        BadFile{"NotAnObject", WithHeader("[1,2]"), "not a JSON object"},
+        BadFile{"NoInputs", WithHeader(R"({"outputs":[{"name":"o"}]})"), "\"inputs\""},
+        BadFile{"EmptyOutputs", WithHeader(R"({"inputs":[{"name":"i"}],"outputs":[]})"), "0 outputs"},
+        BadFile{"TooManyInputs",
+                WithHeader(R"({"inputs":[)" + [] {
+                    std::string list;
+                    for (int i = 0; i < 17; ++i)
+                        list += std::string(i ? "," : "") + R"({"name":"i)" + std::to_string(i) + "\"}";
+                    return list;
+                }() + R"(],"outputs":[{"name":"o"}]})"),
+                "17 inputs"},
+        BadFile{"UnnamedInput", WithHeader(R"({"inputs":[{}],"outputs":[{"name":"o"}]})"), "input 0 has no name"},
+        BadFile{"EmptyName", WithHeader(R"({"inputs":[{"name":""}],"outputs":[{"name":"o"}]})"), "0 bytes"},
+        BadFile{"LongName",
+                WithHeader(R"({"inputs":[{"name":")" + std::string(257, 'n') + R"("}],"outputs":[{"name":"o"}]})"),
+                "257 bytes"},
+        BadFile{"TwoChannels", WithHeader(R"({"inputs":[{"name":"i","channels":2}],"outputs":[{"name":"o"}]})"),
+                "\"channels\""},
+        BadFile{"OtherOrder",
+                WithHeader(R"({"inputs":[{"name":"i","channelOrder":"GBR"}],"outputs":[{"name":"o"}]})"),
+                "\"channelOrder\""},
+        BadFile{"ZeroScale", WithHeader(R"({"inputs":[{"name":"i","scale":0}],"outputs":[{"name":"o"}]})"),
+                "\"scale\""},
+        BadFile{"TinyScale", WithHeader(R"({"inputs":[{"name":"i","scale":1e-45}],"outputs":[{"name":"o"}]})"),
+                "\"scale\""},
+        BadFile{"HugeMean", WithHeader(R"({"inputs":[{"name":"i","mean":1e300}],"outputs":[{"name":"o"}]})"),
+                "\"mean\""},
+        BadFile{"TextScale", WithHeader(R"({"inputs":[{"name":"i"}],"outputs":[{"name":"o","scale":"1"}]})"),
+                "not a number"},
+        BadFile{"NegativeSource", WithHeader(R"({"inputs":[{"name":"i"}],"outputs":[{"name":"o","source":-1}]})"),
+                "\"source\""},
+        BadFile{"SourceTwice",
+                WithHeader(R"({"inputs":[{"name":"i"}],"outputs":[{"name":"a","source":3},{"name":"b","source":3}]})"),
+                "source 3 is given twice"},
+        BadFile{"DeepNesting", WithHeader(std::string(20000, '[') + std::string(20000, ']')), "not a JSON object"}),
+    [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
