@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include <glog/logging.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace Orvane::Testing {
@@ -60,6 +61,18 @@ void CleanupTestEnvironment()
     std::error_code ignored;
     if (!TemporaryHome().empty())
         std::filesystem::remove_all(TemporaryHome(), ignored);
+}
+
+int RunTestProgram(int argc, char** argv)
+{
+    PrepareTestEnvironment(argv[0]);
+    char self[4096] = {};
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof(self) - 1);
+    ::setenv("ORVANE_TEST_PROGRAM", length > 0 ? self : argv[0], 1);
+    ::testing::InitGoogleTest(&argc, argv);
+    const int result = RUN_ALL_TESTS();
+    CleanupTestEnvironment();
+    return result;
 }
 
 } // namespace Orvane::Testing

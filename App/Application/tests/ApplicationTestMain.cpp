@@ -108,12 +108,5 @@ int main(int argc, char** argv)
     if (argc > 1 && std::strcmp(argv[1], "--splash-state-child") == 0)
         return SplashStateChild(argc, argv);
 
-    Orvane::Testing::PrepareTestEnvironment(argv[0]);
-    char self[4096] = {};
-    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof(self) - 1);
-    ::setenv("ORVANE_TEST_PROGRAM", length > 0 ? self : argv[0], 1);
-    ::testing::InitGoogleTest(&argc, argv);
-    const int result = RUN_ALL_TESTS();
-    Orvane::Testing::CleanupTestEnvironment();
-    return result;
+    return Orvane::Testing::RunTestProgram(argc, argv);
 }

@@ -177,15 +177,27 @@ std::string RandomSuffix()
 
 boost::intrusive_ptr<IDataOutput> DataOutputFile::Create(const ioPath& path)
 {
-    const std::filesystem::path target = path.native();
+    std::filesystem::path target = path.native();
     const std::string name = path.utf8string();
     if (target.empty() || !target.has_filename())
         Detail::ThrowStreamError("Cannot write \"" + name + "\": not a file path");
+
+    // The rename replaces whatever the path names: write through a link into
+    // the file it points at, so the link stays a link.
+    std::error_code linkError;
+    if (std::filesystem::is_symlink(target, linkError)) {
+        const std::filesystem::path resolved = std::filesystem::weakly_canonical(target, linkError);
+        if (!linkError)
+            target = resolved;
+    }
 
     struct stat existing{};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
         Detail::ThrowStreamError("Cannot write " + name + ": it is a folder");
+    // A device, pipe or socket would be replaced by a plain file.
+    if (exists && !S_ISREG(existing.st_mode))
+        Detail::ThrowStreamError("Cannot write " + name + ": not a regular file");
 
     // Hidden, beside the target: the rename must not cross file systems.
     const std::string stem = "." + target.filename().string() + ".tmp-";

@@ -182,3 +182,32 @@ TEST_F(DataOutputFile, UnwritableTargetsAreRefusedAtCreate)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DataOutputFile, PipeOrDeviceIsRefusedInsteadOfReplaced)
+{
+    const std::string pipe = Path("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_THROW(Core::DataOutputFile::Create(ioPath(pipe)), Core::CoreException);
+    struct stat after{};
+    ASSERT_EQ(::stat(pipe.c_str(), &after), 0);
+    EXPECT_TRUE(S_ISFIFO(after.st_mode));
+}
+
+TEST_F(DataOutputFile, WritesThroughALinkIntoTheFileItNames)
+{
+    const std::string file = Path("real.txt");
+    const std::string link = Path("link.txt");
+    Put(file, "old");
+    std::filesystem::create_symlink(file, link);
+    {
+        boost::intrusive_ptr<Core::IDataOutput> out = Core::DataOutputFile::Create(ioPath(link));
+        ASSERT_EQ(out->Write("new", 3), 3);
+        ASSERT_TRUE(out->Close());
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(Content(file), "new");
+}
+
+} // namespace
