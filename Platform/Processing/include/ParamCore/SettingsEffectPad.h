@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ParamCore/Color.h"
 #include "ParamCore/CropInfo.h"
 #include "ParamCore/Settings.h"
 
@@ -16,6 +17,7 @@ public:
     /// How the new margins are filled.
     enum Mode : int32_t
     {
+        MODE_COLOR = 0,       ///< the settings' colour
         MODE_TRANSPARENT = 1, ///< transparent black
         MODE_REPLICATE = 2,   ///< the nearest edge pixel repeated
     };
@@ -23,6 +25,7 @@ public:
     /// No margins, transparent.
     SettingsEffectPad();
     SettingsEffectPad(const CropInfo& margins, Mode mode);
+    SettingsEffectPad(const CropInfo& margins, Mode mode, const Color& color);
     SettingsEffectPad(const SettingsEffectPad&);
     SettingsEffectPad& operator=(const SettingsEffectPad&);
     ~SettingsEffectPad() override;
@@ -41,10 +44,14 @@ public:
     void SetCropInfo(const CropInfo& margins) { m_cropInfo = margins; }
     Mode GetMode() const { return m_mode; }
     void SetMode(Mode mode) { m_mode = mode; }
+    /// The margins' colour in MODE_COLOR; opaque black unless set.
+    const Color& GetColor() const { return m_color; }
+    void SetColor(const Color& color) { m_color = color; }
 
 private:
     CropInfo m_cropInfo;
     Mode m_mode = MODE_TRANSPARENT;
+    Color m_color;
 };
 
 } // namespace Orvane::Proc

@@ -1,8 +1,10 @@
 #include "Platform/Processing/src/ProcBridge/FrameworkEffectFactory.h"
 
 #include "ConfBridge/ImplNames.h"
+#include "Platform/Processing/src/ProcBridge/AlphaInserterEffect.h"
 #include "Platform/Processing/src/ProcBridge/ColorspaceConverterEffect.h"
 #include "Platform/Processing/src/ProcBridge/CropEffect.h"
+#include "Platform/Processing/src/ProcBridge/ExtraAlphaExtractorEffect.h"
 #include "Platform/Processing/src/ProcBridge/FlipEffect.h"
 #include "Platform/Processing/src/ProcBridge/ImageBlenderEffect.h"
 #include "Platform/Processing/src/ProcBridge/PadEffect.h"
@@ -34,6 +36,9 @@ FrameworkEffectFactory::FrameworkEffectFactory()
     m_oneInput[SettingsEffectPad::CLASS_ID].push_back(Entry<PadEffect, IOneInputEffectVideo>());
     m_oneInput[SettingsEffectCrop::CLASS_ID].push_back(Entry<CropEffect, IOneInputEffectVideo>());
     m_twoInput[SettingsEffectImageBlender::CLASS_ID].push_back(Entry<ImageBlenderEffect, ITwoInputEffectVideo>());
+    m_twoInput[SettingsEffectAlphaInserter::CLASS_ID].push_back(Entry<AlphaInserterEffect, ITwoInputEffectVideo>());
+    m_oneInput[SettingsEffectExtraAlphaExtractor::CLASS_ID].push_back(
+        Entry<ExtraAlphaExtractorEffect, IOneInputEffectVideo>());
 }
 
 FrameworkEffectFactory::~FrameworkEffectFactory() = default;

@@ -12,8 +12,9 @@ namespace Orvane::Proc {
 
 /// The framework's own effect factory. It knows only the framework's effects
 /// (resizer, colour-space converter, flip, transpose, pad, crop, image
-/// blender), all under ImplNames::FFMPEG; the system's effects are registered
-/// with the system's own factory, which asks this one first.
+/// blender, alpha inserter, extra-alpha extractor), all under
+/// ImplNames::FFMPEG; the system's effects are registered with the system's
+/// own factory, which asks this one first.
 class FrameworkEffectFactory final : public IEffectFactory
 {
     XYL_IMPLEMENT_REFCOUNTING(m_refCount)

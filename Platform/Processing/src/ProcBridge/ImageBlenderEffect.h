@@ -2,6 +2,7 @@
 
 #include "ParamCore/SettingsEffectImageBlender.h"
 #include "Platform/Processing/src/ProcBridge/FrameworkEffect.h"
+#include "ProcBridge/IBlend.h"
 
 namespace Orvane::Proc {
 
@@ -13,7 +14,7 @@ namespace Orvane::Proc {
 /// plane right after its format's planes, one byte per pixel). A first frame
 /// with alpha gets the alpha a + (1 - a) * its own. The first frame must be
 /// RGB24, BGR24, RGBA, BGRA or GRAY8 (Proc::EffectException otherwise).
-class ImageBlenderEffect final : public FrameworkEffect<ITwoInputEffectVideo, SettingsEffectImageBlender>
+class ImageBlenderEffect final : public FrameworkEffect<IBlend, SettingsEffectImageBlender>
 {
 public:
     ImageBlenderEffect();

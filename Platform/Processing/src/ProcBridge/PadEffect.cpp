@@ -58,7 +58,8 @@ void PadEffect::Process(boost::intrusive_ptr<IDataVideo>& frame)
                                    margins.left >> sw, margins.right >> sw, cv::BORDER_REPLICATE);
             }
         } else {
-            result->Fill(Color::Transparent());
+            result->Fill(m_settings.GetMode() == SettingsEffectPad::MODE_COLOR ? m_settings.GetColor()
+                                                                               : Color::Transparent());
             CopyDataVideo(source, result, margins.left, margins.top);
         }
         KeepTiming(*source, *result);

@@ -1,0 +1,462 @@
+#include "PhotoUtil/ImageLoader/ImageLoader.h"
+
+#include "ConfBridge/IFormatCodecVideo.h"
+#include "ConfBridge/ImplNames.h"
+#include "MediaGateway/OpenStreamRaw.h"
+#include "ParamCore/SettingsColorspaceConverter.h"
+#include "ParamCore/SettingsEffectFlip.h"
+#include "ParamCore/SettingsEffectTranspose.h"
+#include "PhotoUtil/Interfaces/Exceptions/ImageLoaderException.h"
+#include "PhotoUtil/Interfaces/Exceptions/PhotoUtilException.h"
+#include "PhotoUtil/Interfaces/Format/FormatHelper.h"
+#include "Proc/Effects/Interfaces/IEffectVideoIO.h"
+#include "Proc/Settings/Family/ImplPhotoNames.h"
+#include "Proc/Settings/Mask/SettingsEffectVideoIO.h"
+#include "ProcBridge/IBlob.h"
+#include "ProcBridge/ICoreFactories.h"
+#include "ProcBridge/ICoreTracker.h"
+#include "ProcBridge/IDataVideo.h"
+#include "ProcBridge/IEffectFactory.h"
+#include "ProcBridge/IImageMetadata.h"
+#include "ProcBridge/IOneInputEffectVideo.h"
+#include "ProcBridge/IStreamRaw.h"
+#include "ProcBridge/IStreamReaderFactory.h"
+#include "ProcBridge/IStreamVideo.h"
+#include "XylException/Exception.h"
+#include "XylProperty/PerformanceTimer.h"
+#include "XylProperty/Property.h"
+
+#include <boost/throw_exception.hpp>
+#include <glog/logging.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace Orvane::PhotoUtil {
+
+namespace {
+
+typedef boost::intrusive_ptr<Proc::IDataVideo> FramePtr;
+typedef boost::intrusive_ptr<const Conf::IFormatCodecVideo> CodecPtr;
+
+/// The text of the exception being handled, for the log.
+std::string CurrentFailureText()
+{
+    try
+    {
+        throw;
+    }
+    catch (const Exception& e)
+    {
+        const std::string* description = boost::get_error_info<TagDescription>(e);
+        return description ? *description : "Unknown io error";
+    }
+    catch (const std::exception& e)
+    {
+        return e.what();
+    }
+    catch (...)
+    {
+        return "Unknown io error";
+    }
+}
+
+std::string PathMessage(const ioPath& path)
+{
+    return "Cannot load frame from \"" + path.utf8string() + "\"";
+}
+
+/// The orientation in the metadata, 0 when there is none. Parsed as std::stoi
+/// parses: a text without leading digits throws.
+int GetOrientation(const boost::intrusive_ptr<Proc::IImageMetadata>& metadata)
+{
+    if (!metadata)
+        return 0;
+    const Core::Property value = metadata->GetValue(Proc::IImageMetadata::EXIF, Proc::IImageMetadata::BLOCK_IMAGE,
+                                                    Proc::IImageMetadata::TAG_ORIENTATION);
+    if (!value.ChildExists(Proc::IImageMetadata::TEXT_VALUE))
+        return 0;
+    return std::stoi(value[Proc::IImageMetadata::TEXT_VALUE].GetString());
+}
+
+/// Orientations 5 to 8 turn the picture a quarter turn; values beyond the
+/// EXIF range turn nothing.
+bool TurnsAQuarter(int orientation)
+{
+    return orientation >= 5 && orientation <= 8;
+}
+
+void RunParameterEffect(const Proc::ICoreFactories* factories, const Proc::Settings& settings, FramePtr& frame)
+{
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
+        factories->GetEffectFactory()->CreateOneInputEffect(settings.GetClassId(), Proc::ImplNames::DEFAULT);
+    effect->SetSettings(settings);
+    effect->Process(frame);
+}
+
+void CheckOrientation(const Proc::ICoreFactories* factories, Core::PerformanceTimer&, FramePtr& frame,
+                      const boost::intrusive_ptr<Proc::IImageMetadata>& metadata)
+{
+    VLOG(30) << "Trying to check orientation";
+    Proc::SettingsEffectTranspose transpose;
+    bool horizontal = false;
+    bool vertical = false;
+    switch (GetOrientation(metadata))
+    {
+    case 2:
+        horizontal = true;
+        break;
+    case 3:
+        transpose.AddAngle90();
+        transpose.AddAngle90();
+        break;
+    case 4:
+        vertical = true;
+        break;
+    case 5:
+        vertical = true;
+        transpose.AddAngle90();
+        break;
+    case 6:
+        transpose.AddAngle90();
+        break;
+    case 7:
+        vertical = true;
+        transpose.SubAngle90();
+        break;
+    case 8:
+        transpose.SubAngle90();
+        break;
+    default:
+        break;
+    }
+    if (horizontal || vertical)
+        RunParameterEffect(factories, Proc::SettingsEffectFlip(horizontal, vertical), frame);
+    if (transpose.GetAngle() != 0)
+        RunParameterEffect(factories, transpose, frame);
+}
+
+void CheckResolution(const CodecPtr& codec, const boost::intrusive_ptr<Proc::IImageMetadata>& metadata)
+{
+    if (!metadata)
+        return;
+    VLOG(30) << "Trying to check resolution";
+    if (!codec)
+        return;
+    const Core::Property tags = codec->GetParameters();
+    bool copied = false;
+    const auto copy = [&](const std::string& dpiTag, const std::string& resolutionTag) {
+        if (!tags.ChildExists(dpiTag))
+            return;
+        const int64_t dpi = Core::GetValue<int64_t>(tags[dpiTag]);
+        metadata->SetValue(Proc::IImageMetadata::EXIF, Proc::IImageMetadata::BLOCK_IMAGE, resolutionTag,
+                           std::to_string(dpi) + "/1");
+        copied = true;
+    };
+    copy(Conf::IFormatCodecVideo::TAG_DPI_Y, Proc::IImageMetadata::TAG_YRESOLUTION);
+    copy(Conf::IFormatCodecVideo::TAG_DPI_X, Proc::IImageMetadata::TAG_XRESOLUTION);
+    if (copied)
+        metadata->SetValue(Proc::IImageMetadata::EXIF, Proc::IImageMetadata::BLOCK_IMAGE,
+                           Proc::IImageMetadata::TAG_RESOLUTION_UOM, Proc::IImageMetadata::VAL_RESOLUTION_UOM_PPI);
+}
+
+bool IsRawExtension(const ioPath& path)
+{
+    std::string extension = path.extension();
+    if (extension.empty())
+        return false;
+    extension.erase(0, 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    const FormatHelper::FormatRecord& raw =
+        FormatHelper::GetFormatDescription(FormatHelper::FORMAT_RAW, true).second;
+    return std::find(raw.extensions.begin(), raw.extensions.end(), extension) != raw.extensions.end();
+}
+
+/// The description of a frame that was not read.
+CodecPtr DescribeFrame(const FramePtr& frame)
+{
+    const boost::intrusive_ptr<Conf::IFormatCodecVideo> codec = Conf::IFormatCodecVideo::Create();
+    codec->SetCodecID(Conf::IFormatCodec::CODEC_ID_NONE);
+    const Conf::FrameInfo info = frame->GetFrameInfo();
+    codec->InitByPixelAspect(info.width, info.height, info.aspectX, info.aspectY);
+    return codec;
+}
+
+/// Whether a description is of a picture LibRaw developed, which LibRaw has
+/// already turned as the file says.
+bool IsDevelopedByLibRaw(const CodecPtr& codec)
+{
+    return codec && codec->GetCodecID() == Conf::IFormatCodecVideo::CODEC_ID_LIBRAW;
+}
+
+/// The stream-reader attempt, for a file or a blob.
+FramePtr ReadFrame(const Proc::ICoreFactories* factories,
+                   const std::variant<ioPath, boost::intrusive_ptr<const IBlob>>& source, const std::string& name,
+                   CodecPtr& codec)
+{
+    try
+    {
+        const boost::intrusive_ptr<Proc::IStreamRaw> stream =
+            source.index() == 0 ? Proc::OpenStreamRaw(std::get<0>(source), MEDIA_TYPE_VIDEO)
+                                : Proc::OpenStreamRaw(std::get<1>(source), MEDIA_TYPE_VIDEO);
+        const boost::intrusive_ptr<Proc::IStreamReaderFactory>& readers = factories->GetStreamReaderFactory();
+        if (!readers)
+            throw std::logic_error("The core factories have no stream reader factory");
+        const boost::intrusive_ptr<Proc::IStreamVideo> reader = readers->CreateVideoReader(stream, std::string());
+        reader->Seek(0, nullptr);
+        reader->GetSeekPosition();
+        const FramePtr frame = reader->ReadVideo();
+        codec = reader->GetFormatCodec();
+        return frame;
+    }
+    catch (...)
+    {
+        LOG(WARNING) << name << ": " << CurrentFailureText();
+        return {};
+    }
+}
+
+} // namespace
+
+ImageLoader::ImageLoader(const Proc::ICoreFactories* factories, Core::PerformanceTimer& timer,
+                         const Proc::SettingsColorspaceConverter& converterSettings)
+    : m_factories(factories), m_timer(timer), m_converterLock(std::make_shared<std::mutex>())
+{
+    if (converterSettings.pixFmts.empty())
+        return;
+    m_converter = m_factories->GetEffectFactory()->CreateOneInputEffect(Proc::SettingsColorspaceConverter::CLASS_ID,
+                                                                        Proc::ImplNames::DEFAULT);
+    m_converter->SetSettings(converterSettings);
+}
+
+ImageLoader::ImageLoader(const ImageLoader& other) = default;
+
+ImageLoader::~ImageLoader() = default;
+
+void ImageLoader::Convert(FramePtr& frame) const
+{
+    if (!m_converter)
+        return;
+    std::lock_guard<std::mutex> lock(*m_converterLock);
+    m_converter->Process(frame);
+}
+
+FramePtr ImageLoader::LoadViaEffectIO(const ioPath& path, CodecPtr& codec, const std::string& implName,
+                                      const boost::intrusive_ptr<Proc::IImageMetadata>& metadata) const
+{
+    try
+    {
+        const Proc::SettingsEffectVideoIO settings(Proc::SettingsEffectVideoIO::Read, path.utf8string());
+        const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
+            m_factories->GetEffectFactory()->CreateOneInputEffect(settings.GetClassId(), implName);
+        Proc::IEffectVideoIO* reader = dynamic_cast<Proc::IEffectVideoIO*>(effect.get());
+        if (!reader)
+            throw std::logic_error("The effect " + implName + " does not read images");
+        reader->SetSettings(settings);
+        reader->SetMetadata(metadata);
+        FramePtr frame;
+        reader->Process(frame);
+        boost::intrusive_ptr<Conf::IFormatCodecVideo> format = Conf::IFormatCodecVideo::Create();
+        reader->ProcessFormat(format);
+        codec = format;
+        return frame;
+    }
+    catch (...)
+    {
+        LOG(WARNING) << path.utf8string() << ": " << CurrentFailureText();
+        return {};
+    }
+}
+
+FramePtr ImageLoader::LoadFrameImpl(FramePtr frame, const ioPath& path, CodecPtr& codec,
+                                    const boost::intrusive_ptr<Proc::IImageMetadata>& metadata, bool& turned) const
+{
+    turned = false;
+    if (frame)
+    {
+        codec = DescribeFrame(frame);
+    }
+    else
+    {
+        // One read attempt: its frame and the description of that frame.
+        struct Attempt
+        {
+            FramePtr frame;
+            CodecPtr codec;
+        };
+        typedef std::function<Attempt()> Reader;
+        const std::map<std::string, Reader> readers = {
+            {Proc::ImplNames::FFMPEG,
+             [&] {
+                 Attempt attempt;
+                 attempt.frame = ReadFrame(m_factories, path, path.utf8string(), attempt.codec);
+                 return attempt;
+             }},
+            {Proc::ImplPhotoNames::OPENCV,
+             [&] {
+                 Attempt attempt;
+                 attempt.frame = LoadViaEffectIO(path, attempt.codec, Proc::ImplPhotoNames::OPENCV, metadata);
+                 return attempt;
+             }},
+            {Proc::ImplPhotoNames::RAW,
+             [&] {
+                 Attempt attempt;
+                 attempt.frame = LoadViaEffectIO(path, attempt.codec, Proc::ImplPhotoNames::RAW, metadata);
+                 return attempt;
+             }},
+        };
+        std::vector<std::string> order = {Proc::ImplPhotoNames::OPENCV, Proc::ImplPhotoNames::RAW};
+
+        Attempt result;
+        std::string winner;
+        if (IsRawExtension(path))
+        {
+            // Both effect readers always run: a camera file often holds a
+            // small preview that an ordinary decoder reads, and the
+            // developed picture must win over it.
+            const Attempt preview = readers.at(order[0])();
+            const Attempt developed = readers.at(order[1])();
+            if (preview.frame && developed.frame)
+            {
+                const Conf::FrameInfo a = preview.frame->GetFrameInfo();
+                const Conf::FrameInfo b = developed.frame->GetFrameInfo();
+                const bool developedWins = b.width > a.width || b.height > a.height;
+                result = developedWins ? developed : preview;
+                winner = developedWins ? order[1] : order[0];
+            }
+            else if (preview.frame || developed.frame)
+            {
+                result = preview.frame ? preview : developed;
+                winner = preview.frame ? order[0] : order[1];
+            }
+            else
+            {
+                result = readers.at(Proc::ImplNames::FFMPEG)();
+                winner = Proc::ImplNames::FFMPEG;
+            }
+        }
+        else
+        {
+            order.insert(order.begin(), Proc::ImplNames::FFMPEG);
+            for (const std::string& name : order)
+            {
+                result = readers.at(name)();
+                winner = name;
+                if (result.frame)
+                    break;
+            }
+        }
+        if (!result.frame)
+            BOOST_THROW_EXCEPTION(PhotoUtilException() << TagDescription(PathMessage(path))
+                                                       << TagCallStack(GetCallStack()));
+        frame = result.frame;
+        // The description handed back is the one of the frame handed back.
+        codec = result.codec;
+        turned = winner == Proc::ImplPhotoNames::RAW || IsDevelopedByLibRaw(codec);
+    }
+
+    const std::string extension = path.extension();
+    if (codec && codec->GetCodecID() == Conf::IFormatCodec::CODEC_ID_NONE && extension.size() > 1)
+    {
+        const FormatHelper::Format& format = FormatHelper::GetFormatDescriptionForExtension(extension.substr(1), false);
+        if (!format.first.empty())
+        {
+            const boost::intrusive_ptr<Conf::IFormatCodecVideo> named = codec->Clone();
+            named->SetCodecID(format.second.codecID);
+            codec = named;
+        }
+    }
+    Convert(frame);
+    return frame;
+}
+
+FramePtr ImageLoader::LoadFrame(FramePtr frame, const ioPath& path, CodecPtr& codec,
+                                const boost::intrusive_ptr<Proc::IImageMetadata>& metadata) const
+{
+    try
+    {
+        bool turned = false;
+        FramePtr result = LoadFrameImpl(frame, path, codec, metadata, turned);
+        if (!turned)
+            CheckOrientation(m_factories, m_timer, result, metadata);
+        CheckResolution(codec, metadata);
+        return result;
+    }
+    catch (...)
+    {
+        LOG(WARNING) << PathMessage(path) << ": " << CurrentFailureText();
+        BOOST_THROW_EXCEPTION(ImageLoaderException() << TagDescription(PathMessage(path))
+                                                     << TagCallStack(GetCallStack()));
+    }
+}
+
+FramePtr ImageLoader::LoadFrame(FramePtr frame, const boost::intrusive_ptr<const IBlob>& blob, CodecPtr& codec,
+                                const boost::intrusive_ptr<Proc::IImageMetadata>& metadata) const
+{
+    static const std::string BLOB_MESSAGE = "Cannot load frame from blob";
+    try
+    {
+        if (frame)
+        {
+            codec = DescribeFrame(frame);
+            return frame;
+        }
+        CodecPtr read;
+        FramePtr result = ReadFrame(m_factories, blob, "Reading from blob", read);
+        if (!result)
+            BOOST_THROW_EXCEPTION(PhotoUtilException() << TagDescription(BLOB_MESSAGE)
+                                                       << TagCallStack(GetCallStack()));
+        codec = read;
+        Convert(result);
+        if (metadata)
+        {
+            if (!IsDevelopedByLibRaw(codec))
+                CheckOrientation(m_factories, m_timer, result, metadata);
+            CheckResolution(codec, metadata);
+        }
+        return result;
+    }
+    catch (...)
+    {
+        LOG(WARNING) << BLOB_MESSAGE << ": " << CurrentFailureText();
+        BOOST_THROW_EXCEPTION(ImageLoaderException() << TagDescription(BLOB_MESSAGE) << TagCallStack(GetCallStack()));
+    }
+}
+
+Conf::FrameInfo ImageLoader::GetFrameInfo(const Proc::ICoreFactories* factories, const ioPath& path,
+                                          const boost::intrusive_ptr<Proc::IImageMetadata>& metadata)
+{
+    try
+    {
+        const boost::intrusive_ptr<Proc::IStreamRaw> stream = Proc::OpenStreamRaw(path, MEDIA_TYPE_VIDEO);
+        if (stream)
+        {
+            const boost::intrusive_ptr<const Conf::IFormatCodec> format = stream->GetFormatCodecBase();
+            if (const auto* video = dynamic_cast<const Conf::IFormatCodecVideo*>(format.get()))
+            {
+                Conf::FrameInfo info = video->GetFrameInfo();
+                // A picture LibRaw develops is described as it will be turned.
+                if (TurnsAQuarter(GetOrientation(metadata)) && video->GetCodecID() != Conf::IFormatCodecVideo::CODEC_ID_LIBRAW)
+                    std::swap(info.width, info.height);
+                return info;
+            }
+        }
+    }
+    catch (...)
+    {
+        LOG(WARNING) << CurrentFailureText();
+    }
+
+    Core::PerformanceTimer timer;
+    const ImageLoader loader(factories, timer, Proc::SettingsColorspaceConverter());
+    CodecPtr codec;
+    return loader.LoadFrame(nullptr, path, codec, nullptr)->GetFrameInfo();
+}
+
+} // namespace Orvane::PhotoUtil

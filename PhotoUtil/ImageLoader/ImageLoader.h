@@ -1,0 +1,102 @@
+#pragma once
+
+#include "GlimmoraImageLoaderExport.h"
+
+#include "ConfBridge/FrameInfo.h"
+#include "ConfBridge/IFormatCodecVideo.h"
+#include "ProcBridge/IBlob.h"
+#include "ProcBridge/IDataVideo.h"
+#include "ProcBridge/IImageMetadata.h"
+#include "XylFilesystem/ioPath.h"
+
+#include <boost/intrusive_ptr.hpp>
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace Orvane::Core {
+class PerformanceTimer;
+}
+
+namespace Orvane::Proc {
+class ICoreFactories;
+class IOneInputEffectVideo;
+class SettingsColorspaceConverter;
+} // namespace Orvane::Proc
+
+namespace Orvane::PhotoUtil {
+
+/// Turns an image file or an image held in memory into one frame with its
+/// format description: it picks among three readers (the framework's stream
+/// reader and the effect-IO readers OPENCV and RAW), turns the picture as
+/// its EXIF orientation says, copies the resolution the reader found into
+/// the image's metadata and converts the frame to the caller's pixel formats.
+///
+/// A camera-RAW file (an extension of the format table's RAW entry) is read
+/// by both effect-IO readers and the larger picture wins; any other file goes
+/// to the stream reader first, then OPENCV, then RAW. LibRaw turns the
+/// pictures it develops itself, so those are not turned again.
+/// @code
+/// PhotoUtil::ImageLoader loader(factories, timer, Proc::SettingsColorspaceConverter(PIX_FMT_BGRA, true));
+/// boost::intrusive_ptr<const Conf::IFormatCodecVideo> format;
+/// boost::intrusive_ptr<Proc::IDataVideo> frame = loader.LoadFrame(nullptr, path, format, metadata);
+/// @endcode
+/// Loads run on the caller's thread. Copies share the converter effect; its
+/// runs are serialised, so copies may load on different threads.
+class GLIMMORAIMAGELOADER_EXPORT ImageLoader
+{
+public:
+    /// `factories` and `timer` are not owned and must outlive the loader.
+    /// When the converter settings list a pixel format, the loader converts
+    /// every frame with them. A failure to create the converter propagates.
+    ImageLoader(const Proc::ICoreFactories* factories, Core::PerformanceTimer& timer,
+                const Proc::SettingsColorspaceConverter& converterSettings);
+    ImageLoader(const ImageLoader& other);
+    ImageLoader& operator=(const ImageLoader&) = delete;
+    ~ImageLoader();
+
+    /// The size of the image in the file, from the container's description
+    /// when the file opens as a stream (width and height exchanged when the
+    /// metadata's orientation turns the picture a quarter turn), else from a
+    /// full load. Throws ImageLoaderException when the full load fails.
+    static Conf::FrameInfo GetFrameInfo(const Proc::ICoreFactories* factories, const ioPath& path,
+                                        const boost::intrusive_ptr<Proc::IImageMetadata>& metadata);
+
+    /// Loads the image file; a frame passed in is used instead of reading.
+    /// `codec` receives the description of the frame as read. With metadata,
+    /// the orientation is applied and the resolution written into it. Throws
+    /// ImageLoaderException "Cannot load frame from \"<path>\"".
+    boost::intrusive_ptr<Proc::IDataVideo> LoadFrame(boost::intrusive_ptr<Proc::IDataVideo> frame, const ioPath& path,
+                                                     boost::intrusive_ptr<const Conf::IFormatCodecVideo>& codec,
+                                                     const boost::intrusive_ptr<Proc::IImageMetadata>& metadata) const;
+    /// Loads an image held in memory with the stream reader only; a frame
+    /// passed in is returned as it is. Throws ImageLoaderException "Cannot
+    /// load frame from blob".
+    boost::intrusive_ptr<Proc::IDataVideo> LoadFrame(boost::intrusive_ptr<Proc::IDataVideo> frame,
+                                                     const boost::intrusive_ptr<const IBlob>& blob,
+                                                     boost::intrusive_ptr<const Conf::IFormatCodecVideo>& codec,
+                                                     const boost::intrusive_ptr<Proc::IImageMetadata>& metadata) const;
+
+private:
+    /// Reads (or takes) the frame and converts it; `turned` tells whether
+    /// the reader has already applied the orientation.
+    boost::intrusive_ptr<Proc::IDataVideo> LoadFrameImpl(boost::intrusive_ptr<Proc::IDataVideo> frame,
+                                                         const ioPath& path,
+                                                         boost::intrusive_ptr<const Conf::IFormatCodecVideo>& codec,
+                                                         const boost::intrusive_ptr<Proc::IImageMetadata>& metadata,
+                                                         bool& turned) const;
+    boost::intrusive_ptr<Proc::IDataVideo> LoadViaEffectIO(const ioPath& path,
+                                                           boost::intrusive_ptr<const Conf::IFormatCodecVideo>& codec,
+                                                           const std::string& implName,
+                                                           const boost::intrusive_ptr<Proc::IImageMetadata>& metadata) const;
+    void Convert(boost::intrusive_ptr<Proc::IDataVideo>& frame) const;
+
+    const Proc::ICoreFactories* m_factories;
+    Core::PerformanceTimer& m_timer;
+    boost::intrusive_ptr<Proc::IOneInputEffectVideo> m_converter;
+    /// Serialises the runs of the converter that copies share.
+    std::shared_ptr<std::mutex> m_converterLock;
+};
+
+} // namespace Orvane::PhotoUtil

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ProcBridge/IBlob.h"
+#include "ProcFrameworkExport.h"
+
+#include <boost/intrusive_ptr.hpp>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace Orvane::Proc {
+
+/// Blobs in memory, owned by the framework.
+class PROCFRAMEWORK_EXPORT BlobFF
+{
+public:
+    /// A blob holding a copy of `size` bytes at `data` (null only with size
+    /// 0). Throws std::bad_alloc when memory runs out.
+    static boost::intrusive_ptr<IBlob> Create(const uint8_t* data, size_t size);
+
+    BlobFF() = delete;
+};
+
+} // namespace Orvane::Proc

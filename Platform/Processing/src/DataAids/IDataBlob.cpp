@@ -1,0 +1,7 @@
+#include "DataAids/IDataBlob.h"
+
+namespace Orvane::Proc {
+
+IDataBlob::~IDataBlob() = default;
+
+} // namespace Orvane::Proc

@@ -1,0 +1,16 @@
+// The module's only export: the editor's effect factory loads the module by
+// name and calls it once with its registrator.
+#include "EffectModules/IPhotoEffectFactoryRegistrator.h"
+#include "EffectsGlimmoraOpenCVExport.h"
+#include "Platform/Processing/src/EffectModules/EffectsGlimmoraOpenCV/EffectVideoIOOpenCV.h"
+#include "Proc/Settings/Family/ImplPhotoNames.h"
+#include "Proc/Settings/Mask/SettingsEffectVideoIO.h"
+
+extern "C" EFFECTSGLIMMORAOPENCV_EXPORT void Registrator(Orvane::Proc::IPhotoEffectFactoryRegistrator* registrator)
+{
+    using namespace Orvane;
+    registrator->RegisterOneInputEffect(
+        Proc::SettingsEffectVideoIO::CLASS_ID, Proc::ImplPhotoNames::OPENCV, [](const Proc::ICoreFactories* factories) {
+            return boost::intrusive_ptr<Proc::IOneInputEffectVideo>(new Proc::EffectVideoIOOpenCV(factories));
+        });
+}

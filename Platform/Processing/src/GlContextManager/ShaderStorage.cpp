@@ -1,0 +1,8 @@
+#include "GlContextManager/ShaderStorage.h"
+
+namespace Orvane::Ogl {
+
+ShaderStorage::ShaderStorage() = default;
+ShaderStorage::~ShaderStorage() = default;
+
+} // namespace Orvane::Ogl

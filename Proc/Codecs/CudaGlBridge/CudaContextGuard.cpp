@@ -1,0 +1,20 @@
+#include "Proc/Codecs/CudaGlBridge/CudaContextGuard.h"
+
+#include "Proc/Codecs/CudaGlBridge/CudaInterop.h"
+
+namespace Orvane::Proc::Codec {
+
+CudaContextGuard::CudaContextGuard(ICuda& cuda, Cuda::CUcontext context) : m_cuda(cuda)
+{
+    Cuda::CUcontext previous = nullptr;
+    m_cuda.CtxPopCurrent(&previous);
+    CheckCudaResult(m_cuda, m_cuda.CtxPushCurrent(context));
+}
+
+CudaContextGuard::~CudaContextGuard()
+{
+    Cuda::CUcontext popped = nullptr;
+    m_cuda.CtxPopCurrent(&popped);
+}
+
+} // namespace Orvane::Proc::Codec

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ConfBridge/FrameInfo.h"
+#include "ParamCore/PixFmt.h"
+#include "ProcBridge/IEffectFactory.h"
+
+#include <boost/intrusive_ptr.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Orvane::Proc::Testing {
+
+/// An effect factory over another that records which effects are made and,
+/// for one-input effects, every frame they process: what came in and what
+/// the frame reference held afterwards.
+class RecordingEffectFactory : public IEffectFactory
+{
+    XYL_IMPLEMENT_REFCOUNTING(m_refCount)
+
+public:
+    struct Run
+    {
+        std::string classId;
+        Conf::FrameInfo input;
+        PixFmt inputFormat = PIX_FMT_NONE;
+        Conf::FrameInfo output;
+        PixFmt outputFormat = PIX_FMT_NONE;
+    };
+
+    /// What the factory saw, shared with the effects it made.
+    struct Journal
+    {
+        std::vector<std::string> created; ///< class ids in order of creation requests
+        std::vector<Run> runs;
+
+        size_t CreatedCount(const std::string& classId) const;
+        std::vector<Run> RunsOf(const std::string& classId) const;
+    };
+
+    explicit RecordingEffectFactory(boost::intrusive_ptr<IEffectFactory> wrapped);
+
+    boost::intrusive_ptr<IOneInputEffectVideo>
+    CreateOneInputEffect(const std::string& classId, const std::string& implName,
+                         const boost::intrusive_ptr<ICoreTracker>& tracker = {}) const override;
+    boost::intrusive_ptr<ITwoInputEffectVideo>
+    CreateTwoInputEffect(const std::string& classId, const std::string& implName,
+                         const boost::intrusive_ptr<ICoreTracker>& tracker = {}) const override;
+    boost::intrusive_ptr<IVarInputEffectVideo>
+    CreateVarInputEffect(const std::string& classId, const std::string& implName,
+                         const boost::intrusive_ptr<ICoreTracker>& tracker = {}) const override;
+    std::vector<std::string> GetOneInputImplementations(const std::string& classId) const override;
+    std::vector<std::string> GetTwoInputImplementations(const std::string& classId) const override;
+    std::vector<std::string> GetVarInputImplementations(const std::string& classId) const override;
+
+    Journal& GetJournal() const { return *m_journal; }
+
+protected:
+    ~RecordingEffectFactory() override;
+
+private:
+    RefCountImpl m_refCount;
+    boost::intrusive_ptr<IEffectFactory> m_wrapped;
+    std::shared_ptr<Journal> m_journal;
+};
+
+} // namespace Orvane::Proc::Testing

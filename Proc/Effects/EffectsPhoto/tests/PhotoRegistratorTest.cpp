@@ -1,0 +1,34 @@
+#include "Applications/PhotoCore/CoreUtil/PhotoEffectFactory.h"
+#include "Applications/PhotoCore/CoreUtil/tests/ModuleTestFactories.h"
+#include "Applications/PhotoCore/CoreUtil/tests/RecordingRegistrator.h"
+
+#include "ConfBridge/ImplNames.h"
+#include "ModuleLoader/ModuleLoader.h"
+
+#include <gtest/gtest.h>
+
+using namespace Orvane;
+using Proc::Testing::ModuleTestFactories;
+using Proc::Testing::RecordingRegistrator;
+
+namespace {
+
+TEST(PhotoRegistratorTest, RegistersCutterAndStitcherAsVarInputEffects)
+{
+    Core::ModuleLoader::Instance().SetPluginsPath(ModuleTestFactories::GetModuleFolder());
+    RecordingRegistrator recorder;
+    Proc::PhotoEffectFactory::LoadEffectModules(Core::ModuleLoader::Instance(), {"EffectsGlimmoraPhoto"},
+                                                "Registrator", &recorder);
+
+    ASSERT_EQ(recorder.registrations.size(), 2u);
+    EXPECT_EQ(recorder.registrations[0].kind, "var");
+    EXPECT_EQ(recorder.registrations[0].classId, "EFFECT_CUTTER");
+    EXPECT_EQ(recorder.registrations[1].kind, "var");
+    EXPECT_EQ(recorder.registrations[1].classId, "EFFECT_STITCHER");
+    for (const RecordingRegistrator::Registration& registration : recorder.registrations) {
+        EXPECT_EQ(registration.implName, Proc::ImplNames::ORVANE);
+        EXPECT_TRUE(registration.hasCreator);
+    }
+}
+
+} // namespace

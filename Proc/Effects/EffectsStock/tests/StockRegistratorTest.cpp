@@ -1,0 +1,38 @@
+#include "Applications/PhotoCore/CoreUtil/PhotoEffectFactory.h"
+#include "Applications/PhotoCore/CoreUtil/tests/LogCapture.h"
+#include "Applications/PhotoCore/CoreUtil/tests/ModuleTestFactories.h"
+#include "Applications/PhotoCore/CoreUtil/tests/RecordingRegistrator.h"
+
+#include "ConfBridge/ImplNames.h"
+#include "ModuleLoader/ModuleLoader.h"
+
+#include <gtest/gtest.h>
+
+using namespace Orvane;
+using Proc::Testing::LogCapture;
+using Proc::Testing::ModuleTestFactories;
+using Proc::Testing::RecordingRegistrator;
+
+namespace {
+
+TEST(StockRegistratorTest, RegistersTheTextureThenTheGeneratorUnderStock)
+{
+    Core::ModuleLoader::Instance().SetPluginsPath(ModuleTestFactories::GetModuleFolder());
+    RecordingRegistrator recorder;
+    LogCapture log;
+    Proc::PhotoEffectFactory::LoadEffectModules(Core::ModuleLoader::Instance(), {"EffectsGlimmoraStock"},
+                                                "Registrator", &recorder);
+
+    EXPECT_TRUE(log.Contains("EffectsGlimmoraStock: resources registration done."));
+    ASSERT_EQ(recorder.registrations.size(), 2u);
+    EXPECT_EQ(recorder.registrations[0].kind, "one");
+    EXPECT_EQ(recorder.registrations[0].classId, "EFFECT_TEXTURE");
+    EXPECT_EQ(recorder.registrations[0].implName, Proc::ImplNames::STOCK);
+    EXPECT_TRUE(recorder.registrations[0].hasCreator);
+    EXPECT_EQ(recorder.registrations[1].kind, "one");
+    EXPECT_EQ(recorder.registrations[1].classId, "EFFECT_VIDEO_GENERATOR");
+    EXPECT_EQ(recorder.registrations[1].implName, Proc::ImplNames::STOCK);
+    EXPECT_TRUE(recorder.registrations[1].hasCreator);
+}
+
+} // namespace
