@@ -15,11 +15,11 @@ public:
     /// How the second frame's own alpha channel takes part.
     enum BlendAlphaMode : int32_t
     {
-        BLEND_ALPHA_IGNORE = 0,   ///< only the global alpha counts
-        BLEND_ALPHA_MULTIPLY = 1, ///< the pixel's alpha times the global alpha
+        BLEND_ALPHA_CHANNEL = 0,  ///< drawn through the second frame's alpha channel, times the global alpha
+        BLEND_ALPHA_MULTIPLY = 1, ///< the pixel's alpha times the global alpha (the overlay blends' name for it)
     };
 
-    /// Opaque (alpha 255) at (0, 0), pixel alpha ignored.
+    /// Opaque (alpha 255) at (0, 0), through the second frame's alpha channel.
     SettingsEffectImageBlender();
     /// alpha: 0 (invisible) to 255 (opaque); position of the second frame's
     /// top-left corner in the first frame, in pixels (may be negative).
@@ -48,7 +48,7 @@ private:
     int m_alpha = 255;
     int m_positionX = 0;
     int m_positionY = 0;
-    BlendAlphaMode m_blendAlphaMode = BLEND_ALPHA_IGNORE;
+    BlendAlphaMode m_blendAlphaMode = BLEND_ALPHA_CHANNEL;
 };
 
 } // namespace Orvane::Proc

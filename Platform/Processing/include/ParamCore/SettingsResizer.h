@@ -29,7 +29,7 @@ public:
     {
         CUSTOM_MODE_NONE = 0,
         CUSTOM_MODE_EXACT = 1, ///< exactly the custom width and height
-        CUSTOM_MODE_COVER = 4, ///< keep the aspect, cover the custom frame
+        CUSTOM_MODE_STRETCH = 4, ///< exactly the custom width and height, the picture's proportions given up
         CUSTOM_MODE_FIT = 5,   ///< keep the aspect; a dimension given as 0xFFFFFFFF follows the other
     };
 

@@ -78,7 +78,6 @@ void ImageBlenderEffect::Process(boost::intrusive_ptr<IDataVideo>& first, const 
     const int64_t right = std::min<int64_t>(to.width, x0 + from.width);
     const int64_t bottom = std::min<int64_t>(to.height, y0 + from.height);
     const uint32_t alpha = static_cast<uint32_t>(std::clamp(m_settings.GetAlpha(), 0, 255));
-    const bool multiply = m_settings.GetBlendAlphaMode() == SettingsEffectImageBlender::BLEND_ALPHA_MULTIPLY;
 
     const Details::PlaneTemplate<0> target = result->GetPlane(0);
     const Details::PlaneTemplate<1> source = over->GetPlane(0);
@@ -90,9 +89,9 @@ void ImageBlenderEffect::Process(boost::intrusive_ptr<IDataVideo>& first, const 
         for (int64_t x = left; x < right; ++x) {
             const uint32_t sx = static_cast<uint32_t>(x - x0);
             const uint8_t* s = in + sx * 4;
-            uint32_t a = alpha;
-            if (multiply)
-                a = ColorMath::Mul255(a, s[3]);
+            // Both blend-alpha modes draw the second frame through its own
+            // alpha channel (opaque for formats without one).
+            uint32_t a = ColorMath::Mul255(alpha, s[3]);
             if (hasWeights && sx < weights.GetWidth())
                 a = ColorMath::Mul255(a, *weights.GetOffsetPtr(sx, sy));
             uint8_t* d = out + x * layout.size;

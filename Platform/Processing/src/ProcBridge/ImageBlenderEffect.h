@@ -9,7 +9,7 @@ namespace Orvane::Proc {
 /// Lays the second frame over the first, into a new frame of the first's
 /// format and size, with its top-left corner at the settings' position. Each
 /// covered pixel becomes a * second + (1 - a) * first, where a is the global
-/// alpha, times the second frame's own alpha in BLEND_ALPHA_MULTIPLY mode,
+/// alpha, times the second frame's own alpha channel (in both modes),
 /// times the second frame's attached weight plane when it carries one (the
 /// plane right after its format's planes, one byte per pixel). A first frame
 /// with alpha gets the alpha a + (1 - a) * its own. The first frame must be

@@ -80,6 +80,7 @@ Conf::FrameInfo ResizerEffect::TargetSize(const SettingsResizer& s, const Conf::
         const Conf::FrameInfo& custom = s.GetFrameInfo();
         switch (s.GetCustomMode()) {
         case SettingsResizer::CUSTOM_MODE_EXACT:
+        case SettingsResizer::CUSTOM_MODE_STRETCH:
             if (custom.width == 0 || custom.height == 0 || custom.width == FOLLOWS || custom.height == FOLLOWS)
                 ThrowResizeError("Resizer target size is empty");
             if (custom.width > DataVideoFF::MAX_DIMENSION || custom.height > DataVideoFF::MAX_DIMENSION)
@@ -89,8 +90,7 @@ Conf::FrameInfo ResizerEffect::TargetSize(const SettingsResizer& s, const Conf::
             aspectX = custom.aspectX ? custom.aspectX : 1;
             aspectY = custom.aspectY ? custom.aspectY : 1;
             break;
-        case SettingsResizer::CUSTOM_MODE_FIT:
-        case SettingsResizer::CUSTOM_MODE_COVER: {
+        case SettingsResizer::CUSTOM_MODE_FIT: {
             if (custom.width == 0 || custom.height == 0)
                 ThrowResizeError("Resizer target size is empty");
             const double fx = custom.width == FOLLOWS ? -1.0 : double(custom.width) / width;
@@ -103,7 +103,7 @@ Conf::FrameInfo ResizerEffect::TargetSize(const SettingsResizer& s, const Conf::
             else if (fy < 0)
                 factor = fx;
             else
-                factor = s.GetCustomMode() == SettingsResizer::CUSTOM_MODE_FIT ? std::min(fx, fy) : std::max(fx, fy);
+                factor = std::min(fx, fy);
             targetWidth = Scaled(width, factor);
             targetHeight = Scaled(height, factor);
             break;

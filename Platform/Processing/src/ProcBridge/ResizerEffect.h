@@ -12,10 +12,10 @@ namespace Orvane::Proc {
 /// Sizes: SIZE_MODE_ORIGINAL keeps the cropped size; SIZE_MODE_SCALE
 /// multiplies it by the scale factor (rounded, at least 1); SIZE_MODE_CUSTOM
 /// with CUSTOM_MODE_EXACT takes the custom frame (and its pixel aspect),
-/// CUSTOM_MODE_FIT the largest size of the frame's proportions inside it (a
-/// dimension of 0xFFFFFFFF follows the other), CUSTOM_MODE_COVER the smallest
-/// size of those proportions that covers it; other custom modes keep the
-/// size. A computed size is then brought within the largest frame (keeping
+/// CUSTOM_MODE_STRETCH takes the custom width and height whatever the
+/// picture's proportions (a texture stretched over a photo), CUSTOM_MODE_FIT
+/// the largest size of the frame's proportions inside it (a dimension of
+/// 0xFFFFFFFF follows the other); other custom modes keep the size. A computed size is then brought within the largest frame (keeping
 /// proportions) and, unless odd sizes are allowed, an odd width or height
 /// above 1 is made even by one less. PAL8 indices are always resized to the
 /// nearest neighbour.

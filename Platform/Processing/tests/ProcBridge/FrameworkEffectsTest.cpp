@@ -168,6 +168,12 @@ INSTANTIATE_TEST_SUITE_P(
                          s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
                      }),
                      PIX_FMT_GRAY8, 1, {{8}, {9}}, PIX_FMT_GRAY8, 2, {{8, 8}, {8, 8}, {9, 9}, {9, 9}}},
+        OneInputCase{"ResizeStretchGivesUpTheProportions", Resizer([](Proc::SettingsResizer& s) {
+                         s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_STRETCH, Conf::FrameInfo(4, 1));
+                         s.oddHeightAllowed = true;
+                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
+                     }),
+                     PIX_FMT_GRAY8, 1, {{8}, {9}}, PIX_FMT_GRAY8, 4, {{8, 8, 8, 8}}},
         OneInputCase{"ResizeOddWidthRoundedDown", Resizer([](Proc::SettingsResizer& s) {
                          s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT, Conf::FrameInfo(3, 1));
                          s.oddHeightAllowed = true;
@@ -262,18 +268,19 @@ typedef Proc::SettingsEffectImageBlender Blend;
 INSTANTIATE_TEST_SUITE_P(
     Effects, ImageBlenderTest,
     ::testing::Values(
-        BlendCase{"HalfAlphaAtAnOffset", Blend(128, 1, 0, Blend::BLEND_ALPHA_IGNORE), PIX_FMT_GRAY8, 3, {{0, 0, 0}},
+        BlendCase{"HalfAlphaAtAnOffset", Blend(128, 1, 0, Blend::BLEND_ALPHA_CHANNEL), PIX_FMT_GRAY8, 3, {{0, 0, 0}},
                   PIX_FMT_GRAY8, 1, {{200}}, {{0, 100, 0}}},
-        BlendCase{"NegativePositionIsClipped", Blend(255, -1, 0, Blend::BLEND_ALPHA_IGNORE), PIX_FMT_GRAY8, 2, {{0, 0}},
+        BlendCase{"NegativePositionIsClipped", Blend(255, -1, 0, Blend::BLEND_ALPHA_CHANNEL), PIX_FMT_GRAY8, 2, {{0, 0}},
                   PIX_FMT_GRAY8, 2, {{5, 6}}, {{6, 0}}},
         BlendCase{"PixelAlphaMultipliesInMultiplyMode", Blend(255, 0, 0, Blend::BLEND_ALPHA_MULTIPLY), PIX_FMT_RGB24, 2,
                   {{10, 20, 30, 10, 20, 30}}, PIX_FMT_BGRA, 2, {{200, 100, 50, 0, 200, 100, 50, 255}},
                   {{10, 20, 30, 50, 100, 200}}},
-        BlendCase{"PixelAlphaIgnoredOtherwise", Blend(255, 0, 0, Blend::BLEND_ALPHA_IGNORE), PIX_FMT_RGB24, 1,
-                  {{10, 20, 30}}, PIX_FMT_BGRA, 1, {{200, 100, 50, 0}}, {{50, 100, 200}}},
-        BlendCase{"FirstAlphaGrows", Blend(255, 0, 0, Blend::BLEND_ALPHA_IGNORE), PIX_FMT_BGRA, 1, {{1, 2, 3, 0}},
+        BlendCase{"PixelAlphaCountsInChannelMode", Blend(255, 0, 0, Blend::BLEND_ALPHA_CHANNEL), PIX_FMT_RGB24, 2,
+                  {{10, 20, 30, 10, 20, 30}}, PIX_FMT_BGRA, 2, {{200, 100, 50, 0, 200, 100, 50, 255}},
+                  {{10, 20, 30, 50, 100, 200}}},
+        BlendCase{"FirstAlphaGrows", Blend(255, 0, 0, Blend::BLEND_ALPHA_CHANNEL), PIX_FMT_BGRA, 1, {{1, 2, 3, 0}},
                   PIX_FMT_RGB24, 1, {{9, 8, 7}}, {{7, 8, 9, 255}}},
-        BlendCase{"OutsideTheFrameChangesNothing", Blend(255, 5, 5, Blend::BLEND_ALPHA_IGNORE), PIX_FMT_GRAY8, 1, {{1}},
+        BlendCase{"OutsideTheFrameChangesNothing", Blend(255, 5, 5, Blend::BLEND_ALPHA_CHANNEL), PIX_FMT_GRAY8, 1, {{1}},
                   PIX_FMT_GRAY8, 1, {{9}}, {{1}}}),
     [](const ::testing::TestParamInfo<BlendCase>& info) { return info.param.name; });
 
@@ -281,7 +288,7 @@ TEST(FrameworkEffectsTest, BlenderUsesAnAttachedWeightPlane)
 {
     const boost::intrusive_ptr<Proc::ITwoInputEffectVideo> blender =
         Effects()->CreateTwoInputEffect(Proc::SettingsEffectImageBlender::CLASS_ID, Proc::ImplNames::DEFAULT);
-    blender->SetSettings(Blend(255, 0, 0, Blend::BLEND_ALPHA_IGNORE));
+    blender->SetSettings(Blend(255, 0, 0, Blend::BLEND_ALPHA_CHANNEL));
     boost::intrusive_ptr<IDataVideo> frame = MakeFrame(PIX_FMT_GRAY8, 2, {{0, 0}});
     boost::intrusive_ptr<IDataVideo> second = MakeFrame(PIX_FMT_GRAY8, 2, {{200, 200}});
     const uint8_t weights[2] = {255, 0};

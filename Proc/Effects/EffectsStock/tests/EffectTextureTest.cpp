@@ -186,6 +186,18 @@ TEST_F(EffectTextureTest, ACoveringTextureIsPlacedAtThePosition)
     EXPECT_EQ(Rgb(Apply(corner, Photo(1000, 800, 0)), 0, 0), (std::vector<int>{0, 0, 255}));
 }
 
+TEST_F(EffectTextureTest, ASmallTextureIsStretchedOverThePhotoWithoutKeepingItsProportions)
+{
+    // 210x140 over 1001x801 becomes exactly 1002x802: the blue last tenth of
+    // the texture reaches the photo's right edge. Kept proportions would have
+    // pushed it beyond the photo.
+    SaveTexture("Edge", 210, 140, [](int x, int) { return x >= 200 ? kBlue : kRed; });
+    const boost::intrusive_ptr<Proc::IDataVideo> result = Apply(Settings("Edge", 100.0), Photo(1001, 801, 0));
+    ASSERT_EQ(result->GetFrameInfo().width, 1001u);
+    EXPECT_EQ(Rgb(result, 990, 400), (std::vector<int>{0, 0, 255}));
+    EXPECT_EQ(Rgb(result, 900, 400), (std::vector<int>{255, 0, 0}));
+}
+
 TEST_F(EffectTextureTest, PositionsBeyondZeroToOneMoveTheTextureAway)
 {
     // 40 x 10 over 10 x 10 is not resized: the texture moves by
