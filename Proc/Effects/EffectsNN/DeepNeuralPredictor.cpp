@@ -64,8 +64,12 @@ protected:
         const auto presetId = static_cast<Neural::ModelPreset::PresetId>(2 * (m_settings.GetInputChannels() == 1)
                                                                          + (outputChannels == 1));
         const PixFmt outputFormat = outputChannels == 1 ? PIX_FMT_GRAY8 : PIX_FMT_BGR24;
-        boost::intrusive_ptr<IDataVideo> result =
-            RunModel(working, presetId, [&]() { return m_frameFactory->Create(outputFormat, info); });
+        boost::intrusive_ptr<IDataVideo> result = RunModel(
+            working, presetId, [&]() { return m_frameFactory->Create(outputFormat, info); },
+            [this](Neural::ModelPreset& preset) {
+                preset.inputs.front().normalize = m_settings.GetDoNormalizeInput() ? 1 : 0;
+                preset.outputs.front().normalize = m_settings.GetDoNormalizeOutput() ? 1 : 0;
+            });
         m_settings.SetResult(std::move(result));
     }
 

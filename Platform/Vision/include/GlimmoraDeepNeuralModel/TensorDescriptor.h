@@ -49,6 +49,10 @@ struct TensorDescriptor
     /// Outputs: when non-zero, the network tensor that the model file lists
     /// under this source number is delivered instead of the output at `index`.
     int32_t sourceIndex = 0;
+    /// 1 (the default): the model file's scale and mean apply, to the bound
+    /// image of an input and to the byte form of an output. 0: the values pass
+    /// as they are, 0 to 255.
+    int32_t normalize = 1;
 };
 
 } // namespace Orvane::Proc::Neural

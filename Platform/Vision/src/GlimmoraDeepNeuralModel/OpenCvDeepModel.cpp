@@ -87,8 +87,8 @@ IDeepNeuralModel::OutputBinding Select(const cv::Mat& blob, const TensorDescript
         shape.dims[i] = blob.size[kept[kept.size() - rank + i]];
     for (size_t i = 0; i + rank < kept.size(); ++i)
         shape.dims[0] *= blob.size[kept[i]];
-    shape.scale = output.scale;
-    shape.mean = output.mean;
+    shape.scale = descriptor.normalize != 0 ? output.scale : 1.0f;
+    shape.mean = descriptor.normalize != 0 ? output.mean : 0.0f;
     binding.span = SpanFloatConst(shape, static_cast<uint32_t>(count), values->data());
     binding.storage = values;
     return binding;
@@ -180,8 +180,9 @@ bool OpenCvDeepModel::BindInput(size_t position, const Bindings& bindings) const
     const bool swap = input.channels == 3 && binding.descriptor.channelOrder != input.channelOrder;
     const cv::Mat image(binding.height, binding.width, CV_8UC(binding.channels),
                         const_cast<uint8_t*>(binding.pixels.data()));
-    const cv::Mat blob = cv::dnn::blobFromImage(image, input.scale, cv::Size(), cv::Scalar::all(input.mean), swap,
-                                                false, CV_32F);
+    const bool normalize = binding.descriptor.normalize != 0;
+    const cv::Mat blob = cv::dnn::blobFromImage(image, normalize ? input.scale : 1.0, cv::Size(),
+                                                cv::Scalar::all(normalize ? input.mean : 0.0), swap, false, CV_32F);
     m_net.setInput(blob, input.name);
     return swap;
 }

@@ -129,3 +129,50 @@ TEST_F(DeepNeuralPredictorTest, ResetForgetsTheSettings)
 }
 
 } // namespace
+
+namespace {
+
+struct NormalisationCase
+{
+    const char* name;
+    bool normalizeInput;
+    bool normalizeOutput;
+    std::function<int(int)> expected; // result byte for an input byte
+};
+
+class DeepNeuralPredictorNormalisationTest : public DeepNeuralPredictorTest,
+                                             public ::testing::WithParamInterface<NormalisationCase>
+{
+};
+
+// The inverting test model computes 1 - x on values the model file scales to
+// 0..1: the flags decide whether that scale applies on the way in and out.
+TEST_P(DeepNeuralPredictorNormalisationTest, FlagsDecideWhetherTheModelsScaleApplies)
+{
+    Proc::SettingsEffectDeepNeuralPredictor settings = Predictor(ModelFileId::DeepDeblurer, 16, 8, 3, 3);
+    settings.SetHasDynamicSize(true);
+    settings.SetDoNormalizeInput(GetParam().normalizeInput);
+    settings.SetDoNormalizeOuput(GetParam().normalizeOutput);
+    m_predictor->SetSettings(settings);
+    const boost::intrusive_ptr<Proc::IDataVideo> input = Frame(16, 8);
+    boost::intrusive_ptr<Proc::IDataVideo> frame = input;
+    m_predictor->Process(frame);
+
+    ASSERT_TRUE(Result());
+    for (uint32_t y = 0; y < 8; ++y)
+        for (uint32_t x = 0; x < 16; ++x)
+            for (uint32_t c = 0; c < 3; ++c) {
+                // The result is BGR, the input RGB.
+                const int in = TestFrames::At(input, x, y, 2 - c);
+                ASSERT_EQ(TestFrames::At(Result(), x, y, c), GetParam().expected(in)) << x << "," << y << "," << c;
+            }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, DeepNeuralPredictorNormalisationTest,
+    ::testing::Values(NormalisationCase{"Both", true, true, [](int in) { return 255 - in; }},
+                      NormalisationCase{"OutputOnly", false, true, [](int in) { return in == 0 ? 255 : 0; }},
+                      NormalisationCase{"Neither", false, false, [](int in) { return in == 0 ? 1 : 0; }}),
+    [](const ::testing::TestParamInfo<NormalisationCase>& info) { return info.param.name; });
+
+} // namespace
