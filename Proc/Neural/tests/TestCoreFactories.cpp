@@ -15,26 +15,6 @@ TestCoreFactories::TestCoreFactories(const std::string& scenario)
 
 TestCoreFactories::~TestCoreFactories() = default;
 
-const boost::intrusive_ptr<ICodecFactory>& TestCoreFactories::GetCodecFactory() const
-{
-    return m_registry.GetCodecFactory();
-}
-
-const boost::intrusive_ptr<IEffectFactory>& TestCoreFactories::GetEffectFactory() const
-{
-    return m_registry.GetEffectFactory();
-}
-
-const boost::intrusive_ptr<const IFactoryDataVideo>& TestCoreFactories::GetDataVideoFFFactory() const
-{
-    return m_registry.GetDataVideoFFFactory();
-}
-
-const boost::intrusive_ptr<IFilterFactory>& TestCoreFactories::GetFilterFactory() const
-{
-    return m_registry.GetFilterFactory();
-}
-
 ioPath TestCoreFactories::GetLibrariesPath() const
 {
     return m_folder;
@@ -43,11 +23,6 @@ ioPath TestCoreFactories::GetLibrariesPath() const
 IDeepNeuralFactory* TestCoreFactories::GetNeuralFactory() const
 {
     return const_cast<TestCoreFactories*>(this);
-}
-
-const boost::intrusive_ptr<IStreamReaderFactory>& TestCoreFactories::GetStreamReaderFactory() const
-{
-    return m_registry.GetStreamReaderFactory();
 }
 
 std::shared_ptr<RecordingModel> TestCoreFactories::Model(ModelFileId id) const

@@ -5,7 +5,6 @@
 #include "Proc/Neural/DeepNeuralFactory.h"
 
 #include "CoreRegistry/RegistryCoreFactories.h"
-#include "ProcBridge/ICoreFactories.h"
 
 #include <map>
 #include <memory>
@@ -19,19 +18,14 @@ std::string ModelsFolder(const std::string& scenario);
 
 /// The framework's factories with a deep neural factory over a models folder
 /// whose models record their runs.
-class TestCoreFactories final : public ICoreFactories, private IDeepNeuralFactory
+class TestCoreFactories final : public Core::RegistryCoreFactories, private IDeepNeuralFactory
 {
 public:
     explicit TestCoreFactories(const std::string& scenario = "tasks");
     ~TestCoreFactories() override;
 
-    const boost::intrusive_ptr<ICodecFactory>& GetCodecFactory() const override;
-    const boost::intrusive_ptr<IEffectFactory>& GetEffectFactory() const override;
-    const boost::intrusive_ptr<const IFactoryDataVideo>& GetDataVideoFFFactory() const override;
-    const boost::intrusive_ptr<IFilterFactory>& GetFilterFactory() const override;
     ioPath GetLibrariesPath() const override;
     IDeepNeuralFactory* GetNeuralFactory() const override;
-    const boost::intrusive_ptr<IStreamReaderFactory>& GetStreamReaderFactory() const override;
 
     /// The recording model of an id, once a task asked for it.
     std::shared_ptr<RecordingModel> Model(ModelFileId id) const;
@@ -39,7 +33,6 @@ public:
 private:
     std::shared_ptr<const IDeepNeuralModel> Create(ModelFileId id) const override;
 
-    Core::RegistryCoreFactories m_registry;
     ioPath m_folder;
     DeepNeuralFactory m_factory;
     mutable std::mutex m_mutex;

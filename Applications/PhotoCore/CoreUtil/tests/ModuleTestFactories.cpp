@@ -9,7 +9,7 @@ namespace Orvane::Proc::Testing {
 ModuleTestFactories::ModuleTestFactories()
 {
     Core::ModuleLoader::Instance().SetPluginsPath(GetModuleFolder());
-    m_effectFactory = PhotoEffectFactory::Create(m_framework.GetEffectFactory(), this);
+    m_effectFactory = PhotoEffectFactory::Create(RegistryCoreFactories::GetEffectFactory(), this);
 }
 
 ModuleTestFactories::~ModuleTestFactories() = default;
@@ -19,39 +19,9 @@ ioPath ModuleTestFactories::GetModuleFolder()
     return Core::GetLibraryPath(Core::SYS_PATH_EXECUTABLE);
 }
 
-const boost::intrusive_ptr<ICodecFactory>& ModuleTestFactories::GetCodecFactory() const
-{
-    return m_framework.GetCodecFactory();
-}
-
 const boost::intrusive_ptr<IEffectFactory>& ModuleTestFactories::GetEffectFactory() const
 {
     return m_effectFactory;
-}
-
-const boost::intrusive_ptr<const IFactoryDataVideo>& ModuleTestFactories::GetDataVideoFFFactory() const
-{
-    return m_framework.GetDataVideoFFFactory();
-}
-
-const boost::intrusive_ptr<IFilterFactory>& ModuleTestFactories::GetFilterFactory() const
-{
-    return m_framework.GetFilterFactory();
-}
-
-ioPath ModuleTestFactories::GetLibrariesPath() const
-{
-    return m_framework.GetLibrariesPath();
-}
-
-IDeepNeuralFactory* ModuleTestFactories::GetNeuralFactory() const
-{
-    return m_framework.GetNeuralFactory();
-}
-
-const boost::intrusive_ptr<IStreamReaderFactory>& ModuleTestFactories::GetStreamReaderFactory() const
-{
-    return m_framework.GetStreamReaderFactory();
 }
 
 } // namespace Orvane::Proc::Testing

@@ -9,30 +9,15 @@ namespace Orvane::Proc::Testing {
 NeuralEffectFactories::NeuralEffectFactories() : m_models(ioPath(ORVANE_NN_EFFECT_MODELS))
 {
     Core::ModuleLoader::Instance().SetPluginsPath(Core::GetLibraryPath(Core::SYS_PATH_EXECUTABLE));
-    m_recorder = new RecordingEffectFactory(PhotoEffectFactory::Create(m_framework.GetEffectFactory(), this));
+    m_recorder = new RecordingEffectFactory(PhotoEffectFactory::Create(RegistryCoreFactories::GetEffectFactory(), this));
     m_effectFactory = m_recorder;
 }
 
 NeuralEffectFactories::~NeuralEffectFactories() = default;
 
-const boost::intrusive_ptr<ICodecFactory>& NeuralEffectFactories::GetCodecFactory() const
-{
-    return m_framework.GetCodecFactory();
-}
-
 const boost::intrusive_ptr<IEffectFactory>& NeuralEffectFactories::GetEffectFactory() const
 {
     return m_effectFactory;
-}
-
-const boost::intrusive_ptr<const IFactoryDataVideo>& NeuralEffectFactories::GetDataVideoFFFactory() const
-{
-    return m_framework.GetDataVideoFFFactory();
-}
-
-const boost::intrusive_ptr<IFilterFactory>& NeuralEffectFactories::GetFilterFactory() const
-{
-    return m_framework.GetFilterFactory();
 }
 
 ioPath NeuralEffectFactories::GetLibrariesPath() const
@@ -43,11 +28,6 @@ ioPath NeuralEffectFactories::GetLibrariesPath() const
 IDeepNeuralFactory* NeuralEffectFactories::GetNeuralFactory() const
 {
     return &m_models;
-}
-
-const boost::intrusive_ptr<IStreamReaderFactory>& NeuralEffectFactories::GetStreamReaderFactory() const
-{
-    return m_framework.GetStreamReaderFactory();
 }
 
 } // namespace Orvane::Proc::Testing
