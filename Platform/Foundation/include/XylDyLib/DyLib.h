@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProcFrameworkExport.h"
+#include "XylFoundationExport.h"
 #include "XylFilesystem/ioPath.h"
 
 #include <string>
@@ -9,7 +9,7 @@ namespace Orvane::Core {
 
 /// A dynamic library opened by path. The library is closed when the object is
 /// destroyed, unless Detach was called. Not copyable; one object per thread.
-class PROCFRAMEWORK_EXPORT DyLib
+class XYLFOUNDATION_EXPORT DyLib
 {
 public:
     DyLib();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProcFrameworkExport.h"
+#include "XylFoundationExport.h"
 #include "XylFilesystem/ioPath.h"
 
 namespace Orvane::Core {
@@ -14,10 +14,10 @@ enum SysPaths : int
 
 /// The folder of that kind. The libraries' folder is the folder of the library
 /// that holds this function.
-PROCFRAMEWORK_EXPORT ioPath GetLibraryPath(SysPaths kind);
+XYLFOUNDATION_EXPORT ioPath GetLibraryPath(SysPaths kind);
 
 /// The platform's file name of a module: "libName.so" on Linux ("Name.dll" on
 /// Windows).
-PROCFRAMEWORK_EXPORT ioPath GetPlatformModuleName(const ioPath& name);
+XYLFOUNDATION_EXPORT ioPath GetPlatformModuleName(const ioPath& name);
 
 } // namespace Orvane::Core

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProcFrameworkExport.h"
+#include "XylFoundationExport.h"
 #include "XylProperty/Property.h"
 
 #include <cstdint>
@@ -10,6 +10,6 @@ namespace Orvane::Core {
 /// The fraction nearest to `value` whose denominator is at most
 /// `maxDenominator` (continued fractions). A value that is not finite, or a
 /// maximum below 1, gives 0/1.
-PROCFRAMEWORK_EXPORT Rational RatioFromDoubleApprox(double value, int64_t maxDenominator);
+XYLFOUNDATION_EXPORT Rational RatioFromDoubleApprox(double value, int64_t maxDenominator);
 
 } // namespace Orvane::Core

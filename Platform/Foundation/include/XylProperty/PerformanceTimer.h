@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProcFrameworkExport.h"
+#include "XylFoundationExport.h"
 
 #include <chrono>
 #include <cstdint>
@@ -13,7 +13,7 @@ namespace Orvane::Core {
 /// Accumulates the time spent in named stages of an operation; its keys also
 /// name the children of statistics entries (Core::MakeStatistics). A timer
 /// may be shared by threads: its operations lock.
-class PROCFRAMEWORK_EXPORT PerformanceTimer
+class XYLFOUNDATION_EXPORT PerformanceTimer
 {
 public:
     /// Keys of statistics children: the implementation that did the work and

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProcFrameworkExport.h"
+#include "XylFoundationExport.h"
 #include "XylProperty/Property.h"
 
 #include <cstdint>
@@ -15,6 +15,6 @@ inline const std::string STATISTICS_COUNT{"count"};
 /// A statistics entry: a property named `name` with the children
 /// STATISTICS_VALUE (the signed value) and STATISTICS_COUNT (the count, stored
 /// as a signed 64-bit integer; counts above its range are clamped).
-PROCFRAMEWORK_EXPORT Property MakeStatistics(const std::string& name, int64_t value, uint64_t count);
+XYLFOUNDATION_EXPORT Property MakeStatistics(const std::string& name, int64_t value, uint64_t count);
 
 } // namespace Orvane::Core

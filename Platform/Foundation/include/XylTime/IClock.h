@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AppFrameworkExport.h"
+#include "XylFoundationExport.h"
 
 #include <chrono>
 
@@ -8,7 +8,7 @@ namespace Orvane::Time {
 
 /// A clock of the maker's time library: wall-clock time points with
 /// microsecond ticks.
-class APPFRAMEWORK_EXPORT IClock
+class XYLFOUNDATION_EXPORT IClock
 {
 public:
     using duration = std::chrono::microseconds;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AppFrameworkExport.h"
+#include "XylFoundationExport.h"
 #include "XylTime/IClock.h"
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 namespace Orvane::Time {
 
 /// The system's wall clock.
-class APPFRAMEWORK_EXPORT SystemClock : public IClock
+class XYLFOUNDATION_EXPORT SystemClock : public IClock
 {
 public:
     ~SystemClock() override;
