@@ -216,7 +216,12 @@ TEST_F(PreferredBrowserTest, SearchFindsARunningProcessByItsLowerCaseName)
 {
     SearchingBrowser browser(settings);
     const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-    EXPECT_EQ(browser.Search(QFileInfo(self).fileName().toLower()), self);
+    // Another running copy of this test program (from another build folder)
+    // answers as well as this one: what counts is a running program of that
+    // name.
+    const QString found = browser.Search(QFileInfo(self).fileName().toLower());
+    EXPECT_EQ(QFileInfo(found).fileName(), QFileInfo(self).fileName());
+    EXPECT_TRUE(QFileInfo(found).isExecutable());
     EXPECT_TRUE(browser.Search(QFileInfo(self).fileName().toUpper()).isEmpty());
     EXPECT_TRUE(browser.Search("").isEmpty());
 }
