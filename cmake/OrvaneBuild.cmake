@@ -49,6 +49,7 @@ if(ORVANE_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     CCACHE_NOHASHDIR=1
     "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
     CCACHE_COMPRESS=1
+    CCACHE_MAXSIZE=20G
     "${ORVANE_CCACHE}")
   set(CMAKE_CXX_COMPILER_LAUNCHER ${_orvane_launcher})
   set(CMAKE_C_COMPILER_LAUNCHER ${_orvane_launcher})
