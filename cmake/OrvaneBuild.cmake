@@ -150,6 +150,9 @@ function(orvane_add_test target)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
+    # Rows are named by their tables; printed values (often raw bytes with
+    # addresses) would make the names change from run to run.
+    NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()
 
