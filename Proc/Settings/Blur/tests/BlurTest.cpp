@@ -1,3 +1,4 @@
+#include "Proc/Settings/Family/tests/EdgeCaseRows.h"
 #include "Proc/Settings/Family/tests/FamilyTestHelpers.h"
 
 #include "Proc/Settings/Blur/SettingsEffectAcid.h"
@@ -30,6 +31,8 @@
 
 namespace Orvane::Proc::Testing {
 namespace {
+
+using namespace EdgeCases;
 
 using Mode = SettingsEffectBlurRadial::Mode;
 
@@ -268,54 +271,9 @@ TEST(BlurFamily, RemappingClassIdCloneAndBadCast)
 // ---------------------------------------------------------------------------
 // Tolerance, emptiness, mode and default edge cases, one row each.
 
-struct BlurCase
-{
-    std::string name;
-    std::function<void()> check;
-};
-
-void PrintTo(const BlurCase& row, std::ostream* os)
-{
-    *os << row.name;
-}
-
-template <class T>
-BlurCase Empty(std::string name, std::function<T()> make, bool expected)
-{
-    return {std::move(name), [make, expected] { EXPECT_EQ(make().IsEmpty(), expected); }};
-}
-
-template <class T>
-BlurCase Default(std::string name, bool expectedEmpty)
-{
-    return Empty<T>(std::move(name), [] { return T(); }, expectedEmpty);
-}
-
-/// operator== gives `expected`, operator!= its negation, and IsEqualTo (when the
-/// class has its own) the same answer in both directions.
-template <class T>
-BlurCase Equal(std::string name, std::function<T()> makeA, std::function<T()> makeB, bool expected,
-               bool ownIsEqualTo = true)
-{
-    return {std::move(name), [=] {
-                const T a = makeA();
-                const T b = makeB();
-                EXPECT_EQ(a == b, expected);
-                EXPECT_EQ(b == a, expected);
-                EXPECT_EQ(a != b, !expected);
-                if (ownIsEqualTo) {
-                    EXPECT_EQ(a.IsEqualTo(b), expected);
-                    EXPECT_EQ(b.IsEqualTo(a), expected);
-                }
-                else {
-                    EXPECT_FALSE(a.IsEqualTo(b));
-                }
-            }};
-}
-
 /// Every comparison of the two objects throws std::logic_error "Unknown mode".
 template <class T>
-BlurCase ThrowsUnknownMode(std::string name, std::function<T()> makeA, std::function<T()> makeB)
+EdgeCase ThrowsUnknownMode(std::string name, std::function<T()> makeA, std::function<T()> makeB)
 {
     return {std::move(name), [=] {
                 const T a = makeA();
@@ -338,17 +296,8 @@ SettingsEffectGuidedFilter GuidedFilterWithEpsilon(double epsilon)
     return SettingsEffectGuidedFilter(10, -1, epsilon);
 }
 
-class BlurEdgeCaseTest : public ::testing::TestWithParam<BlurCase>
-{
-};
-
-TEST_P(BlurEdgeCaseTest, Holds)
-{
-    GetParam().check();
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Blur, BlurEdgeCaseTest,
+    Blur, SettingsEdgeCaseTest,
     ::testing::Values(
         // Defaults: which are empty.
         Default<SettingsEffectGuidedFilter>("GuidedFilterDefaultIsEmpty", true),
@@ -506,7 +455,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         [] { return Radial(Mode(5), 0.5, 0.2); }, false),
         Empty<SettingsEffectBlurRadial>("BlurRadialTraceWithoutStepsIsEmpty",
                                         [] { return Radial(Mode::Trace, 0.5, 0.9); }, true),
-        BlurCase{"BlurRadialAddStepAppendsAndChains",
+        EdgeCase{"BlurRadialAddStepAppendsAndChains",
                  [] {
                      SettingsEffectBlurRadial s;
                      SettingsEffectBlurRadial& same = s.AddStep(3, 4);
@@ -559,7 +508,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         return s;
                                     },
                                     false),
-        BlurCase{"SketchDefaults",
+        EdgeCase{"SketchDefaults",
                  [] {
                      const SettingsEffectSketch s;
                      EXPECT_EQ(s.GetColor(), Color(0, 0, 0, 255));
@@ -592,7 +541,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          return s;
                                      },
                                      false),
-        BlurCase{"StockDefaultsOfBokehAndTexture",
+        EdgeCase{"StockDefaultsOfBokehAndTexture",
                  [] {
                      EXPECT_EQ(static_cast<int>(SettingsEffectBlurBokeh().GetBokeh().GetPrefix()), 2);
                      EXPECT_EQ(static_cast<int>(SettingsEffectTexture().GetTexture().GetPrefix()), 1);
@@ -643,7 +592,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           return s;
                                       },
                                       true),
-        BlurCase{"TiltShiftAndVignetteMaskDefaults",
+        EdgeCase{"TiltShiftAndVignetteMaskDefaults",
                  [] {
                      const SettingsEffectTiltShift tiltShift;
                      const SettingsEffectShapeMask& tilt = tiltShift.GetAlpha();
@@ -657,7 +606,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(tiltShift.GetBlur(), 100);
                      EXPECT_EQ(tiltShift.GetSharpen(), 0);
                  }},
-        BlurCase{"TiltShiftPartialComparisons",
+        EdgeCase{"TiltShiftPartialComparisons",
                  [] {
                      SettingsEffectTiltShift a = MakeTiltShift();
                      SettingsEffectTiltShift b = MakeTiltShift();
@@ -673,7 +622,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
 
         // Remapping never compares equal, not even with itself.
-        BlurCase{"RemappingNeverEqual",
+        EdgeCase{"RemappingNeverEqual",
                  [] {
                      const SettingsEffectRemapping s;
                      EXPECT_FALSE(s == s);
@@ -682,7 +631,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
 
         // Defaults of the constructors with default arguments.
-        BlurCase{"ConstructorDefaults",
+        EdgeCase{"ConstructorDefaults",
                  [] {
                      const SettingsEffectGuidedFilter guided;
                      EXPECT_EQ(guided.GetRadius(), 10);
@@ -706,7 +655,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_DOUBLE_EQ(SettingsEffectAcid().GetSigma(), 0.5);
                      EXPECT_EQ(SettingsEffectDirectionalAreaDeformation(0.2).GetToY(), 0);
                  }}),
-    [](const ::testing::TestParamInfo<BlurCase>& info) { return info.param.name; });
+    EdgeCases::RowName());
 
 } // namespace
 } // namespace Orvane::Proc::Testing

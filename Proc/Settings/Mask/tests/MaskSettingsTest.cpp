@@ -1,3 +1,4 @@
+#include "Proc/Settings/Family/tests/EdgeCaseRows.h"
 #include "Proc/Settings/Mask/RawDecoderParameters.h"
 #include "Proc/Settings/Mask/SettingsEffectBlendPalette.h"
 #include "Proc/Settings/Mask/SettingsEffectCompose.h"
@@ -25,6 +26,9 @@
 
 namespace Orvane::Proc {
 namespace {
+
+using Testing::SettingsEqualityTest;
+namespace EdgeCases = Testing::EdgeCases;
 
 using Point = Geometry::Point<int>;
 
@@ -114,89 +118,54 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Equality ------------------------------------------------------------------
 
-struct EqualityCase
-{
-    std::string name;
-    std::function<std::pair<std::unique_ptr<Settings>, std::unique_ptr<Settings>>()> make;
-    bool equal;
-};
-
-void PrintTo(const EqualityCase& row, std::ostream* os)
-{
-    *os << row.name;
-}
-
-template <class T>
-EqualityCase Differ(std::string name, std::function<void(T&)> change, bool equal)
-{
-    return {std::move(name),
-            [change] {
-                auto a = std::make_unique<T>();
-                auto b = std::make_unique<T>();
-                change(*b);
-                return std::make_pair(std::unique_ptr<Settings>(std::move(a)), std::unique_ptr<Settings>(std::move(b)));
-            },
-            equal};
-}
-
-class MaskEqualityTest : public ::testing::TestWithParam<EqualityCase>
-{
-};
-
-TEST_P(MaskEqualityTest, IsEqualToBothWays)
-{
-    const auto objects = GetParam().make();
-    EXPECT_EQ(objects.first->IsEqualTo(*objects.second), GetParam().equal);
-    EXPECT_EQ(objects.second->IsEqualTo(*objects.first), GetParam().equal);
-}
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, MaskEqualityTest,
+    Mask, SettingsEqualityTest,
     ::testing::Values(
-        Differ<SettingsEffectVideoIO>("VideoIOQuality", [](auto& s) { s.SetQuality(95); }, true),
-        Differ<SettingsEffectVideoIO>("VideoIOCodec", [](auto& s) { s.SetCodecID("PNG"); }, true),
-        Differ<SettingsEffectVideoIO>("VideoIOExtension", [](auto& s) { s.SetFileExtension("png"); }, false),
-        Differ<SettingsEffectVideoIO>("VideoIOFileName", [](auto& s) { s.SetFileName("a.jpg"); }, false),
-        Differ<SettingsEffectVideoIO>("VideoIOOperation", [](auto& s) { s.SetOperation(SettingsEffectVideoIO::Encode); },
+        EdgeCases::Differ<SettingsEffectVideoIO>("VideoIOQuality", [](auto& s) { s.SetQuality(95); }, true),
+        EdgeCases::Differ<SettingsEffectVideoIO>("VideoIOCodec", [](auto& s) { s.SetCodecID("PNG"); }, true),
+        EdgeCases::Differ<SettingsEffectVideoIO>("VideoIOExtension", [](auto& s) { s.SetFileExtension("png"); }, false),
+        EdgeCases::Differ<SettingsEffectVideoIO>("VideoIOFileName", [](auto& s) { s.SetFileName("a.jpg"); }, false),
+        EdgeCases::Differ<SettingsEffectVideoIO>("VideoIOOperation", [](auto& s) { s.SetOperation(SettingsEffectVideoIO::Encode); },
                                       false),
-        Differ<SettingsEffectEmpty>("EmptyValue", [](auto& s) { s.SetValue("12"); }, true),
-        Differ<SettingsEffectFindContours>("FindContoursResults",
+        EdgeCases::Differ<SettingsEffectEmpty>("EmptyValue", [](auto& s) { s.SetValue("12"); }, true),
+        EdgeCases::Differ<SettingsEffectFindContours>("FindContoursResults",
                                            [](auto& s) {
                                                s.SetContours({{Point(1, 2)}});
                                                s.SetHierarchy(SettingsEffectFindContours::Hierarchy(1));
                                            },
                                            true),
-        Differ<SettingsEffectFindContours>("FindContoursValues", [](auto& s) { s.SetValues({1}); }, false),
-        Differ<SettingsEffectFindContours>("FindContoursHierarchyWanted", [](auto& s) { s.SetNeedHierarchy(true); },
+        EdgeCases::Differ<SettingsEffectFindContours>("FindContoursValues", [](auto& s) { s.SetValues({1}); }, false),
+        EdgeCases::Differ<SettingsEffectFindContours>("FindContoursHierarchyWanted", [](auto& s) { s.SetNeedHierarchy(true); },
                                            false),
-        Differ<SettingsEffectBlendPalette>("PaletteColour", [](auto& s) { s.SetPalette({{3, Color(1, 1, 1, 1)}}); },
+        EdgeCases::Differ<SettingsEffectBlendPalette>("PaletteColour", [](auto& s) { s.SetPalette({{3, Color(1, 1, 1, 1)}}); },
                                            false),
-        Differ<SettingsEffectBlendPalette>("PalettePosition", [](auto& s) { s.SetPositionY(-1); }, false),
-        Differ<SettingsEffectBlendPalette>("PaletteAlpha", [](auto& s) { s.SetAlpha(254); }, false),
-        Differ<SettingsEffectCreateVideo>("CreateColour", [](auto& s) { s.SetColor(Color(0, 0, 0, 254)); }, false),
-        Differ<SettingsEffectCutter>("CutterPadMode", [](auto& s) { s.SetPadMode(SettingsEffectCutter::PadAlternative); },
+        EdgeCases::Differ<SettingsEffectBlendPalette>("PalettePosition", [](auto& s) { s.SetPositionY(-1); }, false),
+        EdgeCases::Differ<SettingsEffectBlendPalette>("PaletteAlpha", [](auto& s) { s.SetAlpha(254); }, false),
+        EdgeCases::Differ<SettingsEffectCreateVideo>("CreateColour", [](auto& s) { s.SetColor(Color(0, 0, 0, 254)); }, false),
+        EdgeCases::Differ<SettingsEffectCutter>("CutterPadMode", [](auto& s) { s.SetPadMode(SettingsEffectCutter::PadAlternative); },
                                      false),
-        Differ<SettingsEffectCutter>("CutterPadColour", [](auto& s) { s.SetPadColor(Color::White()); }, false),
-        Differ<SettingsEffectStitcher>("StitcherCropInfo", [](auto& s) { s.SetCropInfo(CropInfo(0, 0, 0, 1)); }, false),
-        Differ<SettingsEffectDrawContours>("ContoursPoint", [](auto& s) { s.SetContours({{Point(0, 1)}}); }, false),
-        Differ<SettingsEffectDrawContours>("ContoursOffset", [](auto& s) { s.SetOffsetY(1); }, false),
-        Differ<SettingsEffectDrawShape>("ShapeAngleAtTolerance", [](auto& s) { s.SetEndAngle(1e-5); }, true),
-        Differ<SettingsEffectDrawShape>("ShapeAngleBeyondTolerance", [](auto& s) { s.SetStartAngle(2e-5); }, false),
-        Differ<SettingsEffectDrawShape>("ShapeCentre", [](auto& s) { s.SetCenterPoint(Point(0, 1)); }, false),
-        Differ<SettingsEffectEdgeRemove>("EdgeStrokeEnd",
+        EdgeCases::Differ<SettingsEffectCutter>("CutterPadColour", [](auto& s) { s.SetPadColor(Color::White()); }, false),
+        EdgeCases::Differ<SettingsEffectStitcher>("StitcherCropInfo", [](auto& s) { s.SetCropInfo(CropInfo(0, 0, 0, 1)); }, false),
+        EdgeCases::Differ<SettingsEffectDrawContours>("ContoursPoint", [](auto& s) { s.SetContours({{Point(0, 1)}}); }, false),
+        EdgeCases::Differ<SettingsEffectDrawContours>("ContoursOffset", [](auto& s) { s.SetOffsetY(1); }, false),
+        EdgeCases::Differ<SettingsEffectDrawShape>("ShapeAngleAtTolerance", [](auto& s) { s.SetEndAngle(1e-5); }, true),
+        EdgeCases::Differ<SettingsEffectDrawShape>("ShapeAngleBeyondTolerance", [](auto& s) { s.SetStartAngle(2e-5); }, false),
+        EdgeCases::Differ<SettingsEffectDrawShape>("ShapeCentre", [](auto& s) { s.SetCenterPoint(Point(0, 1)); }, false),
+        EdgeCases::Differ<SettingsEffectEdgeRemove>("EdgeStrokeEnd",
                                          [](auto& s) { s.SetPoints({Point(0, 0), Point(0, 1)}); }, false),
-        Differ<SettingsEffectEdgeRemove>("EdgeMaxValue", [](auto& s) { s.SetMaxValue(100); }, false),
-        Differ<SettingsEffectFloodFill>("FloodConnectivity",
+        EdgeCases::Differ<SettingsEffectEdgeRemove>("EdgeMaxValue", [](auto& s) { s.SetMaxValue(100); }, false),
+        EdgeCases::Differ<SettingsEffectFloodFill>("FloodConnectivity",
                                         [](auto& s) { s.SetConnectivity(SettingsEffectFloodFill::Connectivity8); },
                                         false),
-        Differ<SettingsEffectFloodFill>("FloodMaskOnly", [](auto& s) { s.SetMaskOnly(true); }, false),
-        Differ<SettingsEffectVideoGenerator>("GeneratorFolder", [](auto& s) { s.SetFolderPath("/a"); }, false),
-        Differ<SettingsEffectVideoGenerator>("GeneratorPrefix",
+        EdgeCases::Differ<SettingsEffectFloodFill>("FloodMaskOnly", [](auto& s) { s.SetMaskOnly(true); }, false),
+        EdgeCases::Differ<SettingsEffectVideoGenerator>("GeneratorFolder", [](auto& s) { s.SetFolderPath("/a"); }, false),
+        EdgeCases::Differ<SettingsEffectVideoGenerator>("GeneratorPrefix",
                                              [](auto& s) { s.SetPrefix(SettingsEffectVideoGenerator::Texture); },
                                              false),
-        Differ<SettingsEffectCompose>("ComposeOperator", [](auto& s) { s.SetOperator(SettingsEffectCompose::Sketch); },
+        EdgeCases::Differ<SettingsEffectCompose>("ComposeOperator", [](auto& s) { s.SetOperator(SettingsEffectCompose::Sketch); },
                                       false)),
-    [](const ::testing::TestParamInfo<EqualityCase>& info) { return info.param.name; });
+    EdgeCases::RowName());
 
 // --- Defaults and constructors -------------------------------------------------
 

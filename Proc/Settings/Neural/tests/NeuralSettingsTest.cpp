@@ -1,4 +1,5 @@
 #include "MediaKinds/DataVideoFF.h"
+#include "Proc/Settings/Family/tests/EdgeCaseRows.h"
 #include "Proc/Settings/Neural/BaseSettingsDeepNeuralModel.h"
 #include "Proc/Settings/Neural/BaseSettingsEffectDeepNeuralProcessor.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepAdjuster.h"
@@ -32,6 +33,9 @@
 
 namespace Orvane::Proc {
 namespace {
+
+using Testing::SettingsEqualityTest;
+namespace EdgeCases = Testing::EdgeCases;
 
 using Neural::ImplName;
 using Neural::ModelFileId;
@@ -298,42 +302,6 @@ TEST(NeuralSettingsTest, ClassesWithoutModelKeepTheBaseEmptiness)
 
 // --- Equality ------------------------------------------------------------------
 
-struct EqualityCase
-{
-    std::string name;
-    /// Builds two objects of one class, the second changed in one respect.
-    std::function<std::pair<std::unique_ptr<Settings>, std::unique_ptr<Settings>>()> make;
-    bool equal;
-};
-
-void PrintTo(const EqualityCase& row, std::ostream* os)
-{
-    *os << row.name;
-}
-
-template <class T>
-EqualityCase Differ(std::string name, std::function<void(T&)> change, bool equal)
-{
-    return {std::move(name),
-            [change] {
-                auto a = std::make_unique<T>();
-                auto b = std::make_unique<T>();
-                change(*b);
-                return std::make_pair(std::unique_ptr<Settings>(std::move(a)), std::unique_ptr<Settings>(std::move(b)));
-            },
-            equal};
-}
-
-class NeuralEqualityTest : public ::testing::TestWithParam<EqualityCase>
-{
-};
-
-TEST_P(NeuralEqualityTest, IsEqualToBothWays)
-{
-    const auto objects = GetParam().make();
-    EXPECT_EQ(objects.first->IsEqualTo(*objects.second), GetParam().equal);
-    EXPECT_EQ(objects.second->IsEqualTo(*objects.first), GetParam().equal);
-}
 
 using Adjuster = SettingsEffectDeepAdjuster;
 using Fragmentor = SettingsEffectDeepNeuralFragmentor;
@@ -346,63 +314,63 @@ boost::intrusive_ptr<IDataVideo> TestFrame()
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, NeuralEqualityTest,
+    Neural, SettingsEqualityTest,
     ::testing::Values(
-        Differ<Adjuster>("AdjusterBrightness", [](Adjuster& s) { s.SetBrightness(40); }, true),
-        Differ<Adjuster>("AdjusterHighlights", [](Adjuster& s) { s.SetHighlights(-40); }, true),
-        Differ<Adjuster>("AdjusterModelId", [](Adjuster& s) { s.SetModelId(ModelFileId::DeepAdjuster256); }, false),
-        Differ<SettingsEffectDeepRestorer>("NeuralSwapRB", [](auto& s) { s.SetSwapRB(false); }, false),
-        Differ<SettingsEffectDeepRestorer>("NeuralNormalizeInput", [](auto& s) { s.SetDoNormalizeInput(false); },
+        EdgeCases::Differ<Adjuster>("AdjusterBrightness", [](Adjuster& s) { s.SetBrightness(40); }, true),
+        EdgeCases::Differ<Adjuster>("AdjusterHighlights", [](Adjuster& s) { s.SetHighlights(-40); }, true),
+        EdgeCases::Differ<Adjuster>("AdjusterModelId", [](Adjuster& s) { s.SetModelId(ModelFileId::DeepAdjuster256); }, false),
+        EdgeCases::Differ<SettingsEffectDeepRestorer>("NeuralSwapRB", [](auto& s) { s.SetSwapRB(false); }, false),
+        EdgeCases::Differ<SettingsEffectDeepRestorer>("NeuralNormalizeInput", [](auto& s) { s.SetDoNormalizeInput(false); },
                                            false),
-        Differ<SettingsEffectDeepRestorer>("NeuralNormalizeOutput", [](auto& s) { s.SetDoNormalizeOuput(false); },
+        EdgeCases::Differ<SettingsEffectDeepRestorer>("NeuralNormalizeOutput", [](auto& s) { s.SetDoNormalizeOuput(false); },
                                            false),
-        Differ<SettingsEffectDeepRestorer>("NeuralDynamicSize", [](auto& s) { s.SetHasDynamicSize(true); }, false),
-        Differ<SettingsEffectDeepRestorer>("NeuralImpl", [](auto& s) { s.SetImpl(ImplName::Secondary); }, false),
-        Differ<SettingsEffectDeepAligner>("AlignerAngle", [](auto& s) { s.SetAngle(12.0); }, true),
-        Differ<SettingsEffectDeepAligner>("AlignerHorizon", [](auto& s) { s.SetHorizonDetected(true); }, true),
-        Differ<SettingsEffectDeepAutoRetoucher>("AutoRetoucherFaces",
+        EdgeCases::Differ<SettingsEffectDeepRestorer>("NeuralDynamicSize", [](auto& s) { s.SetHasDynamicSize(true); }, false),
+        EdgeCases::Differ<SettingsEffectDeepRestorer>("NeuralImpl", [](auto& s) { s.SetImpl(ImplName::Secondary); }, false),
+        EdgeCases::Differ<SettingsEffectDeepAligner>("AlignerAngle", [](auto& s) { s.SetAngle(12.0); }, true),
+        EdgeCases::Differ<SettingsEffectDeepAligner>("AlignerHorizon", [](auto& s) { s.SetHorizonDetected(true); }, true),
+        EdgeCases::Differ<SettingsEffectDeepAutoRetoucher>("AutoRetoucherFaces",
                                                 [](auto& s) { s.SetFaces(std::vector<Face>(1)); }, true),
-        Differ<SettingsEffectDeepNeuralProcessor>("ProcessorChannels", [](auto& s) { s.SetInputChannels(1); },
+        EdgeCases::Differ<SettingsEffectDeepNeuralProcessor>("ProcessorChannels", [](auto& s) { s.SetInputChannels(1); },
                                                   true),
-        Differ<SettingsEffectDeepDenoiser>("DenoiserLimit", [](auto& s) { s.SetWidthLimit(16); }, true),
-        Differ<SettingsEffectDeepDenoiser>("DenoiserModelId", [](auto& s) { s.SetModelId(ModelFileId::DeepDenoiser); },
+        EdgeCases::Differ<SettingsEffectDeepDenoiser>("DenoiserLimit", [](auto& s) { s.SetWidthLimit(16); }, true),
+        EdgeCases::Differ<SettingsEffectDeepDenoiser>("DenoiserModelId", [](auto& s) { s.SetModelId(ModelFileId::DeepDenoiser); },
                                            false),
-        Differ<BaseSettingsEffectDeepNeuralProcessor>("FragmentProcessorOverlap", [](auto& s) { s.SetOverlapY(4); },
+        EdgeCases::Differ<BaseSettingsEffectDeepNeuralProcessor>("FragmentProcessorOverlap", [](auto& s) { s.SetOverlapY(4); },
                                                       true),
-        Differ<SettingsEffectDeepRestorerEx>("RestorerExCropInfo", [](auto& s) { s.SetCropInfo(CropInfo(1, 1, 1, 1)); },
+        EdgeCases::Differ<SettingsEffectDeepRestorerEx>("RestorerExCropInfo", [](auto& s) { s.SetCropInfo(CropInfo(1, 1, 1, 1)); },
                                              true),
-        Differ<SettingsEffectDeepRestorerEx>("RestorerExModelId", [](auto& s) { s.SetModelId(ModelFileId::DeepRestorer); },
+        EdgeCases::Differ<SettingsEffectDeepRestorerEx>("RestorerExModelId", [](auto& s) { s.SetModelId(ModelFileId::DeepRestorer); },
                                              false),
-        Differ<Fragmentor>("FragmentorOverlapX", [](Fragmentor& s) { s.SetOverlapX(8); }, true),
-        Differ<Fragmentor>("FragmentorCropInfo", [](Fragmentor& s) { s.SetCropInfo(CropInfo(0, 0, 2, 2)); }, true),
-        Differ<Fragmentor>("FragmentorInputHeight", [](Fragmentor& s) { s.SetInputHeight(64); }, false),
-        Differ<Fragmentor>("FragmentorExtraShape", [](Fragmentor& s) { s.SetExtraOutputShape({1}); }, false),
-        Differ<Fragmentor>("FragmentorSwapRB", [](Fragmentor& s) { s.SetSwapRB(false); }, false),
-        Differ<Predictor>("PredictorLayerIndices", [](Predictor& s) { s.SetLayerIndices({1, 2}); }, true),
-        Differ<Predictor>("PredictorResult", [](Predictor& s) { s.SetResult(TestFrame()); }, true),
-        Differ<Predictor>("PredictorMainShape", [](Predictor& s) { s.SetMainOutputShape({1, 1, 2, 2}); }, false),
-        Differ<Predictor>("PredictorModelId", [](Predictor& s) { s.SetModelId(ModelFileId::DeepEnhancerJedi); },
+        EdgeCases::Differ<Fragmentor>("FragmentorOverlapX", [](Fragmentor& s) { s.SetOverlapX(8); }, true),
+        EdgeCases::Differ<Fragmentor>("FragmentorCropInfo", [](Fragmentor& s) { s.SetCropInfo(CropInfo(0, 0, 2, 2)); }, true),
+        EdgeCases::Differ<Fragmentor>("FragmentorInputHeight", [](Fragmentor& s) { s.SetInputHeight(64); }, false),
+        EdgeCases::Differ<Fragmentor>("FragmentorExtraShape", [](Fragmentor& s) { s.SetExtraOutputShape({1}); }, false),
+        EdgeCases::Differ<Fragmentor>("FragmentorSwapRB", [](Fragmentor& s) { s.SetSwapRB(false); }, false),
+        EdgeCases::Differ<Predictor>("PredictorLayerIndices", [](Predictor& s) { s.SetLayerIndices({1, 2}); }, true),
+        EdgeCases::Differ<Predictor>("PredictorResult", [](Predictor& s) { s.SetResult(TestFrame()); }, true),
+        EdgeCases::Differ<Predictor>("PredictorMainShape", [](Predictor& s) { s.SetMainOutputShape({1, 1, 2, 2}); }, false),
+        EdgeCases::Differ<Predictor>("PredictorModelId", [](Predictor& s) { s.SetModelId(ModelFileId::DeepEnhancerJedi); },
                           false),
-        Differ<Segmentation>("SegmentationDemoColor", [](Segmentation& s) { s.SetDemoColor(Color(1, 1, 1, 1)); },
+        EdgeCases::Differ<Segmentation>("SegmentationDemoColor", [](Segmentation& s) { s.SetDemoColor(Color(1, 1, 1, 1)); },
                              true),
-        Differ<Segmentation>("SegmentationDemoMode", [](Segmentation& s) { s.SetDemoMode(true); }, true),
-        Differ<Segmentation>("SegmentationModelId", [](Segmentation& s) { s.SetModelId(ModelFileId::DeepSegmentor320); },
+        EdgeCases::Differ<Segmentation>("SegmentationDemoMode", [](Segmentation& s) { s.SetDemoMode(true); }, true),
+        EdgeCases::Differ<Segmentation>("SegmentationModelId", [](Segmentation& s) { s.SetModelId(ModelFileId::DeepSegmentor320); },
                              false),
-        Differ<Segmentation>("SegmentationAlgorithm", [](Segmentation& s) { s.SetAlgorithm(Segmentation::Auto); },
+        EdgeCases::Differ<Segmentation>("SegmentationAlgorithm", [](Segmentation& s) { s.SetAlgorithm(Segmentation::Auto); },
                              false),
-        Differ<Segmentation>("SegmentationSmooth", [](Segmentation& s) { s.SetSmooth(1); }, false),
-        Differ<Segmentation>("SegmentationKeepSelection", [](Segmentation& s) { s.SetKeepSelection(true); }, false),
-        Differ<Segmentation>("SegmentationShowProgress", [](Segmentation& s) { s.SetShowProgress(false); }, false),
-        Differ<SettingsEffectInpaint>("InpaintLookupExactTolerance", [](auto& s) { s.SetLookupSize(1e-5); }, false),
-        Differ<SettingsEffectInpaint>("InpaintLookupBelowTolerance", [](auto& s) { s.SetLookupSize(0.9e-5); }, true),
-        Differ<SettingsEffectInpaint>("InpaintPatchSize", [](auto& s) { s.SetPatchSize(12); }, false),
-        Differ<SettingsEffectRemoveBackground>("BackgroundPositionAtTolerance", [](auto& s) { s.SetPositionX(0.5 + 1e-5); },
+        EdgeCases::Differ<Segmentation>("SegmentationSmooth", [](Segmentation& s) { s.SetSmooth(1); }, false),
+        EdgeCases::Differ<Segmentation>("SegmentationKeepSelection", [](Segmentation& s) { s.SetKeepSelection(true); }, false),
+        EdgeCases::Differ<Segmentation>("SegmentationShowProgress", [](Segmentation& s) { s.SetShowProgress(false); }, false),
+        EdgeCases::Differ<SettingsEffectInpaint>("InpaintLookupExactTolerance", [](auto& s) { s.SetLookupSize(1e-5); }, false),
+        EdgeCases::Differ<SettingsEffectInpaint>("InpaintLookupBelowTolerance", [](auto& s) { s.SetLookupSize(0.9e-5); }, true),
+        EdgeCases::Differ<SettingsEffectInpaint>("InpaintPatchSize", [](auto& s) { s.SetPatchSize(12); }, false),
+        EdgeCases::Differ<SettingsEffectRemoveBackground>("BackgroundPositionAtTolerance", [](auto& s) { s.SetPositionX(0.5 + 1e-5); },
                                                true),
-        Differ<SettingsEffectRemoveBackground>("BackgroundPositionBeyondTolerance",
+        EdgeCases::Differ<SettingsEffectRemoveBackground>("BackgroundPositionBeyondTolerance",
                                                [](auto& s) { s.SetPositionX(0.5 + 2e-5); }, false),
-        Differ<SettingsEffectRemoveBackground>("BackgroundScaleY", [](auto& s) { s.SetScaleY(1.1); }, false),
-        Differ<SettingsEffectRemoveBackground>("BackgroundAdaptValue", [](auto& s) { s.SetAdaptValue(1); }, false)),
-    [](const ::testing::TestParamInfo<EqualityCase>& info) { return info.param.name; });
+        EdgeCases::Differ<SettingsEffectRemoveBackground>("BackgroundScaleY", [](auto& s) { s.SetScaleY(1.1); }, false),
+        EdgeCases::Differ<SettingsEffectRemoveBackground>("BackgroundAdaptValue", [](auto& s) { s.SetAdaptValue(1); }, false)),
+    EdgeCases::RowName());
 
 TEST(NeuralSettingsTest, RemoveBackgroundPositionZeroAndTolerance)
 {

@@ -1,3 +1,4 @@
+#include "Proc/Settings/Family/tests/EdgeCaseRows.h"
 #include "Proc/Settings/Family/tests/FamilyTestHelpers.h"
 
 #include "Proc/Settings/Tone/SettingsEffectAutoEnhance.h"
@@ -28,6 +29,8 @@
 
 namespace Orvane::Proc::Testing {
 namespace {
+
+using namespace EdgeCases;
 
 // ---------------------------------------------------------------------------
 // Family contract, one row per class; makers fill every field with a
@@ -173,51 +176,6 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------
 // Tolerance, emptiness and default edge cases, one row each.
 
-struct ToneCase
-{
-    std::string name;
-    std::function<void()> check;
-};
-
-void PrintTo(const ToneCase& row, std::ostream* os)
-{
-    *os << row.name;
-}
-
-template <class T>
-ToneCase Empty(std::string name, std::function<T()> make, bool expected)
-{
-    return {std::move(name), [make, expected] { EXPECT_EQ(make().IsEmpty(), expected); }};
-}
-
-template <class T>
-ToneCase Default(std::string name, bool expectedEmpty)
-{
-    return Empty<T>(std::move(name), [] { return T(); }, expectedEmpty);
-}
-
-/// operator== gives `expected`, operator!= its negation, and IsEqualTo (when the
-/// class has its own) the same answer in both directions.
-template <class T>
-ToneCase Equal(std::string name, std::function<T()> makeA, std::function<T()> makeB, bool expected,
-               bool ownIsEqualTo = true)
-{
-    return {std::move(name), [=] {
-                const T a = makeA();
-                const T b = makeB();
-                EXPECT_EQ(a == b, expected);
-                EXPECT_EQ(b == a, expected);
-                EXPECT_EQ(a != b, !expected);
-                if (ownIsEqualTo) {
-                    EXPECT_EQ(a.IsEqualTo(b), expected);
-                    EXPECT_EQ(b.IsEqualTo(a), expected);
-                }
-                else {
-                    EXPECT_FALSE(a.IsEqualTo(b));
-                }
-            }};
-}
-
 SettingsEffectSepia Sepia(double threshold)
 {
     SettingsEffectSepia s;
@@ -242,17 +200,8 @@ bool IntensityDefault(double intensity)
     return SettingsEffectAutoEnhance(intensity).IsIntensityDefault();
 }
 
-class ToneEdgeCaseTest : public ::testing::TestWithParam<ToneCase>
-{
-};
-
-TEST_P(ToneEdgeCaseTest, Holds)
-{
-    GetParam().check();
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Tone, ToneEdgeCaseTest,
+    Tone, SettingsEdgeCaseTest,
     ::testing::Values(
         // White balance: empty exactly for a neutral grey, opacity ignored.
         Default<SettingsEffectWhiteBalance>("WhiteBalanceDefaultIsEmpty", true),
@@ -384,10 +333,10 @@ INSTANTIATE_TEST_SUITE_P(
                                          [] { return SettingsEffectSplitToning(); }, false, false),
 
         // Histogram keeps its sizes even; an odd value goes up by one, wrapping.
-        ToneCase{"HistogramWidth255Gives256", [] { EXPECT_EQ(HistogramWidthAfter(255), 256u); }},
-        ToneCase{"HistogramWidth256Stays", [] { EXPECT_EQ(HistogramWidthAfter(256), 256u); }},
-        ToneCase{"HistogramWidthLargestWrapsToZero", [] { EXPECT_EQ(HistogramWidthAfter(4294967295u), 0u); }},
-        ToneCase{"HistogramHeightsRoundUpToEven",
+        EdgeCase{"HistogramWidth255Gives256", [] { EXPECT_EQ(HistogramWidthAfter(255), 256u); }},
+        EdgeCase{"HistogramWidth256Stays", [] { EXPECT_EQ(HistogramWidthAfter(256), 256u); }},
+        EdgeCase{"HistogramWidthLargestWrapsToZero", [] { EXPECT_EQ(HistogramWidthAfter(4294967295u), 0u); }},
+        EdgeCase{"HistogramHeightsRoundUpToEven",
                  [] {
                      SettingsEffectHistogram s;
                      s.SetHeightLevel(51);
@@ -397,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(s.GetHeightScale(), 14u);
                      EXPECT_EQ(s.GetSharpen(), 3);
                  }},
-        ToneCase{"HistogramDefaults",
+        EdgeCase{"HistogramDefaults",
                  [] {
                      const SettingsEffectHistogram s;
                      EXPECT_EQ(s.GetWidth(), 256u);
@@ -409,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
 
         // Gradient stops: an existing level keeps its colour; calls chain.
-        ToneCase{"AddGradientKeepsExistingStop",
+        EdgeCase{"AddGradientKeepsExistingStop",
                  [] {
                      SettingsEffectGradient s({10, Color(1, 1, 1)});
                      SettingsEffectGradient& same = s.AddGradient({10, Color(2, 2, 2)});
@@ -417,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
                      ASSERT_EQ(s.GetGradient().size(), 1u);
                      EXPECT_EQ(s.GetGradient().at(10), Color(1, 1, 1));
                  }},
-        ToneCase{"GradientFromMapKeepsKeyOrder",
+        EdgeCase{"GradientFromMapKeepsKeyOrder",
                  [] {
                      const SettingsEffectGradient s({{200, Color::White()}, {3, Color::Black()}});
                      ASSERT_EQ(s.GetGradient().size(), 2u);
@@ -425,13 +374,13 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
 
         // Auto enhance default intensity: 99.99999 to 100.00001.
-        ToneCase{"IntensityDefaultAtUpperBound", [] { EXPECT_TRUE(IntensityDefault(100.00001)); }},
-        ToneCase{"IntensityDefaultBeyondUpperBound", [] { EXPECT_FALSE(IntensityDefault(100.00002)); }},
-        ToneCase{"IntensityDefaultAtLowerBound", [] { EXPECT_TRUE(IntensityDefault(99.99999)); }},
-        ToneCase{"IntensityDefaultOfDefaultObject", [] { EXPECT_TRUE(SettingsEffectAutoEnhance().IsIntensityDefault()); }},
+        EdgeCase{"IntensityDefaultAtUpperBound", [] { EXPECT_TRUE(IntensityDefault(100.00001)); }},
+        EdgeCase{"IntensityDefaultBeyondUpperBound", [] { EXPECT_FALSE(IntensityDefault(100.00002)); }},
+        EdgeCase{"IntensityDefaultAtLowerBound", [] { EXPECT_TRUE(IntensityDefault(99.99999)); }},
+        EdgeCase{"IntensityDefaultOfDefaultObject", [] { EXPECT_TRUE(SettingsEffectAutoEnhance().IsIntensityDefault()); }},
 
         // Defaults of the classes with many fields.
-        ToneCase{"ReplaceChromaDefaults",
+        EdgeCase{"ReplaceChromaDefaults",
                  [] {
                      const SettingsEffectReplaceChroma s;
                      EXPECT_EQ(s.GetReplaceColor(), Color(255, 255, 255, 0));
@@ -447,7 +396,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(s.GetBasePointX(), 0);
                      EXPECT_EQ(s.GetBasePointY(), 0);
                  }},
-        ToneCase{"ReplaceChromaColourConstructorKeepsOtherDefaults",
+        EdgeCase{"ReplaceChromaColourConstructorKeepsOtherDefaults",
                  [] {
                      const SettingsEffectReplaceChroma s(Color(1, 2, 3), Color(4, 5, 6));
                      EXPECT_EQ(s.GetReplaceColor(), Color(1, 2, 3));
@@ -455,13 +404,13 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(s.GetStrength(), 255);
                      EXPECT_DOUBLE_EQ(s.GetMinThreshold(), 1.0);
                  }},
-        ToneCase{"ToningDefaultsAreBlackAndWhite",
+        EdgeCase{"ToningDefaultsAreBlackAndWhite",
                  [] {
                      const SettingsEffectBiColorToning s;
                      EXPECT_EQ(s.GetColorFirst(), Color(0, 0, 0, 255));
                      EXPECT_EQ(s.GetColorSecond(), Color(255, 255, 255, 255));
                  }},
-        ToneCase{"BlackWhiteAndColorReduceDefaults",
+        EdgeCase{"BlackWhiteAndColorReduceDefaults",
                  [] {
                      EXPECT_DOUBLE_EQ(SettingsEffectBlackWhite().GetThreshold(), 0.5);
                      EXPECT_DOUBLE_EQ(SettingsEffectColorReduce().GetThreshold(), 1.2);
@@ -469,7 +418,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_DOUBLE_EQ(SettingsEffectAutoEnhance().GetIntensity(), 100.0);
                      EXPECT_DOUBLE_EQ(SettingsEffectReduceLocalLuma().GetStrength(), 1.0);
                  }},
-        ToneCase{"AssignmentCopiesEveryField",
+        EdgeCase{"AssignmentCopiesEveryField",
                  [] {
                      SettingsEffectReplaceChroma target;
                      target = MakeReplaceChroma();
@@ -477,7 +426,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(target.GetMinValue(), 16);
                      EXPECT_TRUE(target.GetCorrectLuma());
                  }}),
-    [](const ::testing::TestParamInfo<ToneCase>& info) { return info.param.name; });
+    EdgeCases::RowName());
 
 } // namespace
 } // namespace Orvane::Proc::Testing
