@@ -99,6 +99,15 @@ endfunction()
 _orvane_pch_target(orvane_pch_core CorePch.h)
 _orvane_pch_target(orvane_pch_test TestPch.h GTest::gtest GTest::gmock)
 
+# orvane_add_subdirectories(<folder>...): adds the listed subfolders in the
+# order given. Folders are named, never globbed, so that a new folder is a
+# visible change and the build order is the one written here.
+function(orvane_add_subdirectories)
+  foreach(folder IN LISTS ARGN)
+    add_subdirectory(${folder})
+  endforeach()
+endfunction()
+
 # orvane_add_library(<target> [SHARED|STATIC|MODULE|OBJECT]
 #                    SOURCES ... [PUBLIC ...] [PRIVATE ...] [NO_PCH])
 # A library of the system (or a Platform stand-in): export header

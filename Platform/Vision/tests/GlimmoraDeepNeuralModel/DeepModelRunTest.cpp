@@ -177,9 +177,11 @@ TEST(DeepModelRunTest, OutputSizeFollowsTheInputAndAxesSelectPartOfIt)
     // ((40 - 4) >> 1) - 3 = 15 columns, ((30 - 4) >> 1) - 3 = 10 rows.
     const auto whole = RunOnce(*model, preset, white, 40, 30).at(0);
     ASSERT_EQ(5u * 15u * 10u, whole.size());
-    EXPECT_FLOAT_EQ(1.0f, whole[0]);
-    EXPECT_FLOAT_EQ(1.0f, whole[149]);
-    EXPECT_FLOAT_EQ(0.0f, whole[150]);
+    // A window mean: the summation order of the machine's vector unit moves
+    // the last bits.
+    EXPECT_NEAR(1.0f, whole[0], 1e-5f);
+    EXPECT_NEAR(1.0f, whole[149], 1e-5f);
+    EXPECT_NEAR(0.0f, whole[150], 1e-5f);
 
     // Axis 1 alone: the five values of the first window.
     preset.outputs[0].axisCount = 1;
