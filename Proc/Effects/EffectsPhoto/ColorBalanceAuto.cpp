@@ -93,20 +93,12 @@ protected:
         const uint32_t pixels = info.width * info.height;
         const boost::intrusive_ptr<const IDataVideo> input = frame;
         const Details::PlaneTemplate<1> plane = input->GetReadOnlyPlane(0);
-        const uint32_t perRow = plane.GetWidth() / size;
 
         std::array<std::array<uint8_t, 2>, 3> whitePoints{};
         std::array<std::array<uint8_t, 2>, 4> lightPoints{};
         if (m_settings.GetWhiteBalance()) {
-            std::array<Histogram, 3> h{};
-            for (uint32_t y = 0; y < plane.GetHeight(); ++y) {
-                const uint8_t* p = plane.GetOffsetPtr(0, y);
-                for (uint32_t x = 0; x < perRow; ++x, p += size) {
-                    ++h[0][p[0]];
-                    ++h[1][p[1]];
-                    ++h[2][p[2]];
-                }
-            }
+            std::array<Histogram, 4> h{};
+            Count(plane, size, nullptr, h);
             const uint64_t lowCount = static_cast<uint64_t>(pixels * 10.0 / 100.0);
             const uint64_t highCount = static_cast<uint64_t>(pixels / 100.0);
             for (uint32_t k = 0; k < 3; ++k)
@@ -114,15 +106,7 @@ protected:
         }
         if (m_settings.GetLightBalance()) {
             std::array<Histogram, 4> h{};
-            for (uint32_t y = 0; y < plane.GetHeight(); ++y) {
-                const uint8_t* p = plane.GetOffsetPtr(0, y);
-                for (uint32_t x = 0; x < perRow; ++x, p += size) {
-                    ++h[0][p[0]];
-                    ++h[1][p[1]];
-                    ++h[2][p[2]];
-                    ++h[3][(weights[0] * p[0] + weights[1] * p[1] + weights[2] * p[2]) / 1000];
-                }
-            }
+            Count(plane, size, weights, h);
             const uint64_t t = static_cast<uint64_t>(pixels * 0.005);
             for (uint32_t k = 0; k < 4; ++k) {
                 const uint8_t low = LowEnd(h[k], t);
@@ -166,6 +150,25 @@ protected:
     }
 
 private:
+    /// Counts bytes 0, 1 and 2 of every pixel into the first three
+    /// histograms and, given the luma weights, the pixels' luma into the
+    /// fourth.
+    static void Count(const Details::PlaneTemplate<1>& plane, uint32_t size, const uint32_t* weights,
+                      std::array<Histogram, 4>& h)
+    {
+        const uint32_t perRow = plane.GetWidth() / size;
+        for (uint32_t y = 0; y < plane.GetHeight(); ++y) {
+            const uint8_t* p = plane.GetOffsetPtr(0, y);
+            for (uint32_t x = 0; x < perRow; ++x, p += size) {
+                ++h[0][p[0]];
+                ++h[1][p[1]];
+                ++h[2][p[2]];
+                if (weights)
+                    ++h[3][(weights[0] * p[0] + weights[1] * p[1] + weights[2] * p[2]) / 1000];
+            }
+        }
+    }
+
     RefCountImpl m_refCount;
 };
 

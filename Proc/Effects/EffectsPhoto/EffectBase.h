@@ -41,8 +41,9 @@
 /// The base's trace lines: glog verbose level 30, under the base's own file
 /// name and fixed line numbers, so that log readers can key on them.
 #define ORVANE_EFFECT_TRACE(line, text)                                                                               \
-    if (VLOG_IS_ON(30))                                                                                                \
-    google::LogMessage("EffectBase", line).stream() << text
+    if (!VLOG_IS_ON(30)) {                                                                                             \
+    } else                                                                                                             \
+        google::LogMessage("EffectBase", line).stream() << text
 
 namespace Orvane::Proc {
 

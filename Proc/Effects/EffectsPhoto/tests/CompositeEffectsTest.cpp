@@ -129,6 +129,18 @@ TEST_F(CompositeEffectsTest, AutoEnhanceAtZeroIntensityGivesThePhotoBack)
     EXPECT_TRUE(TestFrames::SamePicture(frame, input));
 }
 
+TEST_F(CompositeEffectsTest, AutoEnhanceGivesTheSamePhotoTheSameResultEveryTime)
+{
+    // The final mix at a partial intensity must not leak into the next
+    // frame's half-and-half blends.
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = Create(Proc::SettingsEffectAutoEnhance(33.3));
+    boost::intrusive_ptr<Proc::IDataVideo> first = Photo(PIX_FMT_RGB24);
+    effect->Process(first);
+    boost::intrusive_ptr<Proc::IDataVideo> second = Photo(PIX_FMT_RGB24);
+    effect->Process(second);
+    EXPECT_TRUE(TestFrames::SamePicture(first, second));
+}
+
 TEST_F(CompositeEffectsTest, DetailsLeaveAFullRangeInputUnwritten)
 {
     const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = Create(Details(50));

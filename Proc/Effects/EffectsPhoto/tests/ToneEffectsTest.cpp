@@ -107,6 +107,18 @@ Pixels Repeat(size_t n, const std::vector<uint8_t>& pixel)
     return Pixels(n, pixel);
 }
 
+/// 10 000 pixels (100, 100, 50) of which the first ten have red 20: the
+/// white balance's dark thresholds are 3 (red), 1 (green) and 8 (blue)
+/// pixels, its bright ones 0, so red stretches from 20, green from 100 and
+/// blue from 50, all up to 255.
+Pixels DarkTail(uint8_t darkRed, uint8_t red, uint8_t green, uint8_t blue)
+{
+    Pixels pixels(10000, std::vector<uint8_t>{red, green, blue});
+    for (size_t i = 0; i < 10; ++i)
+        pixels[i][0] = darkRed;
+    return pixels;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Rows, ToneTableTest,
     ::testing::Values(
@@ -116,6 +128,12 @@ INSTANTIATE_TEST_SUITE_P(
         TableRow{"AutoColourBalanceExposureMinus10InBgra",
                  Settings<Proc::SettingsEffectColorBalanceAuto>([](auto& s) { s.SetExposure(-10); }), PIX_FMT_BGRA,
                  {{100, 128, 255, 7}}, {{77, 98, 196, 7}}},
+        TableRow{"WhiteBalanceStretchesFromTheDarkTails",
+                 Settings<Proc::SettingsEffectColorBalanceAuto>([](auto& s) { s.SetWhiteBalance(true); }),
+                 PIX_FMT_RGB24, DarkTail(20, 100, 100, 50), DarkTail(0, 87, 0, 0)},
+        TableRow{"WhiteBalanceOnFewPixelsIsTheIdentity",
+                 Settings<Proc::SettingsEffectColorBalanceAuto>([](auto& s) { s.SetWhiteBalance(true); }),
+                 PIX_FMT_RGB24, Repeat(900, {10, 200, 50}), Repeat(900, {10, 200, 50})},
         TableRow{"LightBalanceOnUniformGrey",
                  Settings<Proc::SettingsEffectColorBalanceAuto>([](auto& s) { s.SetLightBalance(true); }),
                  PIX_FMT_RGB24, Repeat(200, {128, 128, 128}), Repeat(200, {120, 120, 120})},
