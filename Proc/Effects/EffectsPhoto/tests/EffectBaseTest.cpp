@@ -74,14 +74,20 @@ class RecordFormat : public Proc::EffectBaseCSCOneInput<Proc::SettingsTestLevel>
     XYL_IMPLEMENT_REFCOUNTING(m_refCount)
 
 public:
-    explicit RecordFormat(const Proc::ICoreFactories* factories, bool convertBack = true)
-        : EffectBaseCSCOneInput(factories), m_convertBack(convertBack)
+    explicit RecordFormat(const Proc::ICoreFactories* factories, bool convertBack = true, bool ownList = false)
+        : EffectBaseCSCOneInput(factories), m_convertBack(convertBack), m_ownList(ownList)
     {
     }
     PixFmt seen = PIX_FMT_NONE;
 
 protected:
     bool IsConvertBack() const override { return m_convertBack; }
+    /// An empty list when the effect takes every format as it comes.
+    const std::vector<PixFmt>& GetPixFmts() const override
+    {
+        static const std::vector<PixFmt> none;
+        return m_ownList ? none : EffectBaseCSCOneInput::GetPixFmts();
+    }
     void ProcessInternalCSC(boost::intrusive_ptr<Proc::IDataVideo>& frame,
                             const boost::intrusive_ptr<const Proc::IDataVideo>&) override
     {
@@ -91,6 +97,27 @@ protected:
 private:
     RefCountImpl m_refCount;
     bool m_convertBack;
+    bool m_ownList;
+};
+
+/// Turns its working frame (RGB24) white; keeps the input's luma.
+class Whiten : public Proc::EffectBaseCSCLuma<Proc::SettingsTestLevel>
+{
+    XYL_IMPLEMENT_REFCOUNTING(m_refCount)
+
+public:
+    explicit Whiten(const Proc::ICoreFactories* factories) : EffectBaseCSCLuma(factories) {}
+
+protected:
+    bool IsConvertBack() const override { return false; }
+    void ProcessInternalLuma(boost::intrusive_ptr<Proc::IDataVideo>& frame) override
+    {
+        frame = frame->Copy(Proc::IDataVideo::COPY_MODE_DEEP);
+        frame->Fill(Proc::Color(255, 255, 255));
+    }
+
+private:
+    RefCountImpl m_refCount;
 };
 
 class TwoInputs : public Proc::EffectBaseTwoInput<Proc::SettingsTestLevel>
@@ -176,6 +203,7 @@ struct FormatRow
     bool convertBack;
     PixFmt seen;
     PixFmt output;
+    bool emptyList = false;
 };
 
 class EffectBaseFormatTest : public EffectBaseTest, public ::testing::WithParamInterface<FormatRow>
@@ -185,7 +213,7 @@ class EffectBaseFormatTest : public EffectBaseTest, public ::testing::WithParamI
 TEST_P(EffectBaseFormatTest, WorksInItsFormatAndReturnsInTheInputs)
 {
     const FormatRow& row = GetParam();
-    const boost::intrusive_ptr<RecordFormat> effect(new RecordFormat(&m_factories, row.convertBack));
+    const boost::intrusive_ptr<RecordFormat> effect(new RecordFormat(&m_factories, row.convertBack, row.emptyList));
     effect->SetSettings(Proc::SettingsTestLevel(1));
     boost::intrusive_ptr<Proc::IDataVideo> frame =
         m_factories.GetDataVideoFFFactory()->Create(row.input, Conf::FrameInfo(4, 2, 1, 1));
@@ -202,7 +230,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatRow{"WorkingFormatPassesThrough", PIX_FMT_RGB24, true, PIX_FMT_RGB24, PIX_FMT_RGB24},
                       FormatRow{"BgraComesBack", PIX_FMT_BGRA, true, PIX_FMT_RGB24, PIX_FMT_BGRA},
                       FormatRow{"NoConvertBackStaysInTheWorkingFormat", PIX_FMT_YUV420P, false, PIX_FMT_RGB24,
-                                PIX_FMT_RGB24}),
+                                PIX_FMT_RGB24},
+                      FormatRow{"EmptyListTakesTheInputAsItIs", PIX_FMT_YUV420P, true, PIX_FMT_YUV420P, PIX_FMT_YUV420P,
+                                true}),
     [](const ::testing::TestParamInfo<FormatRow>& info) { return std::string(info.param.name); });
 
 TEST_F(EffectBaseTest, SuccessiveFormatsEachComeBackInTheirOwn)
@@ -214,6 +244,29 @@ TEST_F(EffectBaseTest, SuccessiveFormatsEachComeBackInTheirOwn)
         effect->Process(frame);
         EXPECT_EQ(frame->GetPixFmt(), format);
     }
+}
+
+TEST_F(EffectBaseTest, LumaKeepingEffectsChangeOnlyTheColour)
+{
+    const boost::intrusive_ptr<Whiten> effect(new Whiten(&m_factories));
+    effect->SetSettings(Proc::SettingsTestLevel(1));
+    const boost::intrusive_ptr<Proc::IDataVideo> input = TestFrames::Make(m_factories, PIX_FMT_RGB24, 6, 4, &TestFrames::Pattern);
+    boost::intrusive_ptr<Proc::IDataVideo> frame = input;
+    effect->Process(frame);
+    ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_YUV444P);
+
+    boost::intrusive_ptr<Proc::IOneInputEffectVideo> converter = m_factories.GetEffectFactory()->CreateOneInputEffect(
+        Proc::SettingsColorspaceConverter::CLASS_ID, Proc::ImplNames::DEFAULT);
+    converter->SetSettings(Proc::SettingsColorspaceConverter(PIX_FMT_YUV444P, true));
+    boost::intrusive_ptr<Proc::IDataVideo> luma = input;
+    converter->Process(luma);
+    const Proc::Details::PlaneTemplate<1> expected = boost::intrusive_ptr<const Proc::IDataVideo>(luma)->GetReadOnlyPlane(0);
+    const Proc::Details::PlaneTemplate<1> actual = boost::intrusive_ptr<const Proc::IDataVideo>(frame)->GetReadOnlyPlane(0);
+    for (uint32_t y = 0; y < 4; ++y)
+        for (uint32_t x = 0; x < 6; ++x)
+            ASSERT_EQ(*actual.GetOffsetPtr(x, y), *expected.GetOffsetPtr(x, y)) << x << "," << y;
+    // The white's chroma: neutral.
+    EXPECT_EQ(*boost::intrusive_ptr<const Proc::IDataVideo>(frame)->GetReadOnlyPlane(1).GetData(), 128);
 }
 
 struct CountRow
