@@ -4,12 +4,12 @@
 
 #include "ConfBridge/IFormatCodecVideo.h"
 #include "ConfBridge/ImplNames.h"
-#include "EffectModules/IPhotoEffectFactoryRegistrator.h"
 #include "MediaKinds/DataVideoFF.h"
 #include "ParamCore/SettingsColorspaceConverter.h"
 #include "PhotoUtil/ImageLoader/tests/ScriptedReader.h"
 #include "PhotoUtil/Interfaces/Exceptions/ImageLoaderException.h"
 #include "Platform/Processing/tests/EffectModules/support/ModuleCoreFactories.h"
+#include "Proc/Effects/Interfaces/IPhotoEffectFactoryRegistrator.h"
 #include "Proc/Parsers/RawTestImages/DngWriter.h"
 #include "Proc/Settings/Family/ImplPhotoNames.h"
 #include "Proc/Settings/Mask/SettingsEffectVideoIO.h"

@@ -1,9 +1,9 @@
 #include "EffectsGlimmoraPhotoExport.h"
 
 #include "ConfBridge/ImplNames.h"
-#include "EffectModules/IPhotoEffectFactoryRegistrator.h"
 #include "Proc/Effects/EffectsPhoto/Cutter.h"
 #include "Proc/Effects/EffectsPhoto/Stitcher.h"
+#include "Proc/Effects/Interfaces/IPhotoEffectFactoryRegistrator.h"
 #include "Proc/Settings/Mask/SettingsEffectCutter.h"
 #include "Proc/Settings/Mask/SettingsEffectStitcher.h"
 

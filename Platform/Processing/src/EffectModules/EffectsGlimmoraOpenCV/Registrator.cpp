@@ -1,6 +1,6 @@
 // The module's only export: the editor's effect factory loads the module by
 // name and calls it once with its registrator.
-#include "EffectModules/IPhotoEffectFactoryRegistrator.h"
+#include "Proc/Effects/Interfaces/IPhotoEffectFactoryRegistrator.h"
 #include "EffectsGlimmoraOpenCVExport.h"
 #include "Platform/Processing/src/EffectModules/EffectsGlimmoraOpenCV/EffectVideoIOOpenCV.h"
 #include "Proc/Settings/Family/ImplPhotoNames.h"

@@ -1,4 +1,4 @@
-#include "EffectModules/IPhotoEffectFactoryRegistrator.h"
+#include "Proc/Effects/Interfaces/IPhotoEffectFactoryRegistrator.h"
 
 namespace Orvane::Proc {
 

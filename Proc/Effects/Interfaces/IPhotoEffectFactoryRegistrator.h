@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProcFrameworkExport.h"
+#include "EffectsGlimmoraIntExport.h"
 
 #include <boost/intrusive_ptr.hpp>
 
@@ -28,7 +28,7 @@ class IVarInputEffectVideo;
 /// Each registration adds a creator for a class id under an implementation
 /// name; the factory keeps the creators for the life of the process and calls
 /// them with its core factories, on any thread.
-class PROCFRAMEWORK_EXPORT IPhotoEffectFactoryRegistrator
+class EFFECTSGLIMMORAINT_EXPORT IPhotoEffectFactoryRegistrator
 {
 public:
     typedef std::function<boost::intrusive_ptr<IOneInputEffectVideo>(const ICoreFactories*)> OneInputCreator;
