@@ -2,7 +2,6 @@
 #include "ConfBridge/ImplNames.h"
 #include "MediaKinds/DataVideoFF.h"
 #include "ParamCore/SettingsEffectFlip.h"
-#include "Platform/Processing/tests/EffectModules/support/ModuleCoreFactories.h"
 #include "Proc/Effects/Interfaces/IEffectVideoIO.h"
 #include "Proc/Parsers/RawTestImages/ExifWriter.h"
 #include "Proc/Settings/Family/ImplPhotoNames.h"
@@ -13,6 +12,7 @@
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IImageMetadata.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
 #include "XylException/Exception.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
-#include "Platform/Processing/tests/EffectModules/support/ModuleCoreFactories.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
 
-#include "Platform/Processing/tests/EffectModules/support/ModuleEffectFactory.h"
+#include "TestSupport/EffectModules/ModuleEffectFactory.h"
 
 namespace Orvane::Testing {
 

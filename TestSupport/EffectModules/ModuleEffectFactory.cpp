@@ -1,4 +1,4 @@
-#include "Platform/Processing/tests/EffectModules/support/ModuleEffectFactory.h"
+#include "TestSupport/EffectModules/ModuleEffectFactory.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "ModuleLoader/ModuleLoader.h"

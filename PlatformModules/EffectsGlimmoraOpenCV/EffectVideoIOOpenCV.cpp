@@ -1,10 +1,10 @@
-#include "Platform/Processing/src/EffectModules/EffectsGlimmoraOpenCV/EffectVideoIOOpenCV.h"
+#include "PlatformModules/EffectsGlimmoraOpenCV/EffectVideoIOOpenCV.h"
 
 #include "ConfBridge/IFormatCodec.h"
 #include "ConfBridge/IFormatCodecVideo.h"
 #include "ConfBridge/ImplNames.h"
 #include "ParamCore/SettingsColorspaceConverter.h"
-#include "Platform/Processing/src/EffectModules/VideoIO/MemoryBlob.h"
+#include "PlatformModules/VideoIO/MemoryBlob.h"
 #include "ProcBridge/EffectException.h"
 #include "ProcBridge/ICoreFactories.h"
 #include "ProcBridge/IDataVideo.h"

@@ -1,8 +1,9 @@
 // The module's only export: the editor's effect factory loads the module by
 // name and calls it once with its registrator.
-#include "Proc/Effects/Interfaces/IPhotoEffectFactoryRegistrator.h"
 #include "EffectsGlimmoraRAWExport.h"
-#include "Platform/Processing/src/EffectModules/EffectsGlimmoraRAW/EffectVideoIORaw.h"
+
+#include "PlatformModules/EffectsGlimmoraRAW/EffectVideoIORaw.h"
+#include "Proc/Effects/Interfaces/IPhotoEffectFactoryRegistrator.h"
 #include "Proc/Settings/Family/ImplPhotoNames.h"
 #include "Proc/Settings/Mask/SettingsEffectVideoIO.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Processing/src/EffectModules/VideoIO/EffectVideoIOBase.h"
+#include "PlatformModules/VideoIO/EffectVideoIOBase.h"
 
 namespace Orvane::Proc {
 

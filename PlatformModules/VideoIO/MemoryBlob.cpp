@@ -1,4 +1,4 @@
-#include "Platform/Processing/src/EffectModules/VideoIO/MemoryBlob.h"
+#include "PlatformModules/VideoIO/MemoryBlob.h"
 
 #include "XylIO/IDataOutput.h"
 

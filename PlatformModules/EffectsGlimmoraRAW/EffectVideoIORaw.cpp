@@ -1,4 +1,4 @@
-#include "Platform/Processing/src/EffectModules/EffectsGlimmoraRAW/EffectVideoIORaw.h"
+#include "PlatformModules/EffectsGlimmoraRAW/EffectVideoIORaw.h"
 
 #include "ConfBridge/IFormatCodecVideo.h"
 #include "ProcBridge/EffectException.h"

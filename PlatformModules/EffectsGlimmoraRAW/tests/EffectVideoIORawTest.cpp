@@ -1,6 +1,5 @@
 #include "ConfBridge/IFormatCodecVideo.h"
 #include "MediaKinds/DataVideoFF.h"
-#include "Platform/Processing/tests/EffectModules/support/ModuleCoreFactories.h"
 #include "Proc/Effects/Interfaces/IEffectVideoIO.h"
 #include "Proc/Parsers/RawTestImages/DngWriter.h"
 #include "Proc/Settings/Family/ImplPhotoNames.h"
@@ -11,6 +10,7 @@
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IImageMetadata.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
 #include "XylException/Exception.h"
 
 #include <gmock/gmock.h>

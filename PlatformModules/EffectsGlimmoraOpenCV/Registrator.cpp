@@ -1,8 +1,9 @@
 // The module's only export: the editor's effect factory loads the module by
 // name and calls it once with its registrator.
-#include "Proc/Effects/Interfaces/IPhotoEffectFactoryRegistrator.h"
 #include "EffectsGlimmoraOpenCVExport.h"
-#include "Platform/Processing/src/EffectModules/EffectsGlimmoraOpenCV/EffectVideoIOOpenCV.h"
+
+#include "PlatformModules/EffectsGlimmoraOpenCV/EffectVideoIOOpenCV.h"
+#include "Proc/Effects/Interfaces/IPhotoEffectFactoryRegistrator.h"
 #include "Proc/Settings/Family/ImplPhotoNames.h"
 #include "Proc/Settings/Mask/SettingsEffectVideoIO.h"
 

@@ -1,4 +1,4 @@
-#include "Platform/Processing/src/EffectModules/VideoIO/EffectVideoIOBase.h"
+#include "PlatformModules/VideoIO/EffectVideoIOBase.h"
 
 #include "ConfBridge/IFormatCodecVideo.h"
 #include "MediaKinds/DataVideoFF.h"
