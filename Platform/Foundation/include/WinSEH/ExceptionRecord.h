@@ -1,6 +1,6 @@
 #pragma once
 
-#include "XylCrashHandlerExport.h"
+#include "XylFoundationExport.h"
 
 #include <array>
 #include <cstdint>
@@ -70,7 +70,7 @@ struct StackGuardZone
 /// Maps a fatal signal (SIGSEGV, SIGBUS, SIGILL, SIGFPE) with its siginfo and
 /// ucontext (may be null) to the exception record of the report.
 /// Async-signal-safe.
-XYLCRASHHANDLER_EXPORT ExceptionRecord ExceptionRecordFromSignal(int signal,
+XYLFOUNDATION_EXPORT ExceptionRecord ExceptionRecordFromSignal(int signal,
                                                                  const siginfo_t& info,
                                                                  const void* context,
                                                                  StackGuardZone stackGuard = {});

@@ -1,4 +1,4 @@
-#include "App/IPC/AppRegistry/RegistrySettingsFactory.h"
+#include "WinRegistry/RegistrySettingsFactory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Xyl/CrashHandler/ExceptionRecord.h"
+#include "WinSEH/ExceptionRecord.h"
 
 #include <gtest/gtest.h>
 

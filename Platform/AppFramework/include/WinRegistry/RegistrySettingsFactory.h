@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AppRegistryExport.h"
+#include "AppFrameworkExport.h"
 
 #include <QString>
 
@@ -23,7 +23,7 @@ namespace Orvane::App {
 /// auto key = RegistrySettingsFactory::Open("HKEY_CURRENT_USER\\SOFTWARE\\Orvane\\", RegistrySettingsFactory::Native);
 /// for (const QString& product : key->childGroups()) ...
 /// @endcode
-class APPREGISTRY_EXPORT RegistrySettingsFactory
+class APPFRAMEWORK_EXPORT RegistrySettingsFactory
 {
 public:
     /// The registry views, numbered as Qt's registry formats
