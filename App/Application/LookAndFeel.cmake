@@ -3,9 +3,9 @@
 # menus, the colour dialog helper and the confirmation box. Included by this
 # folder's CMakeLists.txt.
 #
-# IQssExpander comes from Utils/QssExpander as a header only: the manager
-# calls it through its table of virtual functions, so Application does not
-# link QssExpander (the main program links both).
+# The manager holds the style-sheet expander as an IQssExpander, the interface
+# of Utils/QssExpander; the main program creates the expander.
+target_link_libraries(Application PRIVATE QssExpander)
 target_sources(Application PRIVATE
   ChooseLocale.cpp
   ColorDialogHelper.cpp
