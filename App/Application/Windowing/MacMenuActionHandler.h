@@ -17,6 +17,7 @@ namespace Orvane::App {
 /// below the menu bar. Minimise and zoom act on the active window when the
 /// predicate allows it (an empty predicate allows every window); hiding and
 /// bringing to front do nothing on this platform.
+/// The product's name for it, kept: it is named after the macOS menus it wires, on every platform.
 class APPLICATION_EXPORT MacMenuActionHandler : public QObject
 {
     Q_OBJECT

@@ -12,6 +12,7 @@ namespace Orvane::App {
 class ILookAndFeelManager;
 
 /// "test-custom-locales": the locales the URL test covers.
+/// Keeps the product's historic spelling "Dummyt": the harness's tests are known by these class names.
 class APPLICATION_EXPORT DummytTestLocales : public virtual ITest
 {
 public:
