@@ -1,7 +1,6 @@
 #include "EffectsGlimmoraPhotoExport.h"
 
 #include "ConfBridge/ImplNames.h"
-#include "EffectModules/IPhotoEffectFactoryRegistrator.h"
 #include "Proc/Effects/EffectsPhoto/AutoEnhance.h"
 #include "Proc/Effects/EffectsPhoto/BalanceLuma.h"
 #include "Proc/Effects/EffectsPhoto/BiColorToning.h"
@@ -18,6 +17,7 @@
 #include "Proc/Effects/EffectsPhoto/Stitcher.h"
 #include "Proc/Effects/EffectsPhoto/TintTemperature.h"
 #include "Proc/Effects/EffectsPhoto/WhiteBalance.h"
+#include "Proc/Effects/Interfaces/IPhotoEffectFactoryRegistrator.h"
 #include "Proc/Settings/Mask/SettingsEffectCreateVideo.h"
 #include "Proc/Settings/Mask/SettingsEffectCustom.h"
 #include "Proc/Settings/Mask/SettingsEffectCutter.h"
