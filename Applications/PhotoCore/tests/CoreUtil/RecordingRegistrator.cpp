@@ -1,4 +1,4 @@
-#include "Applications/PhotoCore/CoreUtil/tests/RecordingRegistrator.h"
+#include "Applications/PhotoCore/tests/CoreUtil/RecordingRegistrator.h"
 
 namespace Orvane::Proc::Testing {
 

@@ -1,4 +1,4 @@
-#include "Applications/PhotoCore/CoreUtil/tests/ModuleTestFactories.h"
+#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
 
 #include "Applications/PhotoCore/CoreUtil/PhotoEffectFactory.h"
 #include "ModuleLoader/ModuleLoader.h"

@@ -1,7 +1,7 @@
 // The system's effect modules, loaded by name from the module folder as the
 // program loads them.
-#include "Applications/PhotoCore/CoreUtil/tests/LogCapture.h"
-#include "Applications/PhotoCore/CoreUtil/tests/ModuleTestFactories.h"
+#include "Applications/PhotoCore/tests/CoreUtil/LogCapture.h"
+#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "ModuleLoader/ModuleLoader.h"

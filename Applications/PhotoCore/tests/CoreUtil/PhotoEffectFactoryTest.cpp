@@ -1,6 +1,6 @@
 #include "Applications/PhotoCore/CoreUtil/PhotoEffectFactory.h"
-#include "Applications/PhotoCore/CoreUtil/tests/LogCapture.h"
-#include "Applications/PhotoCore/CoreUtil/tests/ModuleTestFactories.h"
+#include "Applications/PhotoCore/tests/CoreUtil/LogCapture.h"
+#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "CoreRegistry/CoreRegistry.h"

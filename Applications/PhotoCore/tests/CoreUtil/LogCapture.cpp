@@ -1,4 +1,4 @@
-#include "Applications/PhotoCore/CoreUtil/tests/LogCapture.h"
+#include "Applications/PhotoCore/tests/CoreUtil/LogCapture.h"
 
 namespace Orvane::Proc::Testing {
 
