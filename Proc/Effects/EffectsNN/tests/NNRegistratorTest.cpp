@@ -1,5 +1,5 @@
 #include "Applications/PhotoCore/CoreUtil/PhotoEffectFactory.h"
-#include "Applications/PhotoCore/CoreUtil/tests/RecordingRegistrator.h"
+#include "Applications/PhotoCore/tests/CoreUtil/RecordingRegistrator.h"
 #include "Proc/Effects/EffectsNN/tests/NeuralEffectFactories.h"
 
 #include "ModuleLoader/ModuleLoader.h"

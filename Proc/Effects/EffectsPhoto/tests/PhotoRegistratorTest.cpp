@@ -1,6 +1,6 @@
 #include "Applications/PhotoCore/CoreUtil/PhotoEffectFactory.h"
-#include "Applications/PhotoCore/CoreUtil/tests/ModuleTestFactories.h"
-#include "Applications/PhotoCore/CoreUtil/tests/RecordingRegistrator.h"
+#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
+#include "Applications/PhotoCore/tests/CoreUtil/RecordingRegistrator.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "ModuleLoader/ModuleLoader.h"

@@ -1,7 +1,7 @@
 #include "Applications/PhotoCore/CoreUtil/PhotoEffectFactory.h"
-#include "Applications/PhotoCore/CoreUtil/tests/LogCapture.h"
-#include "Applications/PhotoCore/CoreUtil/tests/ModuleTestFactories.h"
-#include "Applications/PhotoCore/CoreUtil/tests/RecordingRegistrator.h"
+#include "Applications/PhotoCore/tests/CoreUtil/LogCapture.h"
+#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
+#include "Applications/PhotoCore/tests/CoreUtil/RecordingRegistrator.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "ModuleLoader/ModuleLoader.h"

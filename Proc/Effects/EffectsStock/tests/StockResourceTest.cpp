@@ -1,6 +1,6 @@
 // The stock images that the module's resource bundle carries once the module
 // is loaded.
-#include "Applications/PhotoCore/CoreUtil/tests/ModuleTestFactories.h"
+#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "Applications/PhotoCore/CoreUtil/tests/LogCapture.h"
-#include "Applications/PhotoCore/CoreUtil/tests/ModuleTestFactories.h"
+#include "Applications/PhotoCore/tests/CoreUtil/LogCapture.h"
+#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
 #include "Proc/Effects/EffectsPhoto/tests/TestFrames.h"
 
 #include "ConfBridge/ImplNames.h"
