@@ -1,7 +1,7 @@
 // The effects that chain sub-effects, and the small frame operations: what
 // comes out (format, size, alpha, untouched inputs) rather than exact bytes,
 // which belong to the sub-effects.
-#include "Applications/PhotoCore/CoreUtil/tests/ModuleTestFactories.h"
+#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
 #include "Proc/Effects/EffectsPhoto/tests/TestFrames.h"
 
 #include "ConfBridge/ImplNames.h"

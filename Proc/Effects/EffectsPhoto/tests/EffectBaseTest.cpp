@@ -1,7 +1,7 @@
 // The base templates, through small effects of this test built on them and
 // through the module's effects as the effect factory creates them.
-#include "Applications/PhotoCore/CoreUtil/tests/LogCapture.h"
-#include "Applications/PhotoCore/CoreUtil/tests/ModuleTestFactories.h"
+#include "Applications/PhotoCore/tests/CoreUtil/LogCapture.h"
+#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
 #include "Proc/Effects/EffectsPhoto/EffectBase.h"
 #include "Proc/Effects/EffectsPhoto/tests/TestFrames.h"
 

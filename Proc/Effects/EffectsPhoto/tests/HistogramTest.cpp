@@ -1,4 +1,4 @@
-#include "Applications/PhotoCore/CoreUtil/tests/ModuleTestFactories.h"
+#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
 #include "Proc/Effects/EffectsPhoto/tests/TestFrames.h"
 
 #include "ConfBridge/ImplNames.h"

@@ -1,6 +1,6 @@
 // The table-driven colour and tone effects, byte for byte against their
 // worked examples, through the effect factory with the modules loaded.
-#include "Applications/PhotoCore/CoreUtil/tests/ModuleTestFactories.h"
+#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
 #include "Proc/Effects/EffectsPhoto/Details/GradientPalette.h"
 #include "Proc/Effects/EffectsPhoto/Details/MixAlpha.h"
 #include "Proc/Effects/EffectsPhoto/tests/TestFrames.h"
