@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ApplicationExport.h"
-#include "App/Application/ICrashTracker.h"
-#include "App/Application/IGateway.h"
-#include "App/Application/ITopManager.h"
+#include "App/Application/CrashTracker/ICrashTracker.h"
+#include "App/Application/Managers/IGateway.h"
+#include "App/Application/Managers/ITopManager.h"
 #include "AppKernel/ICustomizationManager.h"
 #include "AppKernel/ILinksManager.h"
 #include "AppKernel/URLKeys.h"

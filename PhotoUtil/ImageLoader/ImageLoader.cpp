@@ -30,12 +30,9 @@
 #include <glog/logging.h>
 
 #include <algorithm>
-#include <functional>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <variant>
-#include <vector>
 
 namespace Orvane::PhotoUtil {
 
@@ -210,7 +207,6 @@ FramePtr ReadFrame(const Proc::ICoreFactories* factories,
             throw std::logic_error("The core factories have no stream reader factory");
         const boost::intrusive_ptr<Proc::IStreamVideo> reader = readers->CreateVideoReader(stream, std::string());
         reader->Seek(0, nullptr);
-        reader->GetSeekPosition();
         const FramePtr frame = reader->ReadVideo();
         codec = reader->GetFormatCodec();
         return frame;
@@ -274,6 +270,17 @@ FramePtr ImageLoader::LoadViaEffectIO(const ioPath& path, CodecPtr& codec, const
     }
 }
 
+ImageLoader::Attempt ImageLoader::Read(const std::string& implementation, const ioPath& path,
+                                       const boost::intrusive_ptr<Proc::IImageMetadata>& metadata) const
+{
+    Attempt attempt;
+    attempt.implementation = implementation;
+    attempt.frame = implementation == Proc::ImplNames::FFMPEG
+                        ? ReadFrame(m_factories, path, path.utf8string(), attempt.codec)
+                        : LoadViaEffectIO(path, attempt.codec, implementation, metadata);
+    return attempt;
+}
+
 FramePtr ImageLoader::LoadFrameImpl(FramePtr frame, const ioPath& path, CodecPtr& codec,
                                     const boost::intrusive_ptr<Proc::IImageMetadata>& metadata, bool& turned) const
 {
@@ -284,70 +291,38 @@ FramePtr ImageLoader::LoadFrameImpl(FramePtr frame, const ioPath& path, CodecPtr
     }
     else
     {
-        // One read attempt: its frame and the description of that frame.
-        struct Attempt
-        {
-            FramePtr frame;
-            CodecPtr codec;
-        };
-        typedef std::function<Attempt()> Reader;
-        const std::map<std::string, Reader> readers = {
-            {Proc::ImplNames::FFMPEG,
-             [&] {
-                 Attempt attempt;
-                 attempt.frame = ReadFrame(m_factories, path, path.utf8string(), attempt.codec);
-                 return attempt;
-             }},
-            {Proc::ImplPhotoNames::OPENCV,
-             [&] {
-                 Attempt attempt;
-                 attempt.frame = LoadViaEffectIO(path, attempt.codec, Proc::ImplPhotoNames::OPENCV, metadata);
-                 return attempt;
-             }},
-            {Proc::ImplPhotoNames::RAW,
-             [&] {
-                 Attempt attempt;
-                 attempt.frame = LoadViaEffectIO(path, attempt.codec, Proc::ImplPhotoNames::RAW, metadata);
-                 return attempt;
-             }},
-        };
-        std::vector<std::string> order = {Proc::ImplPhotoNames::OPENCV, Proc::ImplPhotoNames::RAW};
-
         Attempt result;
-        std::string winner;
         if (IsRawExtension(path))
         {
             // Both effect readers always run: a camera file often holds a
             // small preview that an ordinary decoder reads, and the
-            // developed picture must win over it.
-            const Attempt preview = readers.at(order[0])();
-            const Attempt developed = readers.at(order[1])();
+            // developed picture must win over it. The stream reader only
+            // when neither reads the file.
+            const Attempt preview = Read(Proc::ImplPhotoNames::OPENCV, path, metadata);
+            const Attempt developed = Read(Proc::ImplPhotoNames::RAW, path, metadata);
             if (preview.frame && developed.frame)
             {
                 const Conf::FrameInfo a = preview.frame->GetFrameInfo();
                 const Conf::FrameInfo b = developed.frame->GetFrameInfo();
-                const bool developedWins = b.width > a.width || b.height > a.height;
-                result = developedWins ? developed : preview;
-                winner = developedWins ? order[1] : order[0];
+                result = b.width > a.width || b.height > a.height ? developed : preview;
             }
             else if (preview.frame || developed.frame)
             {
                 result = preview.frame ? preview : developed;
-                winner = preview.frame ? order[0] : order[1];
             }
             else
             {
-                result = readers.at(Proc::ImplNames::FFMPEG)();
-                winner = Proc::ImplNames::FFMPEG;
+                result = Read(Proc::ImplNames::FFMPEG, path, metadata);
             }
         }
         else
         {
-            order.insert(order.begin(), Proc::ImplNames::FFMPEG);
-            for (const std::string& name : order)
+            // The stream reader first, so that an ordinary file is read
+            // once; the effect readers only when it fails.
+            for (const std::string* implementation :
+                 {&Proc::ImplNames::FFMPEG, &Proc::ImplPhotoNames::OPENCV, &Proc::ImplPhotoNames::RAW})
             {
-                result = readers.at(name)();
-                winner = name;
+                result = Read(*implementation, path, metadata);
                 if (result.frame)
                     break;
             }
@@ -358,7 +333,7 @@ FramePtr ImageLoader::LoadFrameImpl(FramePtr frame, const ioPath& path, CodecPtr
         frame = result.frame;
         // The description handed back is the one of the frame handed back.
         codec = result.codec;
-        turned = winner == Proc::ImplPhotoNames::RAW || IsDevelopedByLibRaw(codec);
+        turned = result.implementation == Proc::ImplPhotoNames::RAW || IsDevelopedByLibRaw(codec);
     }
 
     const std::string extension = path.extension();

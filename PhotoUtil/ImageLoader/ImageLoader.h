@@ -48,6 +48,9 @@ class GLIMMORAIMAGELOADER_EXPORT ImageLoader
 {
 public:
     /// `factories` and `timer` are not owned and must outlive the loader.
+    /// The loader never writes into `timer`: its callers share one timer among
+    /// all the parts they build and name its stages themselves, so a load is
+    /// timed, if at all, around the call.
     /// When the converter settings list a pixel format, the loader converts
     /// every frame with them. A failure to create the converter propagates.
     ImageLoader(const Proc::ICoreFactories* factories, Core::PerformanceTimer& timer,
@@ -86,6 +89,19 @@ private:
                                                          boost::intrusive_ptr<const Conf::IFormatCodecVideo>& codec,
                                                          const boost::intrusive_ptr<Proc::IImageMetadata>& metadata,
                                                          bool& turned) const;
+    /// What one reader made of the file: its frame (empty when it failed)
+    /// and the description of that frame.
+    struct Attempt
+    {
+        std::string implementation;
+        boost::intrusive_ptr<Proc::IDataVideo> frame;
+        boost::intrusive_ptr<const Conf::IFormatCodecVideo> codec;
+    };
+    /// Reads the file with one reader: Proc::ImplNames::FFMPEG names the
+    /// stream reader, any other name the effect-IO reader of that
+    /// implementation. Never throws: a failure is logged and gives no frame.
+    Attempt Read(const std::string& implementation, const ioPath& path,
+                 const boost::intrusive_ptr<Proc::IImageMetadata>& metadata) const;
     boost::intrusive_ptr<Proc::IDataVideo> LoadViaEffectIO(const ioPath& path,
                                                            boost::intrusive_ptr<const Conf::IFormatCodecVideo>& codec,
                                                            const std::string& implName,

@@ -1,12 +1,12 @@
 #include "Proc/Neural/PointSegmentation.h"
 
+#include "Proc/Neural/DeepModelSettings.h"
 #include "Proc/Neural/Interfaces/IDeepNeuralFactory.h"
 #include "Proc/Neural/NeuralException.h"
 #include "Proc/Settings/Neural/BaseSettingsDeepNeuralModel.h"
 #include "Proc/Settings/Neural/SettingsEffectPointSegmentation.h"
 
 #include "GlimmoraDeepNeuralModel/IDeepNeuralModel.h"
-#include "GlimmoraDeepNeuralModel/PrepareTensor.h"
 #include "ProcBridge/ICoreFactories.h"
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IFactoryDataVideo.h"
@@ -129,7 +129,7 @@ boost::intrusive_ptr<IDataVideo> PointSegmentation::Process(const boost::intrusi
     const std::vector<float>& previous = settings.mask.size() == cells ? settings.mask : empty;
 
     std::vector<float> output;
-    m_model->RunPointSegmentation(output, modelSettings, image, previous, positive, negative);
+    RunPointSegmentation(*m_model, output, modelSettings, image, previous, positive, negative);
     if (output.size() < cells)
         BOOST_THROW_EXCEPTION(NeuralException() << TagDescription("Point segmentation gave "
                                                                   + std::to_string(output.size()) + " values, "

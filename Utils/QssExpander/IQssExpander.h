@@ -9,11 +9,10 @@ namespace Orvane {
 /// Rewrites a style sheet in place: the look-and-feel manager hands it the
 /// combined sheet of a theme once per ApplyTheme.
 ///
-/// Users of the interface need only this header: it is called through the
-/// table of virtual functions and destroyed by whoever created the shared
-/// pointer, so holding an IQssExpander does not link QssExpander. It has no
-/// key function on purpose: every library that uses it emits its type
-/// information, which the sanitizers' type checks need.
+/// It is called through the table of virtual functions and destroyed by
+/// whoever created the shared pointer. It has no key function on purpose:
+/// every library that uses it emits its type information, which the
+/// sanitizers' type checks need.
 class QSSEXPANDER_EXPORT IQssExpander
 {
 public:

@@ -1,6 +1,6 @@
 #include "Xyl/CrashHandler/CustomUnhandledExceptionFilter.h"
 
-#include "Xyl/CrashHandler/ExceptionRecord.h"
+#include "WinSEH/ExceptionRecord.h"
 #include "Xyl/CrashHandler/ReportWriter.h"
 #include "Xyl/CrashHandler/SEHInformation.h"
 #include "XylException/StackTrace.h"

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "XylCrashHandlerExport.h"
-#include "Xyl/CrashHandler/ExceptionRecord.h"
+
+#include "WinSEH/ExceptionRecord.h"
 
 #include <string>
 

@@ -42,7 +42,7 @@ class RuntimeRun
 {
 public:
     RuntimeRun()
-        : m_model(CreateDeepModel(ioPath(kModel), ImplName::Default))
+        : m_model(CreateDeepModel(ioPath(kModel), DeepModelImpl::Default))
         , m_preset(GetPreset(ModelPreset::Content))
         , m_image(TestImage())
     {

@@ -3,7 +3,7 @@
 // input becomes the current user's tree; reading it must not fail, and every
 // record found by IPC id is one of the listed records with that id.
 #include "App/IPC/AppRegistry/IAppRegistry.h"
-#include "App/IPC/AppRegistry/RegistrySettingsFactory.h"
+#include "WinRegistry/RegistrySettingsFactory.h"
 #include "ZQtUtil/ShrinkVersionFromString.h"
 
 #include <QDir>

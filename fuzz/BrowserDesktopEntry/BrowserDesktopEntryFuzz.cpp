@@ -2,7 +2,7 @@
 // installs them. The input becomes the only desktop entry; the browser search
 // must not fail, and a path it returns names an existing file with the
 // browser's name.
-#include "App/Application/PreferredBrowser.h"
+#include "App/Application/Links/PreferredBrowser.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,9 +9,9 @@
 #include "ParamCore/SettingsColorspaceConverter.h"
 #include "PhotoUtil/ImageLoader/ImageLoader.h"
 #include "PhotoUtil/Interfaces/Exceptions/ImageLoaderException.h"
-#include "Platform/Processing/tests/EffectModules/support/ModuleCoreFactories.h"
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IImageMetadata.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
 #include "XylFilesystem/ioPath.h"
 #include "XylProperty/PerformanceTimer.h"
 

@@ -1,12 +1,12 @@
 // The application object: registry, naming, links manager, event filter.
-#include "ApplicationTestSupport.h"
+#include "App/Application/tests/ApplicationTestSupport.h"
 
 #include "App/Application/Application.h"
-#include "App/Application/ApplicationIdentifiers.h"
-#include "App/Application/DirectCallGateway.h"
-#include "App/Application/ISplash.h"
-#include "App/Application/LifetimeManager.h"
-#include "App/Application/TopManagerObserver.h"
+#include "App/Application/Details/ApplicationIdentifiers.h"
+#include "App/Application/Lifetime/LifetimeManager.h"
+#include "App/Application/Managers/DirectCallGateway.h"
+#include "App/Application/Managers/TopManagerObserver.h"
+#include "App/Application/Startup/ISplash.h"
 #include "AppKernel/CustomizationManager.h"
 #include "AppKernel/ILinksManager.h"
 #include "PrefStoreManager/MemorySettingsManager.h"

@@ -9,10 +9,10 @@
 //                                     state change while the state is inactive,
 //                                     print the state and the hides
 #include "App/Application/Application.h"
-#include "App/Application/CrashTracker.h"
-#include "App/Application/ISplash.h"
-#include "App/Application/LifetimeManager.h"
-#include "App/Application/SplashController.h"
+#include "App/Application/CrashTracker/CrashTracker.h"
+#include "App/Application/Lifetime/LifetimeManager.h"
+#include "App/Application/Startup/Details/SplashController.h"
+#include "App/Application/Startup/ISplash.h"
 #include "TestSupport/TestEnvironment.h"
 #include "XylOS/AppMutexLocker.h"
 

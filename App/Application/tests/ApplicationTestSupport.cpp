@@ -1,4 +1,4 @@
-#include "ApplicationTestSupport.h"
+#include "App/Application/tests/ApplicationTestSupport.h"
 
 #include "App/Application/Application.h"
 

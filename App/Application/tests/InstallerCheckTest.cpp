@@ -1,8 +1,8 @@
 // The installer check waits about half a second for a lock another process holds.
-#include "ApplicationTestSupport.h"
+#include "App/Application/tests/ApplicationTestSupport.h"
 
 #include "App/Application/Application.h"
-#include "App/Application/ApplicationIdentifiers.h"
+#include "App/Application/Details/ApplicationIdentifiers.h"
 #include "XylOS/AppMutexLocker.h"
 
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 #include "App/IPC/AppRegistry/AppRegistryWin.h"
 
-#include "App/IPC/AppRegistry/RegistrySettingsFactory.h"
 #include "AppToolkit/ProductAppID.h"
 #include "AppToolkit/QSettingsGroupGuard.h"
+#include "WinRegistry/RegistrySettingsFactory.h"
 #include "XylTime/SystemClock.h"
 #include "ZQtUtil/ShrinkVersionFromString.h"
 

@@ -10,6 +10,7 @@ namespace Orvane::App {
 /// its product either in the current layout (its own "MainAppIpcId",
 /// "ProductId", "VersionByInstaller", "ExePath") or in the legacy one (the IPC
 /// id from a subkey, the executable from the current user's uninstall entry).
+/// Keeps the product's name with "Win": it reads the Windows registry's layout, here through the INI stand-in.
 class AppRegistryWin : public virtual IAppRegistry
 {
 public:

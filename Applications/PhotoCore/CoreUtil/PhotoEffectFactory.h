@@ -2,7 +2,7 @@
 
 #include "GlimmoraPhotoCoreExport.h"
 
-#include "EffectModules/IPhotoEffectFactoryRegistrator.h"
+#include "Proc/Effects/Interfaces/IPhotoEffectFactoryRegistrator.h"
 #include "ProcBridge/IEffectFactory.h"
 
 #include <boost/intrusive_ptr.hpp>

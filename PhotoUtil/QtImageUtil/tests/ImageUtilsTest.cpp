@@ -1,10 +1,10 @@
 #include "PhotoUtil/QtImageUtil/ImageUtils.h"
 
 #include "CoreRegistry/RegistryCoreFactories.h"
-#include "Platform/Processing/tests/EffectModules/support/ModuleCoreFactories.h"
 #include "ProcBridge/EffectException.h"
 #include "ParamCore/PixFmt.h"
 #include "ProcBridge/IDataVideo.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
 
 #include <QBuffer>
 #include <QFile>

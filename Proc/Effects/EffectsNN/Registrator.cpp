@@ -1,9 +1,9 @@
 #include "EffectsGlimmoraNNExport.h"
 
-#include "EffectModules/IPhotoEffectFactoryRegistrator.h"
 #include "Proc/Effects/EffectsNN/DeepNeuralFragmentor.h"
 #include "Proc/Effects/EffectsNN/DeepNeuralPredictor.h"
 #include "Proc/Effects/EffectsNN/DeepNeuralProcessor.h"
+#include "Proc/Effects/Interfaces/IPhotoEffectFactoryRegistrator.h"
 #include "Proc/Settings/Family/ImplPhotoNames.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepNeuralFragmentor.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepNeuralPredictor.h"

@@ -5,6 +5,7 @@
 #include "ParamCore/SettingsEffectExtraAlphaExtractor.h"
 #include "ParamCore/SettingsEffectImageBlender.h"
 #include "Proc/Effects/EffectsPhoto/AlignToTileGrid.h"
+#include "Proc/Effects/EffectsPhoto/Curves/HermiteBasis.h"
 #include "ProcBridge/EffectException.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
 
@@ -22,16 +23,9 @@ namespace {
     boost::throw_exception(EffectException() << TagDescription(text) << TagCallStack(GetCallStack()));
 }
 
-// The cubic Hermite segments with zero end slopes that shape every mask.
-double H00(double t)
-{
-    return ((2.0 * t - 3.0) * t) * t + 1.0;
-}
-
-double H01(double t)
-{
-    return ((3.0 - 2.0 * t) * t) * t;
-}
+// The cubic Hermite segments with zero end slopes shape every mask.
+using HermiteBasis::H00;
+using HermiteBasis::H01;
 
 /// Truncated toward zero, then the low byte, as the masks have always been
 /// drawn.

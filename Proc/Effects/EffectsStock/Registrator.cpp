@@ -1,9 +1,9 @@
 #include "EffectsGlimmoraStockExport.h"
 
 #include "ConfBridge/ImplNames.h"
-#include "EffectModules/IPhotoEffectFactoryRegistrator.h"
 #include "Proc/Effects/EffectsStock/EffectTexture.h"
 #include "Proc/Effects/EffectsStock/VideoGenerator.h"
+#include "Proc/Effects/Interfaces/IPhotoEffectFactoryRegistrator.h"
 #include "Proc/Settings/Blur/SettingsEffectTexture.h"
 #include "Proc/Settings/Mask/SettingsEffectVideoGenerator.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GlimmoraDeepNeuralModel/DeepModelImpl.h"
+
 #include <cstdint>
 
 namespace Orvane::Proc::Neural {
@@ -38,11 +40,8 @@ enum class ModelFileId : int32_t
 };
 
 /// Implementation of the neural-model runtime that opens and runs a model
-/// file. Only the values are fixed; what each one selects is the runtime's.
-enum class ImplName : int32_t
-{
-    Default = 0,
-    Secondary = 1,
-};
+/// file. Only the values are fixed; what each one selects is the runtime's,
+/// which defines the type.
+using ImplName = DeepModelImpl;
 
 } // namespace Orvane::Proc::Neural

@@ -23,7 +23,7 @@ void RecordingModel::Run(Bindings& bindings) const
     m_model->Run(bindings);
 }
 
-void RecordingModel::RunPointSegmentation(std::vector<float>& output, const BaseSettingsDeepNeuralModel& settings,
+void RecordingModel::RunPointSegmentation(std::vector<float>& output, const ImageTensorFormat& format,
                                           const std::vector<float>& image, const std::vector<float>& previousMask,
                                           const std::vector<float>& positive,
                                           const std::vector<float>& negative) const
@@ -32,7 +32,7 @@ void RecordingModel::RunPointSegmentation(std::vector<float>& output, const Base
         std::lock_guard<std::mutex> lock(m_mutex);
         m_pointRuns.push_back(PointRun{previousMask, positive, negative});
     }
-    m_model->RunPointSegmentation(output, settings, image, previousMask, positive, negative);
+    m_model->RunPointSegmentation(output, format, image, previousMask, positive, negative);
 }
 
 std::vector<RecordingModel::Input> RecordingModel::Inputs() const

@@ -33,7 +33,7 @@ public:
     ~RecordingModel() override;
 
     void Run(Bindings& bindings) const override;
-    void RunPointSegmentation(std::vector<float>& output, const BaseSettingsDeepNeuralModel& settings,
+    void RunPointSegmentation(std::vector<float>& output, const ImageTensorFormat& format,
                               const std::vector<float>& image, const std::vector<float>& previousMask,
                               const std::vector<float>& positive, const std::vector<float>& negative) const override;
 

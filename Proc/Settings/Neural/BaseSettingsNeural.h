@@ -26,6 +26,7 @@ public:
     bool GetDoNormalizeInput() const { return m_doNormalizeInput; }
     void SetDoNormalizeInput(bool doNormalize) { m_doNormalizeInput = doNormalize; }
     bool GetDoNormalizeOutput() const { return m_doNormalizeOutput; }
+    /// Spelled "Ouput" as the neural effects have always called it; the getter is spelled right.
     void SetDoNormalizeOuput(bool doNormalize) { m_doNormalizeOutput = doNormalize; }
     bool GetHasDynamicSize() const { return m_hasDynamicSize; }
     void SetHasDynamicSize(bool hasDynamicSize) { m_hasDynamicSize = hasDynamicSize; }

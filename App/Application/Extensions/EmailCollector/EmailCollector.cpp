@@ -1,7 +1,7 @@
 #include "App/Application/Extensions/EmailCollector/EmailCollector.h"
 
 #include "App/Application/Extensions/EmailCollector/IRegisterEmailOnFirstStart.h"
-#include "App/Application/IGateway.h"
+#include "App/Application/Managers/IGateway.h"
 #include "AppKernel/ICustomizationManager.h"
 #include "AppKernel/ILinksManager.h"
 #include "CommonUtils/NotNull.h"

@@ -1,6 +1,6 @@
 // ApplyTheme: joining the sheets, the font variables of "fonts.json", the
 // fonts of "fonts.manifest" and the hand-over to the style-sheet expander.
-#include "App/Application/LookAndFeelManager.h"
+#include "App/Application/LookAndFeel/LookAndFeelManager.h"
 #include "LookAndFeelTestSupport.h"
 #include "Utils/QssExpander/IQssExpander.h"
 

@@ -4,7 +4,7 @@
 // sheet the application has: the Dark theme's test and its preview tool
 // build the same one.
 
-#include "App/Application/LookAndFeelManager.h"
+#include "App/Application/LookAndFeel/LookAndFeelManager.h"
 #include "Utils/QssExpander/QssExpander.h"
 #include "XylAppLocations/AppLocations.h"
 #include "ZQtUtil/StringConversion.h"

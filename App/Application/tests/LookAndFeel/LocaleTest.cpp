@@ -1,6 +1,6 @@
 // Locales: the choice of a locale and the translators of the modules.
-#include "App/Application/ChooseLocale.h"
-#include "App/Application/LookAndFeelManager.h"
+#include "App/Application/LookAndFeel/Details/ChooseLocale.h"
+#include "App/Application/LookAndFeel/LookAndFeelManager.h"
 #include "LookAndFeelTestSupport.h"
 
 #include <gtest/gtest.h>

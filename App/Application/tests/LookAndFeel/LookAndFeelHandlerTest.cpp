@@ -1,7 +1,7 @@
 // The language and theme menus kept in step with the manager.
-#include "App/Application/LookAndFeelHandler.h"
-#include "App/Application/ILookAndFeelManager.h"
-#include "App/Application/ILookAndFeelObserver.h"
+#include "App/Application/LookAndFeel/ILookAndFeelManager.h"
+#include "App/Application/LookAndFeel/ILookAndFeelObserver.h"
+#include "App/Application/LookAndFeel/LookAndFeelHandler.h"
 
 #include <gtest/gtest.h>
 

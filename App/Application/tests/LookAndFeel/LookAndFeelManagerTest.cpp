@@ -1,6 +1,6 @@
 // Themes: the scan of the resources folder, SetTheme with its resource files
 // and observers, theme titles.
-#include "App/Application/LookAndFeelManager.h"
+#include "App/Application/LookAndFeel/LookAndFeelManager.h"
 #include "LookAndFeelTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Application/ILookAndFeelObserver.h"
+#include "App/Application/LookAndFeel/ILookAndFeelObserver.h"
 
 #include <glog/logging.h>
 

@@ -1,5 +1,5 @@
 #include "App/IPC/AppRegistry/IAppRegistry.h"
-#include "App/IPC/AppRegistry/RegistrySettingsFactory.h"
+#include "WinRegistry/RegistrySettingsFactory.h"
 #include "XylTime/SystemClock.h"
 
 #include <gtest/gtest.h>

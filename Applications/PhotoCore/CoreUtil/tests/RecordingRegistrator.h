@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EffectModules/IPhotoEffectFactoryRegistrator.h"
+#include "Proc/Effects/Interfaces/IPhotoEffectFactoryRegistrator.h"
 
 #include <string>
 #include <vector>

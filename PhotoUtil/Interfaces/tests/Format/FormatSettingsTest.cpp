@@ -1,5 +1,5 @@
 #include "App/Application/Application.h"
-#include "App/Application/LifetimeManager.h"
+#include "App/Application/Lifetime/LifetimeManager.h"
 #include "ConfBridge/IFormatCodecVideo.h"
 #include "PhotoUtil/Interfaces/Exceptions/PhotoUtilException.h"
 #include "PhotoUtil/Interfaces/Format/CompressionSettings.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "GlimmoraDeepNeuralModel/DeepModelImpl.h"
 #include "GlimmoraDeepNeuralModel/IDeepNeuralModel.h"
-#include "Proc/Neural/Interfaces/NeuralIds.h"
 #include "VisionFrameworkExport.h"
 
 #include <memory>
@@ -18,6 +18,6 @@ namespace Orvane::Proc::Neural {
 /// std::exception whose what() says what went wrong: an unreadable or
 /// oversized file, a malformed header, a network the engine rejects, an output
 /// the network does not have, an unknown implementation.
-VISIONFRAMEWORK_EXPORT std::unique_ptr<IDeepNeuralModel> CreateDeepModel(const ioPath& path, ImplName impl);
+VISIONFRAMEWORK_EXPORT std::unique_ptr<IDeepNeuralModel> CreateDeepModel(const ioPath& path, DeepModelImpl impl);
 
 } // namespace Orvane::Proc::Neural

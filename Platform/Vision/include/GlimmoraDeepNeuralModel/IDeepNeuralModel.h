@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GlimmoraDeepNeuralModel/ImageTensorFormat.h"
 #include "GlimmoraDeepNeuralModel/Span.h"
 #include "GlimmoraDeepNeuralModel/TensorDescriptor.h"
 #include "VisionFrameworkExport.h"
@@ -7,10 +8,6 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-namespace Orvane::Proc {
-class BaseSettingsDeepNeuralModel;
-}
 
 namespace Orvane::Proc::Neural {
 
@@ -64,9 +61,11 @@ public:
 
     /// The interactive segmentation run: the image tensor (PrepareTensor), the
     /// previous mask and the positive and negative click maps (width x height
-    /// floats each, at the settings' size) go to the model's four inputs in
+    /// floats each, at the format's size) go to the model's four inputs in
     /// this order; `output` receives the values of its first output.
-    virtual void RunPointSegmentation(std::vector<float>& output, const BaseSettingsDeepNeuralModel& settings,
+    /// std::invalid_argument when a size does not match or the model does not
+    /// take four inputs.
+    virtual void RunPointSegmentation(std::vector<float>& output, const ImageTensorFormat& format,
                                       const std::vector<float>& image, const std::vector<float>& previousMask,
                                       const std::vector<float>& positive,
                                       const std::vector<float>& negative) const = 0;

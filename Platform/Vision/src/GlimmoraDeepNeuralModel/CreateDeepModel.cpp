@@ -46,7 +46,7 @@ std::vector<uint8_t> ReadModelFile(const ioPath& path)
 
 } // namespace
 
-std::unique_ptr<IDeepNeuralModel> CreateDeepModel(const ioPath& path, ImplName impl)
+std::unique_ptr<IDeepNeuralModel> CreateDeepModel(const ioPath& path, DeepModelImpl impl)
 {
     std::vector<uint8_t> bytes = ReadModelFile(path);
     DeepModelFile file = DeepModelFile::Parse(bytes.data(), bytes.size());

@@ -1,7 +1,5 @@
 #include "OpenCvDeepModel.h"
 
-#include "Proc/Settings/Neural/BaseSettingsDeepNeuralModel.h"
-
 #include <glog/logging.h>
 
 #include <algorithm>
@@ -122,15 +120,15 @@ cv::Mat Blob4(const std::vector<float>& values, int channels, int height, int wi
 
 } // namespace
 
-OpenCvDeepModel::OpenCvDeepModel(DeepModelFile file, ImplName impl)
+OpenCvDeepModel::OpenCvDeepModel(DeepModelFile file, DeepModelImpl impl)
     : m_file(std::move(file))
 {
     int backend = 0;
     switch (impl) {
-    case ImplName::Default:
+    case DeepModelImpl::Default:
         backend = cv::dnn::DNN_BACKEND_OPENCV;
         break;
-    case ImplName::Secondary:
+    case DeepModelImpl::Secondary:
         backend = cv::dnn::DNN_BACKEND_DEFAULT;
         break;
     default:
@@ -229,14 +227,14 @@ void OpenCvDeepModel::Run(Bindings& bindings) const
     }
 }
 
-void OpenCvDeepModel::RunPointSegmentation(std::vector<float>& output, const BaseSettingsDeepNeuralModel& settings,
+void OpenCvDeepModel::RunPointSegmentation(std::vector<float>& output, const ImageTensorFormat& format,
                                            const std::vector<float>& image, const std::vector<float>& previousMask,
                                            const std::vector<float>& positive,
                                            const std::vector<float>& negative) const
 {
-    const int width = settings.GetInputWidth();
-    const int height = settings.GetInputHeight();
-    const int channels = settings.GetInputChannels();
+    const int width = format.width;
+    const int height = format.height;
+    const int channels = format.channels;
     if (width <= 0 || height <= 0 || (channels != 1 && channels != 3))
         throw std::invalid_argument("Point segmentation of " + std::to_string(width) + "x" + std::to_string(height)
                                     + "x" + std::to_string(channels));

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "GlimmoraDeepNeuralModel/DeepModelFile.h"
+#include "GlimmoraDeepNeuralModel/DeepModelImpl.h"
 #include "GlimmoraDeepNeuralModel/IDeepNeuralModel.h"
-#include "Proc/Neural/Interfaces/NeuralIds.h"
 
 #include <opencv2/dnn.hpp>
 
@@ -19,11 +19,11 @@ public:
     /// Builds the network from the file's ONNX bytes; std::runtime_error when
     /// it lacks an output the header names, cv::Exception when OpenCV rejects
     /// the network.
-    OpenCvDeepModel(DeepModelFile file, ImplName impl);
+    OpenCvDeepModel(DeepModelFile file, DeepModelImpl impl);
     ~OpenCvDeepModel() override;
 
     void Run(Bindings& bindings) const override;
-    void RunPointSegmentation(std::vector<float>& output, const BaseSettingsDeepNeuralModel& settings,
+    void RunPointSegmentation(std::vector<float>& output, const ImageTensorFormat& format,
                               const std::vector<float>& image, const std::vector<float>& previousMask,
                               const std::vector<float>& positive, const std::vector<float>& negative) const override;
 

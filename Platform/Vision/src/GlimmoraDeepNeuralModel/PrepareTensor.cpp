@@ -1,17 +1,15 @@
 #include "GlimmoraDeepNeuralModel/PrepareTensor.h"
 
-#include "Proc/Settings/Neural/BaseSettingsDeepNeuralModel.h"
-
 #include <stdexcept>
 #include <string>
 
 namespace Orvane::Proc::Neural {
 
-std::vector<float> PrepareTensor(const BaseSettingsDeepNeuralModel& settings, const IDeepNeuralModel::Plane& plane)
+std::vector<float> PrepareTensor(const ImageTensorFormat& format, const IDeepNeuralModel::Plane& plane)
 {
-    const int width = settings.GetInputWidth();
-    const int height = settings.GetInputHeight();
-    const int channels = settings.GetInputChannels();
+    const int width = format.width;
+    const int height = format.height;
+    const int channels = format.channels;
     if (width <= 0 || height <= 0 || (channels != 1 && channels != 3)
         || int64_t(width) * height * channels > (int64_t(1) << 31))
         throw std::invalid_argument("PrepareTensor: no tensor of " + std::to_string(width) + "x"
@@ -20,8 +18,8 @@ std::vector<float> PrepareTensor(const BaseSettingsDeepNeuralModel& settings, co
         throw std::invalid_argument("PrepareTensor: the plane does not hold rows of " + std::to_string(width)
                                     + " pixels");
 
-    const bool swap = channels == 3 && settings.GetSwapRB();
-    const float factor = settings.GetDoNormalizeInput() ? 1.0f / 255.0f : 1.0f;
+    const bool swap = channels == 3 && format.swapRedBlue;
+    const float factor = format.normalize ? 1.0f / 255.0f : 1.0f;
     const size_t planeSize = size_t(width) * size_t(height);
     std::vector<float> tensor(planeSize * size_t(channels));
     for (int y = 0; y < height; ++y) {

@@ -3,7 +3,6 @@
 #include "GlimmoraDeepNeuralModel/PrepareTensor.h"
 #include "GlimmoraDeepNeuralModel/PresetProcessor.h"
 
-#include "Proc/Settings/Neural/BaseSettingsDeepNeuralModel.h"
 #include "XylFilesystem/ioPath.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +25,7 @@ ioPath ModelPath(const char* name)
     return ioPath(std::string(ORVANE_VISION_TEST_MODELS) + "/" + name + ".dat");
 }
 
-std::unique_ptr<IDeepNeuralModel> Open(const char* name, ImplName impl = ImplName::Default)
+std::unique_ptr<IDeepNeuralModel> Open(const char* name, DeepModelImpl impl = DeepModelImpl::Default)
 {
     return CreateDeepModel(ModelPath(name), impl);
 }
@@ -214,23 +213,23 @@ TEST(DeepModelRunTest, InputsMustMatchTheModel)
 TEST(DeepModelRunTest, PointSegmentationFeedsItsFourTensors)
 {
     const auto model = Open("Point64");
-    Proc::BaseSettingsDeepNeuralModel settings(64, 64, 3);
+    const ImageTensorFormat format{64, 64, 3};
     const size_t plane = 64 * 64;
     std::vector<float> image(plane * 3, 0.5f), previous(plane, 0.0f), positive(plane, 0.0f), negative(plane, 0.0f);
     positive[10] = 1.0f;
     negative[11] = 1.0f;
     previous[12] = 0.6f;
     std::vector<float> output;
-    model->RunPointSegmentation(output, settings, image, previous, positive, negative);
+    model->RunPointSegmentation(output, format, image, previous, positive, negative);
     ASSERT_EQ(plane, output.size());
     EXPECT_FLOAT_EQ(1.0f, output[10]);
     EXPECT_FLOAT_EQ(0.0f, output[11]);
     EXPECT_FLOAT_EQ(0.3f, output[12]);
 
     previous.pop_back();
-    EXPECT_THROW(model->RunPointSegmentation(output, settings, image, previous, positive, negative),
+    EXPECT_THROW(model->RunPointSegmentation(output, format, image, previous, positive, negative),
                  std::invalid_argument);
-    EXPECT_THROW(Open("Identity3")->RunPointSegmentation(output, settings, image, positive, positive, negative),
+    EXPECT_THROW(Open("Identity3")->RunPointSegmentation(output, format, image, positive, positive, negative),
                  std::invalid_argument);
 }
 
@@ -256,9 +255,9 @@ TEST(DeepModelRunTest, OneModelServesSeveralThreadsAtOnce)
 TEST(DeepModelRunTest, BothImplementationsRunTheModel)
 {
     const std::vector<uint8_t> white = Uniform(8, 8, {255, 255, 255});
-    for (ImplName impl : {ImplName::Default, ImplName::Secondary})
+    for (DeepModelImpl impl : {DeepModelImpl::Default, DeepModelImpl::Secondary})
         EXPECT_FLOAT_EQ(1.0f, RunOnce(*Open("Brightness", impl), GetPreset(ModelPreset::Content), white, 8, 8)[0][0]);
-    EXPECT_THROW(Open("Brightness", static_cast<ImplName>(7)), std::invalid_argument);
+    EXPECT_THROW(Open("Brightness", static_cast<DeepModelImpl>(7)), std::invalid_argument);
 }
 
 TEST(CreateDeepModelTest, EveryFailureIsAStdExceptionThatSaysWhy)
@@ -268,19 +267,19 @@ TEST(CreateDeepModelTest, EveryFailureIsAStdExceptionThatSaysWhy)
     const std::string base = folder.path().toStdString();
 
     EXPECT_NE(std::string::npos,
-              FailureText([&] { CreateDeepModel(ioPath(base + "/missing.dat"), ImplName::Default); })
+              FailureText([&] { CreateDeepModel(ioPath(base + "/missing.dat"), DeepModelImpl::Default); })
                   .find("Cannot read model file"));
 
     WriteBytes(base + "/text.dat", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!'});
     EXPECT_NE(std::string::npos,
-              FailureText([&] { CreateDeepModel(ioPath(base + "/text.dat"), ImplName::Default); }).find("magic"));
+              FailureText([&] { CreateDeepModel(ioPath(base + "/text.dat"), DeepModelImpl::Default); }).find("magic"));
 
     // A valid header over bytes that are no ONNX network.
     DeepModelFile garbage = DeepModelFile::Parse(ReadBytes(ModelPath("Identity3")).data(),
                                                  ReadBytes(ModelPath("Identity3")).size());
     garbage.network.assign(100, 0xee);
     WriteBytes(base + "/garbage.dat", garbage.Serialize());
-    EXPECT_NE("no failure", FailureText([&] { CreateDeepModel(ioPath(base + "/garbage.dat"), ImplName::Default); }));
+    EXPECT_NE("no failure", FailureText([&] { CreateDeepModel(ioPath(base + "/garbage.dat"), DeepModelImpl::Default); }));
 
     // A header naming an output the network does not have.
     const std::vector<uint8_t> bytes = ReadBytes(ModelPath("Identity3"));
@@ -288,31 +287,29 @@ TEST(CreateDeepModelTest, EveryFailureIsAStdExceptionThatSaysWhy)
     renamed.outputs[0].name = "elsewhere";
     WriteBytes(base + "/renamed.dat", renamed.Serialize());
     EXPECT_NE(std::string::npos,
-              FailureText([&] { CreateDeepModel(ioPath(base + "/renamed.dat"), ImplName::Default); })
+              FailureText([&] { CreateDeepModel(ioPath(base + "/renamed.dat"), DeepModelImpl::Default); })
                   .find("no output \"elsewhere\""));
 
     EXPECT_NE(std::string::npos,
-              FailureText([&] { CreateDeepModel(ioPath(base), ImplName::Default); }).find("model file"));
+              FailureText([&] { CreateDeepModel(ioPath(base), DeepModelImpl::Default); }).find("model file"));
 }
 
-TEST(PrepareTensorTest, LaysChannelsOutAsPlanesWithTheSettingsFlags)
+TEST(PrepareTensorTest, LaysChannelsOutAsPlanesWithTheFormatFlags)
 {
     // Two pixels: (10, 20, 30) and (40, 50, 60).
     const std::vector<uint8_t> pixels = {10, 20, 30, 40, 50, 60};
-    Proc::BaseSettingsDeepNeuralModel settings(2, 1, 3);
-    settings.SetDoNormalizeInput(false);
-    settings.SetSwapRB(false);
+    ImageTensorFormat format{2, 1, 3};
     EXPECT_EQ((std::vector<float>{10, 40, 20, 50, 30, 60}),
-              PrepareTensor(settings, IDeepNeuralModel::Plane{pixels.data(), 6}));
-    settings.SetSwapRB(true);
+              PrepareTensor(format, IDeepNeuralModel::Plane{pixels.data(), 6}));
+    format.swapRedBlue = true;
     EXPECT_EQ((std::vector<float>{30, 60, 20, 50, 10, 40}),
-              PrepareTensor(settings, IDeepNeuralModel::Plane{pixels.data(), 6}));
-    settings.SetSwapRB(false);
-    settings.SetDoNormalizeInput(true);
-    EXPECT_FLOAT_EQ(60.0f / 255.0f, PrepareTensor(settings, IDeepNeuralModel::Plane{pixels.data(), 6}).back());
+              PrepareTensor(format, IDeepNeuralModel::Plane{pixels.data(), 6}));
+    format.swapRedBlue = false;
+    format.normalize = true;
+    EXPECT_FLOAT_EQ(60.0f / 255.0f, PrepareTensor(format, IDeepNeuralModel::Plane{pixels.data(), 6}).back());
 
-    EXPECT_THROW(PrepareTensor(settings, IDeepNeuralModel::Plane{pixels.data(), 5}), std::invalid_argument);
-    EXPECT_THROW(PrepareTensor(settings, IDeepNeuralModel::Plane{nullptr, 6}), std::invalid_argument);
-    EXPECT_THROW(PrepareTensor(Proc::BaseSettingsDeepNeuralModel(2, 1, 2), IDeepNeuralModel::Plane{pixels.data(), 6}),
+    EXPECT_THROW(PrepareTensor(format, IDeepNeuralModel::Plane{pixels.data(), 5}), std::invalid_argument);
+    EXPECT_THROW(PrepareTensor(format, IDeepNeuralModel::Plane{nullptr, 6}), std::invalid_argument);
+    EXPECT_THROW(PrepareTensor(ImageTensorFormat{2, 1, 2}, IDeepNeuralModel::Plane{pixels.data(), 6}),
                  std::invalid_argument);
 }

@@ -4,10 +4,10 @@
 #include "TestEffectsFirstExport.h"
 
 #include "CoreRegistry/CoreRegistry.h"
-#include "EffectModules/IPhotoEffectFactoryRegistrator.h"
 #include "ParamCore/SettingsEffectFlip.h"
 #include "ParamCore/SettingsEffectImageBlender.h"
 #include "ConfBridge/ImplNames.h"
+#include "Proc/Effects/Interfaces/IPhotoEffectFactoryRegistrator.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
 #include "ProcBridge/ITwoInputEffectVideo.h"

@@ -4,9 +4,9 @@
 
 #include "ConfBridge/ImplNames.h"
 #include "CoreRegistry/CoreRegistry.h"
-#include "EffectModules/IPhotoEffectFactoryRegistrator.h"
 #include "ParamCore/SettingsEffectCrop.h"
 #include "ParamCore/SettingsEffectTranspose.h"
+#include "Proc/Effects/Interfaces/IPhotoEffectFactoryRegistrator.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
 

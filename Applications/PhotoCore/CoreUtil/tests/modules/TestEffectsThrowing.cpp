@@ -3,8 +3,8 @@
 
 #include "ConfBridge/ImplNames.h"
 #include "CoreRegistry/CoreRegistry.h"
-#include "EffectModules/IPhotoEffectFactoryRegistrator.h"
 #include "ParamCore/SettingsEffectFlip.h"
+#include "Proc/Effects/Interfaces/IPhotoEffectFactoryRegistrator.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
 

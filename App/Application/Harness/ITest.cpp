@@ -1,0 +1,7 @@
+#include "App/Application/Harness/ITest.h"
+
+namespace Orvane::App {
+
+ITest::~ITest() = default;
+
+} // namespace Orvane::App

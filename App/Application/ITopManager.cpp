@@ -1,8 +1,0 @@
-#include "App/Application/ITopManager.h"
-
-namespace Orvane::App {
-
-ITopManager::ITopManager() = default;
-ITopManager::~ITopManager() = default;
-
-} // namespace Orvane::App

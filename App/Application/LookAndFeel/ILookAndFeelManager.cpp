@@ -1,0 +1,7 @@
+#include "App/Application/LookAndFeel/ILookAndFeelManager.h"
+
+namespace Orvane::App {
+
+ILookAndFeelManager::~ILookAndFeelManager() = default;
+
+} // namespace Orvane::App

@@ -1,0 +1,7 @@
+#include "App/Application/LookAndFeel/ILookAndFeelObserver.h"
+
+namespace Orvane::App {
+
+ILookAndFeelObserver::~ILookAndFeelObserver() = default;
+
+} // namespace Orvane::App
