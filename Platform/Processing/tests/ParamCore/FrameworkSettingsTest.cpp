@@ -3,6 +3,7 @@
 #include "ParamCore/SettingsEffectImageBlender.h"
 #include "ParamCore/SettingsEffectNoiseVideo.h"
 #include "ParamCore/SettingsEffectPad.h"
+#include "ParamCore/SettingsEffectPosterize.h"
 #include "ParamCore/SettingsEffectTranspose.h"
 #include "ParamCore/SettingsResizer.h"
 
@@ -118,7 +119,22 @@ INSTANTIATE_TEST_SUITE_P(
                                  s.oddWidthAllowed = true;
                                  return s;
                              },
-                             false)),
+                             false),
+        Row<SettingsEffectPosterize>("Posterize",
+                                     [] {
+                                         SettingsEffectPosterize s;
+                                         s.SetColorsNumber(5);
+                                         s.SetIsPal(true);
+                                         return s;
+                                     },
+                                     [] {
+                                         SettingsEffectPosterize s;
+                                         s.SetColorsNumber(5);
+                                         s.SetIsPal(true);
+                                         s.SetSeed(2);
+                                         return s;
+                                     },
+                                     false)),
     [](const ::testing::TestParamInfo<FrameworkCase>& info) { return info.param.name; });
 
 TEST(FrameworkSettingsTest, ClassIdsAreDistinct)
@@ -126,7 +142,7 @@ TEST(FrameworkSettingsTest, ClassIdsAreDistinct)
     const std::string* ids[] = {&SettingsEffectFlip::CLASS_ID,         &SettingsEffectTranspose::CLASS_ID,
                                 &SettingsEffectNoiseVideo::CLASS_ID,   &SettingsEffectPad::CLASS_ID,
                                 &SettingsEffectImageBlender::CLASS_ID, &SettingsColorspaceConverter::CLASS_ID,
-                                &SettingsResizer::CLASS_ID};
+                                &SettingsResizer::CLASS_ID,            &SettingsEffectPosterize::CLASS_ID};
     for (const std::string* a : ids) {
         EXPECT_FALSE(a->empty());
         for (const std::string* b : ids) {
