@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -81,6 +82,20 @@ long long DecimalMagnitude(const char* text, const char* end)
     return (integerDigits > 0 ? integerDigits - 1 : -(leadingZeros + 1)) + exponent;
 }
 
+// Keys of the form "@rational", "@@rational", ... are written with one "@"
+// more, so that a user's key never reads back as the marker; reading takes
+// one "@" off those with two or more. A single "@" is read as written, so
+// the files written before the escape read as they always did.
+bool IsMarkerLike(const char* text, size_t length)
+{
+    const size_t markerLength = sizeof(kRationalKey) - 1;
+    if (length < markerLength || text[0] != '@')
+        return false;
+    const size_t ats = length - (markerLength - 1);
+    return std::all_of(text, text + ats, [](char c) { return c == '@'; })
+           && std::memcmp(text + ats, kRationalKey + 1, markerLength - 1) == 0;
+}
+
 /// Builds the tree straight from the parser's events: no document object in
 /// between, no recursion, depth bounded.
 class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeBuilder>
@@ -138,15 +153,22 @@ public:
                 return Fail("the document must be an object with a single member");
             m_wrapperHasMember = true;
         }
-        frame.key.assign(text, length);
+        // The marker itself, not a key of the tree escaped to look like it.
+        const bool marker = length == sizeof(kRationalKey) - 1 && std::memcmp(text, kRationalKey, length) == 0;
+        frame.onlyMarker = (frame.onlyMarker || !frame.hasKey) && marker;
+        frame.hasKey = true;
+        if (length > sizeof(kRationalKey) - 1 && IsMarkerLike(text, length))
+            frame.key.assign(text + 1, length - 1);
+        else
+            frame.key.assign(text, length);
         return true;
     }
     bool EndObject(rapidjson::SizeType)
     {
-        Property* node = m_stack.back().node;
+        const Frame frame = m_stack.back();
         m_stack.pop_back();
-        if (node)
-            ReadRational(*node);
+        if (frame.node && frame.onlyMarker)
+            ReadRational(*frame.node);
         return true;
     }
     bool StartArray() { return Open(true); }
@@ -162,6 +184,8 @@ private:
         Property* node; // null: the wrapping top-level object
         bool array;
         std::string key;
+        bool hasKey = false;
+        bool onlyMarker = false; // every key so far was the rational marker
     };
 
     bool Fail(const std::string& error)
@@ -217,14 +241,14 @@ private:
         return true;
     }
 
-    // {"@rational":[n,d]} becomes the rational value n/d. Anything else of
-    // that key stays the plain subtree it was read as.
+    // {"@rational":[n,d]} becomes the rational value n/d. Anything else under
+    // the marker stays the plain subtree it was read as.
     static void ReadRational(Property& node)
     {
         if (node.Count() != 1)
             return;
         const Property& only = node[uint64_t(0)];
-        if (only.Name() != kRationalKey || only.Count() != 2)
+        if (only.Count() != 2)
             return;
         const Property& numerator = only[uint64_t(0)];
         const Property& denominator = only[uint64_t(1)];
@@ -233,11 +257,11 @@ private:
             return;
         const int64_t n = GetValue<int64_t>(numerator);
         const int64_t d = GetValue<int64_t>(denominator);
-        // Normalising negates and takes the gcd, which INT64_MIN does not survive.
+        // Normalising takes the gcd, which handles INT64_MIN beside any other
+        // number, and negates both for a negative denominator, which
+        // INT64_MIN does not survive. A written rational never has one.
         constexpr int64_t lowest = std::numeric_limits<int64_t>::min();
-        if (d == 1)
-            node.SetValue(Rational(n));
-        else if (d != 0 && n != lowest && d != lowest)
+        if (d > 0 || (d < 0 && n != lowest && d != lowest))
             node.SetValue(Rational(n, d));
     }
 
@@ -247,6 +271,49 @@ private:
     std::vector<Frame> m_stack;
     std::string m_error;
 };
+
+// Offset of the first escape "\uDC00" to "\uDFFF" that does not follow an
+// escape "\uD800" to "\uDBFF", or npos. The parser takes such a lone low
+// surrogate for a character of its own and stores bytes that are no UTF-8,
+// while it refuses a lone high one. Outside strings a valid document holds no
+// backslash, so every backslash is taken for the start of an escape; where it
+// is not, the parser refuses the text anyway.
+size_t LoneLowSurrogate(const char* text, size_t size)
+{
+    const char* const end = text + size;
+    // The code unit of an escape "\uXXXX" at p, or -1.
+    const auto unitAt = [end](const char* p) {
+        if (end - p < 6 || p[0] != '\\' || p[1] != 'u')
+            return -1;
+        int value = 0;
+        for (int i = 2; i < 6; ++i) {
+            const char c = p[i];
+            const int digit = c >= '0' && c <= '9'   ? c - '0'
+                              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                     : -1;
+            if (digit < 0)
+                return -1;
+            value = value * 16 + digit;
+        }
+        return value;
+    };
+    const auto isLow = [](int unit) { return unit >= 0xDC00 && unit <= 0xDFFF; };
+    const char* p = text;
+    while (p < end && (p = static_cast<const char*>(std::memchr(p, '\\', static_cast<size_t>(end - p))))) {
+        const int unit = unitAt(p);
+        if (unit < 0) {
+            p += end - p >= 2 ? 2 : 1; // another escape, or a backslash at the end
+            continue;
+        }
+        if (isLow(unit))
+            return static_cast<size_t>(p - text);
+        p += 6;
+        if (unit >= 0xD800 && unit <= 0xDBFF && isLow(unitAt(p)))
+            p += 6; // the low half of a pair
+    }
+    return std::string::npos;
+}
 
 /// RapidJSON output stream that hands the text to an IDataOutput in chunks.
 class ChunkedOutput
@@ -343,6 +410,16 @@ void WriteString(JsonWriter& writer, const std::string& text)
     writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
 }
 
+void WriteKey(JsonWriter& writer, const std::string& key)
+{
+    if (!IsMarkerLike(key.data(), key.size())) {
+        writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
+        return;
+    }
+    const std::string escaped = '@' + key;
+    writer.Key(escaped.data(), static_cast<rapidjson::SizeType>(escaped.size()));
+}
+
 struct WriteFrame
 {
     Property::const_iterator next;
@@ -425,7 +502,7 @@ void PropertySerializer::Serialize(const Property& root, const boost::intrusive_
         const Property& child = *frame.next;
         ++frame.next;
         if (!frame.array)
-            writer.Key(child.Name().data(), static_cast<rapidjson::SizeType>(child.Name().size()));
+            WriteKey(writer, child.Name());
         WriteContent(writer, child, stack); // may grow the stack: frame is not used after this
     }
     if (wrapRoot)
@@ -480,13 +557,22 @@ void PropertySerializer::Deserialize(Property& root, const boost::intrusive_ptr<
     const rapidjson::ParseResult parsed =
         reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseNanAndInfFlag
                      | rapidjson::kParseNumbersAsStringsFlag>(stream, builder);
-    if (parsed.IsError()) {
-        const std::string error = parsed.Code() == rapidjson::kParseErrorTermination && !builder.Error().empty()
-                                      ? builder.Error()
-                                      : std::string(rapidjson::GetParseError_En(parsed.Code()));
-        const std::string where = " at offset " + std::to_string(parsed.Offset() + start);
+    const auto refuse = [start](const std::string& error, size_t offset) {
+        const std::string where = " at offset " + std::to_string(offset + start);
         ThrowJson("Malformed JSON text: " + error + where, error + where);
-    }
+    };
+    if (parsed.IsError())
+        refuse(parsed.Code() == rapidjson::kParseErrorTermination && !builder.Error().empty()
+                   ? builder.Error()
+                   : std::string(rapidjson::GetParseError_En(parsed.Code())),
+               parsed.Offset());
+    // The parser takes a NUL byte for the end of the text; what follows it
+    // is as much trailing garbage as anything after the document.
+    if (stream.Tell() != text.size() - start)
+        refuse(rapidjson::GetParseError_En(rapidjson::kParseErrorDocumentRootNotSingular), stream.Tell());
+    const size_t lowSurrogate = LoneLowSurrogate(text.data() + start, text.size() - start);
+    if (lowSurrogate != std::string::npos)
+        refuse(rapidjson::GetParseError_En(rapidjson::kParseErrorStringUnicodeSurrogateInvalid), lowSurrogate);
     root = std::move(result);
 }
 
