@@ -17,6 +17,10 @@ namespace Orvane::Core {
 
 typedef boost::rational<int64_t> Rational;
 
+namespace Detail {
+class PropertyTreeBuilder;
+} // namespace Detail
+
 /// A node of a property tree: a name and either a typed value or an ordered
 /// list of children.
 ///
@@ -139,6 +143,8 @@ public:
 
 private:
     template <typename T> friend T GetValue(const Property& node);
+    // The JSON reader makes each node in place.
+    friend class Detail::PropertyTreeBuilder;
     typedef std::variant<std::monostate, std::string, double, int64_t, bool, Rational> Value;
     typedef std::unordered_map<std::string, Property*> Index;
 

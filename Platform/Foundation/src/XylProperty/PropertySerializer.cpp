@@ -7,9 +7,9 @@
 #include <boost/throw_exception.hpp>
 
 #include <rapidjson/error/en.h>
-#include <rapidjson/memorystream.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/reader.h>
+#include <rapidjson/stream.h>
 
 #include <algorithm>
 #include <charconv>
@@ -96,36 +96,49 @@ bool IsMarkerLike(const char* text, size_t length)
            && std::memcmp(text + ats, kRationalKey + 1, markerLength - 1) == 0;
 }
 
+} // namespace
+
+namespace Detail {
+
 /// Builds the tree straight from the parser's events: no document object in
-/// between, no recursion, depth bounded.
-class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeBuilder>
+/// between, no recursion, depth bounded. The parser works in place, so names
+/// and strings are taken where they lie in the text. The children of an open
+/// container wait as small records until the container ends; then they are
+/// made into nodes together, in one block of the container.
+class PropertyTreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, PropertyTreeBuilder>
 {
 public:
-    TreeBuilder(Property& root, bool wrapRoot) : m_root(root), m_wrapRoot(wrapRoot) {}
+    PropertyTreeBuilder(Property& root, bool wrapRoot) : m_root(root), m_wrapRoot(wrapRoot) {}
 
     const std::string& Error() const { return m_error; }
 
-    bool Null() { return Target() != nullptr; }
-    bool Bool(bool value) { return Store(value); }
+    bool Null() { return Put(Pending{}); }
+    bool Bool(bool value)
+    {
+        Pending pending{};
+        pending.kind = Pending::Boolean;
+        pending.boolean = value;
+        return Put(pending);
+    }
     bool RawNumber(const char* text, rapidjson::SizeType length, bool)
     {
         const char* const end = text + length;
         const bool negative = length > 0 && text[0] == '-';
         const char* digits = negative ? text + 1 : text;
         if (digits != end && *digits == 'N')
-            return Store(std::numeric_limits<double>::quiet_NaN());
+            return Real(std::numeric_limits<double>::quiet_NaN());
         if (digits != end && *digits == 'I')
-            return Store(negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity());
+            return Real(negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity());
 
         if (std::find_if(text, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) == end) {
             int64_t integer = 0;
             if (std::from_chars(text, end, integer).ec == std::errc())
-                return Store(integer);
+                return Integer(integer);
             // The system's unsigned 64-bit values live bit for bit in the
             // tree's signed integer; a number above INT64_MAX is taken so.
             uint64_t unsignedInteger = 0;
             if (!negative && std::from_chars(text, end, unsignedInteger).ec == std::errc())
-                return Store(static_cast<int64_t>(unsignedInteger));
+                return Integer(static_cast<int64_t>(unsignedInteger));
             // Larger integers become doubles, as in any JSON reader.
         }
         double value = 0;
@@ -137,55 +150,75 @@ public:
         } else if (result.ec != std::errc() || result.ptr != end) {
             return Fail("invalid number");
         }
-        return Store(value);
+        return Real(value);
     }
     bool String(const char* text, rapidjson::SizeType length, bool)
     {
-        return Store(std::string(text, length));
+        Pending pending{};
+        pending.kind = Pending::Text;
+        pending.text = Span{text, length};
+        return Put(pending);
     }
 
     bool StartObject() { return Open(false); }
     bool Key(const char* text, rapidjson::SizeType length, bool)
     {
-        Frame& frame = m_stack.back();
-        if (!frame.node) {
+        if (m_stack.back().node == kWrapper) {
             if (m_wrapperHasMember)
                 return Fail("the document must be an object with a single member");
             m_wrapperHasMember = true;
         }
-        // The marker itself, not a key of the tree escaped to look like it.
-        const bool marker = length == sizeof(kRationalKey) - 1 && std::memcmp(text, kRationalKey, length) == 0;
-        frame.onlyMarker = (frame.onlyMarker || !frame.hasKey) && marker;
-        frame.hasKey = true;
-        if (length > sizeof(kRationalKey) - 1 && IsMarkerLike(text, length))
-            frame.key.assign(text + 1, length - 1);
-        else
-            frame.key.assign(text, length);
+        m_key = Span{text, length}; // as written: the marker is told from an escaped key
         return true;
     }
-    bool EndObject(rapidjson::SizeType)
-    {
-        const Frame frame = m_stack.back();
-        m_stack.pop_back();
-        if (frame.node && frame.onlyMarker)
-            ReadRational(*frame.node);
-        return true;
-    }
+    bool EndObject(rapidjson::SizeType) { return Close(); }
     bool StartArray() { return Open(true); }
-    bool EndArray(rapidjson::SizeType)
-    {
-        m_stack.pop_back();
-        return true;
-    }
+    bool EndArray(rapidjson::SizeType) { return Close(); }
 
 private:
+    static constexpr size_t kRoot = std::numeric_limits<size_t>::max();
+    static constexpr size_t kWrapper = kRoot - 1; // the top-level object around the root
+
+    struct Span
+    {
+        const char* data;
+        size_t size;
+
+        std::string String() const { return data ? std::string(data, size) : std::string(); }
+        // A key as the tree holds it.
+        std::string Key() const
+        {
+            if (size > sizeof(kRationalKey) - 1 && IsMarkerLike(data, size))
+                return std::string(data + 1, size - 1); // escaped
+            return String();
+        }
+        bool IsRationalMarker() const
+        {
+            return size == sizeof(kRationalKey) - 1 && std::memcmp(data, kRationalKey, size) == 0;
+        }
+    };
+
+    // A value read inside a container that is still open.
+    struct Pending
+    {
+        enum Kind : uint8_t { Empty, Boolean, Int, Double, Text, Container };
+        Span name; // no data: unnamed
+        Kind kind;
+        union
+        {
+            bool boolean;
+            int64_t integer;
+            double real;
+            Span text;
+            size_t container; // in m_containers
+        };
+    };
+
     struct Frame
     {
-        Property* node; // null: the wrapping top-level object
+        size_t node; // in m_containers, or kRoot or kWrapper
+        size_t firstChild; // in m_pending
         bool array;
-        std::string key;
-        bool hasKey = false;
-        bool onlyMarker = false; // every key so far was the rational marker
     };
 
     bool Fail(const std::string& error)
@@ -194,33 +227,34 @@ private:
         return false;
     }
 
-    // The node that receives the next value.
-    Property* Target()
+    bool Integer(int64_t value)
     {
-        if (m_stack.empty()) {
-            if (m_wrapRoot) {
-                Fail("the document must be an object with a single member");
-                return nullptr;
-            }
-            return &m_root;
-        }
-        Frame& frame = m_stack.back();
-        if (!frame.node)
-            return &m_root;
-        if (frame.array || frame.key.empty())
-            return &frame.node->Add(Property());
-        // A key given twice: the later value replaces the earlier in place.
-        Property& child = frame.node->SetChild(frame.key);
-        child.Clear();
-        return &child;
+        Pending pending{};
+        pending.kind = Pending::Int;
+        pending.integer = value;
+        return Put(pending);
+    }
+    bool Real(double value)
+    {
+        Pending pending{};
+        pending.kind = Pending::Double;
+        pending.real = value;
+        return Put(pending);
     }
 
-    template <typename T> bool Store(const T& value)
+    // Whether the next value is the root's own content.
+    bool AtRoot() const { return m_stack.empty() || m_stack.back().node == kWrapper; }
+
+    bool Put(Pending value)
     {
-        Property* target = Target();
-        if (!target)
-            return false;
-        target->SetValue(value);
+        if (m_stack.empty() && m_wrapRoot)
+            return Fail("the document must be an object with a single member");
+        if (AtRoot()) {
+            Store(m_root, value);
+            return true;
+        }
+        value.name = m_stack.back().array ? Span{nullptr, 0} : m_key;
+        m_pending.push_back(value);
         return true;
     }
 
@@ -231,14 +265,64 @@ private:
         if (m_stack.empty() && m_wrapRoot) {
             if (array)
                 return Fail("the document must be an object with a single member");
-            m_stack.push_back(Frame{nullptr, false, std::string()});
+            m_stack.push_back(Frame{kWrapper, 0, false});
             return true;
         }
-        Property* target = Target();
-        if (!target)
-            return false;
-        m_stack.push_back(Frame{target, array, std::string()});
+        if (AtRoot()) {
+            m_stack.push_back(Frame{kRoot, m_pending.size(), array});
+            return true;
+        }
+        Pending pending{};
+        pending.kind = Pending::Container;
+        pending.name = m_stack.back().array ? Span{nullptr, 0} : m_key;
+        pending.container = m_containers.size();
+        m_containers.emplace_back(pending.name.Key());
+        m_pending.push_back(pending);
+        m_stack.push_back(Frame{pending.container, m_pending.size(), array});
         return true;
+    }
+
+    bool Close()
+    {
+        const Frame frame = m_stack.back();
+        m_stack.pop_back();
+        if (frame.node == kWrapper)
+            return true;
+        Property& node = frame.node == kRoot ? m_root : m_containers[frame.node];
+        // The marker itself, not a key of the tree escaped to look like it.
+        const bool marker = !frame.array && frame.firstChild < m_pending.size()
+                            && std::all_of(m_pending.begin() + static_cast<std::ptrdiff_t>(frame.firstChild),
+                                           m_pending.end(), [](const Pending& p) { return p.name.IsRationalMarker(); });
+        node.Reserve(m_pending.size() - frame.firstChild);
+        // Add keeps the first position of a key given twice and the later value.
+        for (size_t i = frame.firstChild; i < m_pending.size(); ++i) {
+            const Pending& pending = m_pending[i];
+            if (pending.kind == Pending::Container)
+                node.Add(std::move(m_containers[pending.container]));
+            else if (pending.name.data)
+                Store(node.ChildForValue(pending.name.Key()), pending);
+            else
+                Store(node.Append(std::string()), pending);
+        }
+        m_pending.resize(frame.firstChild);
+        // The containers opened inside this one all follow it.
+        m_containers.resize(frame.node == kRoot ? 0 : frame.node + 1);
+        if (marker)
+            ReadRational(node);
+        return true;
+    }
+
+    // Into a node made or emptied for the value: there is nothing to remove.
+    static void Store(Property& node, const Pending& pending)
+    {
+        switch (pending.kind) {
+        case Pending::Boolean: node.m_value = pending.boolean; return;
+        case Pending::Int: node.m_value = pending.integer; return;
+        case Pending::Double: node.m_value = pending.real; return;
+        case Pending::Text: node.m_value.emplace<std::string>(pending.text.data, pending.text.size); return;
+        case Pending::Empty:
+        case Pending::Container: return;
+        }
     }
 
     // {"@rational":[n,d]} becomes the rational value n/d. Anything else under
@@ -269,8 +353,17 @@ private:
     const bool m_wrapRoot;
     bool m_wrapperHasMember = false;
     std::vector<Frame> m_stack;
+    std::vector<Pending> m_pending;
+    // Containers still open or waiting for their parent to end, in the
+    // order they were opened.
+    std::vector<Property> m_containers;
+    Span m_key{nullptr, 0};
     std::string m_error;
 };
+
+} // namespace Detail
+
+namespace {
 
 // Offset of the first escape "\uDC00" to "\uDFFF" that does not follow an
 // escape "\uD800" to "\uDBFF", or npos. The parser takes such a lone low
@@ -316,43 +409,84 @@ size_t LoneLowSurrogate(const char* text, size_t size)
 }
 
 /// RapidJSON output stream that hands the text to an IDataOutput in chunks.
+/// The writer reserves room before the bytes of a token, so that these are
+/// put without a check each.
 class ChunkedOutput
 {
 public:
     typedef char Ch;
 
-    explicit ChunkedOutput(IDataOutput& output) : m_output(output) { m_buffer.reserve(kChunkSize); }
+    explicit ChunkedOutput(IDataOutput& output) : m_output(output), m_buffer(kChunkSize)
+    {
+        m_cursor = m_buffer.data();
+        m_end = m_cursor + m_buffer.size();
+    }
 
     void Put(char c)
     {
-        m_buffer.push_back(c);
-        if (m_buffer.size() >= kChunkSize)
-            Flush();
+        if (m_cursor == m_end)
+            Drain(1);
+        *m_cursor++ = c;
+    }
+    void Reserve(size_t count)
+    {
+        if (static_cast<size_t>(m_end - m_cursor) < count)
+            Drain(count);
+    }
+    void PutUnsafe(char c) { *m_cursor++ = c; }
+    void Fill(char c, size_t count)
+    {
+        Reserve(count);
+        std::memset(m_cursor, c, count);
+        m_cursor += count;
     }
 
-    void Flush()
-    {
-        if (m_buffer.empty() || m_failed) {
-            m_buffer.clear();
-            return;
-        }
-        const int64_t written = m_output.Write(m_buffer.data(), m_buffer.size());
-        if (written < 0 || static_cast<uint64_t>(written) != m_buffer.size())
-            m_failed = true;
-        else
-            m_total += m_buffer.size();
-        m_buffer.clear();
-    }
+    // Called by the writer at the end of the document.
+    void Flush() { Drain(0); }
 
     bool Failed() const { return m_failed; }
     uint64_t Total() const { return m_total; }
 
 private:
+    // Hands over what is buffered; then makes room for `count` bytes.
+    void Drain(size_t count)
+    {
+        const size_t size = static_cast<size_t>(m_cursor - m_buffer.data());
+        if (size != 0 && !m_failed) {
+            const int64_t written = m_output.Write(m_buffer.data(), size);
+            if (written < 0 || static_cast<uint64_t>(written) != size)
+                m_failed = true;
+            else
+                m_total += size;
+        }
+        if (count > m_buffer.size())
+            m_buffer.resize(count); // a long string, escaped
+        m_cursor = m_buffer.data();
+        m_end = m_cursor + m_buffer.size();
+    }
+
     IDataOutput& m_output;
     std::vector<char> m_buffer;
+    char* m_cursor;
+    char* m_end;
     uint64_t m_total = 0;
     bool m_failed = false;
 };
+
+// RapidJSON finds these by argument-dependent lookup in place of its own,
+// which put byte by byte.
+inline void PutReserve(ChunkedOutput& stream, size_t count)
+{
+    stream.Reserve(count);
+}
+inline void PutUnsafe(ChunkedOutput& stream, char c)
+{
+    stream.PutUnsafe(c);
+}
+inline void PutN(ChunkedOutput& stream, char c, size_t count)
+{
+    stream.Fill(c, count);
+}
 
 typedef rapidjson::PrettyWriter<ChunkedOutput> JsonWriter;
 
@@ -380,27 +514,34 @@ void WriteDouble(JsonWriter& writer, double value)
     writer.RawValue(text, static_cast<size_t>(end - text), rapidjson::kNumberType);
 }
 
-// Levels of JSON nesting the tree needs, checked before anything is written
-// so that no text is produced that the reader would refuse.
-unsigned JsonDepth(const Property& root, unsigned outer)
+// Whether the tree needs more levels of JSON nesting than the reader takes;
+// checked before anything is written, so that no text is produced that the
+// reader would refuse.
+bool TooDeepForReader(const Property& root, unsigned outer)
 {
-    unsigned deepest = outer;
+    // A value needs no level of its own, a rational two ({"@rational":[n,d]}),
+    // a node without a value one: {} or the container of its children. Only
+    // the nodes without a value are visited, and their children are told
+    // apart by kind alone, so that the walk stays within the blocks of nodes.
+    const unsigned limit = PropertySerializer::MaxDepth;
+    if (root.Type() != PT_NONE)
+        return outer + (root.Type() == PT_RATIONAL ? 2 : 0) > limit;
     std::vector<std::pair<const Property*, unsigned>> pending{{&root, outer}};
     while (!pending.empty()) {
         const auto [node, level] = pending.back();
         pending.pop_back();
-        unsigned depth = level;
-        if (node->Type() == PT_RATIONAL)
-            depth = level + 2;
-        else if (node->Type() == PT_NONE)
-            depth = level + 1;
-        deepest = std::max(deepest, depth);
-        if (deepest > PropertySerializer::MaxDepth)
-            return deepest;
-        for (const Property& child : *node)
-            pending.emplace_back(&child, level + 1);
+        const unsigned childLevel = level + 1;
+        if (childLevel > limit)
+            return true;
+        for (const Property& child : *node) {
+            const PropertyTypes type = child.Type();
+            if (type == PT_NONE)
+                pending.emplace_back(&child, childLevel);
+            else if (type == PT_RATIONAL && childLevel + 2 > limit)
+                return true;
+        }
     }
-    return deepest;
+    return false;
 }
 
 void WriteString(JsonWriter& writer, const std::string& text)
@@ -475,7 +616,7 @@ void PropertySerializer::Serialize(const Property& root, const boost::intrusive_
 {
     if (!output)
         ThrowCore("PropertySerializer::Serialize: no output given");
-    if (JsonDepth(root, wrapRoot ? 1 : 0) > MaxDepth)
+    if (TooDeepForReader(root, wrapRoot ? 1 : 0))
         ThrowJson("The property tree \"" + root.Name() + "\" is nested deeper than " + std::to_string(MaxDepth)
                       + " levels of JSON",
                   "nesting too deep");
@@ -527,40 +668,65 @@ void PropertySerializer::Deserialize(Property& root, const boost::intrusive_ptr<
                       + std::to_string(MaxInputSize),
                   "input too large");
 
-    std::string text;
-    text.reserve(static_cast<size_t>(remaining));
-    for (;;) {
-        const size_t old = text.size();
-        // One byte beyond the limit tells a too large input from one that fits.
-        const size_t chunk = static_cast<size_t>(std::min<uint64_t>(kChunkSize, MaxInputSize + 1 - old));
-        text.resize(old + chunk);
-        const int64_t n = input->Read(&text[old], chunk);
+    // The whole text, read straight into room that is not filled first, with
+    // a NUL after it for the parser, which works in place.
+    size_t capacity = static_cast<size_t>(remaining) + 1;
+    std::unique_ptr<char[]> text(new char[capacity]);
+    size_t length = 0;
+    const auto read = [&input](char* into, size_t count) {
+        const int64_t n = input->Read(into, count);
         if (n < 0)
             ThrowCore("Cannot read the JSON text");
-        text.resize(old + static_cast<size_t>(n));
+        return static_cast<size_t>(n);
+    };
+    for (;;) {
+        if (length + 1 == capacity) {
+            // Full: grow only if the input holds more than it said.
+            char probe = 0;
+            if (read(&probe, 1) == 0)
+                break;
+            // One byte beyond the limit tells a too large input from one that fits.
+            if (length >= MaxInputSize)
+                ThrowJson("JSON input exceeds the limit of " + std::to_string(MaxInputSize) + " bytes",
+                          "input too large");
+            const size_t grown = std::min<size_t>(std::max<size_t>(2 * capacity, kChunkSize), MaxInputSize + 2);
+            std::unique_ptr<char[]> larger(new char[grown]);
+            std::memcpy(larger.get(), text.get(), length);
+            text = std::move(larger);
+            capacity = grown;
+            text[length++] = probe;
+            continue;
+        }
+        const size_t n = read(text.get() + length, capacity - 1 - length);
         if (n == 0)
             break;
-        if (text.size() > MaxInputSize)
-            ThrowJson("JSON input exceeds the limit of " + std::to_string(MaxInputSize) + " bytes",
-                      "input too large");
+        length += n;
     }
+    if (length > MaxInputSize)
+        ThrowJson("JSON input exceeds the limit of " + std::to_string(MaxInputSize) + " bytes", "input too large");
+    text[length] = '\0';
 
     size_t start = 0;
-    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+    if (length >= 3 && std::memcmp(text.get(), "\xEF\xBB\xBF", 3) == 0)
         start = 3; // a UTF-8 byte order mark
 
-    // Built aside so that a failure leaves the caller's tree as it was.
-    Property result(root.Name());
-    TreeBuilder builder(result, wrapRoot);
-    rapidjson::MemoryStream stream(text.data() + start, text.size() - start);
-    rapidjson::Reader reader;
-    const rapidjson::ParseResult parsed =
-        reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseNanAndInfFlag
-                     | rapidjson::kParseNumbersAsStringsFlag>(stream, builder);
     const auto refuse = [start](const std::string& error, size_t offset) {
         const std::string where = " at offset " + std::to_string(offset + start);
         ThrowJson("Malformed JSON text: " + error + where, error + where);
     };
+    // Looked for first: the parser works in place and leaves no escape behind.
+    const size_t lowSurrogate = LoneLowSurrogate(text.get() + start, length - start);
+    if (lowSurrogate != std::string::npos)
+        refuse(rapidjson::GetParseError_En(rapidjson::kParseErrorStringUnicodeSurrogateInvalid), lowSurrogate);
+
+    // Built aside so that a failure leaves the caller's tree as it was.
+    Property result(root.Name());
+    Detail::PropertyTreeBuilder builder(result, wrapRoot);
+    rapidjson::InsituStringStream stream(text.get() + start);
+    rapidjson::Reader reader;
+    const rapidjson::ParseResult parsed =
+        reader.Parse<rapidjson::kParseInsituFlag | rapidjson::kParseIterativeFlag | rapidjson::kParseNanAndInfFlag
+                     | rapidjson::kParseNumbersAsStringsFlag>(stream, builder);
     if (parsed.IsError())
         refuse(parsed.Code() == rapidjson::kParseErrorTermination && !builder.Error().empty()
                    ? builder.Error()
@@ -568,11 +734,8 @@ void PropertySerializer::Deserialize(Property& root, const boost::intrusive_ptr<
                parsed.Offset());
     // The parser takes a NUL byte for the end of the text; what follows it
     // is as much trailing garbage as anything after the document.
-    if (stream.Tell() != text.size() - start)
+    if (stream.Tell() != length - start)
         refuse(rapidjson::GetParseError_En(rapidjson::kParseErrorDocumentRootNotSingular), stream.Tell());
-    const size_t lowSurrogate = LoneLowSurrogate(text.data() + start, text.size() - start);
-    if (lowSurrogate != std::string::npos)
-        refuse(rapidjson::GetParseError_En(rapidjson::kParseErrorStringUnicodeSurrogateInvalid), lowSurrogate);
     root = std::move(result);
 }
 
