@@ -29,6 +29,13 @@ struct Sums
     }
 };
 
+/// A pixel that blurs with nothing: its own colour bytes.
+void CopyColour(const uint8_t* own, uint8_t* out)
+{
+    for (int k = 0; k < 3; ++k)
+        out[k] = own[k];
+}
+
 /// Walks the pixels of a target view; the visit gets the column, the row and
 /// the target pixel.
 template <class Visit>
@@ -131,8 +138,7 @@ void ZoomBlur(const PlaneTemplate<1>& source, const PlaneTemplate<0>& target, ui
         const float dx = cx - static_cast<float>(x);
         const float dy = cy - static_cast<float>(y);
         if (CentreDistance(dx, dy) < 2) {
-            for (int k = 0; k < 3; ++k)
-                out[k] = own[k];
+            CopyColour(own, out);
             return;
         }
         const float sx = dx * step;
@@ -192,8 +198,7 @@ void RotatingBlur(const PlaneTemplate<1>& source, const PlaneTemplate<0>& target
         const float dy = cy - static_cast<float>(y);
         const uint64_t d = CentreDistance(dx, dy);
         if (d < 2) {
-            for (int k = 0; k < 3; ++k)
-                out[k] = own[k];
+            CopyColour(own, out);
             return;
         }
         const uint64_t row = std::min(d, tables.GetMaxDistance());
