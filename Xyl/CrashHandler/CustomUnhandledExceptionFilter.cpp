@@ -1,7 +1,7 @@
 #include "Xyl/CrashHandler/CustomUnhandledExceptionFilter.h"
 
+#include "Xyl/CrashHandler/Details/ReportWriter.h"
 #include "Xyl/CrashHandler/ExceptionRecord.h"
-#include "Xyl/CrashHandler/ReportWriter.h"
 #include "Xyl/CrashHandler/SEHInformation.h"
 #include "XylException/StackTrace.h"
 
