@@ -21,6 +21,11 @@ set(CMAKE_CXX_FLAGS_DEBUG "-O0" CACHE STRING "" FORCE)
 # Every object is position independent, executables included, so that one
 # precompiled header serves shared libraries, plug-ins and test programs.
 add_compile_options(-fPIC)
+# Hidden unless exported through the generated <Target>Export.h. A class whose
+# objects other libraries or tests create or destroy is exported whole, never
+# only its creator: an optimising compiler may turn a call through the
+# interface into a direct call to any of the class's own members, its
+# destructor included.
 set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 
