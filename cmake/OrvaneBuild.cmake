@@ -72,7 +72,6 @@ find_path(RAPIDJSON_INCLUDE_DIR rapidjson/document.h REQUIRED)
 find_package(OpenCVParts REQUIRED)
 
 include(GenerateExportHeader)
-include(GoogleTest)
 
 # The base every target links: one set of compile definitions and options for
 # the whole tree, so that the shared precompiled headers are never silently
@@ -142,9 +141,13 @@ function(orvane_add_library target)
 endfunction()
 
 # orvane_add_test(<target> SOURCES ... [LINK ...] [GUI] [LABELS ...])
-# A GoogleTest program registered with CTest. Discovery runs before the tests,
-# never at build time, so building needs no display. GUI links the test main
-# that makes a QApplication on the offscreen platform.
+# A GoogleTest program registered with CTest as one test: every case of the
+# program runs in one process, since start-up, not the cases, took most of the
+# time of one process per case. GoogleTest's output, which ctest
+# --output-on-failure shows, names each failing case with its message; the
+# last "[ RUN ]" line names a case that crashed or hung. One case alone:
+# bin/<target> --gtest_filter=<Suite.Case>. GUI links the test main that makes
+# a QApplication on the offscreen platform.
 function(orvane_add_test target)
   cmake_parse_arguments(ARG "GUI;NO_MAIN" "" "SOURCES;LINK" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
@@ -161,13 +164,8 @@ function(orvane_add_test target)
   if(ORVANE_ASAN)
     target_sources(${target} PRIVATE "${PROJECT_SOURCE_DIR}/TestSupport/LeakSuppressions.cpp")
   endif()
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    # Rows are named by their tables; printed values (often raw bytes with
-    # addresses) would make the names change from run to run.
-    NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+  add_test(NAME ${target} COMMAND ${target})
+  set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
 endfunction()
 
 # orvane_add_benchmark(<target> SOURCES ... [LINK ...]): a Google Benchmark
