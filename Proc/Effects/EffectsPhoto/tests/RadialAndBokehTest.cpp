@@ -189,6 +189,18 @@ TEST(BlurBokehTest, AnOddSizedPhotoComesBackAtExactlyItsSize)
     EXPECT_EQ(photo->GetPlanesCount(), 1u);
 }
 
+TEST(BlurBokehTest, OneObjectFollowsThePhotoSizeFromFrameToFrame)
+{
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = Create(Bokeh("circle", 0.05, 1.0));
+    for (const auto& size : {std::pair<uint32_t, uint32_t>{130, 98}, {65, 49}, {130, 98}}) {
+        boost::intrusive_ptr<Proc::IDataVideo> frame =
+            TestFrames::Make(Factories(), PIX_FMT_RGB24, size.first, size.second, &Spots);
+        effect->Process(frame);
+        EXPECT_EQ(frame->GetFrameInfo().width, size.first);
+        EXPECT_EQ(frame->GetFrameInfo().height, size.second);
+    }
+}
+
 TEST(BlurBokehTest, AKernelAsLargeAsTheWorkingCopyFailsWithTheBadParametersCode)
 {
     const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = Create(Bokeh("circle", 1.0, 0.5));
