@@ -14,6 +14,7 @@
 #include <glog/logging.h>
 
 #include <utility>
+#include <variant>
 
 namespace Orvane::PhotoCore::CoreUtil {
 
@@ -112,6 +113,48 @@ Proc::Face::Point ReadCorner(const Reader& frame, const std::string& key, const 
     return node ? ReadPoint(node, Proc::Face::Point()) : current;
 }
 
+// A reflected property as the serializer stores it: floating codes as a
+// double, text as text, bools as a bool, every other code as a 64-bit integer.
+using StoredValue = std::variant<double, std::string, bool, uint64_t>;
+
+StoredValue Current(const Reflection::IMetaClass& meta, const Proc::Settings& settings, const std::string& name)
+{
+    switch (static_cast<Reflection::PropertyType>(meta.GetPropertyType(name))) {
+    case Reflection::PropertyType::Float:
+    case Reflection::PropertyType::Double:
+        return meta.GetDouble(settings, name);
+    case Reflection::PropertyType::String:
+        return meta.GetString(settings, name);
+    case Reflection::PropertyType::Bool:
+        return meta.GetInt(settings, name) != 0;
+    default:
+        return static_cast<uint64_t>(meta.GetInt(settings, name));
+    }
+}
+
+void Assign(const Reflection::IMetaClass& meta, Proc::Settings& settings, const std::string& name,
+            const StoredValue& value)
+{
+    if (const double* number = std::get_if<double>(&value))
+        meta.SetDouble(settings, name, *number);
+    else if (const std::string* text = std::get_if<std::string>(&value))
+        meta.SetString(settings, name, *text);
+    else if (const bool* flag = std::get_if<bool>(&value))
+        meta.SetInt(settings, name, *flag ? 1 : 0);
+    else
+        meta.SetInt(settings, name, static_cast<int64_t>(std::get<uint64_t>(value)));
+}
+
+// The meta class of the parameters' class; without one the parameters are
+// not <done>, which is logged.
+std::shared_ptr<Reflection::IMetaClass> FindMetaClass(const Proc::Settings& settings, const char* done)
+{
+    std::shared_ptr<Reflection::IMetaClass> meta = GetReflectionContainer()->FindMetaClass(settings.GetClassId());
+    if (!meta)
+        LOG(ERROR) << "No reflection of \"" << settings.GetClassId() << "\": its parameters are not " << done;
+    return meta;
+}
+
 } // namespace
 
 void SerializerHelper::Serialize(const Writer& serializer, const Proc::CropInfo& crop)
@@ -203,57 +246,26 @@ void SerializerHelper::Deserialize(const Reader& serializer, Proc::Face::FaceIte
 
 void SerializerHelper::SerializeSettingsReflection(const Writer& serializer, const Proc::Settings& settings)
 {
-    const std::shared_ptr<Reflection::IMetaClass> meta = GetReflectionContainer()->FindMetaClass(settings.GetClassId());
-    if (!meta) {
-        LOG(ERROR) << "No reflection of \"" << settings.GetClassId() << "\": its parameters are not stored";
+    const std::shared_ptr<Reflection::IMetaClass> meta = FindMetaClass(settings, "stored");
+    if (!meta)
         return;
-    }
     for (const std::string& name : meta->GetPropertyNames()) {
         const std::string key = meta->GetPropertyKey(name);
-        switch (static_cast<Reflection::PropertyType>(meta->GetPropertyType(name))) {
-        case Reflection::PropertyType::Float:
-        case Reflection::PropertyType::Double:
-            serializer->Set(key, meta->GetDouble(settings, name));
-            break;
-        case Reflection::PropertyType::String:
-            serializer->Set(key, meta->GetString(settings, name));
-            break;
-        case Reflection::PropertyType::Bool:
-            serializer->Set(key, meta->GetInt(settings, name) != 0);
-            break;
-        default:
-            serializer->Set(key, static_cast<uint64_t>(meta->GetInt(settings, name)));
-            break;
-        }
+        std::visit([&](const auto& value) { serializer->Set(key, value); }, Current(*meta, settings, name));
     }
 }
 
 void SerializerHelper::DeserializeSettingsReflection(const Reader& serializer, Proc::Settings& settings)
 {
-    const std::shared_ptr<Reflection::IMetaClass> meta = GetReflectionContainer()->FindMetaClass(settings.GetClassId());
-    if (!meta) {
-        LOG(ERROR) << "No reflection of \"" << settings.GetClassId() << "\": its parameters are not read";
+    const std::shared_ptr<Reflection::IMetaClass> meta = FindMetaClass(settings, "read");
+    if (!meta)
         return;
-    }
     for (const std::string& name : meta->GetPropertyNames()) {
         const std::string key = meta->GetPropertyKey(name);
-        switch (static_cast<Reflection::PropertyType>(meta->GetPropertyType(name))) {
-        case Reflection::PropertyType::Float:
-        case Reflection::PropertyType::Double:
-            meta->SetDouble(settings, name, serializer->Get(key, meta->GetDouble(settings, name)));
-            break;
-        case Reflection::PropertyType::String:
-            meta->SetString(settings, name, serializer->Get(key, meta->GetString(settings, name)));
-            break;
-        case Reflection::PropertyType::Bool:
-            meta->SetInt(settings, name, serializer->Get(key, meta->GetInt(settings, name) != 0) ? 1 : 0);
-            break;
-        default:
-            meta->SetInt(
-                settings, name,
-                static_cast<int64_t>(serializer->Get(key, static_cast<uint64_t>(meta->GetInt(settings, name)))));
-            break;
-        }
+        const StoredValue read =
+            std::visit([&](const auto& current) { return StoredValue(serializer->Get(key, current)); },
+                       Current(*meta, settings, name));
+        Assign(*meta, settings, name, read);
     }
 }
 

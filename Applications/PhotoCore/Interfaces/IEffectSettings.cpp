@@ -1,7 +1,7 @@
 #include "Applications/PhotoCore/Interfaces/IEffectSettings.h"
 
-#include "Applications/PhotoCore/Core/PhotoCoreException.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/EffectSettings.h"
+#include "Applications/PhotoCore/Interfaces/Details/ClassIdRegistry.h"
 #include "Applications/PhotoCore/Interfaces/Details/EffectSettingsRegistry.h"
 #include "ParamCore/Settings.h"
 
@@ -29,13 +29,7 @@ IEffectSettings::~IEffectSettings() = default;
 
 boost::intrusive_ptr<IEffectSettings> IEffectSettings::CreateEffectSettings(const std::string& classId)
 {
-    const EffectSettingsRegistry& registry = GetEffectSettingsRegistry();
-    const auto it = registry.find(classId);
-    if (it == registry.end())
-        boost::throw_exception(PhotoCoreException() << TagDescription("Unknown Effect Setting type (" + classId + ")!")
-                                                    << TagCallStack(GetCallStack()),
-                               BOOST_CURRENT_LOCATION);
-    return it->second();
+    return CreateRegistered(GetEffectSettingsRegistry(), classId, "Effect");
 }
 
 boost::intrusive_ptr<IEffectSettings>
