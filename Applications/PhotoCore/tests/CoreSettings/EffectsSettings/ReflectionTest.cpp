@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <limits>
 #include <stdexcept>
@@ -378,49 +378,41 @@ TEST(Reflection, AccessorsOfAVirtualBaseReachTheRightObject)
     EXPECT_EQ(meta.GetClassId(), "TEST_REFLECTION_DERIVED");
 }
 
-// A locale whose decimal separator is a comma, compiled into the given folder
-// when the system has none installed; null when neither is possible.
-const char* UseCommaLocale(const std::filesystem::path& folder)
+// A locale whose decimal separator is a comma: one the system has, or the
+// one the build compiled; null when there is neither.
+const char* UseCommaLocale()
 {
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
         if (std::setlocale(LC_ALL, name))
             return name;
-    if (!std::filesystem::exists("/usr/share/i18n/locales/de_DE"))
-        return nullptr;
-    const std::string compile =
-        "localedef -i de_DE -f UTF-8 '" + (folder / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
-    if (std::system(compile.c_str()) != 0)
-        return nullptr;
-    ::setenv("LOCPATH", folder.c_str(), 1);
-    return std::setlocale(LC_ALL, "de_DE.UTF-8") ? "de_DE.UTF-8" : nullptr;
+#ifdef PHOTOCORE_COMMA_LOCALES
+    ::setenv("LOCPATH", PHOTOCORE_COMMA_LOCALES, 1);
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        return "de_DE.UTF-8";
+#endif
+    return nullptr;
 }
 
 TEST(Reflection, TextIsTheSameUnderADecimalCommaLocale)
 {
     const std::string saved = std::setlocale(LC_ALL, nullptr);
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("reflection-locale-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    const char* locale = UseCommaLocale(folder);
+    const char* locale = UseCommaLocale();
     Sample sample;
     sample.SetRatio(0.5);
     std::string written;
-    double read = 0.0;
+    std::string printed(16, '\0');
     if (locale) {
-        char printed[16];
-        std::snprintf(printed, sizeof printed, "%.1f", 0.5);
-        EXPECT_STREQ(printed, "0,5") << locale;
+        printed.resize(std::snprintf(&printed[0], printed.size(), "%.1f", 0.5));
         written = SampleMeta().GetString(sample, "Ratio");
         SampleMeta().SetString(sample, "Ratio", "0.25");
-        read = sample.GetRatio();
     }
     std::setlocale(LC_ALL, saved.c_str());
     ::unsetenv("LOCPATH");
-    std::filesystem::remove_all(folder);
     if (!locale)
         GTEST_SKIP() << "no locale with a decimal comma is available";
+    EXPECT_EQ(printed, "0,5") << "the locale " << locale << " is active";
     EXPECT_EQ(written, "0.500000");
-    EXPECT_EQ(read, 0.25);
+    EXPECT_EQ(sample.GetRatio(), 0.25);
 }
 
 TEST(ReflectionContainer, EveryCallAnswersTheOneContainer)
