@@ -40,21 +40,6 @@ SettingsEffectMaskBlender::SettingsEffectMaskBlender(const SettingsEffectMaskBle
 SettingsEffectMaskBlender& SettingsEffectMaskBlender::operator=(const SettingsEffectMaskBlender& other) = default;
 SettingsEffectMaskBlender::~SettingsEffectMaskBlender() = default;
 
-const std::string& SettingsEffectMaskBlender::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Proc::Settings* SettingsEffectMaskBlender::Clone() const
-{
-    return new SettingsEffectMaskBlender(*this);
-}
-
-bool SettingsEffectMaskBlender::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectMaskBlender&>(other);
-}
-
 bool SettingsEffectMaskBlender::IsEmpty() const
 {
     if (AllEmpty(m_backgroundEffects) && AllEmpty(m_foregroundEffects))

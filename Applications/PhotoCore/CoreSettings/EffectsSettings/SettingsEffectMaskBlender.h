@@ -2,7 +2,7 @@
 
 #include "Applications/PhotoCore/Interfaces/IEffectSettings.h"
 #include "GlimmoraPhotoCoreExport.h"
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 #include "Proc/Settings/Mask/SettingsEffectShapeMask.h"
 
 #include <boost/intrusive_ptr.hpp>
@@ -25,7 +25,7 @@ namespace Orvane::PhotoCore {
 /// @endcode
 /// The single-effect operations find an effect by the class id of its
 /// parameters; built through them, a list holds at most one effect of a class.
-class GLIMMORAPHOTOCORE_EXPORT SettingsEffectMaskBlender : public Proc::Settings
+class GLIMMORAPHOTOCORE_EXPORT SettingsEffectMaskBlender : public Proc::SettingsImpl<SettingsEffectMaskBlender>
 {
 public:
     /// "EffectsPackageOneInputWithBrush": the class id of the blender and of
@@ -49,10 +49,6 @@ public:
     SettingsEffectMaskBlender& operator=(const SettingsEffectMaskBlender& other);
     ~SettingsEffectMaskBlender() override;
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    /// operator== with the other as a blender: std::bad_cast for another class.
-    bool IsEqualTo(const Settings& other) const override;
     /// True when every effect of both lists has empty parameters (empty lists
     /// included; an effect without parameters counts as empty), otherwise when
     /// the blending strength is 255.
@@ -62,7 +58,6 @@ public:
     /// lists and foreground lists (IEffectSettings::Equal), in this order; the
     /// swap flag and the background frame index take no part.
     bool operator==(const SettingsEffectMaskBlender& other) const;
-    bool operator!=(const SettingsEffectMaskBlender& other) const { return !(*this == other); }
     bool IsAlphaEqual(const SettingsEffectMaskBlender& other) const;
     bool IsFgEffectsEqual(const SettingsEffectMaskBlender& other) const;
     bool IsBgEffectsEqual(const SettingsEffectMaskBlender& other) const;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@ namespace Orvane::Proc {
 /// output channel X (RG: how much green goes into red); the weights of one
 /// output channel need not add up to 1. The default is the identity: RR, GG,
 /// BB and AA 1, all others 0.
-class PROCFRAMEWORK_EXPORT SettingsEffectColorChannelMixer : public Settings
+class PROCFRAMEWORK_EXPORT SettingsEffectColorChannelMixer : public SettingsImpl<SettingsEffectColorChannelMixer>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_COLOR_CHANNEL_MIXER"};
@@ -21,13 +21,8 @@ public:
     SettingsEffectColorChannelMixer& operator=(const SettingsEffectColorChannelMixer&);
     ~SettingsEffectColorChannelMixer() override;
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
-
     /// Every weight within 1e-5.
     bool operator==(const SettingsEffectColorChannelMixer& other) const;
-    bool operator!=(const SettingsEffectColorChannelMixer& other) const { return !(*this == other); }
 
     double GetRR() const { return m_weights[0]; }
     void SetRR(double weight) { m_weights[0] = weight; }

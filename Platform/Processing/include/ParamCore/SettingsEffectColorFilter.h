@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <string>
@@ -10,7 +10,7 @@ namespace Orvane::Proc {
 /// Parameters of the colour filter: the frame seen through one of the
 /// framework's tinted glasses, chosen by its number in the framework's table.
 /// The number is stored as it is given; 0 is the default.
-class PROCFRAMEWORK_EXPORT SettingsEffectColorFilter : public Settings
+class PROCFRAMEWORK_EXPORT SettingsEffectColorFilter : public SettingsImpl<SettingsEffectColorFilter>
 {
 public:
     inline static const std::string CLASS_ID{"$$EffectColorFilter$$"};
@@ -28,12 +28,7 @@ public:
     SettingsEffectColorFilter& operator=(const SettingsEffectColorFilter&);
     ~SettingsEffectColorFilter() override;
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
-
     bool operator==(const SettingsEffectColorFilter& other) const;
-    bool operator!=(const SettingsEffectColorFilter& other) const { return !(*this == other); }
 
     Preset GetPreset() const { return m_preset; }
     void SetPreset(Preset preset) { m_preset = preset; }

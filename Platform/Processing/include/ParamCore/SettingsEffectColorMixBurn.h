@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <string>
 
@@ -8,7 +8,7 @@ namespace Orvane::Proc {
 
 /// Parameters of the colour mix-burn, which burns the frame's colours into
 /// each other with a strength from 0 (none) to 1 (full).
-class PROCFRAMEWORK_EXPORT SettingsEffectColorMixBurn : public Settings
+class PROCFRAMEWORK_EXPORT SettingsEffectColorMixBurn : public SettingsImpl<SettingsEffectColorMixBurn>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_COLOR_MIX_BURN"};
@@ -19,13 +19,8 @@ public:
     SettingsEffectColorMixBurn& operator=(const SettingsEffectColorMixBurn&);
     ~SettingsEffectColorMixBurn() override;
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
-
     /// The strengths within 1e-5.
     bool operator==(const SettingsEffectColorMixBurn& other) const;
-    bool operator!=(const SettingsEffectColorMixBurn& other) const { return !(*this == other); }
 
     double GetStrength() const { return m_strength; }
     void SetStrength(double strength) { m_strength = strength; }

@@ -8,21 +8,6 @@ SettingsEffectColorFilter::SettingsEffectColorFilter(const SettingsEffectColorFi
 SettingsEffectColorFilter& SettingsEffectColorFilter::operator=(const SettingsEffectColorFilter&) = default;
 SettingsEffectColorFilter::~SettingsEffectColorFilter() = default;
 
-const std::string& SettingsEffectColorFilter::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectColorFilter::Clone() const
-{
-    return new SettingsEffectColorFilter(*this);
-}
-
-bool SettingsEffectColorFilter::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectColorFilter&>(other);
-}
-
 bool SettingsEffectColorFilter::operator==(const SettingsEffectColorFilter& other) const
 {
     return m_preset == other.m_preset;
