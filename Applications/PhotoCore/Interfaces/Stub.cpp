@@ -541,6 +541,8 @@ const std::string SerializeNames::Keys::PROJECTION{"Projection"};
 const std::string SerializeNames::Keys::PROJECTION_FACTOR{"ProjectionFactor"};
 const std::string SerializeNames::Keys::SCALE{"Scale"};
 const std::string SerializeNames::Keys::SHEAR{"Shear"};
+const std::string SerializeNames::Keys::SUFFIX_X{"X"};
+const std::string SerializeNames::Keys::SUFFIX_Y{"Y"};
 const std::string SerializeNames::Keys::HEIGHT{"Height"};
 const std::string SerializeNames::Keys::WIDTH{"Width"};
 const std::string SerializeNames::Keys::VALUE{"Value"};

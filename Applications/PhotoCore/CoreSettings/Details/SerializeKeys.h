@@ -33,6 +33,9 @@ struct Keys
     static const std::string PROJECTION_FACTOR;
     static const std::string SCALE;
     static const std::string SHEAR;
+    // The components of scale, shear and projection: the pair's key + "X", + "Y".
+    static const std::string SUFFIX_X;
+    static const std::string SUFFIX_Y;
     // Sizes.
     static const std::string HEIGHT;
     static const std::string WIDTH;
