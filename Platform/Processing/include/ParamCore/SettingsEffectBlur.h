@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ParamCore/PixFmt.h"
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <string>
@@ -14,7 +14,7 @@ namespace Orvane::Proc {
 /// least once) over the planes whose bit is set in the planes mask (bit 0
 /// plane 0; -1 all), in the frame's own format or, when the pixel format is
 /// not PIX_FMT_NONE, in that format and back.
-class PROCFRAMEWORK_EXPORT SettingsEffectBlur : public Settings
+class PROCFRAMEWORK_EXPORT SettingsEffectBlur : public SettingsImpl<SettingsEffectBlur>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_BLUR"};
@@ -31,12 +31,7 @@ public:
     SettingsEffectBlur& operator=(const SettingsEffectBlur&);
     ~SettingsEffectBlur() override;
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
-
     bool operator==(const SettingsEffectBlur& other) const;
-    bool operator!=(const SettingsEffectBlur& other) const { return !(*this == other); }
 
     Algorithm GetAlgorithm() const { return m_algorithm; }
     void SetAlgorithm(Algorithm algorithm) { m_algorithm = algorithm; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <string>
 
@@ -17,7 +17,7 @@ namespace Orvane::Proc {
 /// - saturation scales the chroma by 1 + saturation / 100;
 /// - hue turns the chroma by hue * 1.8 degrees.
 /// Empty when every value is 0.
-class PROCFRAMEWORK_EXPORT SettingsEffectColorBalance : public Settings
+class PROCFRAMEWORK_EXPORT SettingsEffectColorBalance : public SettingsImpl<SettingsEffectColorBalance>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_COLOR_BALANCE"};
@@ -29,13 +29,9 @@ public:
     SettingsEffectColorBalance& operator=(const SettingsEffectColorBalance&);
     ~SettingsEffectColorBalance() override;
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectColorBalance& other) const;
-    bool operator!=(const SettingsEffectColorBalance& other) const { return !(*this == other); }
 
     int GetBrightness() const { return m_brightness; }
     void SetBrightness(int value) { m_brightness = value; }

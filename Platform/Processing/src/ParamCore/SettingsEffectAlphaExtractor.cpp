@@ -7,21 +7,6 @@ SettingsEffectAlphaExtractor::SettingsEffectAlphaExtractor(const SettingsEffectA
 SettingsEffectAlphaExtractor& SettingsEffectAlphaExtractor::operator=(const SettingsEffectAlphaExtractor&) = default;
 SettingsEffectAlphaExtractor::~SettingsEffectAlphaExtractor() = default;
 
-const std::string& SettingsEffectAlphaExtractor::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectAlphaExtractor::Clone() const
-{
-    return new SettingsEffectAlphaExtractor(*this);
-}
-
-bool SettingsEffectAlphaExtractor::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectAlphaExtractor&>(other);
-}
-
 bool SettingsEffectAlphaExtractor::operator==(const SettingsEffectAlphaExtractor&) const
 {
     return true;

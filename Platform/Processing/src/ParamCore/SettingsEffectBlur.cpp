@@ -9,21 +9,6 @@ SettingsEffectBlur::SettingsEffectBlur(const SettingsEffectBlur&) = default;
 SettingsEffectBlur& SettingsEffectBlur::operator=(const SettingsEffectBlur&) = default;
 SettingsEffectBlur::~SettingsEffectBlur() = default;
 
-const std::string& SettingsEffectBlur::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectBlur::Clone() const
-{
-    return new SettingsEffectBlur(*this);
-}
-
-bool SettingsEffectBlur::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectBlur&>(other);
-}
-
 bool SettingsEffectBlur::operator==(const SettingsEffectBlur& other) const
 {
     return m_algorithm == other.m_algorithm && m_kernelLength == other.m_kernelLength

@@ -13,21 +13,6 @@ SettingsEffectColorBalance::SettingsEffectColorBalance(const SettingsEffectColor
 SettingsEffectColorBalance& SettingsEffectColorBalance::operator=(const SettingsEffectColorBalance&) = default;
 SettingsEffectColorBalance::~SettingsEffectColorBalance() = default;
 
-const std::string& SettingsEffectColorBalance::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectColorBalance::Clone() const
-{
-    return new SettingsEffectColorBalance(*this);
-}
-
-bool SettingsEffectColorBalance::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectColorBalance&>(other);
-}
-
 bool SettingsEffectColorBalance::IsEmpty() const
 {
     return m_brightness == 0 && m_contrast == 0 && m_saturation == 0 && m_hue == 0 && m_gamma == 0
