@@ -114,6 +114,54 @@ TEST_P(ShapeRegistry, AnAssignmentFromAnotherKindThrowsStdBadCast)
     EXPECT_THROW(*target = *other, std::bad_cast);
 }
 
+/// Both forms of one kind's cast, called for their effect.
+struct CastPair
+{
+    ShapeType kind;
+    std::function<void(ShapeInfoBase&)> mutableCast;
+    std::function<void(const ShapeInfoBase&)> constCast;
+};
+
+#define PHOTOCORE_TEST_CASTS(Kind)                                                                                  \
+    CastPair                                                                                                        \
+    {                                                                                                               \
+        ShapeType::Kind, [](ShapeInfoBase& s) { (void)s.To##Kind##Info(); },                                        \
+            [](const ShapeInfoBase& s) { (void)s.To##Kind##Info(); }                                                \
+    }
+
+const std::vector<CastPair>& AllCasts()
+{
+    static const std::vector<CastPair> casts{
+        PHOTOCORE_TEST_CASTS(Arrow),     PHOTOCORE_TEST_CASTS(Balloon),     PHOTOCORE_TEST_CASTS(Border),
+        PHOTOCORE_TEST_CASTS(Collage),   PHOTOCORE_TEST_CASTS(Ellipse),     PHOTOCORE_TEST_CASTS(Foreground),
+        PHOTOCORE_TEST_CASTS(Group),     PHOTOCORE_TEST_CASTS(Lasso),       PHOTOCORE_TEST_CASTS(Line),
+        PHOTOCORE_TEST_CASTS(Marker),    PHOTOCORE_TEST_CASTS(Pixmap),      PHOTOCORE_TEST_CASTS(Rectangle),
+        PHOTOCORE_TEST_CASTS(ShapedArrow), PHOTOCORE_TEST_CASTS(Text),      PHOTOCORE_TEST_CASTS(TranscalableImage)};
+    return casts;
+}
+
+#undef PHOTOCORE_TEST_CASTS
+
+// A kind that answered another kind's pair would hand out a record of the wrong
+// class: each of the fourteen others must refuse, in both forms.
+TEST_P(ShapeRegistry, AnswersItsOwnCastAndRefusesTheOtherFourteen)
+{
+    const boost::intrusive_ptr<ShapeInfoBase> shape =
+        ShapeInfoBase::GetCreatorItem(GetParam().type).creator(IToolsId::NONE);
+    const ShapeInfoBase& constShape = *shape;
+    ASSERT_EQ(AllCasts().size(), 15u);
+    for (const CastPair& cast : AllCasts()) {
+        const uint32_t kind = static_cast<uint32_t>(cast.kind);
+        if (cast.kind == GetParam().type) {
+            EXPECT_NO_THROW(cast.mutableCast(*shape)) << kind;
+            EXPECT_NO_THROW(cast.constCast(constShape)) << kind;
+        } else {
+            EXPECT_THROW(cast.mutableCast(*shape), PhotoCoreShapeInfoBadCast) << kind;
+            EXPECT_THROW(cast.constCast(constShape), PhotoCoreShapeInfoBadCast) << kind;
+        }
+    }
+}
+
 template <class Info>
 std::function<const ShapeInfoBase&(const ShapeInfoBase&)> Cast(const Info& (ShapeInfoBase::*cast)() const)
 {
