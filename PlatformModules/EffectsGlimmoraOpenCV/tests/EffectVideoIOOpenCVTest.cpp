@@ -3,7 +3,6 @@
 #include "MediaKinds/DataVideoFF.h"
 #include "ParamCore/SettingsEffectFlip.h"
 #include "Proc/Effects/Interfaces/IEffectVideoIO.h"
-#include "Proc/Parsers/RawTestImages/ExifWriter.h"
 #include "Proc/Settings/Family/ImplPhotoNames.h"
 #include "Proc/Settings/Mask/SettingsEffectVideoIO.h"
 #include "ProcBridge/EffectException.h"
@@ -13,6 +12,7 @@
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IImageMetadata.h"
 #include "TestSupport/EffectModules/ModuleCoreFactories.h"
+#include "TestSupport/RawImages/ExifWriter.h"
 #include "XylException/Exception.h"
 
 #include <gmock/gmock.h>

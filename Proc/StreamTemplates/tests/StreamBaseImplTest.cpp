@@ -2,9 +2,9 @@
 
 #include "ConfBridge/IFormatCodecVideo.h"
 #include "MediaKinds/DataVideoFF.h"
-#include "Proc/Parsers/RawTestImages/FakePacketStream.h"
 #include "ProcBridge/InfoCollector.h"
 #include "ProcBridge/IStreamRaw.h"
+#include "TestSupport/Framework/FakePacketStream.h"
 #include "XylProperty/Property.h"
 
 #include <gmock/gmock.h>

@@ -1,5 +1,5 @@
 #include "Proc/Codecs/CodecBase/tests/FakeDecoder.h"
-#include "Proc/Parsers/RawTestImages/FakePacketStream.h"
+#include "TestSupport/Framework/FakePacketStream.h"
 
 #include <gtest/gtest.h>
 

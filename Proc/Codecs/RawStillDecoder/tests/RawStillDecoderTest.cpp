@@ -1,16 +1,16 @@
 #include "ConfBridge/IFormatCodecVideo.h"
 #include "ConfBridge/ImplNames.h"
 #include "MediaKinds/DataPacketFF.h"
-#include "Proc/Parsers/RawTestImages/DngWriter.h"
-#include "Proc/Parsers/RawTestImages/FakePacketStream.h"
-#include "Proc/Parsers/RawTestImages/PluginModule.h"
-#include "Proc/Parsers/RawTestImages/RecordingRegistrator.h"
 #include "ProcBridge/DecoderException.h"
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IDecoderCreator.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/InfoCollector.h"
 #include "ProcBridge/IStreamVideo.h"
+#include "TestSupport/Framework/FakePacketStream.h"
+#include "TestSupport/Framework/PluginModule.h"
+#include "TestSupport/Framework/RecordingMediaRegistrator.h"
+#include "TestSupport/RawImages/DngWriter.h"
 #include "XylException/Exception.h"
 #include "XylProperty/PerformanceTimer.h"
 #include "XylProperty/Property.h"
@@ -97,7 +97,7 @@ class RawStillDecoderTest : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        static Testing::RecordingRegistrator registrator;
+        static Testing::RecordingMediaRegistrator registrator;
         static const bool loaded = [] {
             Testing::LoadMediaPluginRegistrator("RawStillDecoder")(&registrator);
             return true;
@@ -131,10 +131,10 @@ protected:
             dynamic_cast<Proc::IStreamVideo*>(Creator()->Create(packets, {}).get()));
     }
 
-    static Testing::RecordingRegistrator* s_registrator;
+    static Testing::RecordingMediaRegistrator* s_registrator;
 };
 
-Testing::RecordingRegistrator* RawStillDecoderTest::s_registrator = nullptr;
+Testing::RecordingMediaRegistrator* RawStillDecoderTest::s_registrator = nullptr;
 
 TEST_F(RawStillDecoderTest, RegistersOneCreatorThenItsPreference)
 {

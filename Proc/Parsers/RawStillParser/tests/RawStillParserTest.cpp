@@ -2,16 +2,16 @@
 #include "ConfBridge/IFormatFile.h"
 #include "ConfBridge/RawFormatList.h"
 #include "FfmpegShim/AVPacket.h"
-#include "Proc/Parsers/RawTestImages/DngWriter.h"
-#include "Proc/Parsers/RawTestImages/FileMediaInput.h"
-#include "Proc/Parsers/RawTestImages/PluginModule.h"
-#include "Proc/Parsers/RawTestImages/RecordingRegistrator.h"
 #include "ProcBridge/ErrorInfo.h"
 #include "ProcBridge/ICoreTracker.h"
 #include "ProcBridge/IDataPacket.h"
 #include "ProcBridge/IParser.h"
 #include "ProcBridge/IParserCreator.h"
 #include "ProcBridge/ParserException.h"
+#include "TestSupport/Framework/FileMediaInput.h"
+#include "TestSupport/Framework/PluginModule.h"
+#include "TestSupport/Framework/RecordingMediaRegistrator.h"
+#include "TestSupport/RawImages/DngWriter.h"
 #include "XylException/Exception.h"
 #include "XylProperty/Property.h"
 
@@ -92,7 +92,7 @@ class RawStillParserTest : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        static Testing::RecordingRegistrator registrator;
+        static Testing::RecordingMediaRegistrator registrator;
         static const bool loaded = [] {
             Testing::LoadMediaPluginRegistrator("RawStillParser")(&registrator);
             return true;
@@ -125,11 +125,11 @@ protected:
         return Creator("dng")->Create(Testing::FileMediaInput::Create(ioPath(path)), Core::Property(), tracker);
     }
 
-    static Testing::RecordingRegistrator* s_registrator;
+    static Testing::RecordingMediaRegistrator* s_registrator;
     QTemporaryDir m_dir;
 };
 
-Testing::RecordingRegistrator* RawStillParserTest::s_registrator = nullptr;
+Testing::RecordingMediaRegistrator* RawStillParserTest::s_registrator = nullptr;
 
 boost::intrusive_ptr<Conf::IFormatCodecVideo> VideoStream(const boost::intrusive_ptr<Proc::IParser>& parser)
 {
