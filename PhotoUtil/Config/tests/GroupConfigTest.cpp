@@ -2,6 +2,7 @@
 #include "PhotoUtil/Config/BaseConfig.h"
 #include "PhotoUtil/Config/FilterConfig.h"
 #include "PhotoUtil/Config/tests/ConfigTestTargets.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Not all required nodes are found in current group"},
         BrokenGroups{"WrongVersion", R"({"config":{"schemaVersion":2,"groups":[]}})",
                      "Unknown schema version of config"}),
-    [](const ::testing::TestParamInfo<BrokenGroups>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST_F(GroupConfigTest, DocumentTargetTakesDocumentWithoutGroups)
 {
@@ -146,6 +147,6 @@ INSTANTIATE_TEST_SUITE_P(
                 {"group Nature items=2 node=group", "group City items=0 node=group"}},
         Variant{"Filter", [] { return std::make_unique<FilterConfig>(); },
                 {"group Nature items=2 node=intensity", "group City items=0 node=null"}}),
-    [](const ::testing::TestParamInfo<Variant>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IImageMetadata.h"
+#include "TestSupport/Basics/RowName.h"
 #include "TestSupport/EffectModules/ModuleCoreFactories.h"
 #include "TestSupport/RawImages/DngWriter.h"
 #include "XylException/Exception.h"
@@ -214,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
         RawRuleCase{"OnlyTheRawReaderFails", Conf::FrameInfo(16, 10), std::nullopt, "opencv"},
         RawRuleCase{"OnlyTheOrdinaryReaderFails", std::nullopt, Conf::FrameInfo(16, 10), "raw"},
         RawRuleCase{"BothFailAndTheStreamReaderDecides", std::nullopt, std::nullopt, "stream"}),
-    [](const testing::TestParamInfo<RawRuleCase>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST_F(ImageLoaderTest, AnUpperCaseRawExtensionFollowsTheRawRule)
 {
@@ -284,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ExtensionCase{"Jpeg", "x.jpg", "mjpeg"}, ExtensionCase{"JpegUpperCase", "X.JPEG", "mjpeg"},
                     ExtensionCase{"Tiff", "x.tif", "tiff"}, ExtensionCase{"Unknown", "x.xyz", "none"},
                     ExtensionCase{"NoExtension", "picture", "none"}),
-    [](const testing::TestParamInfo<ExtensionCase>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST_F(ImageLoaderTest, AFileNoReaderReadsFailsWithThePathAndLogsWhy)
 {
@@ -343,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ResolutionCase{"HorizontalOnly", 300, std::nullopt, "300/1", "<absent>", "2"},
                     ResolutionCase{"VerticalNegative", std::nullopt, -72, "<absent>", "-72/1", "2"},
                     ResolutionCase{"Neither", std::nullopt, std::nullopt, "<absent>", "<absent>", "<absent>"}),
-    [](const testing::TestParamInfo<ResolutionCase>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST_F(ImageLoaderTest, AFramePassedInIsUsedInsteadOfReading)
 {
@@ -472,7 +473,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OrientationCase{"BeyondExif", "9", -2}, OrientationCase{"Large", "12", -2},
                     OrientationCase{"Negative", "-6", -2}, OrientationCase{"LeadingBlank", " 6", 90},
                     OrientationCase{"TrailingText", "6 (rotate 90 CW)", 90}),
-    [](const testing::TestParamInfo<OrientationCase>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST_F(ImageLoaderTest, AnOrientationThatIsNotANumberFailsTheLoadButNotTheSize)
 {

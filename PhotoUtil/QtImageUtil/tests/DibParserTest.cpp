@@ -5,6 +5,7 @@
 #include "MediaKinds/DataVideoFF.h"
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IFactoryDataVideo.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -205,9 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Masks, DibBitfields,
                                            BitfieldsCase{"GreenRed24", 24, 0xFF00, PIX_FMT_NONE},
                                            BitfieldsCase{"Rgba32", 32, 0xFF, PIX_FMT_RGBA},
                                            BitfieldsCase{"Bgra32", 32, 0xFF0000, PIX_FMT_BGRA}),
-                         [](const ::testing::TestParamInfo<BitfieldsCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         Testing::RowName());
 
 struct RefusedCase
 {
@@ -236,9 +235,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DibRefused,
                                            RefusedCase{"SixteenBit", 16, 0}, RefusedCase{"SixteenBitFields", 16, 3},
                                            RefusedCase{"Rle8", 8, 1}, RefusedCase{"Rle4", 4, 2},
                                            RefusedCase{"Jpeg", 24, 4}, RefusedCase{"Png", 32, 5}),
-                         [](const ::testing::TestParamInfo<RefusedCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         Testing::RowName());
 
 DibFixture::Layout V5(uint32_t alphaMask)
 {
@@ -317,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
                           Put32(b, 16, 3);
                           b.resize(42);
                       }}),
-    [](const ::testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST(DibParser, SizeBeyondTheFrameFactoryGivesNoFrame)
 {

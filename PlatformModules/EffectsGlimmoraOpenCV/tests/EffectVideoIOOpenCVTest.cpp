@@ -11,6 +11,7 @@
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IImageMetadata.h"
+#include "TestSupport/Basics/RowName.h"
 #include "TestSupport/EffectModules/ModuleCoreFactories.h"
 #include "TestSupport/RawImages/ExifWriter.h"
 #include "XylException/Exception.h"
@@ -200,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"GreyPng", ".png", CV_8UC1, CV_8UC1, PIX_FMT_GRAY8},
                     ReadCase{"DeepTiff", ".tif", CV_16UC3, CV_8UC3, PIX_FMT_BGR24},
                     ReadCase{"Bitmap", ".bmp", CV_8UC3, CV_8UC3, PIX_FMT_BGR24}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST_F(EffectVideoIOOpenCVTest, LeavesTheExifOrientationToTheCaller)
 {

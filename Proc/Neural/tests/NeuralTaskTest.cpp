@@ -5,6 +5,7 @@
 #include "Proc/Neural/NeuralBase.h"
 #include "Proc/Neural/NeuralException.h"
 #include "Proc/Neural/NeuralResult.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -108,9 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Angles, AlignerTest,
                                            AlignerRow{"SquareBottom", "aligner-0", 500, 500, -13.2463, 1e-9},
                                            AlignerRow{"FourByThree", "aligner-0.75", 4000, 3000, 4.9771, 1e-4},
                                            AlignerRow{"NoClamp", "aligner-1.5", 500, 500, 26.4926, 1e-9}),
-                         [](const ::testing::TestParamInfo<AlignerRow>& info) {
-                             return std::string(info.param.name);
-                         });
+                         Orvane::Testing::RowName());
 
 struct DecisionRow
 {
@@ -143,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DecisionRow{"HorizonFirstHigher", NeuralType::HorizonDetector, "horizon-0.7-0.3", false},
                       DecisionRow{"HorizonTie", NeuralType::HorizonDetector, "horizon-0.5-0.5", true},
                       DecisionRow{"HorizonNotANumber", NeuralType::HorizonDetector, "horizon-nan-1", false}),
-    [](const ::testing::TestParamInfo<DecisionRow>& info) { return std::string(info.param.name); });
+    Orvane::Testing::RowName());
 
 TEST(DetectorTest, DetectorsFollowWhatTheModelSees)
 {

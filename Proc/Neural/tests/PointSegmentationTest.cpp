@@ -4,6 +4,7 @@
 #include "Proc/Neural/PointSegmentation.h"
 #include "Proc/Neural/PointSegmentationScaled.h"
 #include "Proc/Settings/Neural/SettingsEffectPointSegmentation.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ size_t Ones(const std::vector<float>& map)
 class PointSegmentationTest : public ::testing::Test
 {
 protected:
-    std::vector<Testing::RecordingModel::PointRun> Runs() const
+    std::vector<Neural::Testing::RecordingModel::PointRun> Runs() const
     {
         return m_factories.Model(ModelFileId::PointSegmentation512_11)->PointRuns();
     }
@@ -238,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AdjustRow{"RemovingTakesADarkerReference", true, 1, {255, 0, 0}, {0, 0, 0}, {0, 0, 0}},
                       AdjustRow{"RemovingNeverAddsAPixel", true, 1, {0, 0, 0}, {255, 0, 0}, {0, 0, 0}},
                       AdjustRow{"ThresholdEqualChangesNothing", false, 1, {0, 0, 0}, {128, 0, 0}, {0, 0, 0}}),
-    [](const ::testing::TestParamInfo<AdjustRow>& info) { return std::string(info.param.name); });
+    Orvane::Testing::RowName());
 
 TEST(SelectionMaskTest, FramesOfDifferentSizesOrFormatsAreRefused)
 {

@@ -4,6 +4,7 @@
 #include "MediaKinds/DataVideoFF.h"
 #include "ProcBridge/InfoCollector.h"
 #include "ProcBridge/IStreamRaw.h"
+#include "TestSupport/Basics/RowName.h"
 #include "TestSupport/Framework/FakePacketStream.h"
 #include "XylProperty/Property.h"
 
@@ -143,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StreamBaseSeekTest,
                          testing::Values(SeekCase{"Inside", 1000, 500, 500},
                                          SeekCase{"BeyondTheEnd", 1000, 5000, 1000},
                                          SeekCase{"NoDuration", Proc::TIME_NONE, 5000, 5000}),
-                         [](const testing::TestParamInfo<SeekCase>& info) { return info.param.name; });
+                         Testing::RowName());
 
 TEST_F(StreamBaseImplTest, StopReachesTheParentAndOnlySeekClearsIt)
 {

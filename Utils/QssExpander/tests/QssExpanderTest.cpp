@@ -1,5 +1,7 @@
 #include "Utils/QssExpander/QssExpander.h"
 
+#include "TestSupport/Basics/RowName.h"
+
 #include <gtest/gtest.h>
 #include <glog/logging.h>
 
@@ -171,8 +173,7 @@ const Case kCases[] = {
      "a:on { border-image: url(p) 0 0 0 0 stretch stretch; } a:off { border-image: url(p) 0 0 0 0 stretch stretch; } "},
 };
 
-INSTANTIATE_TEST_SUITE_P(Dialect, QssExpanderCaseTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dialect, QssExpanderCaseTest, ::testing::ValuesIn(kCases), Testing::RowName());
 
 TEST(QssExpanderTest, SelfReferencingDefinitionEndsAndIsLogged)
 {

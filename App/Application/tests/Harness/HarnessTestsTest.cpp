@@ -4,6 +4,7 @@
 #include "App/Application/Harness/Testing.h"
 #include "App/Application/Lifetime/LifetimeManager.h"
 #include "App/Application/tests/LinksTestSupport.h"
+#include "TestSupport/Basics/RowName.h"
 #include "ZQtUtil/AlertBox.h"
 
 #include <gmock/gmock.h>
@@ -28,7 +29,7 @@ namespace {
 
 struct LocalesRow
 {
-    const char* label;
+    const char* name;
     QStringList arguments;
     std::list<std::string> known;
     std::list<std::string> expected;
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         LocalesRow{"UnknownIgnored", {"--test-custom-locales=xx_XX,,de_DE"}, {"de_DE", "it_IT"}, {"de_DE"}},
         LocalesRow{"CaseCounts", {"--test-custom-locales=en_us"}, {"en_US"}, {}},
         LocalesRow{"NoneLeft", {"--test-custom-locales=pl_PL"}, {"en_US"}, {}}),
-    [](const ::testing::TestParamInfo<LocalesRow>& info) { return info.param.label; });
+    Testing::RowName());
 
 QString ReadAll(const QString& path)
 {

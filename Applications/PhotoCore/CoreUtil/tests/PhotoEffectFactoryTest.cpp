@@ -14,6 +14,7 @@
 #include "ProcBridge/IOneInputEffectVideo.h"
 #include "ProcBridge/ITwoInputEffectVideo.h"
 #include "ProcBridge/IVarInputEffectVideo.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <QTemporaryDir>
 
@@ -253,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingEffectCase{"NamesAreCaseSensitive", "test_effect_shared", Proc::ImplNames::DEFAULT},
                       // Registered, but as a two-input effect only.
                       MissingEffectCase{"OtherKind", "TEST_EFFECT_TWO", Proc::ImplNames::DEFAULT}),
-    [](const ::testing::TestParamInfo<MissingEffectCase>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST_F(PhotoEffectFactoryTest, AClassIdTheFrameworkKnowsIsAlwaysForwarded)
 {

@@ -4,6 +4,7 @@
 #include "MediaKinds/DataVideoFF.h"
 #include "ParamCore/PixFmt.h"
 #include "ProcBridge/IDataVideo.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -45,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatRow{"Rgb16", QImage::Format_RGB16, -1},
                       FormatRow{"Mono", QImage::Format_Mono, -1},
                       FormatRow{"Invalid", QImage::Format_Invalid, -1}),
-    [](const ::testing::TestParamInfo<FormatRow>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST(PixelFormatTable, ReverseGivesTheAlphaFormatAndRoundTrips)
 {

@@ -1,5 +1,6 @@
 #include "XylProperty/PropertySerializer.h"
 
+#include "TestSupport/Basics/RowName.h"
 #include "XylIO/DataInputString.h"
 #include "XylIO/DataOutputString.h"
 #include "XylIO/JsonException.h"
@@ -173,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedRow{"WrappedTwoMembers", R"({"a":{},"b":{}})", true},
                     MalformedRow{"WrappedArray", R"([1,2])", true},
                     MalformedRow{"WrappedScalar", R"(5)", true}),
-    [](const testing::TestParamInfo<MalformedRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(PropertySerializer, EveryByteValueRoundTripsInStringsAndKeys)
 {
@@ -277,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                      p.SetChild("name", std::string("Class"));
                      p.SetChild("data").SetChild("x", true);
                  }}),
-    [](const testing::TestParamInfo<ValueRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(PropertySerializer, ValueAtTheRootIsTheWholeContent)
 {
@@ -368,7 +369,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberRow{"NaN", "NaN", Core::PT_DOUBLE, std::numeric_limits<double>::quiet_NaN(), 0},
         NumberRow{"Inf", "Inf", Core::PT_DOUBLE, std::numeric_limits<double>::infinity(), 0},
         NumberRow{"MinusInfinity", "-Infinity", Core::PT_DOUBLE, -std::numeric_limits<double>::infinity(), 0}),
-    [](const testing::TestParamInfo<NumberRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(PropertySerializer, NumbersBeyondTheDoubleRangeAreRefused)
 {

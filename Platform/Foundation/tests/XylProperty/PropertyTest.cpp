@@ -1,5 +1,6 @@
 #include "XylProperty/Property.h"
 
+#include "TestSupport/Basics/RowName.h"
 #include "XylIO/PropertyException.h"
 #include "XylIO/WrongTypeIsRequested.h"
 
@@ -232,6 +233,6 @@ INSTANTIATE_TEST_SUITE_P(
                           EXPECT_EQ(p.Type(), Core::PT_NONE);
                           ExpectWrongType<double>(p, Core::PT_DOUBLE);
                       }}),
-    [](const testing::TestParamInfo<ConversionRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 } // namespace

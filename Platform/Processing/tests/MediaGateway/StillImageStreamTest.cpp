@@ -9,6 +9,7 @@
 #include "ProcBridge/IStreamVideo.h"
 #include "ProcBridge/InfoCollector.h"
 #include "ProcBridge/ParserException.h"
+#include "TestSupport/Basics/RowName.h"
 #include "XylProperty/Property.h"
 
 #include <QFile>
@@ -189,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HeaderCase{"Pgm", ".pgm", CV_8UC1, Conf::IFormatCodecVideo::CODEC_ID_PGM, PIX_FMT_GRAY8},
                       HeaderCase{"Ppm", ".ppm", CV_8UC3, Conf::IFormatCodecVideo::CODEC_ID_PPM, PIX_FMT_BGR24},
                       HeaderCase{"Jpeg", ".jpg", CV_8UC3, Conf::IFormatCodecVideo::CODEC_ID_MJPEG, PIX_FMT_BGR24}),
-    [](const ::testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST_F(StillImageStreamTest, DamagedHeadersAreRefused)
 {

@@ -14,6 +14,7 @@
 #include "ProcBridge/IOneInputEffectVideo.h"
 #include "ProcBridge/IResize.h"
 #include "ProcBridge/ITwoInputEffectVideo.h"
+#include "TestSupport/Basics/RowName.h"
 #include "XylProperty/PerformanceTimer.h"
 #include "XylProperty/Property.h"
 #include "XylProperty/Statistics.h"
@@ -197,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                      PIX_FMT_BGRA, 1, {{3, 2, 1, 4}}, PIX_FMT_RGBA, 1, {{1, 2, 3, 4}}},
         OneInputCase{"ConvertListedFormatPassesUnchanged", Converter({PIX_FMT_BGR24, PIX_FMT_GRAY8}, true), PIX_FMT_GRAY8,
                      2, {{1, 2}}, PIX_FMT_GRAY8, 2, {{1, 2}}}),
-    [](const ::testing::TestParamInfo<OneInputCase>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(FrameworkEffectsTest, ConverterTurnsNv12AndPal8IntoRgb)
 {
@@ -282,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                   PIX_FMT_RGB24, 1, {{9, 8, 7}}, {{7, 8, 9, 255}}},
         BlendCase{"OutsideTheFrameChangesNothing", Blend(255, 5, 5, Blend::BLEND_ALPHA_CHANNEL), PIX_FMT_GRAY8, 1, {{1}},
                   PIX_FMT_GRAY8, 1, {{9}}, {{1}}}),
-    [](const ::testing::TestParamInfo<BlendCase>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(FrameworkEffectsTest, BlenderUsesAnAttachedWeightPlane)
 {

@@ -4,6 +4,7 @@
 #include "ProcBridge/ErrorInfo.h"
 #include "ProcBridge/FrameTypeCollector.h"
 #include "ProcBridge/InfoCollector.h"
+#include "TestSupport/Basics/RowName.h"
 #include "TestSupport/Framework/FakePacketStream.h"
 #include "XylException/Exception.h"
 #include "XylProperty/PerformanceTimer.h"
@@ -135,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GapCase{"JustOver40ms", 50001, {{0, 10000}, {10000, 40000}, {50000, 1}, {50001, 10000}}},
                     // A frame that starts before the expected time is handed out as it is.
                     GapCase{"Overlap", 5000, {{0, 10000}, {5000, 10000}}}),
-    [](const testing::TestParamInfo<GapCase>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST_F(StreamDecoderVideoTest, ATargetAtTheEndReadsNothingAndAnswersTheDuration)
 {
@@ -198,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StreamDecoderCheckSeekTest,
                                          CheckSeekCase{"HundredAfter", 100, true},
                                          CheckSeekCase{"HundredAndOneAfter", 101, false},
                                          CheckSeekCase{"EndOfInput", Proc::TIME_NONE, true}),
-                         [](const testing::TestParamInfo<CheckSeekCase>& info) { return info.param.name; });
+                         Testing::RowName());
 
 TEST_F(StreamDecoderVideoTest, StopEndsAReadAndSeekStartsReadingAgain)
 {
@@ -347,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ConstructionFailure{"NoDecoder", "Decoder is not created."},
                     ConstructionFailure{"NotAVideoStream", "Bad Argument"},
                     ConstructionFailure{"OpenRefused", "Can't open decoder for stream specified."}),
-    [](const testing::TestParamInfo<ConstructionFailure>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST_F(StreamDecoderVideoTest, AnEmptyParentIsRefusedByTheStreamBase)
 {

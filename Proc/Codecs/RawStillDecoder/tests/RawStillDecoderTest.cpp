@@ -7,6 +7,7 @@
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/InfoCollector.h"
 #include "ProcBridge/IStreamVideo.h"
+#include "TestSupport/Basics/RowName.h"
 #include "TestSupport/Framework/FakePacketStream.h"
 #include "TestSupport/Framework/PluginModule.h"
 #include "TestSupport/Framework/RecordingMediaRegistrator.h"
@@ -281,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(DecodeFailure{"NotARawFile", "text", "Error decoding file: failed to open buffer"},
                     DecodeFailure{"TruncatedData", "truncated", "Error decoding file: failed to unpack data"},
                     DecodeFailure{"PacketWithoutData", "no-packet", "Error decoding file: null packet"}),
-    [](const testing::TestParamInfo<DecodeFailure>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST_F(RawStillDecoderTest, TellsVisitorsItsImplementationBeforeTheParent)
 {

@@ -11,6 +11,7 @@
 #include "XylProperty/Statistics.h"
 
 #include "ConfBridge/ImplNames.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NormalisationCase{"Both", true, true, [](int in) { return 255 - in; }},
                       NormalisationCase{"OutputOnly", false, true, [](int in) { return in == 0 ? 255 : 0; }},
                       NormalisationCase{"Neither", false, false, [](int in) { return in == 0 ? 1 : 0; }}),
-    [](const ::testing::TestParamInfo<NormalisationCase>& info) { return info.param.name; });
+    Testing::RowName());
 
 } // namespace

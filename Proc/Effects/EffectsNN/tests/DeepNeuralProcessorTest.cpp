@@ -12,6 +12,7 @@
 #include "ProcBridge/IOneInputEffectVideo.h"
 
 #include "ConfBridge/ImplNames.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ProcessingSizeTest,
                                            SizeCase{"JustBelowTheLimit", 3050, 3072, 3040},
                                            SizeCase{"AboveTheLimit", 5000, 3072, 3072},
                                            SizeCase{"SmallUnderASmallLimit", 40, 32, 32}),
-                         [](const ::testing::TestParamInfo<SizeCase>& info) { return info.param.name; });
+                         Testing::RowName());
 
 Proc::SettingsEffectDeepNeuralProcessor Processor(ModelFileId model, int channels = 3, int limit = 3072)
 {
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FrameCase{"SmallFramePads", 40, 40, 3072, Pad, Conf::FrameInfo(64, 64)},
                       FrameCase{"AboveTheLimitsResizes", 300, 90, 200, Resize, Conf::FrameInfo(200, 96)},
                       FrameCase{"AtTheLimitsStaysWithin", 200, 150, 200, Resize, Conf::FrameInfo(160, 160)}),
-    [](const ::testing::TestParamInfo<FrameCase>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST_F(DeepNeuralProcessorTest, SecondFrameOfTheSameSizeReusesTheAdaptation)
 {

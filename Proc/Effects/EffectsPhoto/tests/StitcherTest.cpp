@@ -9,6 +9,7 @@
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
 #include "ProcBridge/IVarInputEffectVideo.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTripCase{"BgraThroughTheAlphaInserter", PIX_FMT_BGRA, 150, 100, 64, 16},
                       RoundTripCase{"NoOverlap", PIX_FMT_RGB24, 100, 60, 32, 0},
                       RoundTripCase{"OneTile", PIX_FMT_RGB24, 40, 30, 64, 16}),
-    [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 // The neural fragmentor's way: the source padded by the crop margins, cut with
 // the margins added to the overlap, stitched with the crop information, and the

@@ -6,6 +6,7 @@
 #include "ProcBridge/EffectException.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <QColor>
 #include <QDir>
@@ -137,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OpacityCase{"Half", 50.0, 128},
                       // Beyond 100 % the opacity stays at the blender's range.
                       OpacityCase{"AboveHundredIsClamped", 150.0, 255}),
-    [](const ::testing::TestParamInfo<OpacityCase>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST_F(EffectTextureTest, KeepSizeCentresTheTextureAndPadsAround)
 {

@@ -8,6 +8,7 @@
 #include "ProcBridge/IParser.h"
 #include "ProcBridge/IParserCreator.h"
 #include "ProcBridge/ParserException.h"
+#include "TestSupport/Basics/RowName.h"
 #include "TestSupport/Framework/FileMediaInput.h"
 #include "TestSupport/Framework/PluginModule.h"
 #include "TestSupport/Framework/RecordingMediaRegistrator.h"
@@ -260,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GeometryCase{"QuarterTurn", 6, 1.0, 1.0, Conf::FrameInfo(48, 64, 1, 1)},
                     GeometryCase{"WidePixels", 1, 1.5, 1.0, Conf::FrameInfo(96, 48, 3, 2)},
                     GeometryCase{"TallPixels", 1, 1.0, 2.0, Conf::FrameInfo(64, 96, 1, 2)}),
-    [](const testing::TestParamInfo<GeometryCase>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST_F(RawStillParserTest, HandsTheWholeFileOutOnceUntilSeekingToZero)
 {
@@ -382,7 +383,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Error opening file (open_file)", "%code", false},
         FailureCase{"TruncatedData", "short.dng", "truncated-data", "Error opening file (unpack)",
                     "Error opening file (unpack)", ".dng", false}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST_F(RawStillParserTest, AnUnsupportedFileWithoutTrackerStillThrows)
 {

@@ -21,6 +21,7 @@
 #include "Proc/Settings/Blur/SettingsEffectTexture.h"
 #include "Proc/Settings/Blur/SettingsEffectTiltShift.h"
 #include "Proc/Settings/Blur/SettingsEffectVignette.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -655,7 +656,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_DOUBLE_EQ(SettingsEffectAcid().GetSigma(), 0.5);
                      EXPECT_EQ(SettingsEffectDirectionalAreaDeformation(0.2).GetToY(), 0);
                  }}),
-    EdgeCases::RowName());
+    Orvane::Testing::RowName());
 
 } // namespace
 } // namespace Orvane::Proc::Testing

@@ -7,6 +7,7 @@
 #include "Proc/Settings/Face/SettingsEffectFaceRecognitionTrainer.h"
 #include "Proc/Settings/Face/SettingsEffectFaceThinning.h"
 #include "Proc/Settings/Family/tests/FamilyTestHelpers.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -311,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
         PairOperatorOnly("DrawFaceSame", DrawFace(2), DrawFace(2), true),
         PairOperatorOnly("DrawFaceThicknessCounts", DrawFace(2), DrawFace(3), false),
         PairOperatorOnly("DrawFaceColorCounts", DrawFace(2), DrawFace(2, Color(255, 255, 255, 254)), false)),
-    [](const ::testing::TestParamInfo<CompareCase>& info) { return info.param.name; });
+    Orvane::Testing::RowName());
 
 // ---- defaults and operations -----------------------------------------------------
 

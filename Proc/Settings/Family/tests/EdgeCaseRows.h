@@ -7,14 +7,15 @@
 //       EdgeCases::Equal<SettingsEffectSepia>("SepiaWithinTolerance",
 //           [] { return Sepia(0.5); }, [] { return Sepia(0.500009); }, true),
 //       EdgeCases::Default<SettingsEffectSepia>("SepiaDefault", false)),
-//       EdgeCases::RowName);
+//       Orvane::Testing::RowName());
 //
 //   INSTANTIATE_TEST_SUITE_P(Mask, SettingsEqualityTest, ::testing::Values(
 //       EdgeCases::Differ<SettingsEffectCompose>("ComposeMode",
 //           [](SettingsEffectCompose& s) { s.SetMode(...); }, false)),
-//       EdgeCases::RowName);
+//       Orvane::Testing::RowName());
 
 #include "ParamCore/Settings.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -102,16 +103,6 @@ EqualityCase Differ(std::string name, std::function<void(T&)> change, bool equal
             },
             equal};
 }
-
-/// Names a row of either table by its name.
-struct RowName
-{
-    template <class Row>
-    std::string operator()(const ::testing::TestParamInfo<Row>& info) const
-    {
-        return info.param.name;
-    }
-};
 
 } // namespace EdgeCases
 

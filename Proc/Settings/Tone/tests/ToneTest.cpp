@@ -21,6 +21,7 @@
 #include "Proc/Settings/Tone/SettingsEffectTintTemperature.h"
 #include "Proc/Settings/Tone/SettingsEffectVibrance.h"
 #include "Proc/Settings/Tone/SettingsEffectWhiteBalance.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -426,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(target.GetMinValue(), 16);
                      EXPECT_TRUE(target.GetCorrectLuma());
                  }}),
-    EdgeCases::RowName());
+    Orvane::Testing::RowName());
 
 } // namespace
 } // namespace Orvane::Proc::Testing
