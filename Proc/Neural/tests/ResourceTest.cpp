@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Names, ResourceTest,
                                            ResourceRow{"Empty", "", ".json"},
                                            ResourceRow{"AlreadyJson", "AutoTag.json", "AutoTag.json.json"},
                                            ResourceRow{"KeepsCase", "autoTAG", "autoTAG.json"}),
-                         Orvane::Testing::RowName());
+                         Testing::RowName());
 
 TEST(ResourceTest, FollowsTheApplicationFolder)
 {

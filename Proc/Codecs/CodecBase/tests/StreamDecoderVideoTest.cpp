@@ -6,6 +6,7 @@
 #include "ProcBridge/InfoCollector.h"
 #include "TestSupport/Basics/RowName.h"
 #include "TestSupport/Framework/FakePacketStream.h"
+#include "TestSupport/Framework/TestFrames.h"
 #include "XylException/Exception.h"
 #include "XylProperty/PerformanceTimer.h"
 #include "XylProperty/Property.h"
@@ -17,6 +18,7 @@
 #include <stdexcept>
 
 using namespace Orvane;
+using Testing::TestFrames;
 using testing::ElementsAre;
 
 namespace {
@@ -76,7 +78,7 @@ protected:
 
 TEST_F(StreamDecoderVideoTest, TheStillImageCaseGivesOneFrameWithoutFiller)
 {
-    Script({Testing::MakeFrame(0, 1000000)});
+    Script({TestFrames::Timed(0, 1000000)});
     const auto stream = Create();
     EXPECT_FALSE(m_owned);
     EXPECT_EQ(m_record.opens, 1);
@@ -94,7 +96,7 @@ TEST_F(StreamDecoderVideoTest, TheStillImageCaseGivesOneFrameWithoutFiller)
 
 TEST_F(StreamDecoderVideoTest, AGapBeforeTheFirstFrameIsFilledWithCopiesOfIt)
 {
-    Script({Testing::MakeFrame(100000, 40000, 9)});
+    Script({TestFrames::Timed(100000, 40000, 9)});
     const auto stream = Create();
     std::vector<boost::intrusive_ptr<Proc::IDataVideo>> frames;
     while (const auto frame = stream->ReadVideo())
@@ -125,7 +127,7 @@ class StreamDecoderGapTest : public StreamDecoderVideoTest, public testing::With
 
 TEST_P(StreamDecoderGapTest, FillsGapsInStepsOfAtMost40Milliseconds)
 {
-    Script({Testing::MakeFrame(0, 10000), Testing::MakeFrame(GetParam().secondTime, 10000)});
+    Script({TestFrames::Timed(0, 10000), TestFrames::Timed(GetParam().secondTime, 10000)});
     EXPECT_EQ(ReadAll(Create()), GetParam().expected);
 }
 
@@ -140,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StreamDecoderVideoTest, ATargetAtTheEndReadsNothingAndAnswersTheDuration)
 {
-    Script({Testing::MakeFrame(0, 1000000)});
+    Script({TestFrames::Timed(0, 1000000)});
     const auto stream = Create();
     stream->Seek(5000000, nullptr);
     EXPECT_EQ(m_packets->seekPosition, 1000000);
@@ -178,7 +180,7 @@ class StreamDecoderCheckSeekTest : public StreamDecoderVideoTest, public testing
 TEST_P(StreamDecoderCheckSeekTest, TellsWhetherTheSeekLandedAtItsTarget)
 {
     if (GetParam().frameTime != Proc::TIME_NONE)
-        Script({Testing::MakeFrame(GetParam().frameTime, 1000)});
+        Script({TestFrames::Timed(GetParam().frameTime, 1000)});
     const auto stream = Create();
     stream->Seek(0, nullptr);
     EXPECT_EQ(stream->CheckSeek(), GetParam().expected);
@@ -203,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StreamDecoderCheckSeekTest,
 
 TEST_F(StreamDecoderVideoTest, StopEndsAReadAndSeekStartsReadingAgain)
 {
-    Script({Testing::MakeFrame(0, 1000000)});
+    Script({TestFrames::Timed(0, 1000000)});
     const auto stream = Create();
     m_decoder->onDecode = [&] { stream->Stop(); };
     EXPECT_FALSE(stream->ReadVideo());
@@ -221,7 +223,7 @@ TEST_F(StreamDecoderVideoTest, StopEndsAReadAndSeekStartsReadingAgain)
 
 TEST_F(StreamDecoderVideoTest, ResetForgetsTheBufferButKeepsTheTarget)
 {
-    Script({Testing::MakeFrame(0, 1000, 0), Testing::MakeFrame(1000, 1000, 1), Testing::MakeFrame(2000, 1000, 2)});
+    Script({TestFrames::Timed(0, 1000, 0), TestFrames::Timed(1000, 1000, 1), TestFrames::Timed(2000, 1000, 2)});
     const auto stream = Create();
     ASSERT_TRUE(stream->ReadVideo());
     // The check buffers the frame of the second packet.
@@ -253,7 +255,7 @@ TEST_F(StreamDecoderVideoTest, TheOutputFormatIsANewCopyCompletedByTheDecoder)
 
 TEST_F(StreamDecoderVideoTest, StatisticsAreTheParentsWithOneEntryAdded)
 {
-    Script({Testing::MakeFrame(0, 1000000)});
+    Script({TestFrames::Timed(0, 1000000)});
     const auto stream = Create();
     stream->ReadVideo();
     const Core::Property statistics = stream->GetStatistic();
@@ -360,7 +362,7 @@ TEST_F(StreamDecoderVideoTest, AnEmptyParentIsRefusedByTheStreamBase)
 TEST_F(StreamDecoderVideoTest, AParentWithoutDurationStillGivesItsFrames)
 {
     m_packets->duration = Proc::TIME_NONE;
-    Script({Testing::MakeFrame(0, 1000), Testing::MakeFrame(1000, 1000)});
+    Script({TestFrames::Timed(0, 1000), TestFrames::Timed(1000, 1000)});
     const auto stream = Create();
     stream->Seek(0, nullptr);
     EXPECT_TRUE(stream->CheckSeek());

@@ -7,6 +7,7 @@
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/InfoCollector.h"
 #include "ProcBridge/IStreamVideo.h"
+#include "TestSupport/Basics/LogCapture.h"
 #include "TestSupport/Basics/RowName.h"
 #include "TestSupport/Framework/FakePacketStream.h"
 #include "TestSupport/Framework/PluginModule.h"
@@ -17,40 +18,16 @@
 #include "XylProperty/Property.h"
 #include "XylProperty/Statistics.h"
 
-#include <glog/logging.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <mutex>
 #include <thread>
 #include <vector>
 
 using namespace Orvane;
 
 namespace {
-
-// Collects the warnings glog writes while it is alive.
-class WarningCapture : public google::LogSink
-{
-public:
-    WarningCapture() { google::AddLogSink(this); }
-    ~WarningCapture() override { google::RemoveLogSink(this); }
-
-    void send(google::LogSeverity severity, const char*, const char*, int, const struct ::tm*, const char* message,
-              size_t length) override
-    {
-        if (severity != google::GLOG_WARNING)
-            return;
-        std::lock_guard<std::mutex> lock(m_mutex);
-        warnings.emplace_back(message, length);
-    }
-
-    std::vector<std::string> warnings;
-
-private:
-    std::mutex m_mutex;
-};
 
 struct Source
 {
@@ -211,12 +188,13 @@ TEST_F(RawStillDecoderTest, ADevelopedSizeOtherThanDescribedWinsWithAWarning)
     // Before decoding, the output follows the description.
     EXPECT_EQ(frames->GetFormatCodec()->GetWidth(), 0u);
 
-    WarningCapture capture;
+    Testing::LogCapture capture(google::GLOG_WARNING);
     const auto frame = frames->ReadVideo();
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->GetFrameInfo().width, 64u);
     EXPECT_EQ(frame->GetFrameInfo().height, 48u);
-    EXPECT_THAT(capture.warnings, testing::ElementsAre("Bitmap sizes different from data in parser"));
+    EXPECT_THAT(capture.Texts(google::GLOG_WARNING),
+                testing::ElementsAre("Bitmap sizes different from data in parser"));
     const auto output = frames->GetFormatCodec();
     EXPECT_EQ(output->GetWidth(), 64u);
     EXPECT_EQ(output->GetHeight(), 48u);

@@ -1,5 +1,5 @@
 #include "Proc/Effects/EffectsNN/tests/NeuralEffectFactories.h"
-#include "Proc/Effects/EffectsPhoto/tests/TestFrames.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include "ParamCore/SettingsColorspaceConverter.h"
 #include "Proc/Neural/Interfaces/NeuralIds.h"
@@ -18,8 +18,8 @@
 #include <cstdlib>
 
 using namespace Orvane;
-using Proc::Testing::NeuralEffectFactories;
-using Proc::Testing::TestFrames;
+using Testing::NeuralEffectFactories;
+using Testing::TestFrames;
 using Proc::Neural::ModelFileId;
 
 namespace {

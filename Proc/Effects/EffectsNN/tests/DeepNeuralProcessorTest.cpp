@@ -1,6 +1,6 @@
 #include "Proc/Effects/EffectsNN/DeepNeuralProcessor.h"
 #include "Proc/Effects/EffectsNN/tests/NeuralEffectFactories.h"
-#include "Proc/Effects/EffectsPhoto/tests/TestFrames.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include "ParamCore/SettingsColorspaceConverter.h"
 #include "ParamCore/SettingsEffectPad.h"
@@ -19,9 +19,9 @@
 #include <cstdlib>
 
 using namespace Orvane;
-using Proc::Testing::NeuralEffectFactories;
-using Proc::Testing::RecordingEffectFactory;
-using Proc::Testing::TestFrames;
+using Testing::NeuralEffectFactories;
+using Testing::RecordingEffectFactory;
+using Testing::TestFrames;
 using Proc::Neural::ModelFileId;
 
 namespace {

@@ -1,5 +1,5 @@
-#include "Applications/PhotoCore/CoreUtil/tests/ModuleTestFactories.h"
-#include "Proc/Effects/EffectsPhoto/tests/TestFrames.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "Proc/Settings/Mask/SettingsEffectCutter.h"
@@ -16,8 +16,8 @@
 #include <ostream>
 
 using namespace Orvane;
-using Proc::Testing::ModuleTestFactories;
-using Proc::Testing::TestFrames;
+using Testing::ModuleCoreFactories;
+using Testing::TestFrames;
 
 namespace {
 
@@ -38,7 +38,7 @@ protected:
         return TestFrames::Make(m_factories, PIX_FMT_RGB24, width, height, &TestFrames::Pattern);
     }
 
-    ModuleTestFactories m_factories;
+    ModuleCoreFactories m_factories;
     boost::intrusive_ptr<Proc::IVarInputEffectVideo> m_cutter;
 };
 

@@ -1,6 +1,6 @@
 #include "Applications/PhotoCore/CoreUtil/PhotoEffectFactory.h"
-#include "Applications/PhotoCore/CoreUtil/tests/ModuleTestFactories.h"
-#include "Applications/PhotoCore/CoreUtil/tests/RecordingRegistrator.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
+#include "TestSupport/EffectModules/RecordingEffectRegistrator.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "ModuleLoader/ModuleLoader.h"
@@ -8,15 +8,15 @@
 #include <gtest/gtest.h>
 
 using namespace Orvane;
-using Proc::Testing::ModuleTestFactories;
-using Proc::Testing::RecordingRegistrator;
+using Testing::ModuleCoreFactories;
+using Testing::RecordingEffectRegistrator;
 
 namespace {
 
 TEST(PhotoRegistratorTest, RegistersCutterAndStitcherAsVarInputEffects)
 {
-    Core::ModuleLoader::Instance().SetPluginsPath(ModuleTestFactories::GetModuleFolder());
-    RecordingRegistrator recorder;
+    Core::ModuleLoader::Instance().SetPluginsPath(ModuleCoreFactories::GetModuleFolder());
+    RecordingEffectRegistrator recorder;
     Proc::PhotoEffectFactory::LoadEffectModules(Core::ModuleLoader::Instance(), {"EffectsGlimmoraPhoto"},
                                                 "Registrator", &recorder);
 
@@ -25,7 +25,7 @@ TEST(PhotoRegistratorTest, RegistersCutterAndStitcherAsVarInputEffects)
     EXPECT_EQ(recorder.registrations[0].classId, "EFFECT_CUTTER");
     EXPECT_EQ(recorder.registrations[1].kind, "var");
     EXPECT_EQ(recorder.registrations[1].classId, "EFFECT_STITCHER");
-    for (const RecordingRegistrator::Registration& registration : recorder.registrations) {
+    for (const RecordingEffectRegistrator::Registration& registration : recorder.registrations) {
         EXPECT_EQ(registration.implName, Proc::ImplNames::ORVANE);
         EXPECT_TRUE(registration.hasCreator);
     }

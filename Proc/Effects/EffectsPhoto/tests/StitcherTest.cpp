@@ -1,5 +1,5 @@
-#include "Applications/PhotoCore/CoreUtil/tests/ModuleTestFactories.h"
-#include "Proc/Effects/EffectsPhoto/tests/TestFrames.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "ParamCore/SettingsEffectPad.h"
@@ -16,8 +16,8 @@
 #include <ostream>
 
 using namespace Orvane;
-using Proc::Testing::ModuleTestFactories;
-using Proc::Testing::TestFrames;
+using Testing::ModuleCoreFactories;
+using Testing::TestFrames;
 
 namespace {
 
@@ -53,7 +53,7 @@ protected:
         return frames;
     }
 
-    ModuleTestFactories m_factories;
+    ModuleCoreFactories m_factories;
     boost::intrusive_ptr<Proc::IVarInputEffectVideo> m_cutter;
     boost::intrusive_ptr<Proc::IVarInputEffectVideo> m_stitcher;
 };

@@ -1,5 +1,5 @@
-#include "Applications/PhotoCore/CoreUtil/tests/ModuleTestFactories.h"
-#include "Proc/Effects/EffectsPhoto/tests/TestFrames.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "Proc/Settings/Blur/SettingsEffectTexture.h"
@@ -22,8 +22,8 @@
 using namespace Orvane;
 using Proc::SettingsEffectTexture;
 using Proc::SettingsEffectVideoGenerator;
-using Proc::Testing::ModuleTestFactories;
-using Proc::Testing::TestFrames;
+using Testing::ModuleCoreFactories;
+using Testing::TestFrames;
 
 namespace {
 
@@ -80,7 +80,7 @@ protected:
         return {TestFrames::At(frame, x, y, 0), TestFrames::At(frame, x, y, 1), TestFrames::At(frame, x, y, 2)};
     }
 
-    ModuleTestFactories m_factories;
+    ModuleCoreFactories m_factories;
     boost::intrusive_ptr<Proc::IOneInputEffectVideo> m_texture;
     QTemporaryDir m_folder;
 };

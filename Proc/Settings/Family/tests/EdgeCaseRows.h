@@ -15,7 +15,6 @@
 //       Orvane::Testing::RowName());
 
 #include "ParamCore/Settings.h"
-#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 

@@ -1,23 +1,23 @@
-#include "Applications/PhotoCore/CoreUtil/tests/RecordingRegistrator.h"
+#include "TestSupport/EffectModules/RecordingEffectRegistrator.h"
 
-namespace Orvane::Proc::Testing {
+namespace Orvane::Testing {
 
-void RecordingRegistrator::RegisterOneInputEffect(const std::string& classId, const std::string& implName,
+void RecordingEffectRegistrator::RegisterOneInputEffect(const std::string& classId, const std::string& implName,
                                                   OneInputCreator creator)
 {
     registrations.push_back({"one", classId, implName, static_cast<bool>(creator)});
 }
 
-void RecordingRegistrator::RegisterTwoInputEffect(const std::string& classId, const std::string& implName,
+void RecordingEffectRegistrator::RegisterTwoInputEffect(const std::string& classId, const std::string& implName,
                                                   TwoInputCreator creator)
 {
     registrations.push_back({"two", classId, implName, static_cast<bool>(creator)});
 }
 
-void RecordingRegistrator::RegisterVarInputEffect(const std::string& classId, const std::string& implName,
+void RecordingEffectRegistrator::RegisterVarInputEffect(const std::string& classId, const std::string& implName,
                                                   VarInputCreator creator)
 {
     registrations.push_back({"var", classId, implName, static_cast<bool>(creator)});
 }
 
-} // namespace Orvane::Proc::Testing
+} // namespace Orvane::Testing
