@@ -2,10 +2,16 @@
 // name and calls it once with its registrator.
 #include "EffectsGlimmoraOpenCVExport.h"
 
+#include "PlatformModules/EffectsGlimmoraOpenCV/CLAHEEffect.h"
 #include "PlatformModules/EffectsGlimmoraOpenCV/EffectVideoIOOpenCV.h"
+#include "PlatformModules/EffectsGlimmoraOpenCV/SplitToningEffect.h"
+#include "PlatformModules/EffectsGlimmoraOpenCV/VibranceEffect.h"
 #include "Proc/Effects/Interfaces/IPhotoEffectFactoryRegistrator.h"
 #include "Proc/Settings/Family/ImplPhotoNames.h"
 #include "Proc/Settings/Mask/SettingsEffectVideoIO.h"
+#include "Proc/Settings/Tone/SettingsEffectCLAHE.h"
+#include "Proc/Settings/Tone/SettingsEffectSplitToning.h"
+#include "Proc/Settings/Tone/SettingsEffectVibrance.h"
 
 extern "C" EFFECTSGLIMMORAOPENCV_EXPORT void Registrator(Orvane::Proc::IPhotoEffectFactoryRegistrator* registrator)
 {
@@ -14,4 +20,10 @@ extern "C" EFFECTSGLIMMORAOPENCV_EXPORT void Registrator(Orvane::Proc::IPhotoEff
         Proc::SettingsEffectVideoIO::CLASS_ID, Proc::ImplPhotoNames::OPENCV, [](const Proc::ICoreFactories* factories) {
             return boost::intrusive_ptr<Proc::IOneInputEffectVideo>(new Proc::EffectVideoIOOpenCV(factories));
         });
+    registrator->RegisterOneInputEffect(Proc::SettingsEffectCLAHE::CLASS_ID, Proc::ImplPhotoNames::OPENCV,
+                                        &Proc::CreateCLAHEEffect);
+    registrator->RegisterOneInputEffect(Proc::SettingsEffectSplitToning::CLASS_ID, Proc::ImplPhotoNames::OPENCV,
+                                        &Proc::CreateSplitToningEffect);
+    registrator->RegisterOneInputEffect(Proc::SettingsEffectVibrance::CLASS_ID, Proc::ImplPhotoNames::OPENCV,
+                                        &Proc::CreateVibranceEffect);
 }

@@ -3,19 +3,19 @@
 namespace Orvane::Testing {
 
 void RecordingEffectRegistrator::RegisterOneInputEffect(const std::string& classId, const std::string& implName,
-                                                  OneInputCreator creator)
+                                                        OneInputCreator creator)
 {
     registrations.push_back({"one", classId, implName, static_cast<bool>(creator)});
 }
 
 void RecordingEffectRegistrator::RegisterTwoInputEffect(const std::string& classId, const std::string& implName,
-                                                  TwoInputCreator creator)
+                                                        TwoInputCreator creator)
 {
     registrations.push_back({"two", classId, implName, static_cast<bool>(creator)});
 }
 
 void RecordingEffectRegistrator::RegisterVarInputEffect(const std::string& classId, const std::string& implName,
-                                                  VarInputCreator creator)
+                                                        VarInputCreator creator)
 {
     registrations.push_back({"var", classId, implName, static_cast<bool>(creator)});
 }

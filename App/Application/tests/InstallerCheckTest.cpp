@@ -36,8 +36,10 @@ TEST(InstallerCheck, ALockHeldByAnotherProcessAnswersTrueAfterAboutHalfASecond)
 TEST(InstallerCheck, ALockReleasedWithinTheWaitAnswersFalse)
 {
     Testing::ChildProgram installer(
-        {QStringLiteral("--hold-lock"), QString::fromLatin1(App::Identifiers::Installer), QStringLiteral("100")});
+        {QStringLiteral("--hold-lock"), QString::fromLatin1(App::Identifiers::Installer), QStringLiteral("250")});
     ASSERT_EQ(installer.ReadLine(), "locked");
+    // Held for a quarter of the half-second wait: a loaded machine may be late
+    // by a good part of that on either side and the answer still holds.
     QElapsedTimer timer;
     timer.start();
     EXPECT_FALSE(App::Application::CheckRunnedInstaller());

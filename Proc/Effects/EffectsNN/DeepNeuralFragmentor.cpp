@@ -20,16 +20,16 @@ namespace {
 typedef NN::DeepNeuralBase<IOneInputEffectVideo, SettingsEffectDeepNeuralFragmentor> FragmentorBase;
 
 /// The fragment geometry: the cutter steps by the patch minus (margins plus
-/// overlap), so that sum must stay below the patch, and nothing may be
-/// negative. Settings without a model geometry are not checked: they cannot
-/// be processed anyway.
+/// overlap), so that sum must stay below the patch, and the overlaps may not be
+/// negative (a margin given as a negative number arrives as a huge one and
+/// fails the size check). Settings without a model geometry are not checked:
+/// they cannot be processed anyway.
 void CheckGeometry(const SettingsEffectDeepNeuralFragmentor& settings)
 {
     if (!settings.IsValid())
         return;
     const CropInfo& crop = settings.GetCropInfo();
-    if (crop.left < 0 || crop.right < 0 || crop.top < 0 || crop.bottom < 0 || settings.GetOverlapX() < 0
-        || settings.GetOverlapY() < 0)
+    if (settings.GetOverlapX() < 0 || settings.GetOverlapY() < 0)
         NN::ThrowEffectError("Fragment margins and overlaps must not be negative");
     const int64_t overlapX = int64_t(crop.left) + settings.GetOverlapX() + crop.right;
     const int64_t overlapY = int64_t(crop.top) + settings.GetOverlapY() + crop.bottom;
@@ -83,8 +83,8 @@ protected:
             m_settings.GetInputChannels() == 1 ? PIX_FMT_GRAY8 : PIX_FMT_BGR24, true));
         const CropInfo& crop = m_settings.GetCropInfo();
         m_cutter->SetSettings(SettingsEffectCutter(m_settings.GetInputWidth(), m_settings.GetInputHeight(),
-                                                   crop.left + m_settings.GetOverlapX() + crop.right,
-                                                   crop.top + m_settings.GetOverlapY() + crop.bottom));
+                                                   int(crop.left + crop.right) + m_settings.GetOverlapX(),
+                                                   int(crop.top + crop.bottom) + m_settings.GetOverlapY()));
         m_pad->SetSettings(SettingsEffectPad(crop, SettingsEffectPad::MODE_REPLICATE));
     }
 
@@ -129,8 +129,8 @@ protected:
                      << static_cast<int>(double(index + 1) * 100.0 / double(count) + 0.49) << "%";
         }
 
-        SettingsEffectStitcher stitcherSettings(crop.left + crop.right + int(info.width),
-                                                crop.top + crop.bottom + int(info.height), m_settings.GetOverlapX(),
+        SettingsEffectStitcher stitcherSettings(int(crop.left + crop.right + info.width),
+                                                int(crop.top + crop.bottom + info.height), m_settings.GetOverlapX(),
                                                 m_settings.GetOverlapY());
         stitcherSettings.SetCropInfo(crop);
         m_stitcher->SetSettings(stitcherSettings);
@@ -138,7 +138,7 @@ protected:
         fragments.clear();
         if (!stitched)
             NN::ThrowEffectError("Stitcher gave no frame");
-        stitched->Crop(static_cast<uint32_t>(crop.left), static_cast<uint32_t>(crop.top), info.width, info.height);
+        stitched->Crop(crop.left, crop.top, info.width, info.height);
         frame = stitched;
     }
 

@@ -115,7 +115,7 @@ private:
             m_adaptation = SIZE_ADAPTATION_PAD;
             if (!m_pad)
                 m_pad = m_effectFactory->CreateOneInputEffect(SettingsEffectPad::CLASS_ID, ImplNames::DEFAULT);
-            m_pad->SetSettings(SettingsEffectPad(CropInfo(0, static_cast<int32_t>(dw), 0, static_cast<int32_t>(dh)),
+            m_pad->SetSettings(SettingsEffectPad(CropInfo(0, static_cast<uint32_t>(dw), 0, static_cast<uint32_t>(dh)),
                                                  SettingsEffectPad::MODE_REPLICATE));
         } else {
             m_adaptation = SIZE_ADAPTATION_RESIZE;

@@ -53,9 +53,8 @@ protected:
             const SettingsEffectPad::Mode mode = m_settings.GetPadMode() == SettingsEffectCutter::PadAlternative
                                                      ? SettingsEffectPad::MODE_COLOR
                                                      : SettingsEffectPad::MODE_REPLICATE;
-            const SettingsEffectPad pad(CropInfo(0, static_cast<int32_t>(width - info.width), 0,
-                                                 static_cast<int32_t>(height - info.height)),
-                                        mode, m_settings.GetPadColor());
+            const SettingsEffectPad pad(CropInfo(0, width - info.width, 0, height - info.height), mode,
+                                        m_settings.GetPadColor());
             m_pad->SetSettings(pad);
             m_pad->Process(source);
             info = source->GetFrameInfo();

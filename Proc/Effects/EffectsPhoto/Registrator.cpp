@@ -1,21 +1,159 @@
 #include "EffectsGlimmoraPhotoExport.h"
 
 #include "ConfBridge/ImplNames.h"
+#include "Proc/Effects/EffectsPhoto/AutoEnhance.h"
+#include "Proc/Effects/EffectsPhoto/BalanceLuma.h"
+#include "Proc/Effects/EffectsPhoto/BiColorToning.h"
+#include "Proc/Effects/EffectsPhoto/BlackWhite.h"
+#include "Proc/Effects/EffectsPhoto/ColorBalanceAuto.h"
+#include "Proc/Effects/EffectsPhoto/ColorReduce.h"
+#include "Proc/Effects/EffectsPhoto/CreateVideo.h"
+#include "Proc/Effects/EffectsPhoto/Custom.h"
 #include "Proc/Effects/EffectsPhoto/Cutter.h"
+#include "Proc/Effects/EffectsPhoto/DetailsEnhance.h"
+#include "Proc/Effects/EffectsPhoto/EmptyEffect.h"
+#include "Proc/Effects/EffectsPhoto/Gradient.h"
+#include "Proc/Effects/EffectsPhoto/Histogram.h"
 #include "Proc/Effects/EffectsPhoto/Stitcher.h"
+#include "Proc/Effects/EffectsPhoto/TintTemperature.h"
+#include "Proc/Effects/EffectsPhoto/WhiteBalance.h"
 #include "Proc/Effects/Interfaces/IPhotoEffectFactoryRegistrator.h"
+#include "Proc/Settings/Mask/SettingsEffectCreateVideo.h"
+#include "Proc/Settings/Mask/SettingsEffectCustom.h"
 #include "Proc/Settings/Mask/SettingsEffectCutter.h"
+#include "Proc/Settings/Mask/SettingsEffectEmpty.h"
 #include "Proc/Settings/Mask/SettingsEffectStitcher.h"
+#include "Proc/Settings/Tone/SettingsEffectAutoEnhance.h"
+#include "Proc/Settings/Tone/SettingsEffectBalanceLuma.h"
+#include "Proc/Settings/Tone/SettingsEffectBiColorToning.h"
+#include "Proc/Settings/Tone/SettingsEffectBlackWhite.h"
+#include "Proc/Settings/Tone/SettingsEffectColorBalanceAuto.h"
+#include "Proc/Settings/Tone/SettingsEffectColorReduce.h"
+#include "Proc/Settings/Tone/SettingsEffectDetailsEnhance.h"
+#include "Proc/Settings/Tone/SettingsEffectGradient.h"
+#include "Proc/Settings/Tone/SettingsEffectHistogram.h"
+#include "Proc/Settings/Tone/SettingsEffectTintTemperature.h"
+#include "Proc/Settings/Tone/SettingsEffectWhiteBalance.h"
 
 using namespace Orvane;
+
+namespace {
+
+typedef boost::intrusive_ptr<Proc::IOneInputEffectVideo> (*OneInputFunction)(const Proc::ICoreFactories*);
+typedef boost::intrusive_ptr<Proc::ITwoInputEffectVideo> (*TwoInputFunction)(const Proc::ICoreFactories*);
+typedef boost::intrusive_ptr<Proc::IVarInputEffectVideo> (*VarInputFunction)(const Proc::ICoreFactories*);
+
+/// One row of the module's effect table: the settings class, and for an
+/// effect the module has, its class id and the creator of its kind.
+struct EffectRow
+{
+    const char* settingsClass;
+    const std::string* classId;
+    OneInputFunction oneInput;
+    TwoInputFunction twoInput;
+    VarInputFunction varInput;
+};
+
+EffectRow One(const char* settingsClass, const std::string& classId, OneInputFunction creator)
+{
+    return {settingsClass, &classId, creator, nullptr, nullptr};
+}
+
+EffectRow Var(const char* settingsClass, const std::string& classId, VarInputFunction creator)
+{
+    return {settingsClass, &classId, nullptr, nullptr, creator};
+}
+
+/// A row whose effect this module does not have yet: it keeps its place in
+/// the order and is not registered.
+EffectRow Pending(const char* settingsClass)
+{
+    return {settingsClass, nullptr, nullptr, nullptr, nullptr};
+}
+
+/// The registration order: by settings class, ignoring case, except that the
+/// two gradient effects come before the three face effects.
+const std::vector<EffectRow>& EffectTable()
+{
+    static const std::vector<EffectRow> table{
+        One("SettingsEffectAutoEnhance", Proc::SettingsEffectAutoEnhance::CLASS_ID, &Proc::AutoEnhanceCreator),
+        Pending("SettingsEffectAutoGlareRemove"),
+        One("SettingsEffectBalanceLuma", Proc::SettingsEffectBalanceLuma::CLASS_ID, &Proc::BalanceLumaCreator),
+        One("SettingsEffectBiColorToning", Proc::SettingsEffectBiColorToning::CLASS_ID, &Proc::BiColorToningCreator),
+        One("SettingsEffectBlackWhite", Proc::SettingsEffectBlackWhite::CLASS_ID, &Proc::BlackWhiteCreator),
+        Pending("SettingsEffectBlendPalette"),
+        Pending("SettingsEffectBlurBokeh"),
+        Pending("SettingsEffectBlurRadial"),
+        One("SettingsEffectColorBalanceAuto", Proc::SettingsEffectColorBalanceAuto::CLASS_ID,
+            &Proc::ColorBalanceAutoCreator),
+        Pending("SettingsEffectColoredGlass"),
+        One("SettingsEffectColorReduce", Proc::SettingsEffectColorReduce::CLASS_ID, &Proc::ColorReduceCreator),
+        One("SettingsEffectCreateVideo", Proc::SettingsEffectCreateVideo::CLASS_ID, &Proc::CreateVideoCreator),
+        One("SettingsEffectCustom", Proc::SettingsEffectCustom::CLASS_ID, &Proc::CustomCreator),
+        Var("SettingsEffectCutter", Proc::SettingsEffectCutter::CLASS_ID, &Proc::CutterCreator),
+        Pending("SettingsEffectDeepAdjuster"),
+        Pending("SettingsEffectDeepAligner"),
+        Pending("SettingsEffectDeepAutoRetoucher"),
+        Pending("SettingsEffectDeepColorizer"),
+        Pending("SettingsEffectDeepDenoiser"),
+        Pending("SettingsEffectDeepEnhancer"),
+        Pending("SettingsEffectDeepImageEnhancer"),
+        Pending("SettingsEffectDeepLumaUpscaler"),
+        Pending("SettingsEffectDeepRestorer"),
+        Pending("SettingsEffectDeepRestorerEx"),
+        Pending("SettingsEffectDeepSuperResolutor"),
+        One("SettingsEffectDetailsEnhance", Proc::SettingsEffectDetailsEnhance::CLASS_ID, &Proc::DetailsEnhanceCreator),
+        Pending("SettingsEffectDirectionalAreaDeformation"),
+        Pending("SettingsEffectDrawFace"),
+        Pending("SettingsEffectEdgeRemove"),
+        One("SettingsEffectEmpty", Proc::SettingsEffectEmpty::CLASS_ID, &Proc::EmptyCreator),
+        Pending("SettingsEffectEyeExtending"),
+        One("SettingsEffectGradient", Proc::SettingsEffectGradient::CLASS_ID, &Proc::GradientCreator),
+        Pending("SettingsEffectGradientPosterize"),
+        Pending("SettingsEffectFaceMask"),
+        Pending("SettingsEffectFaceRecognition"),
+        Pending("SettingsEffectFaceThinning"),
+        One("SettingsEffectHistogram", Proc::SettingsEffectHistogram::CLASS_ID, &Proc::HistogramCreator),
+        Pending("SettingsEffectImplode"),
+        Pending("SettingsEffectMatting"),
+        Pending("SettingsEffectOilPaint"),
+        Pending("SettingsEffectPixelate"),
+        Pending("SettingsEffectReduceLocalLuma"),
+        Pending("SettingsEffectRemoveBackground"),
+        Pending("SettingsEffectReplaceChroma"),
+        Pending("SettingsEffectSegmentation"),
+        Pending("SettingsEffectShapeMask"),
+        Pending("SettingsEffectSketch"),
+        Var("SettingsEffectStitcher", Proc::SettingsEffectStitcher::CLASS_ID, &Proc::StitcherCreator),
+        Pending("SettingsEffectTiltShift"),
+        One("SettingsEffectTintTemperature", Proc::SettingsEffectTintTemperature::CLASS_ID,
+            &Proc::TintTemperatureCreator),
+        Pending("SettingsEffectVignette"),
+        One("SettingsEffectWhiteBalance", Proc::SettingsEffectWhiteBalance::CLASS_ID, &Proc::WhiteBalanceCreator),
+    };
+    return table;
+}
+
+} // namespace
 
 /// The module's only export: registers each photo effect, in the order of the
 /// module's effect table, under ImplNames::ORVANE. Nothing is caught: a
 /// registration that throws ends the call, and those made before stay.
 extern "C" EFFECTSGLIMMORAPHOTO_EXPORT void Registrator(Proc::IPhotoEffectFactoryRegistrator* registrator)
 {
-    Proc::IPhotoEffectFactoryRegistrator::VarInputCreator varInput = &Proc::CutterCreator;
-    registrator->RegisterVarInputEffect(Proc::SettingsEffectCutter::CLASS_ID, Proc::ImplNames::ORVANE, varInput);
-    varInput = &Proc::StitcherCreator;
-    registrator->RegisterVarInputEffect(Proc::SettingsEffectStitcher::CLASS_ID, Proc::ImplNames::ORVANE, varInput);
+    Proc::IPhotoEffectFactoryRegistrator::OneInputCreator oneInput;
+    Proc::IPhotoEffectFactoryRegistrator::TwoInputCreator twoInput;
+    Proc::IPhotoEffectFactoryRegistrator::VarInputCreator varInput;
+    for (const EffectRow& row : EffectTable()) {
+        if (row.oneInput) {
+            oneInput = row.oneInput;
+            registrator->RegisterOneInputEffect(*row.classId, Proc::ImplNames::ORVANE, oneInput);
+        } else if (row.twoInput) {
+            twoInput = row.twoInput;
+            registrator->RegisterTwoInputEffect(*row.classId, Proc::ImplNames::ORVANE, twoInput);
+        } else if (row.varInput) {
+            varInput = row.varInput;
+            registrator->RegisterVarInputEffect(*row.classId, Proc::ImplNames::ORVANE, varInput);
+        }
+    }
 }

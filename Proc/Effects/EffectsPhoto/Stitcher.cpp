@@ -5,6 +5,7 @@
 #include "ParamCore/SettingsEffectExtraAlphaExtractor.h"
 #include "ParamCore/SettingsEffectImageBlender.h"
 #include "Proc/Effects/EffectsPhoto/AlignToTileGrid.h"
+#include "Proc/Effects/EffectsPhoto/Curves/HermiteBasis.h"
 #include "ProcBridge/EffectException.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
 
@@ -22,16 +23,9 @@ namespace {
     boost::throw_exception(EffectException() << TagDescription(text) << TagCallStack(GetCallStack()));
 }
 
-// The cubic Hermite segments with zero end slopes that shape every mask.
-double H00(double t)
-{
-    return ((2.0 * t - 3.0) * t) * t + 1.0;
-}
-
-double H01(double t)
-{
-    return ((3.0 - 2.0 * t) * t) * t;
-}
+// The cubic Hermite segments with zero end slopes shape every mask.
+using HermiteBasis::H00;
+using HermiteBasis::H01;
 
 /// Truncated toward zero, then the low byte, as the masks have always been
 /// drawn.
@@ -194,18 +188,18 @@ boost::intrusive_ptr<IDataVideo> Stitcher::ProcessInternalImpl(std::vector<boost
     const Conf::FrameInfo tileInfo = first->GetFrameInfo();
     const PixFmt format = first->GetPixFmt();
     const CropInfo& crop = m_settings.GetCropInfo();
-    const uint32_t left = static_cast<uint32_t>(crop.left);
-    const uint32_t right = static_cast<uint32_t>(crop.right);
-    const uint32_t top = static_cast<uint32_t>(crop.top);
-    const uint32_t bottom = static_cast<uint32_t>(crop.bottom);
+    const uint32_t left = crop.left;
+    const uint32_t right = crop.right;
+    const uint32_t top = crop.top;
+    const uint32_t bottom = crop.bottom;
     const uint32_t overlapX = static_cast<uint32_t>(m_settings.GetOverlapX());
     const uint32_t overlapY = static_cast<uint32_t>(m_settings.GetOverlapY());
     const uint64_t gapX64 = uint64_t(left) + right + overlapX;
     const uint64_t gapY64 = uint64_t(top) + bottom + overlapY;
     // The tiles step by their size less the gap; a gap of the whole tile would
     // never move on, or wrap around.
-    if (crop.left < 0 || crop.right < 0 || crop.top < 0 || crop.bottom < 0 || m_settings.GetOverlapX() < 0
-        || m_settings.GetOverlapY() < 0 || gapX64 >= tileInfo.width || gapY64 >= tileInfo.height)
+    if (m_settings.GetOverlapX() < 0 || m_settings.GetOverlapY() < 0 || gapX64 >= tileInfo.width
+        || gapY64 >= tileInfo.height)
         ThrowStitcherError("Stitcher: the margins and overlaps must be smaller than the tile");
     const uint32_t gapX = static_cast<uint32_t>(gapX64);
     const uint32_t gapY = static_cast<uint32_t>(gapY64);

@@ -13,21 +13,6 @@ SettingsEffectAcid::SettingsEffectAcid(const SettingsEffectAcid& other) = defaul
 SettingsEffectAcid::~SettingsEffectAcid() = default;
 SettingsEffectAcid& SettingsEffectAcid::operator=(const SettingsEffectAcid& other) = default;
 
-const std::string& SettingsEffectAcid::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectAcid::Clone() const
-{
-    return new SettingsEffectAcid(*this);
-}
-
-bool SettingsEffectAcid::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectAcid&>(other);
-}
-
 bool SettingsEffectAcid::IsEmpty() const
 {
     return m_radius == 0;
@@ -37,11 +22,6 @@ bool SettingsEffectAcid::operator==(const SettingsEffectAcid& other) const
 {
     return FamilyComparison::IsEqual(m_radius, other.m_radius)
         && FamilyComparison::IsEqual(m_sigma, other.m_sigma);
-}
-
-bool SettingsEffectAcid::operator!=(const SettingsEffectAcid& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

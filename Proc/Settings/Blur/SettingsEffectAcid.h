@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,7 @@ namespace Orvane::Proc {
 
 /// Acid look: an edge-emphasising blur of the given radius and sigma. A radius of 0 leaves the
 /// frame as it is.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectAcid : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectAcid : public SettingsImpl<SettingsEffectAcid>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_ACID"};
@@ -22,13 +22,9 @@ public:
     ~SettingsEffectAcid() override;
     SettingsEffectAcid& operator=(const SettingsEffectAcid& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectAcid& other) const;
-    bool operator!=(const SettingsEffectAcid& other) const;
 
     int32_t GetRadius() const { return m_radius; }
     void SetRadius(int32_t radius) { m_radius = radius; }

@@ -9,21 +9,6 @@ SettingsEffectBlurAdaptive::SettingsEffectBlurAdaptive(const SettingsEffectBlurA
 SettingsEffectBlurAdaptive::~SettingsEffectBlurAdaptive() = default;
 SettingsEffectBlurAdaptive& SettingsEffectBlurAdaptive::operator=(const SettingsEffectBlurAdaptive& other) = default;
 
-const std::string& SettingsEffectBlurAdaptive::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectBlurAdaptive::Clone() const
-{
-    return new SettingsEffectBlurAdaptive(*this);
-}
-
-bool SettingsEffectBlurAdaptive::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectBlurAdaptive&>(other);
-}
-
 bool SettingsEffectBlurAdaptive::IsEmpty() const
 {
     return FamilyComparison::IsZero(m_radius) || FamilyComparison::IsZero(m_sigma);
@@ -33,11 +18,6 @@ bool SettingsEffectBlurAdaptive::operator==(const SettingsEffectBlurAdaptive& ot
 {
     return FamilyComparison::IsEqual(m_radius, other.m_radius)
         && FamilyComparison::IsEqual(m_sigma, other.m_sigma);
-}
-
-bool SettingsEffectBlurAdaptive::operator!=(const SettingsEffectBlurAdaptive& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

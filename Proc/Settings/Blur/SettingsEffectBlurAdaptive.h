@@ -2,14 +2,14 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <string>
 
 namespace Orvane::Proc {
 
 /// Adaptive blur, strongest away from edges.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectBlurAdaptive : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectBlurAdaptive : public SettingsImpl<SettingsEffectBlurAdaptive>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_BLUR_ADAPTIVE"};
@@ -19,13 +19,9 @@ public:
     ~SettingsEffectBlurAdaptive() override;
     SettingsEffectBlurAdaptive& operator=(const SettingsEffectBlurAdaptive& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectBlurAdaptive& other) const;
-    bool operator!=(const SettingsEffectBlurAdaptive& other) const;
 
     double GetRadius() const { return m_radius; }
     void SetRadius(double radius) { m_radius = radius; }

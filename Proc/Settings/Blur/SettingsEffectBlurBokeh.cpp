@@ -13,21 +13,6 @@ SettingsEffectBlurBokeh::SettingsEffectBlurBokeh(const SettingsEffectBlurBokeh& 
 SettingsEffectBlurBokeh::~SettingsEffectBlurBokeh() = default;
 SettingsEffectBlurBokeh& SettingsEffectBlurBokeh::operator=(const SettingsEffectBlurBokeh& other) = default;
 
-const std::string& SettingsEffectBlurBokeh::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectBlurBokeh::Clone() const
-{
-    return new SettingsEffectBlurBokeh(*this);
-}
-
-bool SettingsEffectBlurBokeh::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectBlurBokeh&>(other);
-}
-
 bool SettingsEffectBlurBokeh::IsEmpty() const
 {
     return m_bokeh.IsEmpty() || FamilyComparison::IsZero(m_size) || FamilyComparison::IsZero(m_strength);
@@ -43,11 +28,6 @@ bool SettingsEffectBlurBokeh::operator==(const SettingsEffectBlurBokeh& other) c
         && FamilyComparison::IsEqual(m_threshold, other.m_threshold)
         && FamilyComparison::IsEqual(m_bokehThreshold, other.m_bokehThreshold)
         && FamilyComparison::IsEqual(m_imageThreshold, other.m_imageThreshold);
-}
-
-bool SettingsEffectBlurBokeh::operator!=(const SettingsEffectBlurBokeh& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 #include "Proc/Settings/Mask/SettingsEffectVideoGenerator.h"
 
 #include <string>
@@ -11,7 +11,7 @@ namespace Orvane::Proc {
 
 /// Bokeh blur: bright spots take the shape of a stock bokeh picture. Without
 /// a picture, a size or a strength the frame stays as it is.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectBlurBokeh : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectBlurBokeh : public SettingsImpl<SettingsEffectBlurBokeh>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_BLUR_BOKEH"};
@@ -21,13 +21,9 @@ public:
     ~SettingsEffectBlurBokeh() override;
     SettingsEffectBlurBokeh& operator=(const SettingsEffectBlurBokeh& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectBlurBokeh& other) const;
-    bool operator!=(const SettingsEffectBlurBokeh& other) const;
 
     const SettingsEffectVideoGenerator& GetBokeh() const { return m_bokeh; }
     void SetBokeh(const SettingsEffectVideoGenerator& bokeh) { m_bokeh = bokeh; }

@@ -9,21 +9,6 @@ SettingsEffectBlurMotion::SettingsEffectBlurMotion(const SettingsEffectBlurMotio
 SettingsEffectBlurMotion::~SettingsEffectBlurMotion() = default;
 SettingsEffectBlurMotion& SettingsEffectBlurMotion::operator=(const SettingsEffectBlurMotion& other) = default;
 
-const std::string& SettingsEffectBlurMotion::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectBlurMotion::Clone() const
-{
-    return new SettingsEffectBlurMotion(*this);
-}
-
-bool SettingsEffectBlurMotion::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectBlurMotion&>(other);
-}
-
 bool SettingsEffectBlurMotion::IsEmpty() const
 {
     return m_radius == 0;
@@ -34,11 +19,6 @@ bool SettingsEffectBlurMotion::operator==(const SettingsEffectBlurMotion& other)
     return FamilyComparison::IsEqual(m_radius, other.m_radius)
         && FamilyComparison::IsEqual(m_sigma, other.m_sigma)
         && FamilyComparison::IsEqual(m_angle, other.m_angle);
-}
-
-bool SettingsEffectBlurMotion::operator!=(const SettingsEffectBlurMotion& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <string>
@@ -10,7 +10,7 @@
 namespace Orvane::Proc {
 
 /// Motion blur of the given radius and sigma along a direction in degrees.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectBlurMotion : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectBlurMotion : public SettingsImpl<SettingsEffectBlurMotion>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_BLUR_MOTION"};
@@ -20,13 +20,9 @@ public:
     ~SettingsEffectBlurMotion() override;
     SettingsEffectBlurMotion& operator=(const SettingsEffectBlurMotion& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectBlurMotion& other) const;
-    bool operator!=(const SettingsEffectBlurMotion& other) const;
 
     int32_t GetRadius() const { return m_radius; }
     void SetRadius(int32_t radius) { m_radius = radius; }

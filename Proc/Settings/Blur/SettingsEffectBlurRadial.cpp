@@ -15,21 +15,6 @@ SettingsEffectBlurRadial::SettingsEffectBlurRadial(const SettingsEffectBlurRadia
 SettingsEffectBlurRadial::~SettingsEffectBlurRadial() = default;
 SettingsEffectBlurRadial& SettingsEffectBlurRadial::operator=(const SettingsEffectBlurRadial& other) = default;
 
-const std::string& SettingsEffectBlurRadial::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectBlurRadial::Clone() const
-{
-    return new SettingsEffectBlurRadial(*this);
-}
-
-bool SettingsEffectBlurRadial::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectBlurRadial&>(other);
-}
-
 bool SettingsEffectBlurRadial::IsEmpty() const
 {
     if (m_mode == Mode::Trace)
@@ -56,11 +41,6 @@ bool SettingsEffectBlurRadial::operator==(const SettingsEffectBlurRadial& other)
     // error info.
     boost::throw_exception(boost::enable_error_info(std::logic_error("Unknown mode"))
                            << TagCallStack(GetCallStack()));
-}
-
-bool SettingsEffectBlurRadial::operator!=(const SettingsEffectBlurRadial& other) const
-{
-    return !(*this == other);
 }
 
 void SettingsEffectBlurRadial::SetSteps(const std::vector<TraceItem>& steps)

@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <string>
@@ -14,7 +14,7 @@ namespace Orvane::Proc {
 /// point (X, Y) with a twist of Angle, a straight blur along Angle, or a blur
 /// along a trace of steps. Comparison and emptiness look only at the
 /// parameters of the mode, so changing an unused one never re-runs the effect.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectBlurRadial : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectBlurRadial : public SettingsImpl<SettingsEffectBlurRadial>
 {
 public:
     enum Mode : int32_t
@@ -44,9 +44,6 @@ public:
     ~SettingsEffectBlurRadial() override;
     SettingsEffectBlurRadial& operator=(const SettingsEffectBlurRadial& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     /// With the trace mode, empty when the trace has no step; with any other
     /// mode (an unknown one too), when Strength is near zero.
     bool IsEmpty() const override;
@@ -54,7 +51,6 @@ public:
     /// Throws std::logic_error "Unknown mode" when both objects share a mode
     /// other than the three known ones.
     bool operator==(const SettingsEffectBlurRadial& other) const;
-    bool operator!=(const SettingsEffectBlurRadial& other) const;
 
     Mode GetMode() const { return m_mode; }
     void SetMode(Mode mode) { m_mode = mode; }

@@ -9,21 +9,6 @@ SettingsEffectCharcoal::SettingsEffectCharcoal(const SettingsEffectCharcoal& oth
 SettingsEffectCharcoal::~SettingsEffectCharcoal() = default;
 SettingsEffectCharcoal& SettingsEffectCharcoal::operator=(const SettingsEffectCharcoal& other) = default;
 
-const std::string& SettingsEffectCharcoal::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectCharcoal::Clone() const
-{
-    return new SettingsEffectCharcoal(*this);
-}
-
-bool SettingsEffectCharcoal::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectCharcoal&>(other);
-}
-
 bool SettingsEffectCharcoal::IsEmpty() const
 {
     return m_radius == 0;
@@ -33,11 +18,6 @@ bool SettingsEffectCharcoal::operator==(const SettingsEffectCharcoal& other) con
 {
     return FamilyComparison::IsEqual(m_radius, other.m_radius)
         && FamilyComparison::IsEqual(m_sigma, other.m_sigma);
-}
-
-bool SettingsEffectCharcoal::operator!=(const SettingsEffectCharcoal& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

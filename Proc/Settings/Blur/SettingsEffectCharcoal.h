@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,7 @@ namespace Orvane::Proc {
 
 /// Charcoal drawing: edges traced with the given radius and sigma. A radius of 0 leaves the
 /// frame as it is.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectCharcoal : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectCharcoal : public SettingsImpl<SettingsEffectCharcoal>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_CHARCOAL"};
@@ -21,13 +21,9 @@ public:
     ~SettingsEffectCharcoal() override;
     SettingsEffectCharcoal& operator=(const SettingsEffectCharcoal& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectCharcoal& other) const;
-    bool operator!=(const SettingsEffectCharcoal& other) const;
 
     int32_t GetRadius() const { return m_radius; }
     void SetRadius(int32_t radius) { m_radius = radius; }

@@ -9,21 +9,6 @@ SettingsEffectColoredGlass::SettingsEffectColoredGlass(const SettingsEffectColor
 SettingsEffectColoredGlass::~SettingsEffectColoredGlass() = default;
 SettingsEffectColoredGlass& SettingsEffectColoredGlass::operator=(const SettingsEffectColoredGlass& other) = default;
 
-const std::string& SettingsEffectColoredGlass::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectColoredGlass::Clone() const
-{
-    return new SettingsEffectColoredGlass(*this);
-}
-
-bool SettingsEffectColoredGlass::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectColoredGlass&>(other);
-}
-
 bool SettingsEffectColoredGlass::IsEmpty() const
 {
     return m_alpha == 0;
@@ -33,11 +18,6 @@ bool SettingsEffectColoredGlass::operator==(const SettingsEffectColoredGlass& ot
 {
     return FamilyComparison::IsEqual(m_color, other.m_color)
         && FamilyComparison::IsEqual(m_alpha, other.m_alpha);
-}
-
-bool SettingsEffectColoredGlass::operator!=(const SettingsEffectColoredGlass& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

@@ -3,7 +3,7 @@
 #include "SettingsGlimmoraExport.h"
 
 #include "ParamCore/Color.h"
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <string>
@@ -12,7 +12,7 @@ namespace Orvane::Proc {
 
 /// Coloured glass laid over the frame at an opacity of Alpha; 0 leaves the
 /// frame as it is.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectColoredGlass : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectColoredGlass : public SettingsImpl<SettingsEffectColoredGlass>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_COLORED_GLASS"};
@@ -22,13 +22,9 @@ public:
     ~SettingsEffectColoredGlass() override;
     SettingsEffectColoredGlass& operator=(const SettingsEffectColoredGlass& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectColoredGlass& other) const;
-    bool operator!=(const SettingsEffectColoredGlass& other) const;
 
     const Proc::Color& GetColor() const { return m_color; }
     void SetColor(const Proc::Color& color) { m_color = color; }

@@ -13,16 +13,6 @@ SettingsEffectDirectionalAreaDeformation::SettingsEffectDirectionalAreaDeformati
 SettingsEffectDirectionalAreaDeformation::~SettingsEffectDirectionalAreaDeformation() = default;
 SettingsEffectDirectionalAreaDeformation& SettingsEffectDirectionalAreaDeformation::operator=(const SettingsEffectDirectionalAreaDeformation& other) = default;
 
-const std::string& SettingsEffectDirectionalAreaDeformation::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectDirectionalAreaDeformation::Clone() const
-{
-    return new SettingsEffectDirectionalAreaDeformation(*this);
-}
-
 bool SettingsEffectDirectionalAreaDeformation::IsEmpty() const
 {
     return FamilyComparison::IsZero(m_strength);
@@ -36,11 +26,6 @@ bool SettingsEffectDirectionalAreaDeformation::operator==(const SettingsEffectDi
         && FamilyComparison::IsEqual(m_toX, other.m_toX)
         && FamilyComparison::IsEqual(m_toY, other.m_toY)
         && FamilyComparison::IsEqual(m_size, other.m_size);
-}
-
-bool SettingsEffectDirectionalAreaDeformation::operator!=(const SettingsEffectDirectionalAreaDeformation& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

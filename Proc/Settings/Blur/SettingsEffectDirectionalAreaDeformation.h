@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,8 @@ namespace Orvane::Proc {
 
 /// Pushes an area of the given size from one point towards another. IsEqualTo
 /// keeps the base answer; only operator== looks at the fields.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectDirectionalAreaDeformation : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectDirectionalAreaDeformation
+    : public SettingsImpl<SettingsEffectDirectionalAreaDeformation>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_DIRECTIONAL_AREA_DEFORMATION"};
@@ -21,12 +22,10 @@ public:
     ~SettingsEffectDirectionalAreaDeformation() override;
     SettingsEffectDirectionalAreaDeformation& operator=(const SettingsEffectDirectionalAreaDeformation& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
+    bool IsEqualTo(const Settings& other) const override { return Settings::IsEqualTo(other); }
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectDirectionalAreaDeformation& other) const;
-    bool operator!=(const SettingsEffectDirectionalAreaDeformation& other) const;
 
     double GetStrength() const { return m_strength; }
     void SetStrength(double strength) { m_strength = strength; }

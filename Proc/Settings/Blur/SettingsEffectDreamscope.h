@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <string>
@@ -12,7 +12,7 @@ namespace Orvane::Proc {
 /// Style transfer by a stored model. Only the model's name, its 64-bit flag and
 /// the working size decide the result's identity; the file suffix and the
 /// denoise parameters are not compared.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectDreamscope : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectDreamscope : public SettingsImpl<SettingsEffectDreamscope>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_DREAMSCOPE"};
@@ -22,13 +22,9 @@ public:
     ~SettingsEffectDreamscope() override;
     SettingsEffectDreamscope& operator=(const SettingsEffectDreamscope& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectDreamscope& other) const;
-    bool operator!=(const SettingsEffectDreamscope& other) const;
 
     std::string GetModelName() const { return m_modelName; }
     void SetModelName(const std::string& modelName) { m_modelName = modelName; }

@@ -13,21 +13,6 @@ SettingsEffectGuidedFilter::SettingsEffectGuidedFilter(const SettingsEffectGuide
 SettingsEffectGuidedFilter::~SettingsEffectGuidedFilter() = default;
 SettingsEffectGuidedFilter& SettingsEffectGuidedFilter::operator=(const SettingsEffectGuidedFilter& other) = default;
 
-const std::string& SettingsEffectGuidedFilter::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectGuidedFilter::Clone() const
-{
-    return new SettingsEffectGuidedFilter(*this);
-}
-
-bool SettingsEffectGuidedFilter::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectGuidedFilter&>(other);
-}
-
 bool SettingsEffectGuidedFilter::IsEmpty() const
 {
     return m_radius == 0 || FamilyComparison::IsZero(m_epsilon) || m_depth == 0;
@@ -38,11 +23,6 @@ bool SettingsEffectGuidedFilter::operator==(const SettingsEffectGuidedFilter& ot
     return FamilyComparison::IsEqual(m_radius, other.m_radius)
         && FamilyComparison::IsEqual(m_depth, other.m_depth)
         && FamilyComparison::IsEqual(m_epsilon, other.m_epsilon);
-}
-
-bool SettingsEffectGuidedFilter::operator!=(const SettingsEffectGuidedFilter& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

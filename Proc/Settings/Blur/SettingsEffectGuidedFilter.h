@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,7 @@ namespace Orvane::Proc {
 
 /// Edge-preserving guided filter. Its default epsilon 1e-5 lies within the
 /// family's zero tolerance, so the default object is empty.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectGuidedFilter : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectGuidedFilter : public SettingsImpl<SettingsEffectGuidedFilter>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_GUIDED_FILTER"};
@@ -21,13 +21,9 @@ public:
     ~SettingsEffectGuidedFilter() override;
     SettingsEffectGuidedFilter& operator=(const SettingsEffectGuidedFilter& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectGuidedFilter& other) const;
-    bool operator!=(const SettingsEffectGuidedFilter& other) const;
 
     int32_t GetRadius() const { return m_radius; }
     void SetRadius(int32_t radius) { m_radius = radius; }

@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <string>
@@ -10,7 +10,7 @@
 namespace Orvane::Proc {
 
 /// Implode or explode the centre of the frame by a strength in percent.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectImplode : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectImplode : public SettingsImpl<SettingsEffectImplode>
 {
 public:
     /// Mode 0 pulls the centre in by Strength / 100; any other mode pushes it
@@ -28,13 +28,9 @@ public:
     ~SettingsEffectImplode() override;
     SettingsEffectImplode& operator=(const SettingsEffectImplode& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectImplode& other) const;
-    bool operator!=(const SettingsEffectImplode& other) const;
 
     double GetStrength() const { return m_strength; }
     void SetStrength(double strength) { m_strength = strength; }

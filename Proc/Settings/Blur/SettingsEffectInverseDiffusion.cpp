@@ -12,16 +12,6 @@ SettingsEffectInverseDiffusion::SettingsEffectInverseDiffusion(const SettingsEff
 SettingsEffectInverseDiffusion::~SettingsEffectInverseDiffusion() = default;
 SettingsEffectInverseDiffusion& SettingsEffectInverseDiffusion::operator=(const SettingsEffectInverseDiffusion& other) = default;
 
-const std::string& SettingsEffectInverseDiffusion::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectInverseDiffusion::Clone() const
-{
-    return new SettingsEffectInverseDiffusion(*this);
-}
-
 bool SettingsEffectInverseDiffusion::IsEmpty() const
 {
     return FamilyComparison::IsZero(m_amplitude);
@@ -35,11 +25,6 @@ bool SettingsEffectInverseDiffusion::operator==(const SettingsEffectInverseDiffu
         return true;
     return FamilyComparison::IsEqual(m_edge, other.m_edge) && FamilyComparison::IsEqual(m_alpha, other.m_alpha)
         && FamilyComparison::IsEqual(m_sigma, other.m_sigma);
-}
-
-bool SettingsEffectInverseDiffusion::operator!=(const SettingsEffectInverseDiffusion& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <string>
@@ -12,7 +12,7 @@ namespace Orvane::Proc {
 /// Sharpening by inverse diffusion. Algorithm 0 reads only the amplitude, so
 /// edge, alpha and sigma count only for the other algorithms. IsEqualTo keeps
 /// the base answer; only operator== looks at the fields.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectInverseDiffusion : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectInverseDiffusion : public SettingsImpl<SettingsEffectInverseDiffusion>
 {
 public:
     enum Algorithm : int32_t
@@ -28,12 +28,10 @@ public:
     ~SettingsEffectInverseDiffusion() override;
     SettingsEffectInverseDiffusion& operator=(const SettingsEffectInverseDiffusion& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
+    bool IsEqualTo(const Settings& other) const override { return Settings::IsEqualTo(other); }
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectInverseDiffusion& other) const;
-    bool operator!=(const SettingsEffectInverseDiffusion& other) const;
 
     Algorithm GetAlgorithm() const { return m_algorithm; }
     void SetAlgorithm(Algorithm algorithm) { m_algorithm = algorithm; }

@@ -14,21 +14,6 @@ SettingsEffectMorphology::SettingsEffectMorphology(const SettingsEffectMorpholog
 SettingsEffectMorphology::~SettingsEffectMorphology() = default;
 SettingsEffectMorphology& SettingsEffectMorphology::operator=(const SettingsEffectMorphology& other) = default;
 
-const std::string& SettingsEffectMorphology::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectMorphology::Clone() const
-{
-    return new SettingsEffectMorphology(*this);
-}
-
-bool SettingsEffectMorphology::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectMorphology&>(other);
-}
-
 bool SettingsEffectMorphology::IsEmpty() const
 {
     return m_iterations == 0 || m_operation == Operation::None;
@@ -40,11 +25,6 @@ bool SettingsEffectMorphology::operator==(const SettingsEffectMorphology& other)
         && FamilyComparison::IsEqual(m_iterations, other.m_iterations)
         && FamilyComparison::IsEqual(m_kernel, other.m_kernel)
         && FamilyComparison::IsEqual(m_kernelSize, other.m_kernelSize);
-}
-
-bool SettingsEffectMorphology::operator!=(const SettingsEffectMorphology& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

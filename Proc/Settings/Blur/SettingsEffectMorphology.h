@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <string>
@@ -10,7 +10,7 @@
 namespace Orvane::Proc {
 
 /// A morphology operation run a number of times with a structuring kernel.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectMorphology : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectMorphology : public SettingsImpl<SettingsEffectMorphology>
 {
 public:
     enum Operation : int32_t
@@ -37,13 +37,9 @@ public:
     ~SettingsEffectMorphology() override;
     SettingsEffectMorphology& operator=(const SettingsEffectMorphology& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectMorphology& other) const;
-    bool operator!=(const SettingsEffectMorphology& other) const;
 
     Operation GetOperation() const { return m_operation; }
     void SetOperation(Operation operation) { m_operation = operation; }

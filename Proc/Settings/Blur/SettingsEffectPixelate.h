@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 #include "ParamCore/SettingsResizer.h"
 
 #include <string>
@@ -13,7 +13,7 @@ namespace Orvane::Proc {
 /// resize methods. Unlike the rest of the family its tests are one-sided or
 /// strict: any strength below 1e-5 (negative ones too) is empty, and two
 /// strengths are equal only when they differ by strictly less than 1e-5.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectPixelate : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectPixelate : public SettingsImpl<SettingsEffectPixelate>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_PIXELATE"};
@@ -23,13 +23,9 @@ public:
     ~SettingsEffectPixelate() override;
     SettingsEffectPixelate& operator=(const SettingsEffectPixelate& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectPixelate& other) const;
-    bool operator!=(const SettingsEffectPixelate& other) const;
 
     double GetStrength() const { return m_strength; }
     void SetStrength(double strength) { m_strength = strength; }

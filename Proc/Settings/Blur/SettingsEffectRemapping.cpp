@@ -11,29 +11,9 @@ SettingsEffectRemapping::SettingsEffectRemapping(const SettingsEffectRemapping& 
 SettingsEffectRemapping::~SettingsEffectRemapping() = default;
 SettingsEffectRemapping& SettingsEffectRemapping::operator=(const SettingsEffectRemapping& other) = default;
 
-const std::string& SettingsEffectRemapping::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectRemapping::Clone() const
-{
-    return new SettingsEffectRemapping(*this);
-}
-
-bool SettingsEffectRemapping::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectRemapping&>(other);
-}
-
 bool SettingsEffectRemapping::operator==(const SettingsEffectRemapping& other) const
 {
     return false;
-}
-
-bool SettingsEffectRemapping::operator!=(const SettingsEffectRemapping& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,7 +14,7 @@ namespace Orvane::Proc {
 /// Moves every pixel to the position a caller-supplied function gives. Two
 /// functions cannot be compared, so two objects never compare equal, not even
 /// an object with itself; the effect therefore always counts as changed.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectRemapping : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectRemapping : public SettingsImpl<SettingsEffectRemapping>
 {
 public:
     /// Maps a pixel position (x, y) to the source position to read.
@@ -28,12 +28,7 @@ public:
     ~SettingsEffectRemapping() override;
     SettingsEffectRemapping& operator=(const SettingsEffectRemapping& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
-
     bool operator==(const SettingsEffectRemapping& other) const;
-    bool operator!=(const SettingsEffectRemapping& other) const;
 
     const Function& GetFunction() const { return m_function; }
     void SetFunction(const Function& function) { m_function = function; }

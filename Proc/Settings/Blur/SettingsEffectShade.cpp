@@ -9,31 +9,11 @@ SettingsEffectShade::SettingsEffectShade(const SettingsEffectShade& other) = def
 SettingsEffectShade::~SettingsEffectShade() = default;
 SettingsEffectShade& SettingsEffectShade::operator=(const SettingsEffectShade& other) = default;
 
-const std::string& SettingsEffectShade::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectShade::Clone() const
-{
-    return new SettingsEffectShade(*this);
-}
-
-bool SettingsEffectShade::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectShade&>(other);
-}
-
 bool SettingsEffectShade::operator==(const SettingsEffectShade& other) const
 {
     return FamilyComparison::IsEqual(m_colored, other.m_colored)
         && FamilyComparison::IsEqual(m_azimuth, other.m_azimuth)
         && FamilyComparison::IsEqual(m_elevation, other.m_elevation);
-}
-
-bool SettingsEffectShade::operator!=(const SettingsEffectShade& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

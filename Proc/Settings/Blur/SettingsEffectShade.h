@@ -2,14 +2,14 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <string>
 
 namespace Orvane::Proc {
 
 /// Shading by a light from the given azimuth and elevation, in colour or grey.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectShade : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectShade : public SettingsImpl<SettingsEffectShade>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_SHADE"};
@@ -19,12 +19,7 @@ public:
     ~SettingsEffectShade() override;
     SettingsEffectShade& operator=(const SettingsEffectShade& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
-
     bool operator==(const SettingsEffectShade& other) const;
-    bool operator!=(const SettingsEffectShade& other) const;
 
     bool GetColored() const { return m_colored; }
     void SetColored(bool colored) { m_colored = colored; }

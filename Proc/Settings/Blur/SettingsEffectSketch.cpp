@@ -19,31 +19,11 @@ SettingsEffectSketch::SettingsEffectSketch(const SettingsEffectSketch& other) = 
 SettingsEffectSketch::~SettingsEffectSketch() = default;
 SettingsEffectSketch& SettingsEffectSketch::operator=(const SettingsEffectSketch& other) = default;
 
-const std::string& SettingsEffectSketch::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectSketch::Clone() const
-{
-    return new SettingsEffectSketch(*this);
-}
-
-bool SettingsEffectSketch::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectSketch&>(other);
-}
-
 bool SettingsEffectSketch::operator==(const SettingsEffectSketch& other) const
 {
     return m_color == other.m_color && m_noiseSettings == other.m_noiseSettings
         && m_motionSettings == other.m_motionSettings && m_charcoalSettings == other.m_charcoalSettings
         && m_composeSettings == other.m_composeSettings;
-}
-
-bool SettingsEffectSketch::operator!=(const SettingsEffectSketch& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

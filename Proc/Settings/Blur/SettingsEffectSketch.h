@@ -3,8 +3,8 @@
 #include "SettingsGlimmoraExport.h"
 
 #include "ParamCore/Color.h"
-#include "ParamCore/Settings.h"
 #include "ParamCore/SettingsEffectNoiseVideo.h"
+#include "ParamCore/SettingsImpl.h"
 #include "Proc/Settings/Blur/SettingsEffectBlurRadial.h"
 #include "Proc/Settings/Blur/SettingsEffectCharcoal.h"
 #include "Proc/Settings/Mask/SettingsEffectCompose.h"
@@ -16,7 +16,7 @@ namespace Orvane::Proc {
 /// Pencil sketch, made of a noise, a motion blur, a charcoal tracing and a
 /// composition in the sketch colour. The member parameter objects are changed
 /// in place through the non-constant getters. The effect always runs.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectSketch : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectSketch : public SettingsImpl<SettingsEffectSketch>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_SKETCH"};
@@ -26,15 +26,10 @@ public:
     ~SettingsEffectSketch() override;
     SettingsEffectSketch& operator=(const SettingsEffectSketch& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
-
     /// Compares in the order colour, noise, motion, charcoal, compose and stops
     /// at the first difference; the motion comparison throws "Unknown mode" for
     /// a shared unknown radial-blur mode.
     bool operator==(const SettingsEffectSketch& other) const;
-    bool operator!=(const SettingsEffectSketch& other) const;
 
     const Proc::Color& GetColor() const { return m_color; }
     void SetColor(const Proc::Color& color) { m_color = color; }

@@ -13,21 +13,6 @@ SettingsEffectTexture::SettingsEffectTexture(const SettingsEffectTexture& other)
 SettingsEffectTexture::~SettingsEffectTexture() = default;
 SettingsEffectTexture& SettingsEffectTexture::operator=(const SettingsEffectTexture& other) = default;
 
-const std::string& SettingsEffectTexture::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectTexture::Clone() const
-{
-    return new SettingsEffectTexture(*this);
-}
-
-bool SettingsEffectTexture::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectTexture&>(other);
-}
-
 bool SettingsEffectTexture::IsEmpty() const
 {
     return m_texture.IsEmpty() || FamilyComparison::IsZero(m_alpha);
@@ -38,11 +23,6 @@ bool SettingsEffectTexture::operator==(const SettingsEffectTexture& other) const
     return FamilyComparison::IsEqual(m_alpha, other.m_alpha) && FamilyComparison::IsEqual(m_posX, other.m_posX)
         && FamilyComparison::IsEqual(m_posY, other.m_posY) && m_resizeMode == other.m_resizeMode
         && m_texture == other.m_texture && m_flip == other.m_flip && m_transpose == other.m_transpose;
-}
-
-bool SettingsEffectTexture::operator!=(const SettingsEffectTexture& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

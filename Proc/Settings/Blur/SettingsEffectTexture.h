@@ -2,9 +2,9 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
 #include "ParamCore/SettingsEffectFlip.h"
 #include "ParamCore/SettingsEffectTranspose.h"
+#include "ParamCore/SettingsImpl.h"
 #include "Proc/Settings/Mask/SettingsEffectVideoGenerator.h"
 
 #include <cstdint>
@@ -14,7 +14,7 @@ namespace Orvane::Proc {
 
 /// Lays a stock texture over the frame at an opacity of Alpha, placed at
 /// (PosX, PosY) as fractions of the frame and flipped or transposed first.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectTexture : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectTexture : public SettingsImpl<SettingsEffectTexture>
 {
 public:
     enum ResizeMode : int32_t
@@ -30,13 +30,9 @@ public:
     ~SettingsEffectTexture() override;
     SettingsEffectTexture& operator=(const SettingsEffectTexture& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectTexture& other) const;
-    bool operator!=(const SettingsEffectTexture& other) const;
 
     ResizeMode GetResizeMode() const { return m_resizeMode; }
     void SetResizeMode(ResizeMode resizeMode) { m_resizeMode = resizeMode; }

@@ -12,21 +12,6 @@ SettingsEffectTiltShift::SettingsEffectTiltShift(const SettingsEffectTiltShift& 
 SettingsEffectTiltShift::~SettingsEffectTiltShift() = default;
 SettingsEffectTiltShift& SettingsEffectTiltShift::operator=(const SettingsEffectTiltShift& other) = default;
 
-const std::string& SettingsEffectTiltShift::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectTiltShift::Clone() const
-{
-    return new SettingsEffectTiltShift(*this);
-}
-
-bool SettingsEffectTiltShift::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectTiltShift&>(other);
-}
-
 bool SettingsEffectTiltShift::IsEmpty() const
 {
     return (m_blur == 0 && m_sharpen == 0) || m_alpha.IsForegroundOnly();
@@ -35,11 +20,6 @@ bool SettingsEffectTiltShift::IsEmpty() const
 bool SettingsEffectTiltShift::operator==(const SettingsEffectTiltShift& other) const
 {
     return IsAlphaEqual(other) && IsBlurEqual(other);
-}
-
-bool SettingsEffectTiltShift::operator!=(const SettingsEffectTiltShift& other) const
-{
-    return !(*this == other);
 }
 
 bool SettingsEffectTiltShift::IsAlphaEqual(const SettingsEffectTiltShift& other) const

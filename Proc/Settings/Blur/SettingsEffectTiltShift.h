@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 #include "Proc/Settings/Mask/SettingsEffectShapeMask.h"
 
 #include <cstdint>
@@ -13,7 +13,7 @@ namespace Orvane::Proc {
 /// Tilt-shift: the frame is blurred (and sharpened) where the mask is not 0.
 /// The mask is 0 inside its shape and 255 outside, so with no blur and no
 /// sharpening, or with a shape that covers the whole frame, nothing changes.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectTiltShift : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectTiltShift : public SettingsImpl<SettingsEffectTiltShift>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_TILT_SHIFT"};
@@ -23,13 +23,9 @@ public:
     ~SettingsEffectTiltShift() override;
     SettingsEffectTiltShift& operator=(const SettingsEffectTiltShift& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectTiltShift& other) const;
-    bool operator!=(const SettingsEffectTiltShift& other) const;
 
     const SettingsEffectShapeMask& GetAlpha() const { return m_alpha; }
     void SetAlpha(const SettingsEffectShapeMask& alpha) { m_alpha = alpha; }

@@ -3,7 +3,7 @@
 #include "SettingsGlimmoraExport.h"
 
 #include "ParamCore/Color.h"
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 #include "Proc/Settings/Mask/SettingsEffectShapeMask.h"
 
 #include <string>
@@ -13,7 +13,7 @@ namespace Orvane::Proc {
 /// Vignette: the colour is laid over the frame where the mask is not 0. The
 /// mask is 0 inside its shape and 255 outside, so a shape that covers the
 /// whole frame changes nothing.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectVignette : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectVignette : public SettingsImpl<SettingsEffectVignette>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_VIGNETTE"};
@@ -23,13 +23,9 @@ public:
     ~SettingsEffectVignette() override;
     SettingsEffectVignette& operator=(const SettingsEffectVignette& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectVignette& other) const;
-    bool operator!=(const SettingsEffectVignette& other) const;
 
     const SettingsEffectShapeMask& GetAlpha() const { return m_alpha; }
     void SetAlpha(const SettingsEffectShapeMask& alpha) { m_alpha = alpha; }

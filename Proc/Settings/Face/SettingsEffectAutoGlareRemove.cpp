@@ -8,21 +8,6 @@ SettingsEffectAutoGlareRemove::SettingsEffectAutoGlareRemove(const SettingsEffec
 SettingsEffectAutoGlareRemove& SettingsEffectAutoGlareRemove::operator=(const SettingsEffectAutoGlareRemove& other) = default;
 SettingsEffectAutoGlareRemove::~SettingsEffectAutoGlareRemove() = default;
 
-const std::string& SettingsEffectAutoGlareRemove::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectAutoGlareRemove::Clone() const
-{
-    return new SettingsEffectAutoGlareRemove(*this);
-}
-
-bool SettingsEffectAutoGlareRemove::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectAutoGlareRemove&>(other);
-}
-
 bool SettingsEffectAutoGlareRemove::IsEmpty() const
 {
     return m_face.IsEmpty();
@@ -31,11 +16,6 @@ bool SettingsEffectAutoGlareRemove::IsEmpty() const
 bool SettingsEffectAutoGlareRemove::operator==(const SettingsEffectAutoGlareRemove& other) const
 {
     return m_face == other.m_face;
-}
-
-bool SettingsEffectAutoGlareRemove::operator!=(const SettingsEffectAutoGlareRemove& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

@@ -2,13 +2,13 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 #include "Proc/Settings/Face/Face.h"
 
 namespace Orvane::Proc {
 
 /// Frees the skin of one face from glare.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectAutoGlareRemove : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectAutoGlareRemove : public SettingsImpl<SettingsEffectAutoGlareRemove>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_AUTO_GLARE_REMOVE"};
@@ -19,14 +19,10 @@ public:
     SettingsEffectAutoGlareRemove& operator=(const SettingsEffectAutoGlareRemove& other);
     ~SettingsEffectAutoGlareRemove() override;
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     /// The face is not usable (one of its point lists is empty).
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectAutoGlareRemove& other) const;
-    bool operator!=(const SettingsEffectAutoGlareRemove& other) const;
 
     const Face& GetFace() const { return m_face; }
     void SetFace(const Face& face) { m_face = face; }

@@ -7,27 +7,12 @@ SettingsEffectDrawFace::SettingsEffectDrawFace(const SettingsEffectDrawFace& oth
 SettingsEffectDrawFace& SettingsEffectDrawFace::operator=(const SettingsEffectDrawFace& other) = default;
 SettingsEffectDrawFace::~SettingsEffectDrawFace() = default;
 
-const std::string& SettingsEffectDrawFace::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectDrawFace::Clone() const
-{
-    return new SettingsEffectDrawFace(*this);
-}
-
 bool SettingsEffectDrawFace::operator==(const SettingsEffectDrawFace& other) const
 {
     return m_faces == other.m_faces && m_thickness == other.m_thickness && m_colorOutline == other.m_colorOutline
            && m_colorEyebrows == other.m_colorEyebrows && m_colorNose == other.m_colorNose
            && m_colorEyes == other.m_colorEyes && m_colorMouthOuter == other.m_colorMouthOuter
            && m_colorMouthInner == other.m_colorMouthInner && m_colorRect == other.m_colorRect;
-}
-
-bool SettingsEffectDrawFace::operator!=(const SettingsEffectDrawFace& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

@@ -3,7 +3,7 @@
 #include "SettingsGlimmoraExport.h"
 
 #include "ParamCore/Color.h"
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 #include "Proc/Settings/Face/Face.h"
 
 #include <vector>
@@ -12,7 +12,7 @@ namespace Orvane::Proc {
 
 /// Draws the landmarks of faces, each part in its own colour, and the
 /// rectangle of each face. Keeps the framework's IsEqualTo and IsEmpty.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectDrawFace : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectDrawFace : public SettingsImpl<SettingsEffectDrawFace>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_DRAW_FACE"};
@@ -23,11 +23,9 @@ public:
     SettingsEffectDrawFace& operator=(const SettingsEffectDrawFace& other);
     ~SettingsEffectDrawFace() override;
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
+    bool IsEqualTo(const Settings& other) const override { return Settings::IsEqualTo(other); }
 
     bool operator==(const SettingsEffectDrawFace& other) const;
-    bool operator!=(const SettingsEffectDrawFace& other) const;
 
     const std::vector<Face>& GetFaces() const { return m_faces; }
     void SetFaces(const std::vector<Face>& faces) { m_faces = faces; }

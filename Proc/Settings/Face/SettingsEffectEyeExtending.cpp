@@ -9,21 +9,6 @@ SettingsEffectEyeExtending::SettingsEffectEyeExtending(const SettingsEffectEyeEx
 SettingsEffectEyeExtending& SettingsEffectEyeExtending::operator=(const SettingsEffectEyeExtending& other) = default;
 SettingsEffectEyeExtending::~SettingsEffectEyeExtending() = default;
 
-const std::string& SettingsEffectEyeExtending::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectEyeExtending::Clone() const
-{
-    return new SettingsEffectEyeExtending(*this);
-}
-
-bool SettingsEffectEyeExtending::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectEyeExtending&>(other);
-}
-
 bool SettingsEffectEyeExtending::IsEmpty() const
 {
     return m_eyes.IsEmpty();
@@ -32,11 +17,6 @@ bool SettingsEffectEyeExtending::IsEmpty() const
 bool SettingsEffectEyeExtending::operator==(const SettingsEffectEyeExtending& other) const
 {
     return m_eyes == other.m_eyes && FamilyComparison::IsEqual(m_strength, other.m_strength);
-}
-
-bool SettingsEffectEyeExtending::operator!=(const SettingsEffectEyeExtending& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

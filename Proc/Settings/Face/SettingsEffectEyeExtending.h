@@ -2,13 +2,13 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 #include "Proc/Settings/Face/Face.h"
 
 namespace Orvane::Proc {
 
 /// Enlarges both eyes of a face.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectEyeExtending : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectEyeExtending : public SettingsImpl<SettingsEffectEyeExtending>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_EYE_EXTENDING"};
@@ -19,14 +19,10 @@ public:
     SettingsEffectEyeExtending& operator=(const SettingsEffectEyeExtending& other);
     ~SettingsEffectEyeExtending() override;
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     /// Either eye contour is empty; the strength does not count.
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectEyeExtending& other) const;
-    bool operator!=(const SettingsEffectEyeExtending& other) const;
 
     const Face::Eyes& GetEyes() const { return m_eyes; }
     /// Replaces both eyes, pupils included.

@@ -2,6 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
+#include "ParamCore/SettingsImpl.h"
 #include "Proc/Settings/Face/Face.h"
 #include "Proc/Settings/Neural/BaseSettingsModelFile.h"
 
@@ -13,7 +14,8 @@ namespace Orvane::Proc {
 /// Finds faces and their landmarks. The faces are the effect's result: they
 /// take no part in the comparison, so an object keeps comparing equal to a
 /// copy taken before the effect ran.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectFaceDetection : public BaseSettingsModelFile
+class SETTINGSGLIMMORA_EXPORT SettingsEffectFaceDetection
+    : public SettingsImpl<SettingsEffectFaceDetection, BaseSettingsModelFile>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_FACE_DETECTION"};
@@ -23,13 +25,8 @@ public:
     SettingsEffectFaceDetection& operator=(const SettingsEffectFaceDetection& other);
     ~SettingsEffectFaceDetection() override;
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
-
     /// Compares the model id only.
     bool operator==(const SettingsEffectFaceDetection& other) const;
-    bool operator!=(const SettingsEffectFaceDetection& other) const;
 
     /// In the order the detector reports them.
     const std::vector<Face>& GetFaces() const { return m_faces; }

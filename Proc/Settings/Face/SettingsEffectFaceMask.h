@@ -2,6 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
+#include "ParamCore/SettingsImpl.h"
 #include "Proc/Settings/Face/Face.h"
 #include "Proc/Settings/Neural/BaseSettingsModelFile.h"
 
@@ -11,7 +12,8 @@ namespace Orvane::Proc {
 
 /// Builds a mask of face regions. With an empty face the effect detects a
 /// face itself.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectFaceMask : public BaseSettingsModelFile
+class SETTINGSGLIMMORA_EXPORT SettingsEffectFaceMask
+    : public SettingsImpl<SettingsEffectFaceMask, BaseSettingsModelFile>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_FACE_MASK"};
@@ -34,12 +36,7 @@ public:
     SettingsEffectFaceMask& operator=(const SettingsEffectFaceMask& other);
     ~SettingsEffectFaceMask() override;
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
-
     bool operator==(const SettingsEffectFaceMask& other) const;
-    bool operator!=(const SettingsEffectFaceMask& other) const;
 
     const Face& GetFace() const { return m_face; }
     void SetFace(const Face& face) { m_face = face; }

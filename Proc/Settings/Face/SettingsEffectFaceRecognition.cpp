@@ -7,21 +7,6 @@ SettingsEffectFaceRecognition::SettingsEffectFaceRecognition(const SettingsEffec
 SettingsEffectFaceRecognition& SettingsEffectFaceRecognition::operator=(const SettingsEffectFaceRecognition& other) = default;
 SettingsEffectFaceRecognition::~SettingsEffectFaceRecognition() = default;
 
-const std::string& SettingsEffectFaceRecognition::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectFaceRecognition::Clone() const
-{
-    return new SettingsEffectFaceRecognition(*this);
-}
-
-bool SettingsEffectFaceRecognition::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectFaceRecognition&>(other);
-}
-
 bool SettingsEffectFaceRecognition::IsEmpty() const
 {
     return m_faceRect.first.x == 0 && m_faceRect.first.y == 0 && m_faceRect.second.x == 0
@@ -31,11 +16,6 @@ bool SettingsEffectFaceRecognition::IsEmpty() const
 bool SettingsEffectFaceRecognition::operator==(const SettingsEffectFaceRecognition& other) const
 {
     return IsEqualBase(other) && m_faceRect == other.m_faceRect;
-}
-
-bool SettingsEffectFaceRecognition::operator!=(const SettingsEffectFaceRecognition& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

@@ -3,6 +3,7 @@
 #include "SettingsGlimmoraExport.h"
 
 #include "ParamCore/Point.h"
+#include "ParamCore/SettingsImpl.h"
 #include "Proc/Settings/Neural/BaseSettingsModelFile.h"
 
 #include <utility>
@@ -12,7 +13,8 @@ namespace Orvane::Proc {
 
 /// Computes the recognition descriptor of the face inside a rectangle. The
 /// descriptor is the effect's result and takes no part in the comparison.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectFaceRecognition : public BaseSettingsModelFile
+class SETTINGSGLIMMORA_EXPORT SettingsEffectFaceRecognition
+    : public SettingsImpl<SettingsEffectFaceRecognition, BaseSettingsModelFile>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_FACE_RECOGNITION"};
@@ -25,15 +27,11 @@ public:
     SettingsEffectFaceRecognition& operator=(const SettingsEffectFaceRecognition& other);
     ~SettingsEffectFaceRecognition() override;
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     /// All four coordinates of the rectangle are 0.
     bool IsEmpty() const override;
 
     /// Compares the model id and the rectangle.
     bool operator==(const SettingsEffectFaceRecognition& other) const;
-    bool operator!=(const SettingsEffectFaceRecognition& other) const;
 
     const FaceRect& GetFaceRect() const { return m_faceRect; }
     void SetFaceRect(const FaceRect& faceRect) { m_faceRect = faceRect; }

@@ -10,21 +10,6 @@ SettingsEffectFaceRecognitionTrainer&
 SettingsEffectFaceRecognitionTrainer::operator=(const SettingsEffectFaceRecognitionTrainer& other) = default;
 SettingsEffectFaceRecognitionTrainer::~SettingsEffectFaceRecognitionTrainer() = default;
 
-const std::string& SettingsEffectFaceRecognitionTrainer::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectFaceRecognitionTrainer::Clone() const
-{
-    return new SettingsEffectFaceRecognitionTrainer(*this);
-}
-
-bool SettingsEffectFaceRecognitionTrainer::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectFaceRecognitionTrainer&>(other);
-}
-
 bool SettingsEffectFaceRecognitionTrainer::IsEmpty() const
 {
     return m_face.IsEmpty();
@@ -33,11 +18,6 @@ bool SettingsEffectFaceRecognitionTrainer::IsEmpty() const
 bool SettingsEffectFaceRecognitionTrainer::operator==(const SettingsEffectFaceRecognitionTrainer& other) const
 {
     return IsEqualBase(other) && m_face == other.m_face;
-}
-
-bool SettingsEffectFaceRecognitionTrainer::operator!=(const SettingsEffectFaceRecognitionTrainer& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

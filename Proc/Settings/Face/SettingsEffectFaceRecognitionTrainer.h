@@ -2,6 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
+#include "ParamCore/SettingsImpl.h"
 #include "Proc/Settings/Face/Face.h"
 #include "Proc/Settings/Neural/BaseSettingsModelFile.h"
 
@@ -11,7 +12,8 @@ namespace Orvane::Proc {
 
 /// Computes the recognition descriptor of a face given with its landmarks. The
 /// descriptor is the effect's result and takes no part in the comparison.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectFaceRecognitionTrainer : public BaseSettingsModelFile
+class SETTINGSGLIMMORA_EXPORT SettingsEffectFaceRecognitionTrainer
+    : public SettingsImpl<SettingsEffectFaceRecognitionTrainer, BaseSettingsModelFile>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_FACE_RECOGNITION_TRAINER"};
@@ -22,15 +24,11 @@ public:
     SettingsEffectFaceRecognitionTrainer& operator=(const SettingsEffectFaceRecognitionTrainer& other);
     ~SettingsEffectFaceRecognitionTrainer() override;
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     /// The face is not usable.
     bool IsEmpty() const override;
 
     /// Compares the model id and the face.
     bool operator==(const SettingsEffectFaceRecognitionTrainer& other) const;
-    bool operator!=(const SettingsEffectFaceRecognitionTrainer& other) const;
 
     const std::vector<float>& GetDescriptor() const { return m_descriptor; }
     void SetDescriptor(const std::vector<float>& descriptor) { m_descriptor = descriptor; }

@@ -9,21 +9,6 @@ SettingsEffectFaceThinning::SettingsEffectFaceThinning(const SettingsEffectFaceT
 SettingsEffectFaceThinning& SettingsEffectFaceThinning::operator=(const SettingsEffectFaceThinning& other) = default;
 SettingsEffectFaceThinning::~SettingsEffectFaceThinning() = default;
 
-const std::string& SettingsEffectFaceThinning::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectFaceThinning::Clone() const
-{
-    return new SettingsEffectFaceThinning(*this);
-}
-
-bool SettingsEffectFaceThinning::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectFaceThinning&>(other);
-}
-
 bool SettingsEffectFaceThinning::IsEmpty() const
 {
     return FamilyComparison::IsZero(m_strength);
@@ -32,11 +17,6 @@ bool SettingsEffectFaceThinning::IsEmpty() const
 bool SettingsEffectFaceThinning::operator==(const SettingsEffectFaceThinning& other) const
 {
     return m_outline == other.m_outline && FamilyComparison::IsEqual(m_strength, other.m_strength);
-}
-
-bool SettingsEffectFaceThinning::operator!=(const SettingsEffectFaceThinning& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

@@ -2,13 +2,13 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 #include "Proc/Settings/Face/Face.h"
 
 namespace Orvane::Proc {
 
 /// Thins a face along its outline.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectFaceThinning : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectFaceThinning : public SettingsImpl<SettingsEffectFaceThinning>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_FACE_THINNING"};
@@ -19,14 +19,10 @@ public:
     SettingsEffectFaceThinning& operator=(const SettingsEffectFaceThinning& other);
     ~SettingsEffectFaceThinning() override;
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     /// The strength lies within 1e-5 of 0.
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectFaceThinning& other) const;
-    bool operator!=(const SettingsEffectFaceThinning& other) const;
 
     const Face::Outline& GetFaceOutline() const { return m_outline; }
     void SetFaceContour(const Face::Outline& outline) { m_outline = outline; }

@@ -22,21 +22,6 @@ SettingsEffectBlendPalette::SettingsEffectBlendPalette(const SettingsEffectBlend
 SettingsEffectBlendPalette::~SettingsEffectBlendPalette() = default;
 SettingsEffectBlendPalette& SettingsEffectBlendPalette::operator=(const SettingsEffectBlendPalette& other) = default;
 
-const std::string& SettingsEffectBlendPalette::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectBlendPalette::Clone() const
-{
-    return new SettingsEffectBlendPalette(*this);
-}
-
-bool SettingsEffectBlendPalette::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectBlendPalette&>(other);
-}
-
 bool SettingsEffectBlendPalette::IsEmpty() const
 {
     return m_palette.empty();
@@ -48,11 +33,6 @@ bool SettingsEffectBlendPalette::operator==(const SettingsEffectBlendPalette& ot
         && m_positionX == other.m_positionX
         && m_positionY == other.m_positionY
         && m_alpha == other.m_alpha;
-}
-
-bool SettingsEffectBlendPalette::operator!=(const SettingsEffectBlendPalette& other) const
-{
-    return !(*this == other);
 }
 
 void SettingsEffectBlendPalette::SetPalette(const Palette& palette)

@@ -3,7 +3,7 @@
 #include "SettingsGlimmoraExport.h"
 
 #include "ParamCore/Color.h"
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <map>
@@ -14,7 +14,7 @@ namespace Orvane::Proc {
 /// Parameters of painting a palette over a frame: where the second input (an
 /// index picture placed at a position on the first) holds a key of the
 /// palette, the key's colour is painted with the given opacity.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectBlendPalette : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectBlendPalette : public SettingsImpl<SettingsEffectBlendPalette>
 {
 public:
     using Palette = std::map<uint8_t, Color>;
@@ -28,15 +28,11 @@ public:
     ~SettingsEffectBlendPalette() override;
     SettingsEffectBlendPalette& operator=(const SettingsEffectBlendPalette& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     /// Nothing is painted without a palette.
     bool IsEmpty() const override;
 
     /// Palette, then position, then opacity.
     bool operator==(const SettingsEffectBlendPalette& other) const;
-    bool operator!=(const SettingsEffectBlendPalette& other) const;
 
     const Palette& GetPalette() const { return m_palette; }
     void SetPalette(const Palette& palette);

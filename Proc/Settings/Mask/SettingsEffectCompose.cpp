@@ -11,29 +11,9 @@ SettingsEffectCompose::SettingsEffectCompose(const SettingsEffectCompose& other)
 SettingsEffectCompose::~SettingsEffectCompose() = default;
 SettingsEffectCompose& SettingsEffectCompose::operator=(const SettingsEffectCompose& other) = default;
 
-const std::string& SettingsEffectCompose::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectCompose::Clone() const
-{
-    return new SettingsEffectCompose(*this);
-}
-
-bool SettingsEffectCompose::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectCompose&>(other);
-}
-
 bool SettingsEffectCompose::operator==(const SettingsEffectCompose& other) const
 {
     return m_operator == other.m_operator;
-}
-
-bool SettingsEffectCompose::operator!=(const SettingsEffectCompose& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <string>
@@ -10,7 +10,7 @@
 namespace Orvane::Proc {
 
 /// Parameters of the composition of two frames by one operator.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectCompose : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectCompose : public SettingsImpl<SettingsEffectCompose>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_COMPOSE"};
@@ -28,12 +28,7 @@ public:
     ~SettingsEffectCompose() override;
     SettingsEffectCompose& operator=(const SettingsEffectCompose& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
-
     bool operator==(const SettingsEffectCompose& other) const;
-    bool operator!=(const SettingsEffectCompose& other) const;
 
     Operator GetOperator() const { return m_operator; }
     void SetOperator(Operator op) { m_operator = op; }

@@ -15,21 +15,6 @@ SettingsEffectCreateVideo::SettingsEffectCreateVideo(const SettingsEffectCreateV
 SettingsEffectCreateVideo::~SettingsEffectCreateVideo() = default;
 SettingsEffectCreateVideo& SettingsEffectCreateVideo::operator=(const SettingsEffectCreateVideo& other) = default;
 
-const std::string& SettingsEffectCreateVideo::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectCreateVideo::Clone() const
-{
-    return new SettingsEffectCreateVideo(*this);
-}
-
-bool SettingsEffectCreateVideo::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectCreateVideo&>(other);
-}
-
 bool SettingsEffectCreateVideo::IsEmpty() const
 {
     return m_width == 0 && m_height == 0;
@@ -38,11 +23,6 @@ bool SettingsEffectCreateVideo::IsEmpty() const
 bool SettingsEffectCreateVideo::operator==(const SettingsEffectCreateVideo& other) const
 {
     return m_width == other.m_width && m_height == other.m_height && m_color == other.m_color;
-}
-
-bool SettingsEffectCreateVideo::operator!=(const SettingsEffectCreateVideo& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

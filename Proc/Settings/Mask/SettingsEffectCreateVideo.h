@@ -3,7 +3,7 @@
 #include "SettingsGlimmoraExport.h"
 
 #include "ParamCore/Color.h"
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@ namespace Orvane::Proc {
 /// Parameters of the creation of a new frame of one colour. The effect picks
 /// the pixel format by the colour's opacity (one format when opaque, another
 /// below).
-class SETTINGSGLIMMORA_EXPORT SettingsEffectCreateVideo : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectCreateVideo : public SettingsImpl<SettingsEffectCreateVideo>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_CREATE_VIDEO"};
@@ -23,14 +23,10 @@ public:
     ~SettingsEffectCreateVideo() override;
     SettingsEffectCreateVideo& operator=(const SettingsEffectCreateVideo& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     /// Empty when both sizes are 0.
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectCreateVideo& other) const;
-    bool operator!=(const SettingsEffectCreateVideo& other) const;
 
     int GetWidth() const { return m_width; }
     void SetWidth(int width) { m_width = width; }

@@ -13,21 +13,6 @@ SettingsEffectCustom::SettingsEffectCustom(const SettingsEffectCustom& other) = 
 SettingsEffectCustom::~SettingsEffectCustom() = default;
 SettingsEffectCustom& SettingsEffectCustom::operator=(const SettingsEffectCustom& other) = default;
 
-const std::string& SettingsEffectCustom::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectCustom::Clone() const
-{
-    return new SettingsEffectCustom(*this);
-}
-
-bool SettingsEffectCustom::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectCustom&>(other);
-}
-
 bool SettingsEffectCustom::IsEmpty() const
 {
     return !m_functor;
@@ -36,11 +21,6 @@ bool SettingsEffectCustom::IsEmpty() const
 bool SettingsEffectCustom::operator==(const SettingsEffectCustom&) const
 {
     return false;
-}
-
-bool SettingsEffectCustom::operator!=(const SettingsEffectCustom& other) const
-{
-    return !(*this == other);
 }
 
 SettingsEffectCustom::Functor SettingsEffectCustom::GetFunctor() const

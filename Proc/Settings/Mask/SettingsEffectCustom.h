@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 #include "ProcBridge/IDataVideo.h"
 
 #include <boost/intrusive_ptr.hpp>
@@ -15,7 +15,7 @@ namespace Orvane::Proc {
 /// Parameters of the custom effect: a caller-supplied function run on the
 /// frame. Functions cannot be compared, so two custom settings are never
 /// equal, not even an object with itself: the effect always runs again.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectCustom : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectCustom : public SettingsImpl<SettingsEffectCustom>
 {
 public:
     /// May change the frame or replace the pointer.
@@ -28,15 +28,11 @@ public:
     ~SettingsEffectCustom() override;
     SettingsEffectCustom& operator=(const SettingsEffectCustom& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    /// False for any custom settings; another class raises std::bad_cast.
-    bool IsEqualTo(const Settings& other) const override;
     /// Empty without a function.
     bool IsEmpty() const override;
 
+    /// False for any two custom settings, even an object and itself.
     bool operator==(const SettingsEffectCustom& other) const;
-    bool operator!=(const SettingsEffectCustom& other) const;
 
     Functor GetFunctor() const;
     void SetFunctor(Functor functor);

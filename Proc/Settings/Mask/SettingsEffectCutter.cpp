@@ -16,21 +16,6 @@ SettingsEffectCutter::SettingsEffectCutter(const SettingsEffectCutter& other) = 
 SettingsEffectCutter::~SettingsEffectCutter() = default;
 SettingsEffectCutter& SettingsEffectCutter::operator=(const SettingsEffectCutter& other) = default;
 
-const std::string& SettingsEffectCutter::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectCutter::Clone() const
-{
-    return new SettingsEffectCutter(*this);
-}
-
-bool SettingsEffectCutter::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectCutter&>(other);
-}
-
 bool SettingsEffectCutter::IsEmpty() const
 {
     return m_patchWidth == 0 || m_patchHeight == 0;
@@ -44,11 +29,6 @@ bool SettingsEffectCutter::operator==(const SettingsEffectCutter& other) const
         && m_overlapY == other.m_overlapY
         && m_padMode == other.m_padMode
         && m_padColor == other.m_padColor;
-}
-
-bool SettingsEffectCutter::operator!=(const SettingsEffectCutter& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

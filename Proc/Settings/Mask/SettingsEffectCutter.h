@@ -3,7 +3,7 @@
 #include "SettingsGlimmoraExport.h"
 
 #include "ParamCore/Color.h"
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,7 @@
 namespace Orvane::Proc {
 
 /// Parameters of cutting one frame into overlapping patches.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectCutter : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectCutter : public SettingsImpl<SettingsEffectCutter>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_CUTTER"};
@@ -32,14 +32,10 @@ public:
     ~SettingsEffectCutter() override;
     SettingsEffectCutter& operator=(const SettingsEffectCutter& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     /// Empty when either patch size is 0.
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectCutter& other) const;
-    bool operator!=(const SettingsEffectCutter& other) const;
 
     int GetPatchWidth() const { return m_patchWidth; }
     void SetPatchWidth(int width) { m_patchWidth = width; }

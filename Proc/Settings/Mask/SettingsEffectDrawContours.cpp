@@ -20,21 +20,6 @@ SettingsEffectDrawContours::SettingsEffectDrawContours(const SettingsEffectDrawC
 SettingsEffectDrawContours::~SettingsEffectDrawContours() = default;
 SettingsEffectDrawContours& SettingsEffectDrawContours::operator=(const SettingsEffectDrawContours& other) = default;
 
-const std::string& SettingsEffectDrawContours::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectDrawContours::Clone() const
-{
-    return new SettingsEffectDrawContours(*this);
-}
-
-bool SettingsEffectDrawContours::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectDrawContours&>(other);
-}
-
 bool SettingsEffectDrawContours::IsEmpty() const
 {
     return m_contours.empty();
@@ -49,11 +34,6 @@ bool SettingsEffectDrawContours::operator==(const SettingsEffectDrawContours& ot
         && m_lineType == other.m_lineType
         && m_offsetX == other.m_offsetX
         && m_offsetY == other.m_offsetY;
-}
-
-bool SettingsEffectDrawContours::operator!=(const SettingsEffectDrawContours& other) const
-{
-    return !(*this == other);
 }
 
 void SettingsEffectDrawContours::SetContours(const Contours& contours)

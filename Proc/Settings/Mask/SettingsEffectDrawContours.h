@@ -4,7 +4,7 @@
 
 #include "ParamCore/Color.h"
 #include "ParamCore/Point.h"
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <string>
@@ -13,7 +13,7 @@
 namespace Orvane::Proc {
 
 /// Parameters of drawing closed outlines on a frame.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectDrawContours : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectDrawContours : public SettingsImpl<SettingsEffectDrawContours>
 {
 public:
     using Contour = std::vector<Geometry::Point<int>>;
@@ -38,15 +38,11 @@ public:
     ~SettingsEffectDrawContours() override;
     SettingsEffectDrawContours& operator=(const SettingsEffectDrawContours& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     /// Empty without contours.
     bool IsEmpty() const override;
 
     /// Contours (each point in order), then the drawing parameters.
     bool operator==(const SettingsEffectDrawContours& other) const;
-    bool operator!=(const SettingsEffectDrawContours& other) const;
 
     const Contours& GetContours() const { return m_contours; }
     void SetContours(const Contours& contours);

@@ -9,21 +9,6 @@ SettingsEffectDrawShape::SettingsEffectDrawShape(const SettingsEffectDrawShape& 
 SettingsEffectDrawShape::~SettingsEffectDrawShape() = default;
 SettingsEffectDrawShape& SettingsEffectDrawShape::operator=(const SettingsEffectDrawShape& other) = default;
 
-const std::string& SettingsEffectDrawShape::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectDrawShape::Clone() const
-{
-    return new SettingsEffectDrawShape(*this);
-}
-
-bool SettingsEffectDrawShape::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectDrawShape&>(other);
-}
-
 bool SettingsEffectDrawShape::operator==(const SettingsEffectDrawShape& other) const
 {
     using FamilyComparison::IsEqual;
@@ -36,11 +21,6 @@ bool SettingsEffectDrawShape::operator==(const SettingsEffectDrawShape& other) c
         && IsEqual(m_endAngle, other.m_endAngle)
         && m_width == other.m_width
         && m_height == other.m_height;
-}
-
-bool SettingsEffectDrawShape::operator!=(const SettingsEffectDrawShape& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

@@ -4,7 +4,7 @@
 
 #include "ParamCore/Color.h"
 #include "ParamCore/Point.h"
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <string>
@@ -12,7 +12,7 @@
 namespace Orvane::Proc {
 
 /// Parameters of drawing one shape (an arc of a rotated ellipse) on a frame.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectDrawShape : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectDrawShape : public SettingsImpl<SettingsEffectDrawShape>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_DRAW_SHAPE"};
@@ -28,14 +28,9 @@ public:
     ~SettingsEffectDrawShape() override;
     SettingsEffectDrawShape& operator=(const SettingsEffectDrawShape& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
-
     /// Type, colour, centre, thickness exactly; the angles within 1e-5; size
     /// exactly.
     bool operator==(const SettingsEffectDrawShape& other) const;
-    bool operator!=(const SettingsEffectDrawShape& other) const;
 
     ShapeType GetType() const { return m_type; }
     void SetType(ShapeType type) { m_type = type; }

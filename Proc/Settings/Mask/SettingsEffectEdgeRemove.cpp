@@ -7,21 +7,6 @@ SettingsEffectEdgeRemove::SettingsEffectEdgeRemove(const SettingsEffectEdgeRemov
 SettingsEffectEdgeRemove::~SettingsEffectEdgeRemove() = default;
 SettingsEffectEdgeRemove& SettingsEffectEdgeRemove::operator=(const SettingsEffectEdgeRemove& other) = default;
 
-const std::string& SettingsEffectEdgeRemove::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectEdgeRemove::Clone() const
-{
-    return new SettingsEffectEdgeRemove(*this);
-}
-
-bool SettingsEffectEdgeRemove::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectEdgeRemove&>(other);
-}
-
 bool SettingsEffectEdgeRemove::IsEmpty() const
 {
     return m_radius == 0;
@@ -33,11 +18,6 @@ bool SettingsEffectEdgeRemove::operator==(const SettingsEffectEdgeRemove& other)
         && m_points == other.m_points
         && m_radius == other.m_radius
         && m_maxValue == other.m_maxValue;
-}
-
-bool SettingsEffectEdgeRemove::operator!=(const SettingsEffectEdgeRemove& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

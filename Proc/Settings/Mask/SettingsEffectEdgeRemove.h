@@ -4,7 +4,7 @@
 
 #include "ParamCore/CropInfo.h"
 #include "ParamCore/Point.h"
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <string>
 #include <utility>
@@ -13,7 +13,7 @@ namespace Orvane::Proc {
 
 /// Parameters of the edge removal along a stroke between two points inside a
 /// region of the frame.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectEdgeRemove : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectEdgeRemove : public SettingsImpl<SettingsEffectEdgeRemove>
 {
 public:
     using Stroke = std::pair<Geometry::Point<int>, Geometry::Point<int>>;
@@ -25,14 +25,10 @@ public:
     ~SettingsEffectEdgeRemove() override;
     SettingsEffectEdgeRemove& operator=(const SettingsEffectEdgeRemove& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     /// Empty without a working radius.
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectEdgeRemove& other) const;
-    bool operator!=(const SettingsEffectEdgeRemove& other) const;
 
     /// The region the effect works in, its edges given as coordinates.
     const CropInfo& GetCropInfo() const { return m_cropInfo; }

@@ -13,21 +13,6 @@ SettingsEffectEmpty::SettingsEffectEmpty(const SettingsEffectEmpty& other) = def
 SettingsEffectEmpty::~SettingsEffectEmpty() = default;
 SettingsEffectEmpty& SettingsEffectEmpty::operator=(const SettingsEffectEmpty& other) = default;
 
-const std::string& SettingsEffectEmpty::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectEmpty::Clone() const
-{
-    return new SettingsEffectEmpty(*this);
-}
-
-bool SettingsEffectEmpty::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectEmpty&>(other);
-}
-
 bool SettingsEffectEmpty::IsEmpty() const
 {
     return true;
@@ -36,11 +21,6 @@ bool SettingsEffectEmpty::IsEmpty() const
 bool SettingsEffectEmpty::operator==(const SettingsEffectEmpty&) const
 {
     return true;
-}
-
-bool SettingsEffectEmpty::operator!=(const SettingsEffectEmpty& other) const
-{
-    return !(*this == other);
 }
 
 std::string SettingsEffectEmpty::GetValue() const

@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@ namespace Orvane::Proc {
 /// Parameters of the effect that leaves the frame unchanged. It carries a text
 /// along (the adjust tool stores a number in it); the text takes no part in
 /// the comparison, so any two are equal.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectEmpty : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectEmpty : public SettingsImpl<SettingsEffectEmpty>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_EMPTY"};
@@ -22,15 +22,11 @@ public:
     ~SettingsEffectEmpty() override;
     SettingsEffectEmpty& operator=(const SettingsEffectEmpty& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    /// True for any empty-effect settings; another class raises std::bad_cast.
-    bool IsEqualTo(const Settings& other) const override;
     /// Always empty.
     bool IsEmpty() const override;
 
+    /// True for any two empty-effect settings.
     bool operator==(const SettingsEffectEmpty& other) const;
-    bool operator!=(const SettingsEffectEmpty& other) const;
 
     std::string GetValue() const;
     void SetValue(const std::string& value);

@@ -3,7 +3,7 @@
 #include "SettingsGlimmoraExport.h"
 
 #include "ParamCore/Point.h"
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <string>
@@ -14,7 +14,7 @@ namespace Orvane::Proc {
 /// Parameters of tracing the outlines of mask regions. The effect writes the
 /// outlines (and, on request, their nesting) back into the settings; these
 /// results take no part in the comparison.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectFindContours : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectFindContours : public SettingsImpl<SettingsEffectFindContours>
 {
 public:
     using Contour = std::vector<Geometry::Point<int>>;
@@ -42,13 +42,8 @@ public:
     ~SettingsEffectFindContours() override;
     SettingsEffectFindContours& operator=(const SettingsEffectFindContours& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
-
     /// Values, approximation and the hierarchy request; not the results.
     bool operator==(const SettingsEffectFindContours& other) const;
-    bool operator!=(const SettingsEffectFindContours& other) const;
 
     /// The mask values whose regions are traced.
     const std::vector<uint8_t>& GetValues() const { return m_values; }

@@ -7,21 +7,6 @@ SettingsEffectFloodFill::SettingsEffectFloodFill(const SettingsEffectFloodFill& 
 SettingsEffectFloodFill::~SettingsEffectFloodFill() = default;
 SettingsEffectFloodFill& SettingsEffectFloodFill::operator=(const SettingsEffectFloodFill& other) = default;
 
-const std::string& SettingsEffectFloodFill::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectFloodFill::Clone() const
-{
-    return new SettingsEffectFloodFill(*this);
-}
-
-bool SettingsEffectFloodFill::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectFloodFill&>(other);
-}
-
 bool SettingsEffectFloodFill::operator==(const SettingsEffectFloodFill& other) const
 {
     return m_color == other.m_color
@@ -31,11 +16,6 @@ bool SettingsEffectFloodFill::operator==(const SettingsEffectFloodFill& other) c
         && m_diffUpper == other.m_diffUpper
         && m_connectivity == other.m_connectivity
         && m_maskOnly == other.m_maskOnly;
-}
-
-bool SettingsEffectFloodFill::operator!=(const SettingsEffectFloodFill& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

@@ -3,7 +3,7 @@
 #include "SettingsGlimmoraExport.h"
 
 #include "ParamCore/Color.h"
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,7 @@
 namespace Orvane::Proc {
 
 /// Parameters of the flood fill from a seed point.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectFloodFill : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectFloodFill : public SettingsImpl<SettingsEffectFloodFill>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_FLOOD_FILL"};
@@ -28,12 +28,7 @@ public:
     ~SettingsEffectFloodFill() override;
     SettingsEffectFloodFill& operator=(const SettingsEffectFloodFill& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
-
     bool operator==(const SettingsEffectFloodFill& other) const;
-    bool operator!=(const SettingsEffectFloodFill& other) const;
 
     const Color& GetColor() const { return m_color; }
     void SetColor(const Color& color) { m_color = color; }

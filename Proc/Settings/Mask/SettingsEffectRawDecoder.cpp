@@ -13,24 +13,9 @@ SettingsEffectRawDecoder::SettingsEffectRawDecoder(const SettingsEffectRawDecode
 SettingsEffectRawDecoder::~SettingsEffectRawDecoder() = default;
 SettingsEffectRawDecoder& SettingsEffectRawDecoder::operator=(const SettingsEffectRawDecoder& other) = default;
 
-const std::string& SettingsEffectRawDecoder::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectRawDecoder::Clone() const
-{
-    return new SettingsEffectRawDecoder(*this);
-}
-
 bool SettingsEffectRawDecoder::operator==(const SettingsEffectRawDecoder& other) const
 {
     return m_fileName == other.m_fileName && m_parameters == other.m_parameters;
-}
-
-bool SettingsEffectRawDecoder::operator!=(const SettingsEffectRawDecoder& other) const
-{
-    return !(*this == other);
 }
 
 void SettingsEffectRawDecoder::SetFileName(const std::string& fileName)

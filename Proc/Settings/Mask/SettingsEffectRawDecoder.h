@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 #include "Proc/Settings/Mask/RawDecoderParameters.h"
 
 #include <string>
@@ -11,7 +11,7 @@ namespace Orvane::Proc {
 
 /// Parameters of the development of a camera RAW file. Keeps the framework's
 /// IsEqualTo and IsEmpty.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectRawDecoder : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectRawDecoder : public SettingsImpl<SettingsEffectRawDecoder>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_RAW_DECODER"};
@@ -22,12 +22,10 @@ public:
     ~SettingsEffectRawDecoder() override;
     SettingsEffectRawDecoder& operator=(const SettingsEffectRawDecoder& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
+    bool IsEqualTo(const Settings& other) const override { return Settings::IsEqualTo(other); }
 
     /// File name, then the development parameters.
     bool operator==(const SettingsEffectRawDecoder& other) const;
-    bool operator!=(const SettingsEffectRawDecoder& other) const;
 
     const std::string& GetFileName() const { return m_fileName; }
     void SetFileName(const std::string& fileName);

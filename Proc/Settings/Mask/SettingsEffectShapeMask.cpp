@@ -18,21 +18,6 @@ SettingsEffectShapeMask::SettingsEffectShapeMask(const SettingsEffectShapeMask& 
 SettingsEffectShapeMask::~SettingsEffectShapeMask() = default;
 SettingsEffectShapeMask& SettingsEffectShapeMask::operator=(const SettingsEffectShapeMask& other) = default;
 
-const std::string& SettingsEffectShapeMask::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectShapeMask::Clone() const
-{
-    return new SettingsEffectShapeMask(*this);
-}
-
-bool SettingsEffectShapeMask::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectShapeMask&>(other);
-}
-
 bool SettingsEffectShapeMask::operator==(const SettingsEffectShapeMask& other) const
 {
     using FamilyComparison::IsEqual;
@@ -48,11 +33,6 @@ bool SettingsEffectShapeMask::operator==(const SettingsEffectShapeMask& other) c
         && IsEqual(m_rotationAngle, other.m_rotationAngle)
         && IsEqual(m_foregroundTilt, other.m_foregroundTilt)
         && IsEqual(m_backgroundTilt, other.m_backgroundTilt);
-}
-
-bool SettingsEffectShapeMask::operator!=(const SettingsEffectShapeMask& other) const
-{
-    return !(*this == other);
 }
 
 SettingsEffectShapeMask::Normalizer SettingsEffectShapeMask::GetNormalizer(const Pair& frameSize) const

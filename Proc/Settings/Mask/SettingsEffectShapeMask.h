@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,7 +18,7 @@ namespace Orvane::Proc {
 /// A pixel is foreground when its point in shape coordinates (GetNormalizer)
 /// lies within distance 1 of the centre (circle, ellipse) or within 1 on both
 /// axes (square, rectangle); the soft edge runs from there to Threshold.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectShapeMask : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectShapeMask : public SettingsImpl<SettingsEffectShapeMask>
 {
 public:
     using Pair = std::pair<double, double>;
@@ -47,14 +47,9 @@ public:
     ~SettingsEffectShapeMask() override;
     SettingsEffectShapeMask& operator=(const SettingsEffectShapeMask& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
-
     /// Shape, threshold mode and the two mask values exactly; the geometry
     /// within 1e-5.
     bool operator==(const SettingsEffectShapeMask& other) const;
-    bool operator!=(const SettingsEffectShapeMask& other) const;
 
     /// The mapping of a frame of the given size (width, height) to shape
     /// coordinates. The function holds copies of the values it needs; later

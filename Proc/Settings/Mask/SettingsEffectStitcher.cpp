@@ -16,21 +16,6 @@ SettingsEffectStitcher::SettingsEffectStitcher(const SettingsEffectStitcher& oth
 SettingsEffectStitcher::~SettingsEffectStitcher() = default;
 SettingsEffectStitcher& SettingsEffectStitcher::operator=(const SettingsEffectStitcher& other) = default;
 
-const std::string& SettingsEffectStitcher::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectStitcher::Clone() const
-{
-    return new SettingsEffectStitcher(*this);
-}
-
-bool SettingsEffectStitcher::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectStitcher&>(other);
-}
-
 bool SettingsEffectStitcher::IsEmpty() const
 {
     return m_frameWidth == 0 || m_frameHeight == 0;
@@ -43,11 +28,6 @@ bool SettingsEffectStitcher::operator==(const SettingsEffectStitcher& other) con
         && m_overlapX == other.m_overlapX
         && m_overlapY == other.m_overlapY
         && m_cropInfo == other.m_cropInfo;
-}
-
-bool SettingsEffectStitcher::operator!=(const SettingsEffectStitcher& other) const
-{
-    return !(*this == other);
 }
 
 bool SettingsEffectStitcher::IsOverlapped() const

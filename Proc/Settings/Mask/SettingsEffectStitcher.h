@@ -3,14 +3,14 @@
 #include "SettingsGlimmoraExport.h"
 
 #include "ParamCore/CropInfo.h"
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <string>
 
 namespace Orvane::Proc {
 
 /// Parameters of putting patches together into one frame.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectStitcher : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectStitcher : public SettingsImpl<SettingsEffectStitcher>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_STITCHER"};
@@ -22,14 +22,10 @@ public:
     ~SettingsEffectStitcher() override;
     SettingsEffectStitcher& operator=(const SettingsEffectStitcher& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     /// Empty when either frame size is 0.
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectStitcher& other) const;
-    bool operator!=(const SettingsEffectStitcher& other) const;
 
     /// Either overlap is non-zero.
     bool IsOverlapped() const;

@@ -15,21 +15,6 @@ SettingsEffectVideoGenerator::~SettingsEffectVideoGenerator() = default;
 SettingsEffectVideoGenerator&
 SettingsEffectVideoGenerator::operator=(const SettingsEffectVideoGenerator& other) = default;
 
-const std::string& SettingsEffectVideoGenerator::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectVideoGenerator::Clone() const
-{
-    return new SettingsEffectVideoGenerator(*this);
-}
-
-bool SettingsEffectVideoGenerator::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectVideoGenerator&>(other);
-}
-
 bool SettingsEffectVideoGenerator::IsEmpty() const
 {
     return m_name.empty();
@@ -38,11 +23,6 @@ bool SettingsEffectVideoGenerator::IsEmpty() const
 bool SettingsEffectVideoGenerator::operator==(const SettingsEffectVideoGenerator& other) const
 {
     return m_name == other.m_name && m_prefix == other.m_prefix && m_folderPath == other.m_folderPath;
-}
-
-bool SettingsEffectVideoGenerator::operator!=(const SettingsEffectVideoGenerator& other) const
-{
-    return !(*this == other);
 }
 
 void SettingsEffectVideoGenerator::SetName(const std::string& name)

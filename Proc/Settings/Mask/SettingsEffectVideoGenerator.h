@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,7 @@ namespace Orvane::Proc {
 
 /// Parameters of producing a frame from a stored image: a built-in image of a
 /// group, or one from a folder on disk.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectVideoGenerator : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectVideoGenerator : public SettingsImpl<SettingsEffectVideoGenerator>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_VIDEO_GENERATOR"};
@@ -30,14 +30,10 @@ public:
     ~SettingsEffectVideoGenerator() override;
     SettingsEffectVideoGenerator& operator=(const SettingsEffectVideoGenerator& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     /// Empty without an image name.
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectVideoGenerator& other) const;
-    bool operator!=(const SettingsEffectVideoGenerator& other) const;
 
     Prefix GetPrefix() const { return m_prefix; }
     void SetPrefix(Prefix prefix) { m_prefix = prefix; }

@@ -12,21 +12,6 @@ SettingsEffectVideoIO::SettingsEffectVideoIO(const SettingsEffectVideoIO& other)
 SettingsEffectVideoIO::~SettingsEffectVideoIO() = default;
 SettingsEffectVideoIO& SettingsEffectVideoIO::operator=(const SettingsEffectVideoIO& other) = default;
 
-const std::string& SettingsEffectVideoIO::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectVideoIO::Clone() const
-{
-    return new SettingsEffectVideoIO(*this);
-}
-
-bool SettingsEffectVideoIO::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectVideoIO&>(other);
-}
-
 bool SettingsEffectVideoIO::IsEmpty() const
 {
     return m_operation == Nothing;
@@ -36,11 +21,6 @@ bool SettingsEffectVideoIO::operator==(const SettingsEffectVideoIO& other) const
 {
     return m_operation == other.m_operation && m_fileName == other.m_fileName
         && m_fileExtension == other.m_fileExtension;
-}
-
-bool SettingsEffectVideoIO::operator!=(const SettingsEffectVideoIO& other) const
-{
-    return !(*this == other);
 }
 
 void SettingsEffectVideoIO::SetFileName(const std::string& fileName)

@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,7 @@ namespace Orvane::Proc {
 
 /// Parameters of reading a frame from a file or encoding a frame. The codec
 /// id and quality are encoding details that take no part in the comparison.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectVideoIO : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectVideoIO : public SettingsImpl<SettingsEffectVideoIO>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_VIDEO_IO"};
@@ -28,15 +28,11 @@ public:
     ~SettingsEffectVideoIO() override;
     SettingsEffectVideoIO& operator=(const SettingsEffectVideoIO& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     /// Empty when there is nothing to do.
     bool IsEmpty() const override;
 
     /// Operation, file name and extension.
     bool operator==(const SettingsEffectVideoIO& other) const;
-    bool operator!=(const SettingsEffectVideoIO& other) const;
 
     Operation GetOperation() const { return m_operation; }
     void SetOperation(Operation operation) { m_operation = operation; }

@@ -22,6 +22,7 @@ BaseSettingsEffectDeepNeuralProcessor::BaseSettingsEffectDeepNeuralProcessor(int
 BaseSettingsEffectDeepNeuralProcessor::BaseSettingsEffectDeepNeuralProcessor(
     const BaseSettingsEffectDeepNeuralProcessor& other)
     : BaseSettingsNeural(other)
+    , SettingsImpl(other)
     , m_overlapX(other.m_overlapX)
     , m_overlapY(other.m_overlapY)
     , m_cropInfo(other.m_cropInfo)
@@ -38,21 +39,6 @@ BaseSettingsEffectDeepNeuralProcessor::operator=(const BaseSettingsEffectDeepNeu
     m_overlapY = other.m_overlapY;
     m_cropInfo = other.m_cropInfo;
     return *this;
-}
-
-const std::string& BaseSettingsEffectDeepNeuralProcessor::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* BaseSettingsEffectDeepNeuralProcessor::Clone() const
-{
-    return new BaseSettingsEffectDeepNeuralProcessor(*this);
-}
-
-bool BaseSettingsEffectDeepNeuralProcessor::IsEqualTo(const Settings& other) const
-{
-    return IsEqualBase(dynamic_cast<const BaseSettingsEffectDeepNeuralProcessor&>(other));
 }
 
 } // namespace Orvane::Proc

@@ -3,6 +3,7 @@
 #include "SettingsGlimmoraExport.h"
 
 #include "ParamCore/CropInfo.h"
+#include "ParamCore/SettingsImpl.h"
 #include "Proc/Settings/Neural/BaseSettingsNeural.h"
 
 namespace Orvane::Proc {
@@ -12,7 +13,8 @@ namespace Orvane::Proc {
 /// part takes part in the comparison; the fragment fields are tuning.
 ///
 /// The neural part is a virtual base (see BaseSettingsDeepNeuralModel).
-class SETTINGSGLIMMORA_EXPORT BaseSettingsEffectDeepNeuralProcessor : public virtual BaseSettingsNeural
+class SETTINGSGLIMMORA_EXPORT BaseSettingsEffectDeepNeuralProcessor
+    : public SettingsImpl<BaseSettingsEffectDeepNeuralProcessor, VirtualBase<BaseSettingsNeural>>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_NEURAL_PROCESSOR"};
@@ -24,10 +26,6 @@ public:
     BaseSettingsEffectDeepNeuralProcessor(const BaseSettingsEffectDeepNeuralProcessor& other);
     ~BaseSettingsEffectDeepNeuralProcessor() override;
     BaseSettingsEffectDeepNeuralProcessor& operator=(const BaseSettingsEffectDeepNeuralProcessor& other);
-
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
 
     int GetOverlapX() const { return m_overlapX; }
     void SetOverlapX(int overlapX) { m_overlapX = overlapX; }

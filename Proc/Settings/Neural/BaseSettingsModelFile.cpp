@@ -7,21 +7,6 @@ BaseSettingsModelFile::BaseSettingsModelFile(const BaseSettingsModelFile& other)
 BaseSettingsModelFile::~BaseSettingsModelFile() = default;
 BaseSettingsModelFile& BaseSettingsModelFile::operator=(const BaseSettingsModelFile& other) = default;
 
-const std::string& BaseSettingsModelFile::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* BaseSettingsModelFile::Clone() const
-{
-    return new BaseSettingsModelFile(*this);
-}
-
-bool BaseSettingsModelFile::IsEqualTo(const Settings& other) const
-{
-    return IsEqualBase(dynamic_cast<const BaseSettingsModelFile&>(other));
-}
-
 bool BaseSettingsModelFile::IsEmpty() const
 {
     return false;
@@ -30,11 +15,6 @@ bool BaseSettingsModelFile::IsEmpty() const
 bool BaseSettingsModelFile::operator==(const BaseSettingsModelFile& other) const
 {
     return IsEqualBase(other);
-}
-
-bool BaseSettingsModelFile::operator!=(const BaseSettingsModelFile& other) const
-{
-    return !(*this == other);
 }
 
 bool BaseSettingsModelFile::IsValid() const

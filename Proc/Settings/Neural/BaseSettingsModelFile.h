@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 #include "Proc/Neural/Interfaces/NeuralIds.h"
 
 #include <string>
@@ -12,7 +12,7 @@ namespace Orvane::Proc {
 /// Base of the parameter classes of effects that load a neural model: the id
 /// of the model file in the neural library's model table. Effects with a
 /// model always run, so no object of this family is empty.
-class SETTINGSGLIMMORA_EXPORT BaseSettingsModelFile : public Settings
+class SETTINGSGLIMMORA_EXPORT BaseSettingsModelFile : public SettingsImpl<BaseSettingsModelFile>
 {
 public:
     inline static const std::string CLASS_ID{"BASE_MODELFILE"};
@@ -21,13 +21,9 @@ public:
     ~BaseSettingsModelFile() override;
     BaseSettingsModelFile& operator=(const BaseSettingsModelFile& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     bool IsEmpty() const override;
 
     bool operator==(const BaseSettingsModelFile& other) const;
-    bool operator!=(const BaseSettingsModelFile& other) const;
 
     bool IsValid() const;
 

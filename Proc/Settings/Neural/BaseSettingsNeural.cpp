@@ -7,29 +7,9 @@ BaseSettingsNeural::BaseSettingsNeural(const BaseSettingsNeural& other) = defaul
 BaseSettingsNeural::~BaseSettingsNeural() = default;
 BaseSettingsNeural& BaseSettingsNeural::operator=(const BaseSettingsNeural& other) = default;
 
-const std::string& BaseSettingsNeural::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* BaseSettingsNeural::Clone() const
-{
-    return new BaseSettingsNeural(*this);
-}
-
-bool BaseSettingsNeural::IsEqualTo(const Settings& other) const
-{
-    return IsEqualBase(dynamic_cast<const BaseSettingsNeural&>(other));
-}
-
 bool BaseSettingsNeural::operator==(const BaseSettingsNeural& other) const
 {
     return IsEqualBase(other);
-}
-
-bool BaseSettingsNeural::operator!=(const BaseSettingsNeural& other) const
-{
-    return !(*this == other);
 }
 
 bool BaseSettingsNeural::IsEqualBase(const BaseSettingsNeural& other) const

@@ -2,6 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
+#include "ParamCore/SettingsImpl.h"
 #include "Proc/Settings/Neural/BaseSettingsModelFile.h"
 
 namespace Orvane::Proc {
@@ -9,7 +10,7 @@ namespace Orvane::Proc {
 /// The neural part shared by the effects that run a model: the model id and how
 /// frames are fed to the model and read back. Its comparison is the one every
 /// derived class reuses for that part.
-class SETTINGSGLIMMORA_EXPORT BaseSettingsNeural : public BaseSettingsModelFile
+class SETTINGSGLIMMORA_EXPORT BaseSettingsNeural : public SettingsImpl<BaseSettingsNeural, BaseSettingsModelFile>
 {
 public:
     inline static const std::string CLASS_ID{"BASE_NEURAL"};
@@ -18,12 +19,7 @@ public:
     ~BaseSettingsNeural() override;
     BaseSettingsNeural& operator=(const BaseSettingsNeural& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
-
     bool operator==(const BaseSettingsNeural& other) const;
-    bool operator!=(const BaseSettingsNeural& other) const;
 
     bool GetSwapRB() const { return m_swapRB; }
     void SetSwapRB(bool swapRB) { m_swapRB = swapRB; }

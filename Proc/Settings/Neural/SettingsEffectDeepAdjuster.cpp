@@ -5,7 +5,7 @@ namespace Orvane::Proc {
 SettingsEffectDeepAdjuster::SettingsEffectDeepAdjuster() = default;
 
 SettingsEffectDeepAdjuster::SettingsEffectDeepAdjuster(const BaseSettingsNeural& neural)
-    : BaseSettingsNeural(neural)
+    : SettingsImpl(neural)
 {
 }
 
@@ -13,29 +13,9 @@ SettingsEffectDeepAdjuster::SettingsEffectDeepAdjuster(const SettingsEffectDeepA
 SettingsEffectDeepAdjuster::~SettingsEffectDeepAdjuster() = default;
 SettingsEffectDeepAdjuster& SettingsEffectDeepAdjuster::operator=(const SettingsEffectDeepAdjuster& other) = default;
 
-const std::string& SettingsEffectDeepAdjuster::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectDeepAdjuster::Clone() const
-{
-    return new SettingsEffectDeepAdjuster(*this);
-}
-
-bool SettingsEffectDeepAdjuster::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectDeepAdjuster&>(other);
-}
-
 bool SettingsEffectDeepAdjuster::operator==(const SettingsEffectDeepAdjuster& other) const
 {
     return IsEqualBase(other);
-}
-
-bool SettingsEffectDeepAdjuster::operator!=(const SettingsEffectDeepAdjuster& other) const
-{
-    return !(*this == other);
 }
 
 std::vector<int> SettingsEffectDeepAdjuster::GetFullResults() const

@@ -2,6 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
+#include "ParamCore/SettingsImpl.h"
 #include "Proc/Settings/Neural/BaseSettingsNeural.h"
 
 #include <vector>
@@ -11,7 +12,8 @@ namespace Orvane::Proc {
 /// Parameters of the automatic adjustment. The six values are the effect's
 /// results, written after its models have run; they take no part in the
 /// comparison, so settings carrying results still equal the configured ones.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectDeepAdjuster : public BaseSettingsNeural
+class SETTINGSGLIMMORA_EXPORT SettingsEffectDeepAdjuster
+    : public SettingsImpl<SettingsEffectDeepAdjuster, BaseSettingsNeural>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_DEEP_ADJUSTER"};
@@ -23,13 +25,8 @@ public:
     ~SettingsEffectDeepAdjuster() override;
     SettingsEffectDeepAdjuster& operator=(const SettingsEffectDeepAdjuster& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
-
     /// The neural part only.
     bool operator==(const SettingsEffectDeepAdjuster& other) const;
-    bool operator!=(const SettingsEffectDeepAdjuster& other) const;
 
     /// Brightness, Contrast, Vibrance, Exposure, Shadows, Highlights.
     std::vector<int> GetFullResults() const;

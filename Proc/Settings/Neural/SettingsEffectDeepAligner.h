@@ -2,6 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
+#include "ParamCore/SettingsImpl.h"
 #include "Proc/Settings/Neural/BaseSettingsNeural.h"
 
 namespace Orvane::Proc {
@@ -9,7 +10,8 @@ namespace Orvane::Proc {
 /// Parameters of the horizon alignment. Whether a horizon was found and its
 /// measured tilt are the effect's results (it then rotates the frame by the
 /// negative angle); only the neural part takes part in the comparison.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectDeepAligner : public BaseSettingsNeural
+class SETTINGSGLIMMORA_EXPORT SettingsEffectDeepAligner
+    : public SettingsImpl<SettingsEffectDeepAligner, BaseSettingsNeural>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_DEEP_ALIGNER"};
@@ -20,10 +22,6 @@ public:
     SettingsEffectDeepAligner(const SettingsEffectDeepAligner& other);
     ~SettingsEffectDeepAligner() override;
     SettingsEffectDeepAligner& operator=(const SettingsEffectDeepAligner& other);
-
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
 
     double GetAngle() const { return m_angle; }
     void SetAngle(double angle) { m_angle = angle; }

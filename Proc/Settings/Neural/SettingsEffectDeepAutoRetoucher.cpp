@@ -5,7 +5,7 @@ namespace Orvane::Proc {
 SettingsEffectDeepAutoRetoucher::SettingsEffectDeepAutoRetoucher() = default;
 
 SettingsEffectDeepAutoRetoucher::SettingsEffectDeepAutoRetoucher(const SettingsEffectDeepNeuralProcessor& processor)
-    : BaseSettingsNeural(processor)
+    : SettingsImpl(processor)
 {
 }
 
@@ -14,21 +14,6 @@ SettingsEffectDeepAutoRetoucher::SettingsEffectDeepAutoRetoucher(const SettingsE
 SettingsEffectDeepAutoRetoucher::~SettingsEffectDeepAutoRetoucher() = default;
 SettingsEffectDeepAutoRetoucher&
 SettingsEffectDeepAutoRetoucher::operator=(const SettingsEffectDeepAutoRetoucher& other) = default;
-
-const std::string& SettingsEffectDeepAutoRetoucher::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectDeepAutoRetoucher::Clone() const
-{
-    return new SettingsEffectDeepAutoRetoucher(*this);
-}
-
-bool SettingsEffectDeepAutoRetoucher::IsEqualTo(const Settings& other) const
-{
-    return IsEqualBase(dynamic_cast<const SettingsEffectDeepAutoRetoucher&>(other));
-}
 
 void SettingsEffectDeepAutoRetoucher::SetFaces(const std::vector<Face>& faces)
 {

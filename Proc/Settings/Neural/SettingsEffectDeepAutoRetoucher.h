@@ -2,6 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
+#include "ParamCore/SettingsImpl.h"
 #include "Proc/Settings/Face/Face.h"
 #include "Proc/Settings/Neural/BaseSettingsNeural.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepNeuralProcessor.h"
@@ -12,7 +13,8 @@ namespace Orvane::Proc {
 
 /// Parameters of the automatic retouching: the faces to retouch, set by the
 /// retouch tool. Only the neural part takes part in the comparison.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectDeepAutoRetoucher : public BaseSettingsNeural
+class SETTINGSGLIMMORA_EXPORT SettingsEffectDeepAutoRetoucher
+    : public SettingsImpl<SettingsEffectDeepAutoRetoucher, BaseSettingsNeural>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_DEEP_AUTO_RETOUCHER"};
@@ -23,10 +25,6 @@ public:
     SettingsEffectDeepAutoRetoucher(const SettingsEffectDeepAutoRetoucher& other);
     ~SettingsEffectDeepAutoRetoucher() override;
     SettingsEffectDeepAutoRetoucher& operator=(const SettingsEffectDeepAutoRetoucher& other);
-
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
 
     const std::vector<Face>& GetFaces() const { return m_faces; }
     void SetFaces(const std::vector<Face>& faces);

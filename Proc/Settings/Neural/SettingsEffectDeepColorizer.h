@@ -2,6 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
+#include "ParamCore/SettingsImpl.h"
 #include "Proc/Settings/Neural/BaseSettingsNeural.h"
 
 namespace Orvane::Proc {
@@ -9,7 +10,8 @@ namespace Orvane::Proc {
 /// Parameters of the colourisation of old photos: the neural part only. Its
 /// model runs on the second runtime implementation by default.
 /// Only the neural part takes part in the comparison.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectDeepColorizer : public BaseSettingsNeural
+class SETTINGSGLIMMORA_EXPORT SettingsEffectDeepColorizer
+    : public SettingsImpl<SettingsEffectDeepColorizer, BaseSettingsNeural>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_DEEP_COLORIZER"};
@@ -20,10 +22,6 @@ public:
     SettingsEffectDeepColorizer(const SettingsEffectDeepColorizer& other);
     ~SettingsEffectDeepColorizer() override;
     SettingsEffectDeepColorizer& operator=(const SettingsEffectDeepColorizer& other);
-
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
 };
 
 } // namespace Orvane::Proc

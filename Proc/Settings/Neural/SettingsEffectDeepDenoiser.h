@@ -2,13 +2,15 @@
 
 #include "SettingsGlimmoraExport.h"
 
+#include "ParamCore/SettingsImpl.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepNeuralProcessor.h"
 
 namespace Orvane::Proc {
 
 /// Parameters of the neural denoising: those of the neural processor.
 /// Only the neural part takes part in the comparison.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectDeepDenoiser : public SettingsEffectDeepNeuralProcessor
+class SETTINGSGLIMMORA_EXPORT SettingsEffectDeepDenoiser
+    : public SettingsImpl<SettingsEffectDeepDenoiser, SettingsEffectDeepNeuralProcessor>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_DEEP_DENOISER"};
@@ -19,10 +21,6 @@ public:
     SettingsEffectDeepDenoiser(const SettingsEffectDeepDenoiser& other);
     ~SettingsEffectDeepDenoiser() override;
     SettingsEffectDeepDenoiser& operator=(const SettingsEffectDeepDenoiser& other);
-
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
 };
 
 } // namespace Orvane::Proc

@@ -2,13 +2,15 @@
 
 #include "SettingsGlimmoraExport.h"
 
+#include "ParamCore/SettingsImpl.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepNeuralProcessor.h"
 
 namespace Orvane::Proc {
 
 /// Parameters of the neural enhancement: those of the neural processor.
 /// Only the neural part takes part in the comparison.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectDeepEnhancer : public SettingsEffectDeepNeuralProcessor
+class SETTINGSGLIMMORA_EXPORT SettingsEffectDeepEnhancer
+    : public SettingsImpl<SettingsEffectDeepEnhancer, SettingsEffectDeepNeuralProcessor>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_DEEP_ENHANCER"};
@@ -19,10 +21,6 @@ public:
     SettingsEffectDeepEnhancer(const SettingsEffectDeepEnhancer& other);
     ~SettingsEffectDeepEnhancer() override;
     SettingsEffectDeepEnhancer& operator=(const SettingsEffectDeepEnhancer& other);
-
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
 };
 
 } // namespace Orvane::Proc

@@ -5,7 +5,7 @@ namespace Orvane::Proc {
 SettingsEffectDeepImageEnhancer::SettingsEffectDeepImageEnhancer() = default;
 
 SettingsEffectDeepImageEnhancer::SettingsEffectDeepImageEnhancer(const SettingsEffectDeepNeuralProcessor& other)
-    : BaseSettingsNeural(other)
+    : SettingsImpl(other)
 {
 }
 
@@ -14,20 +14,5 @@ SettingsEffectDeepImageEnhancer::SettingsEffectDeepImageEnhancer(const SettingsE
 SettingsEffectDeepImageEnhancer::~SettingsEffectDeepImageEnhancer() = default;
 SettingsEffectDeepImageEnhancer&
 SettingsEffectDeepImageEnhancer::operator=(const SettingsEffectDeepImageEnhancer& other) = default;
-
-const std::string& SettingsEffectDeepImageEnhancer::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectDeepImageEnhancer::Clone() const
-{
-    return new SettingsEffectDeepImageEnhancer(*this);
-}
-
-bool SettingsEffectDeepImageEnhancer::IsEqualTo(const Settings& other) const
-{
-    return IsEqualBase(dynamic_cast<const SettingsEffectDeepImageEnhancer&>(other));
-}
 
 } // namespace Orvane::Proc

@@ -2,6 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
+#include "ParamCore/SettingsImpl.h"
 #include "Proc/Settings/Neural/BaseSettingsNeural.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepNeuralProcessor.h"
 
@@ -9,7 +10,8 @@ namespace Orvane::Proc {
 
 /// Parameters of the neural image enhancement: the neural part only.
 /// Only the neural part takes part in the comparison.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectDeepImageEnhancer : public BaseSettingsNeural
+class SETTINGSGLIMMORA_EXPORT SettingsEffectDeepImageEnhancer
+    : public SettingsImpl<SettingsEffectDeepImageEnhancer, BaseSettingsNeural>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_DEEP_IMAGE_ENHANCER"};
@@ -20,10 +22,6 @@ public:
     SettingsEffectDeepImageEnhancer(const SettingsEffectDeepImageEnhancer& other);
     ~SettingsEffectDeepImageEnhancer() override;
     SettingsEffectDeepImageEnhancer& operator=(const SettingsEffectDeepImageEnhancer& other);
-
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
 };
 
 } // namespace Orvane::Proc

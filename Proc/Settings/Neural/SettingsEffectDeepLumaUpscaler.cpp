@@ -5,7 +5,7 @@ namespace Orvane::Proc {
 SettingsEffectDeepLumaUpscaler::SettingsEffectDeepLumaUpscaler() = default;
 
 SettingsEffectDeepLumaUpscaler::SettingsEffectDeepLumaUpscaler(const SettingsEffectDeepNeuralProcessor& other)
-    : SettingsEffectDeepNeuralProcessor(other)
+    : SettingsImpl(other)
 {
 }
 
@@ -13,20 +13,5 @@ SettingsEffectDeepLumaUpscaler::SettingsEffectDeepLumaUpscaler(const SettingsEff
 SettingsEffectDeepLumaUpscaler::~SettingsEffectDeepLumaUpscaler() = default;
 SettingsEffectDeepLumaUpscaler&
 SettingsEffectDeepLumaUpscaler::operator=(const SettingsEffectDeepLumaUpscaler& other) = default;
-
-const std::string& SettingsEffectDeepLumaUpscaler::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectDeepLumaUpscaler::Clone() const
-{
-    return new SettingsEffectDeepLumaUpscaler(*this);
-}
-
-bool SettingsEffectDeepLumaUpscaler::IsEqualTo(const Settings& other) const
-{
-    return IsEqualBase(dynamic_cast<const SettingsEffectDeepLumaUpscaler&>(other));
-}
 
 } // namespace Orvane::Proc

@@ -2,13 +2,15 @@
 
 #include "SettingsGlimmoraExport.h"
 
+#include "ParamCore/SettingsImpl.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepNeuralProcessor.h"
 
 namespace Orvane::Proc {
 
 /// Parameters of the neural luma upscaling: those of the neural processor.
 /// Only the neural part takes part in the comparison.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectDeepLumaUpscaler : public SettingsEffectDeepNeuralProcessor
+class SETTINGSGLIMMORA_EXPORT SettingsEffectDeepLumaUpscaler
+    : public SettingsImpl<SettingsEffectDeepLumaUpscaler, SettingsEffectDeepNeuralProcessor>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_DEEP_LUMA_UPSCALER"};
@@ -19,10 +21,6 @@ public:
     SettingsEffectDeepLumaUpscaler(const SettingsEffectDeepLumaUpscaler& other);
     ~SettingsEffectDeepLumaUpscaler() override;
     SettingsEffectDeepLumaUpscaler& operator=(const SettingsEffectDeepLumaUpscaler& other);
-
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
 };
 
 } // namespace Orvane::Proc

@@ -4,12 +4,15 @@ namespace Orvane::Proc {
 
 SettingsEffectDeepNeuralFragmentor::SettingsEffectDeepNeuralFragmentor() = default;
 
+// Each base part is built as an object of its own and copied in; their neural
+// parts are not copied (this class builds the shared one), so it keeps its
+// defaults.
 SettingsEffectDeepNeuralFragmentor::SettingsEffectDeepNeuralFragmentor(int width, int height, int channels,
                                                                        int overlapX, int overlapY,
                                                                        const CropInfo& cropInfo)
     : BaseSettingsNeural()
-    , BaseSettingsDeepNeuralModel(width, height, channels)
-    , BaseSettingsEffectDeepNeuralProcessor(overlapX, overlapY, cropInfo)
+    , SettingsImpl(BaseSettingsDeepNeuralModel(width, height, channels),
+                   BaseSettingsEffectDeepNeuralProcessor(overlapX, overlapY, cropInfo))
 {
 }
 
@@ -18,8 +21,7 @@ SettingsEffectDeepNeuralFragmentor::SettingsEffectDeepNeuralFragmentor(int width
 // be lost on every copy and Clone.
 SettingsEffectDeepNeuralFragmentor::SettingsEffectDeepNeuralFragmentor(const SettingsEffectDeepNeuralFragmentor& other)
     : BaseSettingsNeural(other)
-    , BaseSettingsDeepNeuralModel(other)
-    , BaseSettingsEffectDeepNeuralProcessor(other)
+    , SettingsImpl(other)
 {
 }
 
@@ -33,21 +35,6 @@ SettingsEffectDeepNeuralFragmentor::operator=(const SettingsEffectDeepNeuralFrag
     BaseSettingsDeepNeuralModel::operator=(other);
     BaseSettingsEffectDeepNeuralProcessor::operator=(other);
     return *this;
-}
-
-const std::string& SettingsEffectDeepNeuralFragmentor::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectDeepNeuralFragmentor::Clone() const
-{
-    return new SettingsEffectDeepNeuralFragmentor(*this);
-}
-
-bool SettingsEffectDeepNeuralFragmentor::IsEqualTo(const Settings& other) const
-{
-    return BaseSettingsDeepNeuralModel::operator==(dynamic_cast<const SettingsEffectDeepNeuralFragmentor&>(other));
 }
 
 } // namespace Orvane::Proc

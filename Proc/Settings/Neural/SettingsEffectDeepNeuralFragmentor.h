@@ -2,6 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
+#include "ParamCore/SettingsImpl.h"
 #include "Proc/Settings/Neural/BaseSettingsDeepNeuralModel.h"
 #include "Proc/Settings/Neural/BaseSettingsEffectDeepNeuralProcessor.h"
 
@@ -12,8 +13,8 @@ namespace Orvane::Proc {
 /// comparison is that of the model geometry (geometry, then neural part); the
 /// fragment fields take no part.
 class SETTINGSGLIMMORA_EXPORT SettingsEffectDeepNeuralFragmentor
-    : public BaseSettingsDeepNeuralModel
-    , public BaseSettingsEffectDeepNeuralProcessor
+    : public SettingsImpl<SettingsEffectDeepNeuralFragmentor, BaseSettingsDeepNeuralModel,
+                          BaseSettingsEffectDeepNeuralProcessor>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_DEEP_NEURAL_FRAGMENTOR"};
@@ -27,10 +28,6 @@ public:
     SettingsEffectDeepNeuralFragmentor(const SettingsEffectDeepNeuralFragmentor& other);
     ~SettingsEffectDeepNeuralFragmentor() override;
     SettingsEffectDeepNeuralFragmentor& operator=(const SettingsEffectDeepNeuralFragmentor& other);
-
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
 };
 
 } // namespace Orvane::Proc

@@ -13,19 +13,19 @@ SettingsEffectDeepNeuralPredictor::SettingsEffectDeepNeuralPredictor() = default
 // flags would silently take their defaults.
 SettingsEffectDeepNeuralPredictor::SettingsEffectDeepNeuralPredictor(const BaseSettingsDeepNeuralModel& model)
     : BaseSettingsNeural(model)
-    , BaseSettingsDeepNeuralModel(model)
+    , SettingsImpl(model)
 {
 }
 
 SettingsEffectDeepNeuralPredictor::SettingsEffectDeepNeuralPredictor(int width, int height, int channels)
     : BaseSettingsNeural()
-    , BaseSettingsDeepNeuralModel(width, height, channels)
+    , SettingsImpl(width, height, channels)
 {
 }
 
 SettingsEffectDeepNeuralPredictor::SettingsEffectDeepNeuralPredictor(const SettingsEffectDeepNeuralPredictor& other)
     : BaseSettingsNeural(other)
-    , BaseSettingsDeepNeuralModel(other)
+    , SettingsImpl(other)
     , m_result(other.m_result)
     , m_layerIndices(other.m_layerIndices)
 {
@@ -40,21 +40,6 @@ SettingsEffectDeepNeuralPredictor::operator=(const SettingsEffectDeepNeuralPredi
     m_result = other.m_result;
     m_layerIndices = other.m_layerIndices;
     return *this;
-}
-
-const std::string& SettingsEffectDeepNeuralPredictor::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectDeepNeuralPredictor::Clone() const
-{
-    return new SettingsEffectDeepNeuralPredictor(*this);
-}
-
-bool SettingsEffectDeepNeuralPredictor::IsEqualTo(const Settings& other) const
-{
-    return BaseSettingsDeepNeuralModel::operator==(dynamic_cast<const SettingsEffectDeepNeuralPredictor&>(other));
 }
 
 const boost::intrusive_ptr<IDataVideo>& SettingsEffectDeepNeuralPredictor::GetResult() const

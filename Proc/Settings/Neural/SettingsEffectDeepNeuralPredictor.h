@@ -2,6 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
+#include "ParamCore/SettingsImpl.h"
 #include "Proc/Settings/Neural/BaseSettingsDeepNeuralModel.h"
 #include "ProcBridge/IDataVideo.h"
 
@@ -15,7 +16,8 @@ namespace Orvane::Proc {
 /// Parameters of the one-shot neural prediction: the model geometry, and the
 /// frame the effect produced. The result and the layer list take no part in
 /// the comparison (model geometry, then neural part).
-class SETTINGSGLIMMORA_EXPORT SettingsEffectDeepNeuralPredictor : public BaseSettingsDeepNeuralModel
+class SETTINGSGLIMMORA_EXPORT SettingsEffectDeepNeuralPredictor
+    : public SettingsImpl<SettingsEffectDeepNeuralPredictor, BaseSettingsDeepNeuralModel>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_DEEP_NEURAL_PREDICTOR"};
@@ -30,10 +32,6 @@ public:
     SettingsEffectDeepNeuralPredictor(const SettingsEffectDeepNeuralPredictor& other);
     ~SettingsEffectDeepNeuralPredictor() override;
     SettingsEffectDeepNeuralPredictor& operator=(const SettingsEffectDeepNeuralPredictor& other);
-
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
 
     /// The frame the predictor produced; null before it ran.
     const boost::intrusive_ptr<IDataVideo>& GetResult() const;

@@ -19,21 +19,6 @@ SettingsEffectDeepNeuralProcessor::~SettingsEffectDeepNeuralProcessor() = defaul
 SettingsEffectDeepNeuralProcessor&
 SettingsEffectDeepNeuralProcessor::operator=(const SettingsEffectDeepNeuralProcessor& other) = default;
 
-const std::string& SettingsEffectDeepNeuralProcessor::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectDeepNeuralProcessor::Clone() const
-{
-    return new SettingsEffectDeepNeuralProcessor(*this);
-}
-
-bool SettingsEffectDeepNeuralProcessor::IsEqualTo(const Settings& other) const
-{
-    return IsEqualBase(dynamic_cast<const SettingsEffectDeepNeuralProcessor&>(other));
-}
-
 int SettingsEffectDeepNeuralProcessor::GetOutputChannels() const
 {
     return m_outputChannels > 0 ? m_outputChannels : m_inputChannels;

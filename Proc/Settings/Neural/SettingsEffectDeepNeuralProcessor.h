@@ -2,6 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
+#include "ParamCore/SettingsImpl.h"
 #include "Proc/Settings/Neural/BaseSettingsNeural.h"
 
 namespace Orvane::Proc {
@@ -9,7 +10,8 @@ namespace Orvane::Proc {
 /// Parameters of the generic neural processor: the channels fed to and
 /// delivered by the model and the largest input a fixed-size model is given.
 /// Only the neural part takes part in the comparison.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectDeepNeuralProcessor : public BaseSettingsNeural
+class SETTINGSGLIMMORA_EXPORT SettingsEffectDeepNeuralProcessor
+    : public SettingsImpl<SettingsEffectDeepNeuralProcessor, BaseSettingsNeural>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_DEEP_NEURAL_PROCESSOR"};
@@ -20,10 +22,6 @@ public:
     SettingsEffectDeepNeuralProcessor(const SettingsEffectDeepNeuralProcessor& other);
     ~SettingsEffectDeepNeuralProcessor() override;
     SettingsEffectDeepNeuralProcessor& operator=(const SettingsEffectDeepNeuralProcessor& other);
-
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
 
     int GetInputChannels() const { return m_inputChannels; }
     void SetInputChannels(int channels) { m_inputChannels = channels; }

@@ -2,13 +2,15 @@
 
 #include "SettingsGlimmoraExport.h"
 
+#include "ParamCore/SettingsImpl.h"
 #include "Proc/Settings/Neural/BaseSettingsNeural.h"
 
 namespace Orvane::Proc {
 
 /// Parameters of the restoration of old photos: the neural part only.
 /// Only the neural part takes part in the comparison.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectDeepRestorer : public BaseSettingsNeural
+class SETTINGSGLIMMORA_EXPORT SettingsEffectDeepRestorer
+    : public SettingsImpl<SettingsEffectDeepRestorer, BaseSettingsNeural>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_DEEP_RESTORER"};
@@ -19,10 +21,6 @@ public:
     SettingsEffectDeepRestorer(const SettingsEffectDeepRestorer& other);
     ~SettingsEffectDeepRestorer() override;
     SettingsEffectDeepRestorer& operator=(const SettingsEffectDeepRestorer& other);
-
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
 };
 
 } // namespace Orvane::Proc

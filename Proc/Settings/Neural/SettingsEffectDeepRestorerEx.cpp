@@ -9,19 +9,19 @@ SettingsEffectDeepRestorerEx::SettingsEffectDeepRestorerEx() = default;
 // flags would silently take their defaults.
 SettingsEffectDeepRestorerEx::SettingsEffectDeepRestorerEx(const BaseSettingsEffectDeepNeuralProcessor& processor)
     : BaseSettingsNeural(processor)
-    , BaseSettingsEffectDeepNeuralProcessor(processor)
+    , SettingsImpl(processor)
 {
 }
 
 SettingsEffectDeepRestorerEx::SettingsEffectDeepRestorerEx(int overlapX, int overlapY, const CropInfo& cropInfo)
     : BaseSettingsNeural()
-    , BaseSettingsEffectDeepNeuralProcessor(overlapX, overlapY, cropInfo)
+    , SettingsImpl(overlapX, overlapY, cropInfo)
 {
 }
 
 SettingsEffectDeepRestorerEx::SettingsEffectDeepRestorerEx(const SettingsEffectDeepRestorerEx& other)
     : BaseSettingsNeural(other)
-    , BaseSettingsEffectDeepNeuralProcessor(other)
+    , SettingsImpl(other)
 {
 }
 
@@ -31,21 +31,6 @@ SettingsEffectDeepRestorerEx& SettingsEffectDeepRestorerEx::operator=(const Sett
 {
     BaseSettingsEffectDeepNeuralProcessor::operator=(other);
     return *this;
-}
-
-const std::string& SettingsEffectDeepRestorerEx::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectDeepRestorerEx::Clone() const
-{
-    return new SettingsEffectDeepRestorerEx(*this);
-}
-
-bool SettingsEffectDeepRestorerEx::IsEqualTo(const Settings& other) const
-{
-    return IsEqualBase(dynamic_cast<const SettingsEffectDeepRestorerEx&>(other));
 }
 
 } // namespace Orvane::Proc

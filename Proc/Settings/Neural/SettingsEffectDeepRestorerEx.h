@@ -2,13 +2,15 @@
 
 #include "SettingsGlimmoraExport.h"
 
+#include "ParamCore/SettingsImpl.h"
 #include "Proc/Settings/Neural/BaseSettingsEffectDeepNeuralProcessor.h"
 
 namespace Orvane::Proc {
 
 /// Parameters of the fragment-wise restoration of old photos. Only the neural
 /// part takes part in the comparison.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectDeepRestorerEx : public BaseSettingsEffectDeepNeuralProcessor
+class SETTINGSGLIMMORA_EXPORT SettingsEffectDeepRestorerEx
+    : public SettingsImpl<SettingsEffectDeepRestorerEx, BaseSettingsEffectDeepNeuralProcessor>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_DEEP_RESTORER_EX"};
@@ -21,10 +23,6 @@ public:
     SettingsEffectDeepRestorerEx(const SettingsEffectDeepRestorerEx& other);
     ~SettingsEffectDeepRestorerEx() override;
     SettingsEffectDeepRestorerEx& operator=(const SettingsEffectDeepRestorerEx& other);
-
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
 };
 
 } // namespace Orvane::Proc

@@ -5,7 +5,7 @@ namespace Orvane::Proc {
 SettingsEffectDeepSuperResolutor::SettingsEffectDeepSuperResolutor() = default;
 
 SettingsEffectDeepSuperResolutor::SettingsEffectDeepSuperResolutor(const BaseSettingsNeural& other)
-    : BaseSettingsNeural(other)
+    : SettingsImpl(other)
 {
 }
 
@@ -14,20 +14,5 @@ SettingsEffectDeepSuperResolutor::SettingsEffectDeepSuperResolutor(const Setting
 SettingsEffectDeepSuperResolutor::~SettingsEffectDeepSuperResolutor() = default;
 SettingsEffectDeepSuperResolutor&
 SettingsEffectDeepSuperResolutor::operator=(const SettingsEffectDeepSuperResolutor& other) = default;
-
-const std::string& SettingsEffectDeepSuperResolutor::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectDeepSuperResolutor::Clone() const
-{
-    return new SettingsEffectDeepSuperResolutor(*this);
-}
-
-bool SettingsEffectDeepSuperResolutor::IsEqualTo(const Settings& other) const
-{
-    return IsEqualBase(dynamic_cast<const SettingsEffectDeepSuperResolutor&>(other));
-}
 
 } // namespace Orvane::Proc

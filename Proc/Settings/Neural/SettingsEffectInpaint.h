@@ -2,14 +2,14 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <string>
 
 namespace Orvane::Proc {
 
 /// Parameters of the filling of a masked region from its surroundings.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectInpaint : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectInpaint : public SettingsImpl<SettingsEffectInpaint>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_INPAINT"};
@@ -19,14 +19,9 @@ public:
     ~SettingsEffectInpaint() override;
     SettingsEffectInpaint& operator=(const SettingsEffectInpaint& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
-
     /// The lookup sizes differ by strictly less than 1e-5 (a difference of
     /// exactly 1e-5 is unequal), and the patch sizes are equal.
     bool operator==(const SettingsEffectInpaint& other) const;
-    bool operator!=(const SettingsEffectInpaint& other) const;
 
     /// Extent of the neighbourhood searched for filling material.
     double GetLookupSize() const { return m_lookupSize; }

@@ -2,14 +2,14 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <string>
 
 namespace Orvane::Proc {
 
 /// Parameters of the matting effect: none, so any two are equal.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectMatting : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectMatting : public SettingsImpl<SettingsEffectMatting>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_MATTING"};
@@ -19,13 +19,8 @@ public:
     ~SettingsEffectMatting() override;
     SettingsEffectMatting& operator=(const SettingsEffectMatting& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    /// True for any matting settings; another class raises std::bad_cast.
-    bool IsEqualTo(const Settings& other) const override;
-
+    /// True for any two matting settings.
     bool operator==(const SettingsEffectMatting& other) const;
-    bool operator!=(const SettingsEffectMatting& other) const;
 };
 
 } // namespace Orvane::Proc

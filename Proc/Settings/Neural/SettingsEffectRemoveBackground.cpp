@@ -10,21 +10,6 @@ SettingsEffectRemoveBackground::~SettingsEffectRemoveBackground() = default;
 SettingsEffectRemoveBackground&
 SettingsEffectRemoveBackground::operator=(const SettingsEffectRemoveBackground& other) = default;
 
-const std::string& SettingsEffectRemoveBackground::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectRemoveBackground::Clone() const
-{
-    return new SettingsEffectRemoveBackground(*this);
-}
-
-bool SettingsEffectRemoveBackground::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectRemoveBackground&>(other);
-}
-
 bool SettingsEffectRemoveBackground::operator==(const SettingsEffectRemoveBackground& other) const
 {
     using FamilyComparison::IsEqual;
@@ -35,11 +20,6 @@ bool SettingsEffectRemoveBackground::operator==(const SettingsEffectRemoveBackgr
         && IsEqual(m_positionY, other.m_positionY)
         && IsEqual(m_scaleX, other.m_scaleX)
         && IsEqual(m_scaleY, other.m_scaleY);
-}
-
-bool SettingsEffectRemoveBackground::operator!=(const SettingsEffectRemoveBackground& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <string>
 
@@ -10,7 +10,7 @@ namespace Orvane::Proc {
 
 /// Parameters of the background removal: the cleaning of the cut-out mask
 /// and the placing of the foreground on a new background.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectRemoveBackground : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectRemoveBackground : public SettingsImpl<SettingsEffectRemoveBackground>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_REMOVE_BACKGROUND"};
@@ -20,13 +20,8 @@ public:
     ~SettingsEffectRemoveBackground() override;
     SettingsEffectRemoveBackground& operator=(const SettingsEffectRemoveBackground& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
-
     /// The integers exactly, then the position and scale within 1e-5.
     bool operator==(const SettingsEffectRemoveBackground& other) const;
-    bool operator!=(const SettingsEffectRemoveBackground& other) const;
 
     /// Smoothing passes over the mask; 0 skips them.
     int GetSmooth() const { return m_smooth; }

@@ -7,21 +7,6 @@ SettingsEffectSegmentation::SettingsEffectSegmentation(const SettingsEffectSegme
 SettingsEffectSegmentation::~SettingsEffectSegmentation() = default;
 SettingsEffectSegmentation& SettingsEffectSegmentation::operator=(const SettingsEffectSegmentation& other) = default;
 
-const std::string& SettingsEffectSegmentation::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectSegmentation::Clone() const
-{
-    return new SettingsEffectSegmentation(*this);
-}
-
-bool SettingsEffectSegmentation::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectSegmentation&>(other);
-}
-
 bool SettingsEffectSegmentation::operator==(const SettingsEffectSegmentation& other) const
 {
     return IsEqualBase(other)
@@ -32,11 +17,6 @@ bool SettingsEffectSegmentation::operator==(const SettingsEffectSegmentation& ot
         && m_smooth == other.m_smooth
         && m_keepSelection == other.m_keepSelection
         && m_showProgress == other.m_showProgress;
-}
-
-bool SettingsEffectSegmentation::operator!=(const SettingsEffectSegmentation& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

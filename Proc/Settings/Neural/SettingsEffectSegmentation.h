@@ -3,6 +3,7 @@
 #include "SettingsGlimmoraExport.h"
 
 #include "ParamCore/Color.h"
+#include "ParamCore/SettingsImpl.h"
 #include "Proc/Settings/Neural/BaseSettingsModelFile.h"
 
 #include <cstdint>
@@ -12,7 +13,8 @@ namespace Orvane::Proc {
 /// Parameters of the segmentation of the first input into foreground and
 /// background, guided by a second input of marks. The demo overlay is
 /// presentation only and takes no part in the comparison.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectSegmentation : public BaseSettingsModelFile
+class SETTINGSGLIMMORA_EXPORT SettingsEffectSegmentation
+    : public SettingsImpl<SettingsEffectSegmentation, BaseSettingsModelFile>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_SEGMENTATION"};
@@ -31,14 +33,9 @@ public:
     ~SettingsEffectSegmentation() override;
     SettingsEffectSegmentation& operator=(const SettingsEffectSegmentation& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
-
     /// Model id, algorithm, foreground, background, alpha, smooth, keep
     /// selection and show progress, exactly.
     bool operator==(const SettingsEffectSegmentation& other) const;
-    bool operator!=(const SettingsEffectSegmentation& other) const;
 
     Algorithm GetAlgorithm() const { return m_algorithm; }
     void SetAlgorithm(Algorithm algorithm) { m_algorithm = algorithm; }

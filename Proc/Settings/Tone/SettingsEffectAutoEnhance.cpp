@@ -13,29 +13,9 @@ SettingsEffectAutoEnhance::SettingsEffectAutoEnhance(const SettingsEffectAutoEnh
 SettingsEffectAutoEnhance::~SettingsEffectAutoEnhance() = default;
 SettingsEffectAutoEnhance& SettingsEffectAutoEnhance::operator=(const SettingsEffectAutoEnhance& other) = default;
 
-const std::string& SettingsEffectAutoEnhance::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectAutoEnhance::Clone() const
-{
-    return new SettingsEffectAutoEnhance(*this);
-}
-
-bool SettingsEffectAutoEnhance::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectAutoEnhance&>(other);
-}
-
 bool SettingsEffectAutoEnhance::operator==(const SettingsEffectAutoEnhance& other) const
 {
     return FamilyComparison::IsEqual(m_intensity, other.m_intensity);
-}
-
-bool SettingsEffectAutoEnhance::operator!=(const SettingsEffectAutoEnhance& other) const
-{
-    return !(*this == other);
 }
 
 bool SettingsEffectAutoEnhance::IsIntensityDefault() const

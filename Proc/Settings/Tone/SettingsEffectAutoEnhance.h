@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <string>
 
@@ -10,7 +10,7 @@ namespace Orvane::Proc {
 
 /// Automatic enhancement at a strength given in percent (100 is the full
 /// automatic correction). The effect always runs.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectAutoEnhance : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectAutoEnhance : public SettingsImpl<SettingsEffectAutoEnhance>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_AUTO_ENHANCE"};
@@ -21,12 +21,7 @@ public:
     ~SettingsEffectAutoEnhance() override;
     SettingsEffectAutoEnhance& operator=(const SettingsEffectAutoEnhance& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
-
     bool operator==(const SettingsEffectAutoEnhance& other) const;
-    bool operator!=(const SettingsEffectAutoEnhance& other) const;
 
     double GetIntensity() const { return m_intensity; }
     void SetIntensity(double intensity) { m_intensity = intensity; }

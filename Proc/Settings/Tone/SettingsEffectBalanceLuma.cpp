@@ -15,21 +15,6 @@ SettingsEffectBalanceLuma::SettingsEffectBalanceLuma(const SettingsEffectBalance
 SettingsEffectBalanceLuma::~SettingsEffectBalanceLuma() = default;
 SettingsEffectBalanceLuma& SettingsEffectBalanceLuma::operator=(const SettingsEffectBalanceLuma& other) = default;
 
-const std::string& SettingsEffectBalanceLuma::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectBalanceLuma::Clone() const
-{
-    return new SettingsEffectBalanceLuma(*this);
-}
-
-bool SettingsEffectBalanceLuma::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectBalanceLuma&>(other);
-}
-
 bool SettingsEffectBalanceLuma::IsEmpty() const
 {
     return m_shadows == 0 && m_highlights == 0 && m_exposure == 0 && !m_autoContrast;
@@ -41,11 +26,6 @@ bool SettingsEffectBalanceLuma::operator==(const SettingsEffectBalanceLuma& othe
         && FamilyComparison::IsEqual(m_highlights, other.m_highlights)
         && FamilyComparison::IsEqual(m_exposure, other.m_exposure)
         && FamilyComparison::IsEqual(m_autoContrast, other.m_autoContrast);
-}
-
-bool SettingsEffectBalanceLuma::operator!=(const SettingsEffectBalanceLuma& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

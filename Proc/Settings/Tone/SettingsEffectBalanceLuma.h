@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,7 @@ namespace Orvane::Proc {
 
 /// Luma balance: shadows, highlights and exposure shifts, and an automatic
 /// contrast stretch.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectBalanceLuma : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectBalanceLuma : public SettingsImpl<SettingsEffectBalanceLuma>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_BALANCE_LUMA"};
@@ -22,13 +22,9 @@ public:
     ~SettingsEffectBalanceLuma() override;
     SettingsEffectBalanceLuma& operator=(const SettingsEffectBalanceLuma& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectBalanceLuma& other) const;
-    bool operator!=(const SettingsEffectBalanceLuma& other) const;
 
     int32_t GetShadows() const { return m_shadows; }
     void SetShadows(int32_t shadows) { m_shadows = shadows; }

@@ -9,25 +9,10 @@ SettingsEffectBiColorToning::SettingsEffectBiColorToning(const SettingsEffectBiC
 SettingsEffectBiColorToning::~SettingsEffectBiColorToning() = default;
 SettingsEffectBiColorToning& SettingsEffectBiColorToning::operator=(const SettingsEffectBiColorToning& other) = default;
 
-const std::string& SettingsEffectBiColorToning::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectBiColorToning::Clone() const
-{
-    return new SettingsEffectBiColorToning(*this);
-}
-
 bool SettingsEffectBiColorToning::operator==(const SettingsEffectBiColorToning& other) const
 {
     return FamilyComparison::IsEqual(m_colorFirst, other.m_colorFirst)
         && FamilyComparison::IsEqual(m_colorSecond, other.m_colorSecond);
-}
-
-bool SettingsEffectBiColorToning::operator!=(const SettingsEffectBiColorToning& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

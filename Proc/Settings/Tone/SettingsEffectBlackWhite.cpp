@@ -9,31 +9,11 @@ SettingsEffectBlackWhite::SettingsEffectBlackWhite(const SettingsEffectBlackWhit
 SettingsEffectBlackWhite::~SettingsEffectBlackWhite() = default;
 SettingsEffectBlackWhite& SettingsEffectBlackWhite::operator=(const SettingsEffectBlackWhite& other) = default;
 
-const std::string& SettingsEffectBlackWhite::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectBlackWhite::Clone() const
-{
-    return new SettingsEffectBlackWhite(*this);
-}
-
-bool SettingsEffectBlackWhite::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectBlackWhite&>(other);
-}
-
 bool SettingsEffectBlackWhite::operator==(const SettingsEffectBlackWhite& other) const
 {
     return FamilyComparison::IsEqual(m_threshold, other.m_threshold)
         && FamilyComparison::IsEqual(m_black, other.m_black)
         && FamilyComparison::IsEqual(m_white, other.m_white);
-}
-
-bool SettingsEffectBlackWhite::operator!=(const SettingsEffectBlackWhite& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

@@ -3,7 +3,7 @@
 #include "SettingsGlimmoraExport.h"
 
 #include "ParamCore/Color.h"
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@ namespace Orvane::Proc {
 
 /// Two-level picture: pixels below the luma threshold (0 to 1) take the
 /// black colour, the others the white one.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectBlackWhite : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectBlackWhite : public SettingsImpl<SettingsEffectBlackWhite>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_BLACK_WHITE"};
@@ -21,12 +21,7 @@ public:
     ~SettingsEffectBlackWhite() override;
     SettingsEffectBlackWhite& operator=(const SettingsEffectBlackWhite& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
-
     bool operator==(const SettingsEffectBlackWhite& other) const;
-    bool operator!=(const SettingsEffectBlackWhite& other) const;
 
     double GetThreshold() const { return m_threshold; }
     void SetThreshold(double threshold) { m_threshold = threshold; }

@@ -13,21 +13,6 @@ SettingsEffectCLAHE::SettingsEffectCLAHE(const SettingsEffectCLAHE& other) = def
 SettingsEffectCLAHE::~SettingsEffectCLAHE() = default;
 SettingsEffectCLAHE& SettingsEffectCLAHE::operator=(const SettingsEffectCLAHE& other) = default;
 
-const std::string& SettingsEffectCLAHE::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectCLAHE::Clone() const
-{
-    return new SettingsEffectCLAHE(*this);
-}
-
-bool SettingsEffectCLAHE::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectCLAHE&>(other);
-}
-
 bool SettingsEffectCLAHE::IsEmpty() const
 {
     return FamilyComparison::IsZero(m_clipLimit);
@@ -36,11 +21,6 @@ bool SettingsEffectCLAHE::IsEmpty() const
 bool SettingsEffectCLAHE::operator==(const SettingsEffectCLAHE& other) const
 {
     return FamilyComparison::IsEqual(m_clipLimit, other.m_clipLimit);
-}
-
-bool SettingsEffectCLAHE::operator!=(const SettingsEffectCLAHE& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

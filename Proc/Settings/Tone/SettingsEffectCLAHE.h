@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <string>
 
@@ -10,7 +10,7 @@ namespace Orvane::Proc {
 
 /// Contrast-limited adaptive histogram equalisation; a clip limit of zero
 /// leaves the frame as it is.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectCLAHE : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectCLAHE : public SettingsImpl<SettingsEffectCLAHE>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_CLAHE"};
@@ -21,13 +21,9 @@ public:
     ~SettingsEffectCLAHE() override;
     SettingsEffectCLAHE& operator=(const SettingsEffectCLAHE& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectCLAHE& other) const;
-    bool operator!=(const SettingsEffectCLAHE& other) const;
 
     double GetClipLimit() const { return m_clipLimit; }
     void SetClipLimit(double clipLimit) { m_clipLimit = clipLimit; }

@@ -9,21 +9,6 @@ SettingsEffectColorBalanceAuto::SettingsEffectColorBalanceAuto(const SettingsEff
 SettingsEffectColorBalanceAuto::~SettingsEffectColorBalanceAuto() = default;
 SettingsEffectColorBalanceAuto& SettingsEffectColorBalanceAuto::operator=(const SettingsEffectColorBalanceAuto& other) = default;
 
-const std::string& SettingsEffectColorBalanceAuto::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectColorBalanceAuto::Clone() const
-{
-    return new SettingsEffectColorBalanceAuto(*this);
-}
-
-bool SettingsEffectColorBalanceAuto::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectColorBalanceAuto&>(other);
-}
-
 bool SettingsEffectColorBalanceAuto::IsEmpty() const
 {
     return !m_whiteBalance && !m_lightBalance && m_exposure == 0;
@@ -34,11 +19,6 @@ bool SettingsEffectColorBalanceAuto::operator==(const SettingsEffectColorBalance
     return FamilyComparison::IsEqual(m_whiteBalance, other.m_whiteBalance)
         && FamilyComparison::IsEqual(m_lightBalance, other.m_lightBalance)
         && FamilyComparison::IsEqual(m_exposure, other.m_exposure);
-}
-
-bool SettingsEffectColorBalanceAuto::operator!=(const SettingsEffectColorBalanceAuto& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,7 @@ namespace Orvane::Proc {
 
 /// Automatic colour balance: white balance, light balance and an exposure
 /// shift, each optional.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectColorBalanceAuto : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectColorBalanceAuto : public SettingsImpl<SettingsEffectColorBalanceAuto>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_COLOR_BALANCE_AUTO"};
@@ -21,13 +21,9 @@ public:
     ~SettingsEffectColorBalanceAuto() override;
     SettingsEffectColorBalanceAuto& operator=(const SettingsEffectColorBalanceAuto& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectColorBalanceAuto& other) const;
-    bool operator!=(const SettingsEffectColorBalanceAuto& other) const;
 
     bool GetWhiteBalance() const { return m_whiteBalance; }
     void SetWhiteBalance(bool whiteBalance) { m_whiteBalance = whiteBalance; }

@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,7 @@ namespace Orvane::Proc {
 
 /// Takes one colour channel out of the pixels in which it dominates. The
 /// effect always runs.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectColorReduce : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectColorReduce : public SettingsImpl<SettingsEffectColorReduce>
 {
 public:
     /// The channel that is reduced.
@@ -29,12 +29,7 @@ public:
     ~SettingsEffectColorReduce() override;
     SettingsEffectColorReduce& operator=(const SettingsEffectColorReduce& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
-
     bool operator==(const SettingsEffectColorReduce& other) const;
-    bool operator!=(const SettingsEffectColorReduce& other) const;
 
     double GetThreshold() const { return m_threshold; }
     void SetThreshold(double threshold) { m_threshold = threshold; }

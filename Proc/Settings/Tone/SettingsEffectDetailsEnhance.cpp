@@ -9,21 +9,6 @@ SettingsEffectDetailsEnhance::SettingsEffectDetailsEnhance(const SettingsEffectD
 SettingsEffectDetailsEnhance::~SettingsEffectDetailsEnhance() = default;
 SettingsEffectDetailsEnhance& SettingsEffectDetailsEnhance::operator=(const SettingsEffectDetailsEnhance& other) = default;
 
-const std::string& SettingsEffectDetailsEnhance::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectDetailsEnhance::Clone() const
-{
-    return new SettingsEffectDetailsEnhance(*this);
-}
-
-bool SettingsEffectDetailsEnhance::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectDetailsEnhance&>(other);
-}
-
 bool SettingsEffectDetailsEnhance::IsEmpty() const
 {
     return m_strength == 0;
@@ -32,11 +17,6 @@ bool SettingsEffectDetailsEnhance::IsEmpty() const
 bool SettingsEffectDetailsEnhance::operator==(const SettingsEffectDetailsEnhance& other) const
 {
     return FamilyComparison::IsEqual(m_strength, other.m_strength);
-}
-
-bool SettingsEffectDetailsEnhance::operator!=(const SettingsEffectDetailsEnhance& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

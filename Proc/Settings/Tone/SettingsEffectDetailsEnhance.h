@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <string>
@@ -10,7 +10,7 @@
 namespace Orvane::Proc {
 
 /// Detail enhancement at an integer strength.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectDetailsEnhance : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectDetailsEnhance : public SettingsImpl<SettingsEffectDetailsEnhance>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_DETAILS"};
@@ -20,13 +20,9 @@ public:
     ~SettingsEffectDetailsEnhance() override;
     SettingsEffectDetailsEnhance& operator=(const SettingsEffectDetailsEnhance& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectDetailsEnhance& other) const;
-    bool operator!=(const SettingsEffectDetailsEnhance& other) const;
 
     int32_t GetStrength() const { return m_strength; }
     void SetStrength(int32_t strength) { m_strength = strength; }

@@ -9,21 +9,6 @@ SettingsEffectDetailsEnhanceEx::SettingsEffectDetailsEnhanceEx(const SettingsEff
 SettingsEffectDetailsEnhanceEx::~SettingsEffectDetailsEnhanceEx() = default;
 SettingsEffectDetailsEnhanceEx& SettingsEffectDetailsEnhanceEx::operator=(const SettingsEffectDetailsEnhanceEx& other) = default;
 
-const std::string& SettingsEffectDetailsEnhanceEx::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectDetailsEnhanceEx::Clone() const
-{
-    return new SettingsEffectDetailsEnhanceEx(*this);
-}
-
-bool SettingsEffectDetailsEnhanceEx::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectDetailsEnhanceEx&>(other);
-}
-
 bool SettingsEffectDetailsEnhanceEx::IsEmpty() const
 {
     return FamilyComparison::IsZero(m_strength);
@@ -32,11 +17,6 @@ bool SettingsEffectDetailsEnhanceEx::IsEmpty() const
 bool SettingsEffectDetailsEnhanceEx::operator==(const SettingsEffectDetailsEnhanceEx& other) const
 {
     return FamilyComparison::IsEqual(m_strength, other.m_strength);
-}
-
-bool SettingsEffectDetailsEnhanceEx::operator!=(const SettingsEffectDetailsEnhanceEx& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

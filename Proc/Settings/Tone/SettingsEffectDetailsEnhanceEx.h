@@ -2,14 +2,14 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <string>
 
 namespace Orvane::Proc {
 
 /// Detail enhancement at a fractional strength.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectDetailsEnhanceEx : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectDetailsEnhanceEx : public SettingsImpl<SettingsEffectDetailsEnhanceEx>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_DETAILS_EX"};
@@ -19,13 +19,9 @@ public:
     ~SettingsEffectDetailsEnhanceEx() override;
     SettingsEffectDetailsEnhanceEx& operator=(const SettingsEffectDetailsEnhanceEx& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectDetailsEnhanceEx& other) const;
-    bool operator!=(const SettingsEffectDetailsEnhanceEx& other) const;
 
     double GetStrength() const { return m_strength; }
     void SetStrength(double strength) { m_strength = strength; }

@@ -17,21 +17,6 @@ SettingsEffectGradient::SettingsEffectGradient(const SettingsEffectGradient& oth
 SettingsEffectGradient::~SettingsEffectGradient() = default;
 SettingsEffectGradient& SettingsEffectGradient::operator=(const SettingsEffectGradient& other) = default;
 
-const std::string& SettingsEffectGradient::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectGradient::Clone() const
-{
-    return new SettingsEffectGradient(*this);
-}
-
-bool SettingsEffectGradient::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectGradient&>(other);
-}
-
 bool SettingsEffectGradient::IsEmpty() const
 {
     return m_gradient.empty();
@@ -40,11 +25,6 @@ bool SettingsEffectGradient::IsEmpty() const
 bool SettingsEffectGradient::operator==(const SettingsEffectGradient& other) const
 {
     return FamilyComparison::IsEqual(m_gradient, other.m_gradient);
-}
-
-bool SettingsEffectGradient::operator!=(const SettingsEffectGradient& other) const
-{
-    return !(*this == other);
 }
 
 SettingsEffectGradient& SettingsEffectGradient::AddGradient(const Stop& stop)

@@ -3,7 +3,7 @@
 #include "SettingsGlimmoraExport.h"
 
 #include "ParamCore/Color.h"
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <map>
@@ -13,7 +13,7 @@ namespace Orvane::Proc {
 
 /// Gradient map: colour stops keyed by luma level (0 to 255), kept in
 /// ascending key order.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectGradient : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectGradient : public SettingsImpl<SettingsEffectGradient>
 {
 public:
     using GradientMap = std::map<uint8_t, Color>;
@@ -29,13 +29,9 @@ public:
     ~SettingsEffectGradient() override;
     SettingsEffectGradient& operator=(const SettingsEffectGradient& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectGradient& other) const;
-    bool operator!=(const SettingsEffectGradient& other) const;
 
     const GradientMap& GetGradient() const { return m_gradient; }
     void SetGradient(const GradientMap& gradient) { m_gradient = gradient; }

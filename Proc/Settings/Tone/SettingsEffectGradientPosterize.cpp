@@ -9,21 +9,6 @@ SettingsEffectGradientPosterize::SettingsEffectGradientPosterize(const SettingsE
 SettingsEffectGradientPosterize::~SettingsEffectGradientPosterize() = default;
 SettingsEffectGradientPosterize& SettingsEffectGradientPosterize::operator=(const SettingsEffectGradientPosterize& other) = default;
 
-const std::string& SettingsEffectGradientPosterize::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectGradientPosterize::Clone() const
-{
-    return new SettingsEffectGradientPosterize(*this);
-}
-
-bool SettingsEffectGradientPosterize::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectGradientPosterize&>(other);
-}
-
 bool SettingsEffectGradientPosterize::IsEmpty() const
 {
     return m_colorCount == 0;
@@ -32,11 +17,6 @@ bool SettingsEffectGradientPosterize::IsEmpty() const
 bool SettingsEffectGradientPosterize::operator==(const SettingsEffectGradientPosterize& other) const
 {
     return FamilyComparison::IsEqual(m_colorCount, other.m_colorCount);
-}
-
-bool SettingsEffectGradientPosterize::operator!=(const SettingsEffectGradientPosterize& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <string>
@@ -10,7 +10,7 @@
 namespace Orvane::Proc {
 
 /// Posterisation onto a gradient of the given number of colours.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectGradientPosterize : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectGradientPosterize : public SettingsImpl<SettingsEffectGradientPosterize>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_GRADIENT_POSTERIZE"};
@@ -20,13 +20,9 @@ public:
     ~SettingsEffectGradientPosterize() override;
     SettingsEffectGradientPosterize& operator=(const SettingsEffectGradientPosterize& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectGradientPosterize& other) const;
-    bool operator!=(const SettingsEffectGradientPosterize& other) const;
 
     uint8_t GetColorCount() const { return m_colorCount; }
     void SetColorCount(uint8_t colorCount) { m_colorCount = colorCount; }

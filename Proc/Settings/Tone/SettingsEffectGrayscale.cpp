@@ -12,21 +12,6 @@ SettingsEffectGrayscale::SettingsEffectGrayscale(const SettingsEffectGrayscale& 
 SettingsEffectGrayscale::~SettingsEffectGrayscale() = default;
 SettingsEffectGrayscale& SettingsEffectGrayscale::operator=(const SettingsEffectGrayscale& other) = default;
 
-const std::string& SettingsEffectGrayscale::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectGrayscale::Clone() const
-{
-    return new SettingsEffectGrayscale(*this);
-}
-
-bool SettingsEffectGrayscale::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectGrayscale&>(other);
-}
-
 bool SettingsEffectGrayscale::IsEmpty() const
 {
     return m_method == Method::None;
@@ -35,11 +20,6 @@ bool SettingsEffectGrayscale::IsEmpty() const
 bool SettingsEffectGrayscale::operator==(const SettingsEffectGrayscale& other) const
 {
     return FamilyComparison::IsEqual(m_method, other.m_method);
-}
-
-bool SettingsEffectGrayscale::operator!=(const SettingsEffectGrayscale& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,7 @@ namespace Orvane::Proc {
 
 /// Greyscale conversion by one of several formulas; method 0 keeps the
 /// colours.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectGrayscale : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectGrayscale : public SettingsImpl<SettingsEffectGrayscale>
 {
 public:
     /// How the grey value of a pixel is formed.
@@ -30,13 +30,9 @@ public:
     ~SettingsEffectGrayscale() override;
     SettingsEffectGrayscale& operator=(const SettingsEffectGrayscale& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectGrayscale& other) const;
-    bool operator!=(const SettingsEffectGrayscale& other) const;
 
     Method GetMethod() const { return m_method; }
     void SetMethod(Method method) { m_method = method; }

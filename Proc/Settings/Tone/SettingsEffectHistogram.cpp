@@ -9,21 +9,6 @@ SettingsEffectHistogram::SettingsEffectHistogram(const SettingsEffectHistogram& 
 SettingsEffectHistogram::~SettingsEffectHistogram() = default;
 SettingsEffectHistogram& SettingsEffectHistogram::operator=(const SettingsEffectHistogram& other) = default;
 
-const std::string& SettingsEffectHistogram::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectHistogram::Clone() const
-{
-    return new SettingsEffectHistogram(*this);
-}
-
-bool SettingsEffectHistogram::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectHistogram&>(other);
-}
-
 bool SettingsEffectHistogram::operator==(const SettingsEffectHistogram& other) const
 {
     return FamilyComparison::IsEqual(m_width, other.m_width)
@@ -32,11 +17,6 @@ bool SettingsEffectHistogram::operator==(const SettingsEffectHistogram& other) c
         && FamilyComparison::IsEqual(m_sharpen, other.m_sharpen)
         && FamilyComparison::IsEqual(m_pixelFormat, other.m_pixelFormat)
         && FamilyComparison::IsEqual(m_flags, other.m_flags);
-}
-
-bool SettingsEffectHistogram::operator!=(const SettingsEffectHistogram& other) const
-{
-    return !(*this == other);
 }
 
 namespace {

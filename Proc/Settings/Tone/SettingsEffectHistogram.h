@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <string>
@@ -13,7 +13,7 @@ namespace Orvane::Proc {
 /// drawn (bits 0x1, 0x2, 0x4; -1 selects all). Width and the two height values
 /// are kept even, because the picture is laid out in halves; an odd value is
 /// raised by one in 32-bit unsigned arithmetic. The effect always runs.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectHistogram : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectHistogram : public SettingsImpl<SettingsEffectHistogram>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_HISTOGRAM"};
@@ -23,12 +23,7 @@ public:
     ~SettingsEffectHistogram() override;
     SettingsEffectHistogram& operator=(const SettingsEffectHistogram& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
-
     bool operator==(const SettingsEffectHistogram& other) const;
-    bool operator!=(const SettingsEffectHistogram& other) const;
 
     uint32_t GetWidth() const { return m_width; }
     void SetWidth(uint32_t width);

@@ -14,21 +14,6 @@ SettingsEffectReduceLocalLuma::SettingsEffectReduceLocalLuma(const SettingsEffec
 SettingsEffectReduceLocalLuma::~SettingsEffectReduceLocalLuma() = default;
 SettingsEffectReduceLocalLuma& SettingsEffectReduceLocalLuma::operator=(const SettingsEffectReduceLocalLuma& other) = default;
 
-const std::string& SettingsEffectReduceLocalLuma::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectReduceLocalLuma::Clone() const
-{
-    return new SettingsEffectReduceLocalLuma(*this);
-}
-
-bool SettingsEffectReduceLocalLuma::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectReduceLocalLuma&>(other);
-}
-
 bool SettingsEffectReduceLocalLuma::IsEmpty() const
 {
     return FamilyComparison::IsZero(m_strength);
@@ -41,11 +26,6 @@ bool SettingsEffectReduceLocalLuma::operator==(const SettingsEffectReduceLocalLu
         && FamilyComparison::IsEqual(m_width, other.m_width)
         && FamilyComparison::IsEqual(m_height, other.m_height)
         && FamilyComparison::IsEqual(m_strength, other.m_strength);
-}
-
-bool SettingsEffectReduceLocalLuma::operator!=(const SettingsEffectReduceLocalLuma& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

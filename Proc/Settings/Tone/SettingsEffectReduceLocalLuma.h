@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <string>
@@ -10,7 +10,7 @@
 namespace Orvane::Proc {
 
 /// Reduces the luma inside a rectangle of the frame by a strength factor.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectReduceLocalLuma : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectReduceLocalLuma : public SettingsImpl<SettingsEffectReduceLocalLuma>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_REDUCE_LOCAL_LUMA"};
@@ -21,13 +21,9 @@ public:
     ~SettingsEffectReduceLocalLuma() override;
     SettingsEffectReduceLocalLuma& operator=(const SettingsEffectReduceLocalLuma& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectReduceLocalLuma& other) const;
-    bool operator!=(const SettingsEffectReduceLocalLuma& other) const;
 
     int32_t GetX() const { return m_x; }
     void SetX(int32_t x) { m_x = x; }

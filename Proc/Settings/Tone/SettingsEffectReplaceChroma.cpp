@@ -18,21 +18,6 @@ SettingsEffectReplaceChroma::SettingsEffectReplaceChroma(const SettingsEffectRep
 SettingsEffectReplaceChroma::~SettingsEffectReplaceChroma() = default;
 SettingsEffectReplaceChroma& SettingsEffectReplaceChroma::operator=(const SettingsEffectReplaceChroma& other) = default;
 
-const std::string& SettingsEffectReplaceChroma::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectReplaceChroma::Clone() const
-{
-    return new SettingsEffectReplaceChroma(*this);
-}
-
-bool SettingsEffectReplaceChroma::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectReplaceChroma&>(other);
-}
-
 bool SettingsEffectReplaceChroma::IsEmpty() const
 {
     return m_strength == 0;
@@ -52,11 +37,6 @@ bool SettingsEffectReplaceChroma::operator==(const SettingsEffectReplaceChroma& 
         && FamilyComparison::IsEqual(m_correctLuma, other.m_correctLuma)
         && FamilyComparison::IsEqual(m_basePointX, other.m_basePointX)
         && FamilyComparison::IsEqual(m_basePointY, other.m_basePointY);
-}
-
-bool SettingsEffectReplaceChroma::operator!=(const SettingsEffectReplaceChroma& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

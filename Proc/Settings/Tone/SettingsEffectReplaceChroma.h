@@ -3,7 +3,7 @@
 #include "SettingsGlimmoraExport.h"
 
 #include "ParamCore/Color.h"
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <string>
@@ -13,7 +13,7 @@ namespace Orvane::Proc {
 /// Replaces the chroma of the pixels near a base colour by the chroma of a
 /// replacement colour. The threshold defaults run the other way round from
 /// their names (MaxThreshold 0, MinThreshold 1); the effect relies on it.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectReplaceChroma : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectReplaceChroma : public SettingsImpl<SettingsEffectReplaceChroma>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_REPLACE_CHROMA"};
@@ -24,13 +24,9 @@ public:
     ~SettingsEffectReplaceChroma() override;
     SettingsEffectReplaceChroma& operator=(const SettingsEffectReplaceChroma& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectReplaceChroma& other) const;
-    bool operator!=(const SettingsEffectReplaceChroma& other) const;
 
     const Color& GetReplaceColor() const { return m_replaceColor; }
     void SetReplaceColor(const Color& replaceColor) { m_replaceColor = replaceColor; }

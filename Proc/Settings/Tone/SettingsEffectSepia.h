@@ -2,14 +2,14 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <string>
 
 namespace Orvane::Proc {
 
 /// Sepia toning; a threshold of zero leaves the frame as it is.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectSepia : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectSepia : public SettingsImpl<SettingsEffectSepia>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_SEPIA"};
@@ -19,13 +19,9 @@ public:
     ~SettingsEffectSepia() override;
     SettingsEffectSepia& operator=(const SettingsEffectSepia& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectSepia& other) const;
-    bool operator!=(const SettingsEffectSepia& other) const;
 
     double GetThreshold() const { return m_threshold; }
     void SetThreshold(double threshold) { m_threshold = threshold; }

@@ -9,25 +9,10 @@ SettingsEffectSplitToning::SettingsEffectSplitToning(const SettingsEffectSplitTo
 SettingsEffectSplitToning::~SettingsEffectSplitToning() = default;
 SettingsEffectSplitToning& SettingsEffectSplitToning::operator=(const SettingsEffectSplitToning& other) = default;
 
-const std::string& SettingsEffectSplitToning::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectSplitToning::Clone() const
-{
-    return new SettingsEffectSplitToning(*this);
-}
-
 bool SettingsEffectSplitToning::operator==(const SettingsEffectSplitToning& other) const
 {
     return FamilyComparison::IsEqual(m_colorFirst, other.m_colorFirst)
         && FamilyComparison::IsEqual(m_colorSecond, other.m_colorSecond);
-}
-
-bool SettingsEffectSplitToning::operator!=(const SettingsEffectSplitToning& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

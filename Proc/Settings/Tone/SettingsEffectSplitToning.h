@@ -3,7 +3,7 @@
 #include "SettingsGlimmoraExport.h"
 
 #include "ParamCore/Color.h"
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@ namespace Orvane::Proc {
 /// Split toning: the shadows are tinted with the first colour and the
 /// highlights with the second. The effect always runs, and only operator== looks at
 /// the colours: IsEqualTo keeps the base answer.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectSplitToning : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectSplitToning : public SettingsImpl<SettingsEffectSplitToning>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_SPLIT_TONING"};
@@ -22,11 +22,9 @@ public:
     ~SettingsEffectSplitToning() override;
     SettingsEffectSplitToning& operator=(const SettingsEffectSplitToning& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
+    bool IsEqualTo(const Settings& other) const override { return Settings::IsEqualTo(other); }
 
     bool operator==(const SettingsEffectSplitToning& other) const;
-    bool operator!=(const SettingsEffectSplitToning& other) const;
 
     const Color& GetColorFirst() const { return m_colorFirst; }
     void SetColorFirst(const Color& colorFirst) { m_colorFirst = colorFirst; }

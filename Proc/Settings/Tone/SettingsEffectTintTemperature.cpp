@@ -9,21 +9,6 @@ SettingsEffectTintTemperature::SettingsEffectTintTemperature(const SettingsEffec
 SettingsEffectTintTemperature::~SettingsEffectTintTemperature() = default;
 SettingsEffectTintTemperature& SettingsEffectTintTemperature::operator=(const SettingsEffectTintTemperature& other) = default;
 
-const std::string& SettingsEffectTintTemperature::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectTintTemperature::Clone() const
-{
-    return new SettingsEffectTintTemperature(*this);
-}
-
-bool SettingsEffectTintTemperature::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectTintTemperature&>(other);
-}
-
 bool SettingsEffectTintTemperature::IsEmpty() const
 {
     return m_tint == 0 && m_temperature == 0;
@@ -33,11 +18,6 @@ bool SettingsEffectTintTemperature::operator==(const SettingsEffectTintTemperatu
 {
     return FamilyComparison::IsEqual(m_tint, other.m_tint)
         && FamilyComparison::IsEqual(m_temperature, other.m_temperature);
-}
-
-bool SettingsEffectTintTemperature::operator!=(const SettingsEffectTintTemperature& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <string>
@@ -10,7 +10,7 @@
 namespace Orvane::Proc {
 
 /// Tint (green to magenta) and colour temperature shifts.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectTintTemperature : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectTintTemperature : public SettingsImpl<SettingsEffectTintTemperature>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_TINT_TEMPERATURE"};
@@ -20,13 +20,9 @@ public:
     ~SettingsEffectTintTemperature() override;
     SettingsEffectTintTemperature& operator=(const SettingsEffectTintTemperature& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectTintTemperature& other) const;
-    bool operator!=(const SettingsEffectTintTemperature& other) const;
 
     int32_t GetTint() const { return m_tint; }
     void SetTint(int32_t tint) { m_tint = tint; }

@@ -2,7 +2,7 @@
 
 #include "SettingsGlimmoraExport.h"
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <string>
@@ -10,7 +10,7 @@
 namespace Orvane::Proc {
 
 /// Vibrance: saturation raised most where it is low.
-class SETTINGSGLIMMORA_EXPORT SettingsEffectVibrance : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectVibrance : public SettingsImpl<SettingsEffectVibrance>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_VIBRANCE"};
@@ -20,13 +20,9 @@ public:
     ~SettingsEffectVibrance() override;
     SettingsEffectVibrance& operator=(const SettingsEffectVibrance& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectVibrance& other) const;
-    bool operator!=(const SettingsEffectVibrance& other) const;
 
     int32_t GetStrength() const { return m_strength; }
     void SetStrength(int32_t strength) { m_strength = strength; }

@@ -13,21 +13,6 @@ SettingsEffectWhiteBalance::SettingsEffectWhiteBalance(const SettingsEffectWhite
 SettingsEffectWhiteBalance::~SettingsEffectWhiteBalance() = default;
 SettingsEffectWhiteBalance& SettingsEffectWhiteBalance::operator=(const SettingsEffectWhiteBalance& other) = default;
 
-const std::string& SettingsEffectWhiteBalance::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectWhiteBalance::Clone() const
-{
-    return new SettingsEffectWhiteBalance(*this);
-}
-
-bool SettingsEffectWhiteBalance::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectWhiteBalance&>(other);
-}
-
 bool SettingsEffectWhiteBalance::IsEmpty() const
 {
     return m_color.r == m_color.g && m_color.g == m_color.b;
@@ -36,11 +21,6 @@ bool SettingsEffectWhiteBalance::IsEmpty() const
 bool SettingsEffectWhiteBalance::operator==(const SettingsEffectWhiteBalance& other) const
 {
     return FamilyComparison::IsEqual(m_color, other.m_color);
-}
-
-bool SettingsEffectWhiteBalance::operator!=(const SettingsEffectWhiteBalance& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace Orvane::Proc

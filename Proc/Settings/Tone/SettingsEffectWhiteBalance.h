@@ -3,7 +3,7 @@
 #include "SettingsGlimmoraExport.h"
 
 #include "ParamCore/Color.h"
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@ namespace Orvane::Proc {
 /// White balance towards a picked colour: the colour is what should have
 /// been neutral grey, so a colour that already is grey changes nothing (its
 /// opacity plays no part).
-class SETTINGSGLIMMORA_EXPORT SettingsEffectWhiteBalance : public Settings
+class SETTINGSGLIMMORA_EXPORT SettingsEffectWhiteBalance : public SettingsImpl<SettingsEffectWhiteBalance>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_WHITE_BALANCE_PHOTO"};
@@ -23,13 +23,9 @@ public:
     ~SettingsEffectWhiteBalance() override;
     SettingsEffectWhiteBalance& operator=(const SettingsEffectWhiteBalance& other);
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectWhiteBalance& other) const;
-    bool operator!=(const SettingsEffectWhiteBalance& other) const;
 
     const Proc::Color& GetColor() const { return m_color; }
     void SetColor(const Proc::Color& color) { m_color = color; }

@@ -49,6 +49,12 @@ public:
     uint32_t GetPlanWidthSize(uint32_t width, uint32_t plane) const;
     /// Rows of the plane for a picture of `height` rows.
     uint32_t GetPlaneHeight(uint32_t height, uint32_t plane) const;
+    /// Whether the plane holds subsampled chroma (planes 1 and 2 of a YUV
+    /// format); luma, alpha and palette planes have the picture's size.
+    bool IsChromaPlane(uint32_t plane) const
+    {
+        return (plane == 1 || plane == 2) && (m_flags & (FLAG_PALETTE | FLAG_RGB)) == 0 && m_planes > 1;
+    }
 
 private:
     PixFmt m_format;

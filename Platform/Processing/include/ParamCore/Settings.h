@@ -10,7 +10,9 @@ namespace Orvane::Proc {
 ///
 /// A parameter class is a plain value: it owns its fields, is copied, cloned and
 /// compared, and is identified by a static class-id string `CLASS_ID` under which
-/// effect implementations and effect-settings wrappers are registered.
+/// effect implementations and effect-settings wrappers are registered. Classes
+/// derive through SettingsImpl, which implements GetClassId, Clone and IsEqualTo
+/// from the class id, the copy constructor and operator==.
 ///
 /// The virtual operations keep this slot order: GetClassId, destructor, Clone,
 /// IsEqualTo, IsEmpty, Deserialize.
@@ -20,10 +22,9 @@ namespace Orvane::Proc {
 /// the defining library's own initialisers have run. Every class therefore
 /// defines its id as an inline static member in its header:
 /// @code
-/// class SETTINGSGLIMMORA_EXPORT SettingsEffectSepia : public Settings {
+/// class SETTINGSGLIMMORA_EXPORT SettingsEffectSepia : public SettingsImpl<SettingsEffectSepia> {
 /// public:
 ///     inline static const std::string CLASS_ID{"EFFECT_SEPIA"};
-///     const std::string& GetClassId() const override { return CLASS_ID; }
 ///     ...
 /// };
 /// @endcode

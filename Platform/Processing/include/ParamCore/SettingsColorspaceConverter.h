@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ParamCore/PixFmt.h"
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <array>
 #include <cstdint>
@@ -11,7 +11,7 @@ namespace Orvane::Proc {
 
 /// Converts frames to one of a list of target pixel formats. The editor's
 /// wrapper reads and writes the members directly, so they are public.
-class PROCFRAMEWORK_EXPORT SettingsColorspaceConverter : public Settings
+class PROCFRAMEWORK_EXPORT SettingsColorspaceConverter : public SettingsImpl<SettingsColorspaceConverter>
 {
 public:
     inline static const std::string CLASS_ID{"COLORSPACE_CONVERTER"};
@@ -25,14 +25,10 @@ public:
     SettingsColorspaceConverter& operator=(const SettingsColorspaceConverter&);
     ~SettingsColorspaceConverter() override;
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     /// No target format: nothing is converted.
     bool IsEmpty() const override;
 
     bool operator==(const SettingsColorspaceConverter& other) const;
-    bool operator!=(const SettingsColorspaceConverter& other) const { return !(*this == other); }
 
     /// Appends a target format, repeated ones included, in call order.
     void AddPixFmt(PixFmt format);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 
@@ -8,7 +8,7 @@ namespace Orvane::Proc {
 
 /// Cuts a rectangle out of a frame: left edge X, top edge Y, width and height
 /// in pixels.
-class PROCFRAMEWORK_EXPORT SettingsEffectCrop : public Settings
+class PROCFRAMEWORK_EXPORT SettingsEffectCrop : public SettingsImpl<SettingsEffectCrop>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_CROP"};
@@ -20,12 +20,7 @@ public:
     SettingsEffectCrop& operator=(const SettingsEffectCrop&);
     ~SettingsEffectCrop() override;
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
-
     bool operator==(const SettingsEffectCrop& other) const;
-    bool operator!=(const SettingsEffectCrop& other) const { return !(*this == other); }
 
     uint32_t GetX() const { return m_x; }
     void SetX(uint32_t x) { m_x = x; }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ParamCore/PixFmt.h"
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@ namespace Orvane::Proc {
 /// that a one-plane blend mask will weigh. The extractor derives from the mask
 /// the weight plane of that format's chroma planes; PIX_FMT_NONE (the default)
 /// stands for a format without subsampling.
-class PROCFRAMEWORK_EXPORT SettingsEffectExtraAlphaExtractor : public Settings
+class PROCFRAMEWORK_EXPORT SettingsEffectExtraAlphaExtractor : public SettingsImpl<SettingsEffectExtraAlphaExtractor>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_EXTRA_ALPHA_EXTRACTOR"};
@@ -21,12 +21,7 @@ public:
     SettingsEffectExtraAlphaExtractor& operator=(const SettingsEffectExtraAlphaExtractor&);
     ~SettingsEffectExtraAlphaExtractor() override;
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
-
     bool operator==(const SettingsEffectExtraAlphaExtractor& other) const;
-    bool operator!=(const SettingsEffectExtraAlphaExtractor& other) const { return !(*this == other); }
 
     PixFmt GetPixFmt() const { return m_format; }
     void SetPixFmt(PixFmt format) { m_format = format; }

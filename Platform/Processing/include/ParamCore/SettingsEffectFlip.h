@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 namespace Orvane::Proc {
 
 /// Mirrors a frame horizontally, vertically or both.
-class PROCFRAMEWORK_EXPORT SettingsEffectFlip : public Settings
+class PROCFRAMEWORK_EXPORT SettingsEffectFlip : public SettingsImpl<SettingsEffectFlip>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_FLIP"};
@@ -16,14 +16,10 @@ public:
     SettingsEffectFlip& operator=(const SettingsEffectFlip&);
     ~SettingsEffectFlip() override;
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     /// Neither flip is set.
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectFlip& other) const;
-    bool operator!=(const SettingsEffectFlip& other) const { return !(*this == other); }
 
     bool GetHorizontalFlip() const { return m_horizontalFlip; }
     void SetHorizontalFlip(bool flip) { m_horizontalFlip = flip; }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 
 namespace Orvane::Proc {
 
 /// Blends a second frame over the first at a position with a global opacity.
-class PROCFRAMEWORK_EXPORT SettingsEffectImageBlender : public Settings
+class PROCFRAMEWORK_EXPORT SettingsEffectImageBlender : public SettingsImpl<SettingsEffectImageBlender>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_IMAGE_BLENDER"};
@@ -28,12 +28,7 @@ public:
     SettingsEffectImageBlender& operator=(const SettingsEffectImageBlender&);
     ~SettingsEffectImageBlender() override;
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
-
     bool operator==(const SettingsEffectImageBlender& other) const;
-    bool operator!=(const SettingsEffectImageBlender& other) const { return !(*this == other); }
 
     int GetAlpha() const { return m_alpha; }
     void SetAlpha(int alpha) { m_alpha = alpha; }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 
 namespace Orvane::Proc {
 
 /// Adds noise to a frame.
-class PROCFRAMEWORK_EXPORT SettingsEffectNoiseVideo : public Settings
+class PROCFRAMEWORK_EXPORT SettingsEffectNoiseVideo : public SettingsImpl<SettingsEffectNoiseVideo>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_NOISE_VIDEO"};
@@ -25,14 +25,10 @@ public:
     SettingsEffectNoiseVideo& operator=(const SettingsEffectNoiseVideo&);
     ~SettingsEffectNoiseVideo() override;
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     /// Strength 0 adds no noise.
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectNoiseVideo& other) const;
-    bool operator!=(const SettingsEffectNoiseVideo& other) const { return !(*this == other); }
 
     /// Seed of the noise generator, so that a preview and the final result match.
     int GetSeed() const { return m_seed; }

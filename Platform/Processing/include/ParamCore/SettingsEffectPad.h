@@ -2,14 +2,14 @@
 
 #include "ParamCore/Color.h"
 #include "ParamCore/CropInfo.h"
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 
 namespace Orvane::Proc {
 
 /// Grows a frame by margins on its four edges.
-class PROCFRAMEWORK_EXPORT SettingsEffectPad : public Settings
+class PROCFRAMEWORK_EXPORT SettingsEffectPad : public SettingsImpl<SettingsEffectPad>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_PAD"};
@@ -30,14 +30,10 @@ public:
     SettingsEffectPad& operator=(const SettingsEffectPad&);
     ~SettingsEffectPad() override;
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     /// All four margins are 0.
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectPad& other) const;
-    bool operator!=(const SettingsEffectPad& other) const { return !(*this == other); }
 
     /// Margins in pixels: left, right, top, bottom.
     const CropInfo& GetCropInfo() const { return m_cropInfo; }

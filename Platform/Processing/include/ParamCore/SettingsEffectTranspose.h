@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 namespace Orvane::Proc {
 
 /// Turns a frame by whole quarter turns. The angle is kept in degrees within
 /// one full turn: 0, 90, 180 or 270, clockwise.
-class PROCFRAMEWORK_EXPORT SettingsEffectTranspose : public Settings
+class PROCFRAMEWORK_EXPORT SettingsEffectTranspose : public SettingsImpl<SettingsEffectTranspose>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_TRANSPOSE"};
@@ -18,14 +18,10 @@ public:
     SettingsEffectTranspose& operator=(const SettingsEffectTranspose&);
     ~SettingsEffectTranspose() override;
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
     /// No turn.
     bool IsEmpty() const override;
 
     bool operator==(const SettingsEffectTranspose& other) const;
-    bool operator!=(const SettingsEffectTranspose& other) const { return !(*this == other); }
 
     /// Clockwise, in whole degrees: 0, 90, 180 or 270.
     int GetAngle() const { return m_angle; }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ConfBridge/FrameInfo.h"
-#include "ParamCore/Settings.h"
+#include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,7 @@ namespace Orvane::Proc {
 /// Resizes frames: to a custom frame, by a scale factor, or not at all. The
 /// editor's wrapper stores the crop, largest-frame, odd-size and method values
 /// directly, so they are public.
-class PROCFRAMEWORK_EXPORT SettingsResizer : public Settings
+class PROCFRAMEWORK_EXPORT SettingsResizer : public SettingsImpl<SettingsResizer>
 {
 public:
     inline static const std::string CLASS_ID{"RESIZER"};
@@ -50,12 +50,7 @@ public:
     SettingsResizer& operator=(const SettingsResizer&);
     ~SettingsResizer() override;
 
-    const std::string& GetClassId() const override;
-    Settings* Clone() const override;
-    bool IsEqualTo(const Settings& other) const override;
-
     bool operator==(const SettingsResizer& other) const;
-    bool operator!=(const SettingsResizer& other) const { return !(*this == other); }
 
     /// The implementation that resizes; empty for the framework's default.
     const std::string& GetImplName() const { return m_implName; }

@@ -5,9 +5,13 @@
 
 #include <boost/intrusive_ptr.hpp>
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace Orvane::Core {
+class IDataInput;
+class IDataOutput;
 class Property;
 }
 
@@ -19,6 +23,12 @@ namespace Orvane::Proc {
 /// a node without children. The whole tree (GetProperties) has one subtree per
 /// metadata type, each a list of items shaped like a tag's node plus a BLOCK
 /// child. One object may be shared by threads: its operations lock.
+///
+/// A tag's full key joins the three parts with dots, as the file formats name
+/// them ("Exif.Image.Artist"). Metadata read from a file (ImageMetadata::Create)
+/// keeps the EXIF, IPTC and XMP tags under their own family, group and tag
+/// names; the XMP packet, the comment and the ICC profile are single values
+/// under DATA / DATA of their type, the profile as its raw bytes.
 /// @code
 /// Core::Property orientation = metadata->GetValue(Proc::IImageMetadata::EXIF, Proc::IImageMetadata::BLOCK_IMAGE,
 ///                                                 Proc::IImageMetadata::TAG_ORIENTATION);
@@ -56,6 +66,8 @@ public:
     inline static const std::string TEXT_VALUE{"TextValue"};
     inline static const std::string VALUE{"Value"};
     inline static const std::string BLOCK{"Block"};
+    /// Block and tag of the single value of XMP_PACKET, COMMENT and ICC_PROFILE.
+    inline static const std::string DATA{"Data"};
     /// Values.
     inline static const std::string VAL_RESOLUTION_UOM_PPI{"2"};
     inline static const std::string VAL_ORIENTATION_NORMAL{"1"};
@@ -72,6 +84,23 @@ public:
     virtual bool RemoveValue(const std::string& type, const std::string& block, const std::string& tag) = 0;
     /// A copy of the whole tree.
     virtual Core::Property GetProperties() const = 0;
+
+    /// An independent copy holding the first reference.
+    virtual boost::intrusive_ptr<IImageMetadata> Clone() const = 0;
+    /// Writes every tag, in order, as text that Load reads back to the same
+    /// tags. The text holds the values byte for byte and no number in a
+    /// locale's form. Throws Proc::ProcException when the output refuses bytes.
+    virtual void Save(Core::IDataOutput& output) const = 0;
+    /// Replaces every tag by those of a text that Save wrote. Any other input
+    /// throws Proc::ProcException (TagDescription says where the text went
+    /// wrong) and leaves the tags as they were.
+    virtual void Load(Core::IDataInput& input) = 0;
+    /// Removes the tags under type, block and tag, where an empty part stands
+    /// for every value of it (an empty tag: the whole block; empty block and
+    /// tag: the whole type), except the tags whose full key is listed in keep.
+    /// Returns the number of tags removed.
+    virtual size_t RemoveValues(const std::string& type, const std::string& block, const std::string& tag,
+                                const std::vector<std::string>& keep) = 0;
 
 protected:
     ~IImageMetadata() override;

@@ -34,6 +34,24 @@ inline void YuvToRgb(uint8_t y, uint8_t u, uint8_t v, uint8_t& r, uint8_t& g, ui
     b = Clip((298 * c + 516 * d + 128) >> 8);
 }
 
+/// Full-range (JPEG) Y, U, V of a colour: BT.601 weights over the whole byte.
+inline void RgbToYuvFull(uint8_t r, uint8_t g, uint8_t b, uint8_t& y, uint8_t& u, uint8_t& v)
+{
+    y = Clip((19595 * r + 38470 * g + 7471 * b + 32768) >> 16);
+    u = Clip(((-11059 * r - 21709 * g + 32768 * b + 32768) >> 16) + 128);
+    v = Clip(((32768 * r - 27439 * g - 5329 * b + 32768) >> 16) + 128);
+}
+
+inline void YuvToRgbFull(uint8_t y, uint8_t u, uint8_t v, uint8_t& r, uint8_t& g, uint8_t& b)
+{
+    const int d = u - 128;
+    const int e = v - 128;
+    const int base = y << 16;
+    r = Clip((base + 91881 * e + 32768) >> 16);
+    g = Clip((base - 22554 * d - 46802 * e + 32768) >> 16);
+    b = Clip((base + 116130 * d + 32768) >> 16);
+}
+
 /// a * s + (255 - a) * d, divided by 255 and rounded.
 inline uint8_t Blend(uint8_t s, uint8_t d, uint32_t a)
 {

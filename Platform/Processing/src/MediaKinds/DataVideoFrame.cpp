@@ -2,6 +2,7 @@
 
 #include "MediaKinds/DataVideoFF.h"
 #include "Platform/Processing/src/MediaKinds/ColorMath.h"
+#include "Platform/Processing/src/MediaKinds/PixelLayout.h"
 #include "ProcBridge/ProcException.h"
 
 #include <boost/throw_exception.hpp>
@@ -164,7 +165,7 @@ Details::PlaneTemplate<0> DataVideoFrame::WindowPlane(uint32_t index) const
     const uint32_t pixelSize = d.GetPlanWidthSize(1, index);
     uint32_t column = m_x;
     uint32_t row = m_y;
-    if (index > 0) {
+    if (d.IsChromaPlane(index)) {
         column >>= d.GetChromaShiftW();
         row >>= d.GetChromaShiftH();
     }
@@ -250,27 +251,28 @@ void DataVideoFrame::SetPlane(uint32_t index, const Details::PlaneTemplate<1>& p
 void DataVideoFrame::Fill(const Color& color)
 {
     using namespace ColorMath;
-    switch (GetPixFmt()) {
-    case PIX_FMT_RGB24: {
-        const uint8_t p[3] = {color.r, color.g, color.b};
-        FillRows(WindowPlane(0), p, 3);
-        break;
+    const PixFmt format = GetPixFmt();
+    PixelLayout::Packed packed;
+    if (PixelLayout::FindPacked(format, packed)) {
+        uint8_t p[4] = {0, 0, 0, 0};
+        p[packed.r] = color.r;
+        p[packed.g] = color.g;
+        p[packed.b] = color.b;
+        if (packed.a >= 0)
+            p[packed.a] = color.a;
+        FillRows(WindowPlane(0), p, packed.size);
+        return;
     }
-    case PIX_FMT_BGR24: {
-        const uint8_t p[3] = {color.b, color.g, color.r};
-        FillRows(WindowPlane(0), p, 3);
-        break;
+    if (PixelLayout::IsPlanarYuv(format)) {
+        uint8_t yuv[3];
+        PixelLayout::RgbToYuv(format, color.r, color.g, color.b, yuv[0], yuv[1], yuv[2]);
+        for (uint32_t i = 0; i < 3; ++i)
+            FillRows(WindowPlane(i), yuv + i, 1);
+        if (m_description->HasAlpha())
+            FillRows(WindowPlane(3), &color.a, 1);
+        return;
     }
-    case PIX_FMT_RGBA: {
-        const uint8_t p[4] = {color.r, color.g, color.b, color.a};
-        FillRows(WindowPlane(0), p, 4);
-        break;
-    }
-    case PIX_FMT_BGRA: {
-        const uint8_t p[4] = {color.b, color.g, color.r, color.a};
-        FillRows(WindowPlane(0), p, 4);
-        break;
-    }
+    switch (format) {
     case PIX_FMT_GRAY8: {
         const uint8_t p[1] = {Luma(color.r, color.g, color.b)};
         FillRows(WindowPlane(0), p, 1);

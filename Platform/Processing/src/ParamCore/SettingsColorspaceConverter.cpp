@@ -18,21 +18,6 @@ SettingsColorspaceConverter::SettingsColorspaceConverter(const SettingsColorspac
 SettingsColorspaceConverter& SettingsColorspaceConverter::operator=(const SettingsColorspaceConverter&) = default;
 SettingsColorspaceConverter::~SettingsColorspaceConverter() = default;
 
-const std::string& SettingsColorspaceConverter::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsColorspaceConverter::Clone() const
-{
-    return new SettingsColorspaceConverter(*this);
-}
-
-bool SettingsColorspaceConverter::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsColorspaceConverter&>(other);
-}
-
 bool SettingsColorspaceConverter::IsEmpty() const
 {
     return pixFmts.empty();

@@ -7,21 +7,6 @@ SettingsEffectAlphaInserter::SettingsEffectAlphaInserter(const SettingsEffectAlp
 SettingsEffectAlphaInserter& SettingsEffectAlphaInserter::operator=(const SettingsEffectAlphaInserter&) = default;
 SettingsEffectAlphaInserter::~SettingsEffectAlphaInserter() = default;
 
-const std::string& SettingsEffectAlphaInserter::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectAlphaInserter::Clone() const
-{
-    return new SettingsEffectAlphaInserter(*this);
-}
-
-bool SettingsEffectAlphaInserter::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectAlphaInserter&>(other);
-}
-
 bool SettingsEffectAlphaInserter::operator==(const SettingsEffectAlphaInserter&) const
 {
     return true;

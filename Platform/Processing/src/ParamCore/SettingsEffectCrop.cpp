@@ -11,21 +11,6 @@ SettingsEffectCrop::SettingsEffectCrop(const SettingsEffectCrop&) = default;
 SettingsEffectCrop& SettingsEffectCrop::operator=(const SettingsEffectCrop&) = default;
 SettingsEffectCrop::~SettingsEffectCrop() = default;
 
-const std::string& SettingsEffectCrop::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectCrop::Clone() const
-{
-    return new SettingsEffectCrop(*this);
-}
-
-bool SettingsEffectCrop::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectCrop&>(other);
-}
-
 bool SettingsEffectCrop::operator==(const SettingsEffectCrop& other) const
 {
     return m_x == other.m_x && m_y == other.m_y && m_width == other.m_width && m_height == other.m_height;

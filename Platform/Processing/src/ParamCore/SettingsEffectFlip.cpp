@@ -13,21 +13,6 @@ SettingsEffectFlip::SettingsEffectFlip(const SettingsEffectFlip&) = default;
 SettingsEffectFlip& SettingsEffectFlip::operator=(const SettingsEffectFlip&) = default;
 SettingsEffectFlip::~SettingsEffectFlip() = default;
 
-const std::string& SettingsEffectFlip::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectFlip::Clone() const
-{
-    return new SettingsEffectFlip(*this);
-}
-
-bool SettingsEffectFlip::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectFlip&>(other);
-}
-
 bool SettingsEffectFlip::IsEmpty() const
 {
     return !m_horizontalFlip && !m_verticalFlip;

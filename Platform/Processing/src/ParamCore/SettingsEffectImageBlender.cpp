@@ -13,21 +13,6 @@ SettingsEffectImageBlender::SettingsEffectImageBlender(const SettingsEffectImage
 SettingsEffectImageBlender& SettingsEffectImageBlender::operator=(const SettingsEffectImageBlender&) = default;
 SettingsEffectImageBlender::~SettingsEffectImageBlender() = default;
 
-const std::string& SettingsEffectImageBlender::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectImageBlender::Clone() const
-{
-    return new SettingsEffectImageBlender(*this);
-}
-
-bool SettingsEffectImageBlender::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectImageBlender&>(other);
-}
-
 bool SettingsEffectImageBlender::operator==(const SettingsEffectImageBlender& other) const
 {
     return m_alpha == other.m_alpha && m_positionX == other.m_positionX && m_positionY == other.m_positionY

@@ -13,21 +13,6 @@ SettingsEffectNoiseVideo::SettingsEffectNoiseVideo(const SettingsEffectNoiseVide
 SettingsEffectNoiseVideo& SettingsEffectNoiseVideo::operator=(const SettingsEffectNoiseVideo&) = default;
 SettingsEffectNoiseVideo::~SettingsEffectNoiseVideo() = default;
 
-const std::string& SettingsEffectNoiseVideo::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectNoiseVideo::Clone() const
-{
-    return new SettingsEffectNoiseVideo(*this);
-}
-
-bool SettingsEffectNoiseVideo::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectNoiseVideo&>(other);
-}
-
 bool SettingsEffectNoiseVideo::IsEmpty() const
 {
     return m_strength == 0;

@@ -12,21 +12,6 @@ SettingsEffectPad::SettingsEffectPad(const SettingsEffectPad&) = default;
 SettingsEffectPad& SettingsEffectPad::operator=(const SettingsEffectPad&) = default;
 SettingsEffectPad::~SettingsEffectPad() = default;
 
-const std::string& SettingsEffectPad::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectPad::Clone() const
-{
-    return new SettingsEffectPad(*this);
-}
-
-bool SettingsEffectPad::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectPad&>(other);
-}
-
 bool SettingsEffectPad::IsEmpty() const
 {
     return m_cropInfo == CropInfo();

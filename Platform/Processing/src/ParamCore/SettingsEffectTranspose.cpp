@@ -24,21 +24,6 @@ SettingsEffectTranspose::SettingsEffectTranspose(const SettingsEffectTranspose&)
 SettingsEffectTranspose& SettingsEffectTranspose::operator=(const SettingsEffectTranspose&) = default;
 SettingsEffectTranspose::~SettingsEffectTranspose() = default;
 
-const std::string& SettingsEffectTranspose::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsEffectTranspose::Clone() const
-{
-    return new SettingsEffectTranspose(*this);
-}
-
-bool SettingsEffectTranspose::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsEffectTranspose&>(other);
-}
-
 bool SettingsEffectTranspose::IsEmpty() const
 {
     return m_angle == 0;

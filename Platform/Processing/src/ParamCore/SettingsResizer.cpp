@@ -9,21 +9,6 @@ SettingsResizer::SettingsResizer(const SettingsResizer&) = default;
 SettingsResizer& SettingsResizer::operator=(const SettingsResizer&) = default;
 SettingsResizer::~SettingsResizer() = default;
 
-const std::string& SettingsResizer::GetClassId() const
-{
-    return CLASS_ID;
-}
-
-Settings* SettingsResizer::Clone() const
-{
-    return new SettingsResizer(*this);
-}
-
-bool SettingsResizer::IsEqualTo(const Settings& other) const
-{
-    return *this == dynamic_cast<const SettingsResizer&>(other);
-}
-
 bool SettingsResizer::operator==(const SettingsResizer& other) const
 {
     return cropLeft == other.cropLeft && cropRight == other.cropRight && cropTop == other.cropTop

@@ -5,8 +5,8 @@
 
 namespace Orvane::Proc {
 
-/// Makes the second frame (GRAY8) the alpha channel of the first (RGBA or
-/// BGRA), in a new frame: the first frame's pixels are not touched. Where the
+/// Makes the second frame (GRAY8) the alpha channel of the first (a packed
+/// format with alpha, or planar YUV with an alpha plane), in a new frame: the first frame's pixels are not touched. Where the
 /// second frame is smaller, the first keeps its alpha. Other formats throw
 /// Proc::EffectException.
 class AlphaInserterEffect final : public FrameworkEffect<ITwoInputEffectVideo, SettingsEffectAlphaInserter>

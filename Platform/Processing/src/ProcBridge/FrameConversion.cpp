@@ -3,6 +3,7 @@
 #include "ConfBridge/PixFmtDescription.h"
 #include "Platform/Processing/src/MediaKinds/ColorMath.h"
 #include "Platform/Processing/src/MediaKinds/DataVideoFrame.h"
+#include "Platform/Processing/src/MediaKinds/PixelLayout.h"
 #include "Platform/Processing/src/ProcBridge/FrameMat.h"
 #include "ProcBridge/EffectException.h"
 
@@ -10,6 +11,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <utility>
 
@@ -51,6 +53,171 @@ int DirectCode(PixFmt from, PixFmt to)
     };
     const auto it = codes.find({from, to});
     return it == codes.end() ? -1 : it->second;
+}
+
+/// Packed formats beyond OpenCV's codes and planar YUV into the hub; false
+/// for a format it does not know.
+bool ToBgraGeneric(const boost::intrusive_ptr<const IDataVideo>& source, cv::Mat& hub)
+{
+    const PixFmt format = source->GetPixFmt();
+    const Conf::FrameInfo info = source->GetFrameInfo();
+    PixelLayout::Packed layout;
+    if (PixelLayout::FindPacked(format, layout)) {
+        const Details::PlaneTemplate<1> plane = source->GetPlane(0);
+        for (uint32_t y = 0; y < info.height; ++y) {
+            const uint8_t* in = plane.GetOffsetPtr(0, y);
+            uint8_t* out = hub.ptr<uint8_t>(static_cast<int>(y));
+            for (uint32_t x = 0; x < info.width; ++x, in += layout.size, out += 4) {
+                out[0] = in[layout.b];
+                out[1] = in[layout.g];
+                out[2] = in[layout.r];
+                out[3] = layout.a >= 0 ? in[layout.a] : 255;
+            }
+        }
+        return true;
+    }
+    if (!PixelLayout::IsPlanarYuv(format))
+        return false;
+    const PixFmtDescription& description = *PixFmtDescription::Find(format);
+    const uint32_t sx = description.GetChromaShiftW();
+    const uint32_t sy = description.GetChromaShiftH();
+    const Details::PlaneTemplate<1> luma = source->GetPlane(0);
+    const Details::PlaneTemplate<1> cb = source->GetPlane(1);
+    const Details::PlaneTemplate<1> cr = source->GetPlane(2);
+    const Details::PlaneTemplate<1> alpha = description.HasAlpha() ? source->GetPlane(3) : Details::PlaneTemplate<1>();
+    for (uint32_t y = 0; y < info.height; ++y) {
+        const uint8_t* yRow = luma.GetOffsetPtr(0, y);
+        const uint8_t* uRow = cb.GetOffsetPtr(0, y >> sy);
+        const uint8_t* vRow = cr.GetOffsetPtr(0, y >> sy);
+        const uint8_t* aRow = alpha.IsEmpty() ? nullptr : alpha.GetOffsetPtr(0, y);
+        uint8_t* out = hub.ptr<uint8_t>(static_cast<int>(y));
+        for (uint32_t x = 0; x < info.width; ++x, out += 4) {
+            PixelLayout::YuvToRgb(format, yRow[x], uRow[x >> sx], vRow[x >> sx], out[2], out[1], out[0]);
+            out[3] = aRow ? aRow[x] : 255;
+        }
+    }
+    return true;
+}
+
+bool FromBgraGeneric(const cv::Mat& hub, const boost::intrusive_ptr<IDataVideo>& target)
+{
+    const PixFmt format = target->GetPixFmt();
+    const int rows = hub.rows;
+    const int cols = hub.cols;
+    PixelLayout::Packed layout;
+    if (PixelLayout::FindPacked(format, layout)) {
+        const Details::PlaneTemplate<0> plane = target->GetPlane(0);
+        for (int y = 0; y < rows; ++y) {
+            const uint8_t* in = hub.ptr<uint8_t>(y);
+            uint8_t* out = plane.GetOffsetPtr(0, static_cast<uint32_t>(y));
+            for (int x = 0; x < cols; ++x, in += 4, out += layout.size) {
+                out[layout.b] = in[0];
+                out[layout.g] = in[1];
+                out[layout.r] = in[2];
+                if (layout.size == 4)
+                    out[layout.a >= 0 ? layout.a : 6 - layout.r - layout.g - layout.b] = layout.a >= 0 ? in[3] : 255;
+            }
+        }
+        return true;
+    }
+    if (!PixelLayout::IsPlanarYuv(format))
+        return false;
+    const PixFmtDescription& description = *PixFmtDescription::Find(format);
+    const uint32_t sx = description.GetChromaShiftW();
+    const uint32_t sy = description.GetChromaShiftH();
+    const Details::PlaneTemplate<0> luma = target->GetPlane(0);
+    const Details::PlaneTemplate<0> cb = target->GetPlane(1);
+    const Details::PlaneTemplate<0> cr = target->GetPlane(2);
+    for (int y = 0; y < rows; ++y) {
+        const uint8_t* in = hub.ptr<uint8_t>(y);
+        uint8_t* out = luma.GetOffsetPtr(0, static_cast<uint32_t>(y));
+        for (int x = 0; x < cols; ++x, in += 4) {
+            uint8_t u, v;
+            PixelLayout::RgbToYuv(format, in[2], in[1], in[0], out[x], u, v);
+        }
+    }
+    // Chroma of each block: the average of its pixels' chroma.
+    const int blockW = 1 << sx;
+    const int blockH = 1 << sy;
+    for (int y = 0; y < rows; y += blockH) {
+        uint8_t* uOut = cb.GetOffsetPtr(0, static_cast<uint32_t>(y) >> sy);
+        uint8_t* vOut = cr.GetOffsetPtr(0, static_cast<uint32_t>(y) >> sy);
+        for (int x = 0; x < cols; x += blockW) {
+            int su = 0, sv = 0, n = 0;
+            for (int dy = 0; dy < blockH && y + dy < rows; ++dy) {
+                const uint8_t* in = hub.ptr<uint8_t>(y + dy);
+                for (int dx = 0; dx < blockW && x + dx < cols; ++dx) {
+                    const uint8_t* p = in + (x + dx) * 4;
+                    uint8_t l, u, v;
+                    PixelLayout::RgbToYuv(format, p[2], p[1], p[0], l, u, v);
+                    su += u;
+                    sv += v;
+                    ++n;
+                }
+            }
+            uOut[x >> sx] = static_cast<uint8_t>((su + n / 2) / n);
+            vOut[x >> sx] = static_cast<uint8_t>((sv + n / 2) / n);
+        }
+    }
+    if (description.HasAlpha()) {
+        const Details::PlaneTemplate<0> alpha = target->GetPlane(3);
+        for (int y = 0; y < rows; ++y) {
+            const uint8_t* in = hub.ptr<uint8_t>(y);
+            uint8_t* out = alpha.GetOffsetPtr(0, static_cast<uint32_t>(y));
+            for (int x = 0; x < cols; ++x)
+                out[x] = in[x * 4 + 3];
+        }
+    }
+    return true;
+}
+
+/// Indices and a palette for the picture: its own colours when it has at
+/// most 256 of them (a two-colour picture stays exact), else a uniform
+/// 3-3-2 bit palette of opaque colours.
+void ToPalette(const cv::Mat& hub, const boost::intrusive_ptr<IDataVideo>& target)
+{
+    const Details::PlaneTemplate<0> indices = target->GetPlane(0);
+    uint8_t* palette = target->GetPlane(1).GetData();
+    std::map<uint32_t, uint8_t> colours;
+    bool exact = true;
+    for (int y = 0; y < hub.rows && exact; ++y) {
+        const uint8_t* in = hub.ptr<uint8_t>(y);
+        for (int x = 0; x < hub.cols; ++x, in += 4) {
+            uint32_t key;
+            std::memcpy(&key, in, 4);
+            if (colours.count(key) != 0)
+                continue;
+            if (colours.size() == 256) {
+                exact = false;
+                break;
+            }
+            const uint8_t index = static_cast<uint8_t>(colours.size());
+            colours.emplace(key, index);
+            std::memcpy(palette + index * 4, in, 4);
+        }
+    }
+    if (!exact) {
+        for (uint32_t i = 0; i < 256; ++i) {
+            palette[i * 4 + 0] = static_cast<uint8_t>((i & 3) * 255 / 3);
+            palette[i * 4 + 1] = static_cast<uint8_t>(((i >> 2) & 7) * 255 / 7);
+            palette[i * 4 + 2] = static_cast<uint8_t>((i >> 5) * 255 / 7);
+            palette[i * 4 + 3] = 255;
+        }
+    }
+    for (int y = 0; y < hub.rows; ++y) {
+        const uint8_t* in = hub.ptr<uint8_t>(y);
+        uint8_t* out = indices.GetOffsetPtr(0, static_cast<uint32_t>(y));
+        for (int x = 0; x < hub.cols; ++x, in += 4) {
+            if (exact) {
+                uint32_t key;
+                std::memcpy(&key, in, 4);
+                out[x] = colours[key];
+            } else {
+                out[x] = static_cast<uint8_t>((((in[2] * 7 + 127) / 255) << 5) | (((in[1] * 7 + 127) / 255) << 2)
+                                              | ((in[0] * 3 + 127) / 255));
+            }
+        }
+    }
 }
 
 /// The picture as blue, green, red, alpha.
@@ -102,7 +269,8 @@ cv::Mat ToBgra(const boost::intrusive_ptr<const IDataVideo>& source)
         break;
     }
     default:
-        ThrowUnsupported(format, PIX_FMT_BGRA);
+        if (!ToBgraGeneric(source, hub))
+            ThrowUnsupported(format, PIX_FMT_BGRA);
     }
     return hub;
 }
@@ -171,18 +339,30 @@ void FromBgra(const cv::Mat& hub, const boost::intrusive_ptr<IDataVideo>& target
         }
         break;
     }
+    case PIX_FMT_PAL8:
+        ToPalette(hub, target);
+        break;
     default:
-        ThrowUnsupported(PIX_FMT_BGRA, format);
+        if (!FromBgraGeneric(hub, target))
+            ThrowUnsupported(PIX_FMT_BGRA, format);
     }
 }
 
 void MakeOpaque(const boost::intrusive_ptr<IDataVideo>& frame)
 {
-    const Details::PlaneTemplate<0> plane = frame->GetPlane(0);
-    for (uint32_t y = 0; y < plane.GetHeight(); ++y) {
-        uint8_t* row = plane.GetOffsetPtr(0, y);
-        for (uint32_t x = 3; x < plane.GetWidth(); x += 4)
-            row[x] = 255;
+    const PixFmt format = frame->GetPixFmt();
+    PixelLayout::Packed layout;
+    if (PixelLayout::FindPacked(format, layout) && layout.a >= 0) {
+        const Details::PlaneTemplate<0> plane = frame->GetPlane(0);
+        for (uint32_t y = 0; y < plane.GetHeight(); ++y) {
+            uint8_t* row = plane.GetOffsetPtr(0, y);
+            for (uint32_t x = static_cast<uint32_t>(layout.a); x < plane.GetWidth(); x += layout.size)
+                row[x] = 255;
+        }
+    } else if (PixelLayout::IsPlanarYuv(format) && HasAlpha(format)) {
+        const Details::PlaneTemplate<0> plane = frame->GetPlane(3);
+        for (uint32_t y = 0; y < plane.GetHeight(); ++y)
+            std::memset(plane.GetOffsetPtr(0, y), 255, plane.GetWidth());
     }
 }
 
@@ -206,18 +386,17 @@ boost::intrusive_ptr<IDataVideo> Convert(const boost::intrusive_ptr<const IDataV
                                          const std::array<uint8_t, 3>& padColor, bool keepAlpha)
 {
     const PixFmt from = source->GetPixFmt();
-    if (!PixFmtDescription::Find(target) || target == PIX_FMT_PAL8)
+    if (!PixFmtDescription::Find(target))
         ThrowUnsupported(from, target);
     boost::intrusive_ptr<IDataVideo> result = DataVideoFrame::Allocate(target, source->GetFrameInfo());
     result->SetTime(source->GetTime());
     result->SetDuration(source->GetDuration());
 
     const bool sourceAlpha = HasAlpha(from) || from == PIX_FMT_PAL8;
-    const bool targetAlpha = HasAlpha(target);
+    const bool targetAlpha = HasAlpha(target) || target == PIX_FMT_PAL8;
     if (from == target) {
-        CopyPlane(source->GetPlane(0), result->GetPlane(0));
-        if (FrameMat::PixelPlanes(from) > 1)
-            CopyPlane(source->GetPlane(1), result->GetPlane(1));
+        for (uint32_t i = 0; i < PixFmtDescription::Find(from)->GetPlanesCount(); ++i)
+            CopyPlane(source->GetPlane(i), result->GetPlane(i));
     } else if (IsPacked(from) && IsPacked(target) && !(sourceAlpha && !targetAlpha)) {
         cv::Mat out = FrameMat::Wrap(result->GetPlane(0));
         cv::cvtColor(FrameMat::Wrap(source->GetPlane(0)), out, DirectCode(from, target));

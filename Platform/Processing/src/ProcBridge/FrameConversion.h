@@ -10,9 +10,11 @@ namespace Orvane::Proc::FrameConversion {
 /// A new frame of `target` with the picture of `source` (time, duration and
 /// pixel aspect kept). Dropping an alpha channel lays the picture over
 /// `padColor` (red, green, blue); with keepAlpha false a target with alpha is
-/// made opaque. Luma and chroma are BT.601 limited range (NV12); grey uses
-/// the 0.299/0.587/0.114 weights. Throws Proc::EffectException for a target
-/// the framework cannot convert to (PAL8) or an unknown format.
+/// made opaque. Luma and chroma are BT.601, limited range except in the
+/// full-range ("J") formats; subsampled chroma is the average of its block.
+/// Grey uses the 0.299/0.587/0.114 weights. A PAL8 target keeps up to 256
+/// colours exactly (alpha included) and quantises richer pictures to a fixed
+/// palette. Throws Proc::EffectException for an unknown format.
 boost::intrusive_ptr<IDataVideo> Convert(const boost::intrusive_ptr<const IDataVideo>& source, PixFmt target,
                                          const std::array<uint8_t, 3>& padColor, bool keepAlpha);
 

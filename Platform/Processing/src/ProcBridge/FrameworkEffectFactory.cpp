@@ -1,7 +1,10 @@
 #include "Platform/Processing/src/ProcBridge/FrameworkEffectFactory.h"
 
 #include "ConfBridge/ImplNames.h"
+#include "Platform/Processing/src/ProcBridge/AlphaExtractorEffect.h"
 #include "Platform/Processing/src/ProcBridge/AlphaInserterEffect.h"
+#include "Platform/Processing/src/ProcBridge/BlurEffect.h"
+#include "Platform/Processing/src/ProcBridge/ColorBalanceEffect.h"
 #include "Platform/Processing/src/ProcBridge/ColorspaceConverterEffect.h"
 #include "Platform/Processing/src/ProcBridge/CropEffect.h"
 #include "Platform/Processing/src/ProcBridge/ExtraAlphaExtractorEffect.h"
@@ -39,6 +42,9 @@ FrameworkEffectFactory::FrameworkEffectFactory()
     m_twoInput[SettingsEffectAlphaInserter::CLASS_ID].push_back(Entry<AlphaInserterEffect, ITwoInputEffectVideo>());
     m_oneInput[SettingsEffectExtraAlphaExtractor::CLASS_ID].push_back(
         Entry<ExtraAlphaExtractorEffect, IOneInputEffectVideo>());
+    m_oneInput[SettingsEffectAlphaExtractor::CLASS_ID].push_back(Entry<AlphaExtractorEffect, IOneInputEffectVideo>());
+    m_oneInput[SettingsEffectBlur::CLASS_ID].push_back(Entry<BlurEffect, IOneInputEffectVideo>());
+    m_oneInput[SettingsEffectColorBalance::CLASS_ID].push_back(Entry<ColorBalanceEffect, IOneInputEffectVideo>());
 }
 
 FrameworkEffectFactory::~FrameworkEffectFactory() = default;

@@ -1,6 +1,6 @@
 #include "ProcBridge/IImageMetadata.h"
 
-#include "Platform/Processing/src/ProcBridge/ImageMetadata.h"
+#include "MetadataKit/ImageMetadata.h"
 
 namespace Orvane::Proc {
 
@@ -8,7 +8,7 @@ IImageMetadata::~IImageMetadata() = default;
 
 boost::intrusive_ptr<IImageMetadata> IImageMetadata::Create()
 {
-    return boost::intrusive_ptr<IImageMetadata>(new ImageMetadata());
+    return ImageMetadata::Create();
 }
 
 } // namespace Orvane::Proc

@@ -2,6 +2,7 @@
 
 #include "ConfBridge/PixFmtDescription.h"
 #include "Platform/Processing/src/MediaKinds/ColorMath.h"
+#include "Platform/Processing/src/MediaKinds/PixelLayout.h"
 #include "Platform/Processing/src/ProcBridge/FrameConversion.h"
 #include "ProcBridge/EffectException.h"
 
@@ -13,35 +14,57 @@ namespace Orvane::Proc {
 
 namespace {
 
-/// Byte positions of blue, green, red and alpha in a pixel of the format (-1:
-/// none); grey has its one byte at position 0 of "grey".
-struct Layout
+/// Floor division by 2^shift, for positions that may be negative.
+int64_t ShiftDown(int64_t value, uint32_t shift)
 {
-    int size;
-    int b, g, r, a;
-    bool grey;
-};
+    return value >= 0 ? value >> shift : -((-value + (int64_t(1) << shift) - 1) >> shift);
+}
 
-bool LayoutOf(PixFmt format, Layout& layout)
+/// Planar YUV: the second frame (already in the first's format) over the
+/// first, plane by plane.
+void BlendPlanar(const boost::intrusive_ptr<IDataVideo>& result, const boost::intrusive_ptr<const IDataVideo>& over,
+                 const Details::PlaneTemplate<1>& weights, const Details::PlaneTemplate<1>& chromaWeights,
+                 int64_t x0, int64_t y0, uint32_t alpha)
 {
-    switch (format) {
-    case PIX_FMT_RGB24:
-        layout = {3, 2, 1, 0, -1, false};
-        return true;
-    case PIX_FMT_BGR24:
-        layout = {3, 0, 1, 2, -1, false};
-        return true;
-    case PIX_FMT_RGBA:
-        layout = {4, 2, 1, 0, 3, false};
-        return true;
-    case PIX_FMT_BGRA:
-        layout = {4, 0, 1, 2, 3, false};
-        return true;
-    case PIX_FMT_GRAY8:
-        layout = {1, -1, -1, -1, -1, true};
-        return true;
-    default:
-        return false;
+    const PixFmtDescription& description = *PixFmtDescription::Find(result->GetPixFmt());
+    const Details::PlaneTemplate<1> overAlpha =
+        description.HasAlpha() ? over->GetPlane(3) : Details::PlaneTemplate<1>();
+    for (uint32_t i = 0; i < description.GetPlanesCount(); ++i) {
+        const bool chroma = description.IsChromaPlane(i);
+        const uint32_t sx = chroma ? description.GetChromaShiftW() : 0;
+        const uint32_t sy = chroma ? description.GetChromaShiftH() : 0;
+        const Details::PlaneTemplate<0> target = result->GetPlane(i);
+        const Details::PlaneTemplate<1> source = over->GetPlane(i);
+        const int64_t px = ShiftDown(x0, sx);
+        const int64_t py = ShiftDown(y0, sy);
+        const int64_t left = std::max<int64_t>(0, px);
+        const int64_t top = std::max<int64_t>(0, py);
+        const int64_t right = std::min<int64_t>(target.GetWidth(), px + source.GetWidth());
+        const int64_t bottom = std::min<int64_t>(target.GetHeight(), py + source.GetHeight());
+        for (int64_t y = top; y < bottom; ++y) {
+            uint8_t* out = target.GetOffsetPtr(0, static_cast<uint32_t>(y));
+            const uint32_t sy0 = static_cast<uint32_t>(y - py);
+            const uint8_t* in = source.GetOffsetPtr(0, sy0);
+            for (int64_t x = left; x < right; ++x) {
+                const uint32_t sx0 = static_cast<uint32_t>(x - px);
+                // Full-resolution position of the sample's block corner.
+                const uint32_t fx = sx0 << sx;
+                const uint32_t fy = sy0 << sy;
+                uint32_t a = alpha;
+                if (!overAlpha.IsEmpty() && fx < overAlpha.GetWidth() && fy < overAlpha.GetHeight())
+                    a = ColorMath::Mul255(a, *overAlpha.GetOffsetPtr(fx, fy));
+                if (chroma && !chromaWeights.IsEmpty()) {
+                    if (sx0 < chromaWeights.GetWidth() && sy0 < chromaWeights.GetHeight())
+                        a = ColorMath::Mul255(a, *chromaWeights.GetOffsetPtr(sx0, sy0));
+                } else if (!weights.IsEmpty() && fx < weights.GetWidth() && fy < weights.GetHeight()) {
+                    a = ColorMath::Mul255(a, *weights.GetOffsetPtr(fx, fy));
+                }
+                if (i == 3)
+                    out[x] = static_cast<uint8_t>(a + ColorMath::Mul255(out[x], 255 - a));
+                else
+                    out[x] = ColorMath::Blend(in[sx0], out[x], a);
+            }
+        }
     }
 }
 
@@ -53,21 +76,35 @@ ImageBlenderEffect::~ImageBlenderEffect() = default;
 
 void ImageBlenderEffect::Process(boost::intrusive_ptr<IDataVideo>& first, const boost::intrusive_ptr<const IDataVideo>& second)
 {
-    Layout layout{};
-    if (!LayoutOf(first->GetPixFmt(), layout))
+    const PixFmt format = first->GetPixFmt();
+    PixelLayout::Packed layout;
+    const bool grey = format == PIX_FMT_GRAY8;
+    const bool planar = PixelLayout::IsPlanarYuv(format);
+    if (!grey && !planar && !PixelLayout::FindPacked(format, layout))
         boost::throw_exception(EffectException()
-                               << TagDescription("Unsupported pixel format for blending: "
-                                                 + std::to_string(int(first->GetPixFmt())))
+                               << TagDescription("Unsupported pixel format for blending: " + std::to_string(int(format)))
                                << TagCallStack(GetCallStack()));
     boost::intrusive_ptr<IDataVideo> result = first->Copy(IDataVideo::COPY_MODE_DEEP);
+
+    const PixFmtDescription* secondDescription = PixFmtDescription::Find(second->GetPixFmt());
+    const uint32_t secondPlanes = secondDescription ? secondDescription->GetPlanesCount() : 0;
+    const Details::PlaneTemplate<1> weights = second->GetPlane(secondPlanes);
+    const uint32_t alpha = static_cast<uint32_t>(std::clamp(m_settings.GetAlpha(), 0, 255));
+    if (planar) {
+        boost::intrusive_ptr<const IDataVideo> over = second;
+        if (second->GetPixFmt() != format)
+            over = FrameConversion::Convert(second, format, {0, 0, 0}, true);
+        BlendPlanar(result, over, weights, second->GetPlane(secondPlanes + 1), m_settings.GetPositionX(),
+                    m_settings.GetPositionY(), alpha);
+        first = result;
+        CountFrame();
+        return;
+    }
 
     // The second frame as blue, green, red, alpha.
     boost::intrusive_ptr<const IDataVideo> over = second;
     if (second->GetPixFmt() != PIX_FMT_BGRA)
         over = FrameConversion::Convert(second, PIX_FMT_BGRA, {0, 0, 0}, true);
-    const PixFmtDescription* secondDescription = PixFmtDescription::Find(second->GetPixFmt());
-    const Details::PlaneTemplate<1> weights =
-        second->GetPlane(secondDescription ? secondDescription->GetPlanesCount() : 0);
 
     const Conf::FrameInfo to = result->GetFrameInfo();
     const Conf::FrameInfo from = over->GetFrameInfo();
@@ -77,7 +114,6 @@ void ImageBlenderEffect::Process(boost::intrusive_ptr<IDataVideo>& first, const 
     const int64_t top = std::max<int64_t>(0, y0);
     const int64_t right = std::min<int64_t>(to.width, x0 + from.width);
     const int64_t bottom = std::min<int64_t>(to.height, y0 + from.height);
-    const uint32_t alpha = static_cast<uint32_t>(std::clamp(m_settings.GetAlpha(), 0, 255));
 
     const Details::PlaneTemplate<0> target = result->GetPlane(0);
     const Details::PlaneTemplate<1> source = over->GetPlane(0);
@@ -94,11 +130,12 @@ void ImageBlenderEffect::Process(boost::intrusive_ptr<IDataVideo>& first, const 
             uint32_t a = ColorMath::Mul255(alpha, s[3]);
             if (hasWeights && sx < weights.GetWidth())
                 a = ColorMath::Mul255(a, *weights.GetOffsetPtr(sx, sy));
-            uint8_t* d = out + x * layout.size;
-            if (layout.grey) {
+            if (grey) {
+                uint8_t* d = out + x;
                 d[0] = ColorMath::Blend(ColorMath::Luma(s[2], s[1], s[0]), d[0], a);
                 continue;
             }
+            uint8_t* d = out + x * layout.size;
             d[layout.b] = ColorMath::Blend(s[0], d[layout.b], a);
             d[layout.g] = ColorMath::Blend(s[1], d[layout.g], a);
             d[layout.r] = ColorMath::Blend(s[2], d[layout.r], a);

@@ -13,7 +13,12 @@ namespace Orvane::Proc {
 /// times the second frame's attached weight plane when it carries one (the
 /// plane right after its format's planes, one byte per pixel). A first frame
 /// with alpha gets the alpha a + (1 - a) * its own. The first frame must be
-/// RGB24, BGR24, RGBA, BGRA or GRAY8 (Proc::EffectException otherwise).
+/// a packed RGB-family format, GRAY8 or planar YUV (Proc::EffectException
+/// otherwise). For planar YUV the second frame is brought into the first's
+/// format and blended plane by plane: the luma and alpha planes weigh by the
+/// first attached plane, the chroma planes by the second attached plane
+/// (the extra-alpha extractor's subsampled mask) or, without one, by the
+/// first plane sampled at each chroma block's corner.
 class ImageBlenderEffect final : public FrameworkEffect<IBlend, SettingsEffectImageBlender>
 {
 public:

@@ -20,10 +20,10 @@ namespace {
 
 Conf::FrameInfo PaddedInfo(const Conf::FrameInfo& in, const CropInfo& margins)
 {
-    const int64_t width = int64_t(in.width) + margins.left + margins.right;
-    const int64_t height = int64_t(in.height) + margins.top + margins.bottom;
-    if (margins.left < 0 || margins.right < 0 || margins.top < 0 || margins.bottom < 0)
-        ThrowPadError("Pad margins must not be negative");
+    // A margin given as a negative number arrives as a huge one and is refused
+    // here with the rest.
+    const uint64_t width = uint64_t(in.width) + margins.left + margins.right;
+    const uint64_t height = uint64_t(in.height) + margins.top + margins.bottom;
     if (width > DataVideoFF::MAX_DIMENSION || height > DataVideoFF::MAX_DIMENSION)
         ThrowPadError("Padded frame too large");
     return Conf::FrameInfo(static_cast<uint32_t>(width), static_cast<uint32_t>(height), in.aspectX, in.aspectY);

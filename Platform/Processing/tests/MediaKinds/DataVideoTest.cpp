@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DataVideoTest, UnsupportedFormatsAndSizesThrow)
 {
-    EXPECT_THROW(Proc::DataVideoFF::Create(PixFmt(5), Conf::FrameInfo(2, 2)), Proc::ProcException);
+    EXPECT_THROW(Proc::DataVideoFF::Create(PixFmt(1), Conf::FrameInfo(2, 2)), Proc::ProcException);
     EXPECT_THROW(Proc::DataVideoFF::Create(PIX_FMT_NONE, Conf::FrameInfo(2, 2)), Proc::ProcException);
     EXPECT_THROW(Proc::DataVideoFF::Create(PIX_FMT_RGB24, Conf::FrameInfo(0, 2)), Proc::ProcException);
     EXPECT_THROW(Proc::DataVideoFF::Create(PIX_FMT_RGB24, Conf::FrameInfo(2, 70000)), Proc::ProcException);
@@ -231,8 +231,9 @@ TEST(DataVideoTest, OneFrameFactoryEverywhere)
     const Core::RegistryCoreFactories factories;
     EXPECT_EQ(factories.GetDataVideoFFFactory(), Core::CoreManager::Instance().GetDataVideoFFFactory());
     EXPECT_EQ(factories.GetDataVideoFFFactory(), Proc::DataVideoFF::GetFactory());
-    const std::vector<PixFmt> expected{PIX_FMT_RGB24, PIX_FMT_BGR24, PIX_FMT_GRAY8, PIX_FMT_PAL8,
-                                       PIX_FMT_NV12,  PIX_FMT_RGBA,  PIX_FMT_BGRA};
+    std::vector<PixFmt> expected;
+    for (const Proc::PixFmtDescription& description : Proc::PixFmtDescription::GetPixelFormatDescroptionsList())
+        expected.push_back(description.GetPixFmt());
     EXPECT_EQ(factories.GetDataVideoFFFactory()->GetSupportedPixFmts(), expected);
     const boost::intrusive_ptr<IDataVideo> frame =
         factories.GetDataVideoFFFactory()->Create(PIX_FMT_BGRA, Conf::FrameInfo(3, 1));
@@ -252,8 +253,72 @@ TEST(PixFmtDescriptionTest, DescribesTheFormatsUsed)
     EXPECT_EQ(nv12->GetPlanWidthSize(5, 1), 6u);
     EXPECT_EQ(nv12->GetPlaneHeight(5, 1), 3u);
     EXPECT_FALSE(nv12->HasAlpha());
-    EXPECT_EQ(Proc::PixFmtDescription::Find(PixFmt(5)), nullptr);
-    EXPECT_EQ(Proc::PixFmtDescription::GetPixelFormatDescroptionsList().size(), 7u);
+    EXPECT_EQ(Proc::PixFmtDescription::Find(PixFmt(1)), nullptr);
+    EXPECT_EQ(Proc::PixFmtDescription::GetPixelFormatDescroptionsList().size(), 27u);
 }
+
+struct DescriptionRow
+{
+    const char* name;
+    PixFmt format;
+    uint32_t planes;
+    uint32_t shiftW, shiftH;
+    bool alpha;
+    bool rgb;
+    /// Row bytes and rows of each plane of a 5 x 3 picture.
+    std::vector<std::pair<uint32_t, uint32_t>> planeSizes;
+};
+
+class PixFmtDescriptionRowTest : public ::testing::TestWithParam<DescriptionRow>
+{
+};
+
+TEST_P(PixFmtDescriptionRowTest, DescribesPlanesSubsamplingAndFlags)
+{
+    const DescriptionRow& row = GetParam();
+    const Proc::PixFmtDescription* description = Proc::PixFmtDescription::Find(row.format);
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(description->GetPlanesCount(), row.planes);
+    EXPECT_EQ(description->GetChromaShiftW(), row.shiftW);
+    EXPECT_EQ(description->GetChromaShiftH(), row.shiftH);
+    EXPECT_EQ(description->HasAlpha(), row.alpha);
+    EXPECT_EQ((description->GetFlags() & Proc::PixFmtDescription::FLAG_RGB) != 0, row.rgb);
+    for (uint32_t i = 0; i < row.planeSizes.size(); ++i) {
+        EXPECT_EQ(description->GetPlanWidthSize(5, i), row.planeSizes[i].first) << i;
+        EXPECT_EQ(description->GetPlaneHeight(3, i), row.planeSizes[i].second) << i;
+    }
+    // A frame of the format has every plane at that size, and a fill reaches them all.
+    const boost::intrusive_ptr<IDataVideo> frame = Proc::DataVideoFF::Create(row.format, Conf::FrameInfo(5, 3));
+    frame->Fill(Proc::Color(10, 20, 30, 40));
+    for (uint32_t i = 0; i < row.planeSizes.size(); ++i) {
+        EXPECT_EQ(frame->GetPlane(i).GetWidth(), row.planeSizes[i].first) << i;
+        EXPECT_EQ(frame->GetPlane(i).GetHeight(), row.planeSizes[i].second) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, PixFmtDescriptionRowTest,
+    ::testing::Values(
+        DescriptionRow{"Yuv420p", PIX_FMT_YUV420P, 3, 1, 1, false, false, {{5, 3}, {3, 2}, {3, 2}}},
+        DescriptionRow{"Yuv422p", PIX_FMT_YUV422P, 3, 1, 0, false, false, {{5, 3}, {3, 3}, {3, 3}}},
+        DescriptionRow{"Yuv444p", PIX_FMT_YUV444P, 3, 0, 0, false, false, {{5, 3}, {5, 3}, {5, 3}}},
+        DescriptionRow{"Yuv410p", PIX_FMT_YUV410P, 3, 2, 2, false, false, {{5, 3}, {2, 1}, {2, 1}}},
+        DescriptionRow{"Yuv411p", PIX_FMT_YUV411P, 3, 2, 0, false, false, {{5, 3}, {2, 3}, {2, 3}}},
+        DescriptionRow{"Yuvj420p", PIX_FMT_YUVJ420P, 3, 1, 1, false, false, {{5, 3}, {3, 2}, {3, 2}}},
+        DescriptionRow{"Yuvj422p", PIX_FMT_YUVJ422P, 3, 1, 0, false, false, {{5, 3}, {3, 3}, {3, 3}}},
+        DescriptionRow{"Yuvj444p", PIX_FMT_YUVJ444P, 3, 0, 0, false, false, {{5, 3}, {5, 3}, {5, 3}}},
+        DescriptionRow{"Yuv440p", PIX_FMT_YUV440P, 3, 0, 1, false, false, {{5, 3}, {5, 2}, {5, 2}}},
+        DescriptionRow{"Yuvj440p", PIX_FMT_YUVJ440P, 3, 0, 1, false, false, {{5, 3}, {5, 2}, {5, 2}}},
+        DescriptionRow{"Yuva420p", PIX_FMT_YUVA420P, 4, 1, 1, true, false, {{5, 3}, {3, 2}, {3, 2}, {5, 3}}},
+        DescriptionRow{"Yuva422p", PIX_FMT_YUVA422P, 4, 1, 0, true, false, {{5, 3}, {3, 3}, {3, 3}, {5, 3}}},
+        DescriptionRow{"Yuva444p", PIX_FMT_YUVA444P, 4, 0, 0, true, false, {{5, 3}, {5, 3}, {5, 3}, {5, 3}}},
+        DescriptionRow{"Yuvj411p", PIX_FMT_YUVJ411P, 3, 2, 0, false, false, {{5, 3}, {2, 3}, {2, 3}}},
+        DescriptionRow{"Argb", PIX_FMT_ARGB, 1, 0, 0, true, true, {{20, 3}}},
+        DescriptionRow{"Abgr", PIX_FMT_ABGR, 1, 0, 0, true, true, {{20, 3}}},
+        DescriptionRow{"Xrgb", PIX_FMT_0RGB, 1, 0, 0, false, true, {{20, 3}}},
+        DescriptionRow{"Rgbx", PIX_FMT_RGB0, 1, 0, 0, false, true, {{20, 3}}},
+        DescriptionRow{"Xbgr", PIX_FMT_0BGR, 1, 0, 0, false, true, {{20, 3}}},
+        DescriptionRow{"Bgrx", PIX_FMT_BGR0, 1, 0, 0, false, true, {{20, 3}}}),
+    Testing::RowName());
 
 } // namespace

@@ -226,8 +226,14 @@ TEST(FrameworkEffectsTest, ConverterTurnsNv12AndPal8IntoRgb)
     EXPECT_EQ(TestFrames::RowsOf(rgb, 0), (Bytes{{123, 123}, {123, 123}}));
     EXPECT_EQ(TestFrames::RowsOf(rgb, 1), (Bytes{{91, 175}}));
 
+    // A picture of few colours becomes indices into exactly its own colours.
+    boost::intrusive_ptr<IDataVideo> twoColours = TestFrames::FromRows(PIX_FMT_RGB24, 2, {{200, 100, 50, 1, 2, 3}});
     converter->SetSettings(Proc::SettingsColorspaceConverter(PIX_FMT_PAL8, false));
-    EXPECT_THROW(converter->Process(rgb), Proc::EffectException);
+    converter->Process(twoColours);
+    ASSERT_EQ(twoColours->GetPixFmt(), PIX_FMT_PAL8);
+    EXPECT_EQ(TestFrames::RowsOf(twoColours, 0), (Bytes{{0, 1}}));
+    const uint8_t* written = twoColours->GetPlane(1).GetData();
+    EXPECT_EQ(Bytes({{written, written + 8}}), (Bytes{{50, 100, 200, 255, 3, 2, 1, 255}}));
 }
 
 struct BlendCase

@@ -4,8 +4,14 @@
 
 #include "ConfBridge/ImplNames.h"
 #include "ModuleLoader/ModuleLoader.h"
+#include "ParamCore/Settings.h"
+#include "ProcBridge/IEffectFactory.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace Orvane;
 using Testing::ModuleCoreFactories;
@@ -13,22 +19,47 @@ using Testing::RecordingEffectRegistrator;
 
 namespace {
 
-TEST(PhotoRegistratorTest, RegistersCutterAndStitcherAsVarInputEffects)
+/// The effects of the module's table that exist, in table order; the rows
+/// between them (the neural, face and segmentation effects and the rest of
+/// the blur, stylise and distortion group) are added as they are built.
+const std::vector<std::pair<std::string, std::string>> BUILT_ROWS{
+    {"one", "EFFECT_AUTO_ENHANCE"},   {"one", "EFFECT_BALANCE_LUMA"},    {"one", "EFFECT_BI_COLOR_TONING"},
+    {"one", "EFFECT_BLACK_WHITE"},    {"one", "EFFECT_COLOR_BALANCE_AUTO"}, {"one", "EFFECT_COLOR_REDUCE"},
+    {"one", "EFFECT_CREATE_VIDEO"},   {"one", "EFFECT_CUSTOM"},          {"var", "EFFECT_CUTTER"},
+    {"one", "EFFECT_DETAILS"},        {"one", "EFFECT_EMPTY"},           {"one", "EFFECT_GRADIENT"},
+    {"one", "EFFECT_HISTOGRAM"},      {"var", "EFFECT_STITCHER"},        {"one", "EFFECT_TINT_TEMPERATURE"},
+    {"one", "EFFECT_WHITE_BALANCE_PHOTO"},
+};
+
+TEST(PhotoRegistratorTest, RegistersTheBuiltEffectsInTableOrder)
 {
     Core::ModuleLoader::Instance().SetPluginsPath(ModuleCoreFactories::GetModuleFolder());
     RecordingEffectRegistrator recorder;
     Proc::PhotoEffectFactory::LoadEffectModules(Core::ModuleLoader::Instance(), {"EffectsGlimmoraPhoto"},
                                                 "Registrator", &recorder);
 
-    ASSERT_EQ(recorder.registrations.size(), 2u);
-    EXPECT_EQ(recorder.registrations[0].kind, "var");
-    EXPECT_EQ(recorder.registrations[0].classId, "EFFECT_CUTTER");
-    EXPECT_EQ(recorder.registrations[1].kind, "var");
-    EXPECT_EQ(recorder.registrations[1].classId, "EFFECT_STITCHER");
+    std::vector<std::pair<std::string, std::string>> rows;
     for (const RecordingEffectRegistrator::Registration& registration : recorder.registrations) {
+        rows.emplace_back(registration.kind, registration.classId);
         EXPECT_EQ(registration.implName, Proc::ImplNames::ORVANE);
         EXPECT_TRUE(registration.hasCreator);
     }
+    EXPECT_EQ(rows, BUILT_ROWS);
+}
+
+TEST(PhotoRegistratorTest, TheFactoryCreatesWhiteBalanceByDefault)
+{
+    ModuleCoreFactories factories;
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> first =
+        factories.GetEffectFactory()->CreateOneInputEffect("EFFECT_WHITE_BALANCE_PHOTO", Proc::ImplNames::DEFAULT);
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> second =
+        factories.GetEffectFactory()->CreateOneInputEffect("EFFECT_WHITE_BALANCE_PHOTO", Proc::ImplNames::DEFAULT);
+    ASSERT_TRUE(first);
+    EXPECT_NE(first.get(), second.get());
+    EXPECT_EQ(first->GetSettingsBase().GetClassId(), "EFFECT_WHITE_BALANCE_PHOTO");
+    // The cutter is a var-input effect only.
+    EXPECT_THROW(factories.GetEffectFactory()->CreateOneInputEffect("EFFECT_CUTTER", Proc::ImplNames::DEFAULT),
+                 std::exception);
 }
 
 } // namespace

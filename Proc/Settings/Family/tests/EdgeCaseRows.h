@@ -15,6 +15,7 @@
 //       Orvane::Testing::RowName());
 
 #include "ParamCore/Settings.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 

@@ -384,8 +384,9 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"ReplaceChromaDefaults",
                  [] {
                      const SettingsEffectReplaceChroma s;
-                     EXPECT_EQ(s.GetReplaceColor(), Color(255, 255, 255, 0));
-                     EXPECT_EQ(s.GetBaseColor(), Color(0, 0, 0, 0));
+                     // Opacity code 0 still makes opaque colours.
+                     EXPECT_EQ(s.GetReplaceColor(), Color(255, 255, 255, 255));
+                     EXPECT_EQ(s.GetBaseColor(), Color(0, 0, 0, 255));
                      EXPECT_EQ(s.GetStrength(), 255);
                      EXPECT_EQ(s.GetMaxValue(), 255);
                      EXPECT_EQ(s.GetMinValue(), 0);

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+namespace Orvane::PhotoCore::SettingsKeys {
+
+// The keys under which the core's value classes write themselves, one group
+// per class.
+
+struct Helper
+{
+    static const std::string UNDO_SET;
+    static const std::string FRAME_INDEX;
+    static const std::string APPLY_MODE;
+    static const std::string MAX_WIDTH;
+    static const std::string MAX_HEIGHT;
+};
+
+struct Brush
+{
+    static const std::string INDEX;
+    static const std::string SIZE;
+    static const std::string SMOOTH;
+};
+
+struct Metadata
+{
+    static const std::string IMAGE_METADATA;
+};
+
+struct Save
+{
+    static const std::string FILE_NAME;
+    static const std::string FILE_EXTENSION;
+    static const std::string CODEC_ID;
+    static const std::string SAVE_THUMBNAIL;
+};
+
+struct Mask
+{
+    static const std::string LEFT;
+    static const std::string RIGHT;
+    static const std::string TOP;
+    static const std::string BOTTOM;
+    static const std::string INFO_EX;
+    static const std::string PAINTER;
+    static const std::string BLENDER;
+};
+
+struct Blender
+{
+    static const std::string MASK_TYPE;
+    static const std::string MASK_COLOR;
+    static const std::string MASK_OPACITY;
+    static const std::string MASK_RANGE_MIN;
+    static const std::string MASK_RANGE_MAX;
+    /// "keyBlenderSettingsMaskRHonestAlpha", with the R that stored files hold.
+    static const std::string MASK_HONEST_ALPHA;
+};
+
+struct Painter
+{
+    static const std::string DRAWING_TOOL;
+    static const std::string CORE_MODE;
+};
+
+} // namespace Orvane::PhotoCore::SettingsKeys
