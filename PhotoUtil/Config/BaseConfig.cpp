@@ -1,8 +1,8 @@
 #include "PhotoUtil/Config/BaseConfig.h"
 
+#include "PhotoUtil/Config/Details/StructureError.h"
 #include "PhotoUtil/Config/IParserConfigBase.h"
 #include "PhotoUtil/Config/IParserConfigGroup.h"
-#include "PhotoUtil/Config/StructureError.h"
 #include "PhotoUtil/Interfaces/Exceptions/ConfigLoaderException.h"
 #include "PhotoUtil/Interfaces/Format/Settings.h"
 #include "PhotoUtil/Interfaces/Serialization/ISerializer.h"
