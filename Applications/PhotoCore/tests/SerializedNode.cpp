@@ -2,7 +2,7 @@
 
 #include "XylProperty/Property.h"
 
-namespace Orvane::PhotoCore::Testing {
+namespace Orvane::Testing {
 
 std::vector<std::string> ChildNames(const Core::Property& node)
 {
@@ -12,4 +12,4 @@ std::vector<std::string> ChildNames(const Core::Property& node)
     return names;
 }
 
-} // namespace Orvane::PhotoCore::Testing
+} // namespace Orvane::Testing

@@ -7,9 +7,9 @@ namespace Orvane::Core {
 class Property;
 }
 
-namespace Orvane::PhotoCore::Testing {
+namespace Orvane::Testing {
 
 /// The names of a node's children in the order they were written.
 std::vector<std::string> ChildNames(const Core::Property& node);
 
-} // namespace Orvane::PhotoCore::Testing
+} // namespace Orvane::Testing

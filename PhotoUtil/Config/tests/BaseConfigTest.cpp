@@ -10,7 +10,7 @@
 #include <QIODevice>
 
 using namespace Orvane;
-using namespace Orvane::ConfigTesting;
+using namespace Orvane::Testing;
 using PhotoUtil::Config::BaseConfig;
 
 namespace {

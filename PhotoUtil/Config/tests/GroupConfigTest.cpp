@@ -9,7 +9,7 @@
 #include <memory>
 
 using namespace Orvane;
-using namespace Orvane::ConfigTesting;
+using namespace Orvane::Testing;
 using PhotoUtil::Config::BackgroundConfig;
 using PhotoUtil::Config::BaseConfig;
 using PhotoUtil::Config::FilterConfig;

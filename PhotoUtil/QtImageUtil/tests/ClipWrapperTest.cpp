@@ -19,12 +19,12 @@ namespace {
 
 std::vector<uint8_t> Bitmap(uint16_t bitCount)
 {
-    DibFixture::Layout layout;
+    Testing::DibFixture::Layout layout;
     layout.width = 2;
     layout.height = 1;
     layout.bitCount = bitCount;
     layout.rows = {std::vector<uint8_t>(2u * bitCount / 8, 42)};
-    return DibFixture::Make(layout);
+    return Testing::DibFixture::Make(layout);
 }
 
 class ClipWrapperTest : public ::testing::Test
@@ -32,12 +32,12 @@ class ClipWrapperTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_clipboard = std::make_shared<DibFixture::FakeDibClipboard>();
+        m_clipboard = std::make_shared<Testing::DibFixture::FakeDibClipboard>();
         m_previous = ClipWrapper::SetDibClipboard(m_clipboard);
     }
     void TearDown() override { ClipWrapper::SetDibClipboard(m_previous); }
 
-    std::shared_ptr<DibFixture::FakeDibClipboard> m_clipboard;
+    std::shared_ptr<Testing::DibFixture::FakeDibClipboard> m_clipboard;
     std::shared_ptr<PhotoUtil::IDibClipboard> m_previous;
 };
 

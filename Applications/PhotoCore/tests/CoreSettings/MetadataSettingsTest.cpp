@@ -15,8 +15,8 @@
 #include <functional>
 
 using namespace Orvane;
-using PhotoCore::Testing::CompressionSetting;
-using PhotoCore::Testing::JpegSettings;
+using Testing::CompressionSetting;
+using Testing::JpegSettings;
 using PhotoCore::MetadataSettings;
 using Proc::IImageMetadata;
 

@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 using namespace Orvane;
-using PhotoCore::Testing::CompressionSetting;
-using PhotoCore::Testing::JpegSettings;
+using Testing::CompressionSetting;
+using Testing::JpegSettings;
 using PhotoCore::SettingsSave;
 
 namespace {

@@ -11,7 +11,7 @@
 #include <functional>
 
 using namespace Orvane;
-using PhotoCore::Testing::ChildNames;
+using Testing::ChildNames;
 using PhotoCore::IToolsId;
 using PhotoCore::ToolsId;
 

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace Orvane;
-using PhotoCore::Testing::ChildNames;
+using Testing::ChildNames;
 using PhotoCore::ISettingsPainter;
 using PhotoCore::SettingsPainter;
 

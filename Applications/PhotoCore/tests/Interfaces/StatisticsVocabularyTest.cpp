@@ -113,7 +113,7 @@ TEST(StatisticsVocabulary, FlagValueIsTheConstantItself)
 
 TEST(StatisticsVocabulary, AnotherLibrarySeesTheTextsWhileItLoads)
 {
-    EXPECT_EQ(PhotoCore::Testing::ConstantsSeenWhileLoading(),
+    EXPECT_EQ(Testing::ConstantsSeenWhileLoading(),
               (std::vector<std::string>{"OPEN", "TRANSFORMCROP", ".json"}));
 }
 

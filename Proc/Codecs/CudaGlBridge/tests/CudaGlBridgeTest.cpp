@@ -20,6 +20,7 @@
 #include <string>
 
 using namespace Orvane;
+using Testing::HwFrameChain;
 
 namespace {
 

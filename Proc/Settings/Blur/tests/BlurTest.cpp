@@ -30,8 +30,10 @@
 #include <stdexcept>
 #include <string>
 
-namespace Orvane::Proc::Testing {
+namespace Orvane::Proc {
 namespace {
+
+using namespace Orvane::Testing;
 
 using namespace EdgeCases;
 
@@ -248,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
         FamilyRow<SettingsEffectTexture>("SettingsEffectTexture", "EFFECT_TEXTURE", MakeTexture),
         FamilyRow<SettingsEffectTiltShift>("SettingsEffectTiltShift", "EFFECT_TILT_SHIFT", MakeTiltShift),
         FamilyRow<SettingsEffectVignette>("SettingsEffectVignette", "EFFECT_VIGNETTE", MakeVignette)),
-    FamilyRowName);
+    Testing::RowName());
 
 // The remapping class never compares equal, so it cannot join the shared rows'
 // clone check; its id, clone and bad cast are checked here.
@@ -659,4 +661,4 @@ INSTANTIATE_TEST_SUITE_P(
     Orvane::Testing::RowName());
 
 } // namespace
-} // namespace Orvane::Proc::Testing
+} // namespace Orvane::Proc

@@ -25,7 +25,7 @@
 #include <string>
 #include <utility>
 
-namespace Orvane::Proc::Testing {
+namespace Orvane::Testing {
 
 namespace EdgeCases {
 
@@ -82,7 +82,7 @@ EdgeCase Equal(std::string name, std::function<T()> makeA, std::function<T()> ma
 struct EqualityCase
 {
     std::string name;
-    std::function<std::pair<std::unique_ptr<Settings>, std::unique_ptr<Settings>>()> make;
+    std::function<std::pair<std::unique_ptr<Proc::Settings>, std::unique_ptr<Proc::Settings>>()> make;
     bool equal;
 };
 
@@ -99,7 +99,7 @@ EqualityCase Differ(std::string name, std::function<void(T&)> change, bool equal
                 auto a = std::make_unique<T>();
                 auto b = std::make_unique<T>();
                 change(*b);
-                return std::make_pair(std::unique_ptr<Settings>(std::move(a)), std::unique_ptr<Settings>(std::move(b)));
+                return std::make_pair(std::unique_ptr<Proc::Settings>(std::move(a)), std::unique_ptr<Proc::Settings>(std::move(b)));
             },
             equal};
 }
@@ -114,4 +114,4 @@ class SettingsEqualityTest : public ::testing::TestWithParam<EdgeCases::Equality
 {
 };
 
-} // namespace Orvane::Proc::Testing
+} // namespace Orvane::Testing

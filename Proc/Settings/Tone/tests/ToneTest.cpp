@@ -28,8 +28,10 @@
 #include <functional>
 #include <string>
 
-namespace Orvane::Proc::Testing {
+namespace Orvane::Proc {
 namespace {
+
+using namespace Orvane::Testing;
 
 using namespace EdgeCases;
 
@@ -172,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           }),
         FamilyRow<SettingsEffectWhiteBalance>("SettingsEffectWhiteBalance", "EFFECT_WHITE_BALANCE_PHOTO",
                                               [] { return SettingsEffectWhiteBalance(Color(90, 100, 110, 5)); })),
-    FamilyRowName);
+    Testing::RowName());
 
 // ---------------------------------------------------------------------------
 // Tolerance, emptiness and default edge cases, one row each.
@@ -431,4 +433,4 @@ INSTANTIATE_TEST_SUITE_P(
     Orvane::Testing::RowName());
 
 } // namespace
-} // namespace Orvane::Proc::Testing
+} // namespace Orvane::Proc
