@@ -12,6 +12,21 @@
 #include "Applications/PhotoCore/CoreSettings/Details/StorageKeys.h"
 #include "Applications/PhotoCore/CoreSettings/SerializeNames.h"
 #include "Applications/PhotoCore/CoreSettings/Settings.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/ArrowInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/BalloonInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/BorderInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/CollageInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/EllipseInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/ForegroundInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/GroupInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/LassoInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/LineInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/MarkerInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/PixmapInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/RectangleInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/ShapedArrowInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/TextInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/TranscalableImageInfo.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainter.h"
 #include "Applications/PhotoCore/Interfaces/Details/PainterSettingsRegistry.h"
@@ -541,6 +556,8 @@ const std::string SerializeNames::Keys::PROJECTION{"Projection"};
 const std::string SerializeNames::Keys::PROJECTION_FACTOR{"ProjectionFactor"};
 const std::string SerializeNames::Keys::SCALE{"Scale"};
 const std::string SerializeNames::Keys::SHEAR{"Shear"};
+const std::string SerializeNames::Keys::SUFFIX_X{"X"};
+const std::string SerializeNames::Keys::SUFFIX_Y{"Y"};
 const std::string SerializeNames::Keys::HEIGHT{"Height"};
 const std::string SerializeNames::Keys::WIDTH{"Width"};
 const std::string SerializeNames::Keys::VALUE{"Value"};
@@ -566,6 +583,9 @@ const std::string SerializeNames::Keys::OUTLINE_SIZE{"OutlineSize"};
 const std::string SerializeNames::Keys::OUTLINE_STYLE{"OutlineStyle"};
 const std::string SerializeNames::Keys::TEXT{"Text"};
 const std::string SerializeNames::Keys::TEXT_ALIGNMENT{"TextAlignment"};
+const std::string SerializeNames::Keys::TEXT_COLOR{"TextColor"};
+const std::string SerializeNames::Keys::BORDER_OPACITY{"BorderOpacity"};
+const std::string SerializeNames::Keys::BACKGROUND_OPACITY{"BackgroundOpacity"};
 const std::string SerializeNames::Keys::ADJUST_SIZE_BY_TEXT{"AdjustSizeByText"};
 const std::string SerializeNames::Keys::OPACITY{"Opacity"};
 const std::string SerializeNames::Keys::ROUNDING_RADIUS{"RoundingRadius"};
@@ -597,8 +617,30 @@ const std::string SerializeNames::Keys::COLLAGE_SHAPE{"CollageShape"};
 const std::string SerializeNames::Keys::IMAGE_CENTER_POINT{"ImageCenterPoint"};
 const std::string SerializeNames::Keys::IMAGE_INDEX{"ImageIndex"};
 const std::string SerializeNames::Keys::IMAGE_SCALE{"ImageScale"};
+const std::string SerializeNames::Keys::POINT_X{"x"};
+const std::string SerializeNames::Keys::POINT_Y{"y"};
 
 // 6. The tables.
+
+// The shape registry: a kind's type, the class id it is stored under, its
+// creator. The order is that of the clipboard's groups of pasted shapes.
+const std::vector<ShapeInfoBase::CreatorItem> ShapeInfoBase::s_creatorItems = {
+    {ShapeType::Arrow, "ArrowInfo", &ArrowInfo::Create},
+    {ShapeType::Balloon, "BalloonInfo", &BalloonInfo::Create},
+    {ShapeType::Border, "BorderInfo", &BorderInfo::Create},
+    {ShapeType::Collage, "CollageInfo", &CollageInfo::Create},
+    {ShapeType::Ellipse, "EllipseInfo", &EllipseInfo::Create},
+    {ShapeType::Foreground, "ForegroundInfo", &ForegroundInfo::Create},
+    {ShapeType::Group, "GroupInfo", &GroupInfo::Create},
+    {ShapeType::Lasso, "LassoInfo", &LassoInfo::Create},
+    {ShapeType::Line, "LineInfo", &LineInfo::Create},
+    {ShapeType::Marker, "MarkerInfo", &MarkerInfo::Create},
+    {ShapeType::Pixmap, "PixmapInfo", &PixmapInfo::Create},
+    {ShapeType::Rectangle, "RectangleInfo", &RectangleInfo::Create},
+    {ShapeType::ShapedArrow, "ShapedArrow", &ShapedArrowInfo::Create},
+    {ShapeType::Text, "TextInfo", &TextInfo::Create},
+    {ShapeType::TranscalableImage, "TranscalableImageInfo", &TranscalableImageInfo::Create},
+};
 
 namespace {
 
