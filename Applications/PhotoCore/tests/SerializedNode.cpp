@@ -2,6 +2,8 @@
 
 #include "XylProperty/Property.h"
 
+#include <algorithm>
+
 namespace Orvane::Testing {
 
 std::vector<std::string> ChildNames(const Core::Property& node)
@@ -10,6 +12,15 @@ std::vector<std::string> ChildNames(const Core::Property& node)
     for (const Core::Property& child : node)
         names.push_back(child.Name());
     return names;
+}
+
+Core::Property Without(const Core::Property& node, const std::vector<std::string>& keys)
+{
+    Core::Property copy(node.Name());
+    for (const Core::Property& child : node)
+        if (std::find(keys.begin(), keys.end(), child.Name()) == keys.end())
+            copy.Add(Core::Property(child));
+    return copy;
 }
 
 } // namespace Orvane::Testing

@@ -12,4 +12,8 @@ namespace Orvane::Testing {
 /// The names of a node's children in the order they were written.
 std::vector<std::string> ChildNames(const Core::Property& node);
 
+/// A copy of the node without the children of those names, as stored data
+/// that lack the keys.
+Core::Property Without(const Core::Property& node, const std::vector<std::string>& keys);
+
 } // namespace Orvane::Testing

@@ -1,6 +1,7 @@
 // A save request: its defaults, encode mode, copies and stored form.
 #include "Applications/PhotoCore/CoreSettings/SettingsSave.h"
 #include "Applications/PhotoCore/tests/CoreSettings/FormatSettingsSamples.h"
+#include "Applications/PhotoCore/tests/SerializedNode.h"
 #include "MetadataKit/ImageMetadata.h"
 #include "ParamCore/SettingsEffectFlip.h"
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
@@ -116,13 +117,7 @@ TEST(SettingsSave, AMissingKeyKeepsItsFieldAndStoredSettingsJoinThoseHeld)
     source.SetFormatSettings({CompressionSetting("lzw"), JpegSettings(60)});
     Core::Property node("save");
     source.Serialize(PhotoUtil::SerializerProperty::Create(node));
-    node = [&] {
-        Core::Property without("save");
-        for (const Core::Property& child : node)
-            if (child.Name() != "FormatSaveCodecID")
-                without.Add(Core::Property(child));
-        return without;
-    }();
+    node = Testing::Without(node, {"FormatSaveCodecID"});
 
     SettingsSave read;
     read.SetCodecID("tiff");

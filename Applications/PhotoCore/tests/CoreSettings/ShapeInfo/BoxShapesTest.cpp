@@ -3,6 +3,7 @@
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/MarkerInfo.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/RectangleInfo.h"
 #include "Applications/PhotoCore/tests/CoreSettings/ShapeInfo/StoredShape.h"
+#include "Applications/PhotoCore/tests/SerializedNode.h"
 #include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>

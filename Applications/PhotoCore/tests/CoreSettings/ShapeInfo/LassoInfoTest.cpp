@@ -1,5 +1,6 @@
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/LassoInfo.h"
 #include "Applications/PhotoCore/tests/CoreSettings/ShapeInfo/StoredShape.h"
+#include "Applications/PhotoCore/tests/SerializedNode.h"
 
 #include <gtest/gtest.h>
 

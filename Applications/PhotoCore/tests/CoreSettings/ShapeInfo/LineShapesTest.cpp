@@ -2,6 +2,7 @@
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/LineInfo.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/ShapedArrowInfo.h"
 #include "Applications/PhotoCore/tests/CoreSettings/ShapeInfo/StoredShape.h"
+#include "Applications/PhotoCore/tests/SerializedNode.h"
 #include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,6 @@
 
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
 
-#include <algorithm>
-
 namespace Orvane::Testing {
 
 Core::Property WriteNode(const PhotoUtil::ISerializableBase& object, bool writeAll)
@@ -19,15 +17,6 @@ void ReadNode(PhotoUtil::ISerializableBase& object, const Core::Property& node)
 {
     Core::Property copy(node);
     object.Deserialize(PhotoUtil::SerializerProperty::Create(copy));
-}
-
-Core::Property Without(const Core::Property& node, const std::vector<std::string>& keys)
-{
-    Core::Property copy(node.Name());
-    for (const Core::Property& child : node)
-        if (std::find(keys.begin(), keys.end(), child.Name()) == keys.end())
-            copy.Add(Core::Property(child));
-    return copy;
 }
 
 Core::Property StoreShape(const PhotoCore::ShapeInfo& shape)

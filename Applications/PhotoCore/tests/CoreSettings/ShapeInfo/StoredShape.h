@@ -17,8 +17,6 @@ namespace Orvane::Testing {
 Core::Property WriteNode(const PhotoUtil::ISerializableBase& object, bool writeAll = false);
 /// Reads an object from such a node.
 void ReadNode(PhotoUtil::ISerializableBase& object, const Core::Property& node);
-/// A copy of the node without the children of those names.
-Core::Property Without(const Core::Property& node, const std::vector<std::string>& keys);
 
 /// A tree holding the shape as an object under "Shape", as sessions keep one:
 /// ["Shape"]["name"] is its class id, ["Shape"]["data"] its keys.
