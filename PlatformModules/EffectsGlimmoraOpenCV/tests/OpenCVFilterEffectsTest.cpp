@@ -10,6 +10,7 @@
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         GreyRow{"AverageOfRgb", Proc::SettingsEffectGrayscale::Average, PIX_FMT_RGB24, {200, 100, 50}, {116}},
         GreyRow{"LightnessOfRgb", Proc::SettingsEffectGrayscale::Lightness, PIX_FMT_RGB24, {200, 100, 51}, {125}},
         GreyRow{"GreyStaysGrey", Proc::SettingsEffectGrayscale::Average, PIX_FMT_GRAY8, {9, 200}, {9, 200}}),
-    [](const ::testing::TestParamInfo<GreyRow>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST(GrayscaleEffectTest, MethodNoneLeavesTheFrame)
 {
@@ -172,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Proc::SettingsEffectMorphology(Proc::SettingsEffectMorphology::Close, 0,
                                                      Proc::SettingsEffectMorphology::Rectangle, 2),
                       HOLE, HOLE}),
-    [](const ::testing::TestParamInfo<MorphologyRow>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST(MorphologyEffectTest, ColourFramesAreShapedChannelByChannelInTheirFormat)
 {
