@@ -8,17 +8,22 @@
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/ColorspaceConverterSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/CropSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/DeepAdjusterSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/DeepAlignerSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/DeepDenoiserSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/DeepRestorerExSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/DeepRestorerSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/DenoiseChromaLumaSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/DenoiseOvercompleteWaveletSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/DreamscopeSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/EffectsPackageWithBrushSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/EyeExtendingSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/FaceDetectionSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/FacePackageSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/FaceThinningSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/FishEyeSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/FlipSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/GradientSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/GuidedFilterSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/ReflectionContainer.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/SepiaSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/ShapeMaskSettings.h"
@@ -32,6 +37,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -77,6 +83,40 @@ std::vector<std::string> BaseKeysAnd(std::vector<std::string> keys)
     keys.insert(keys.begin(), kBaseKeys.begin(), kBaseKeys.end());
     return keys;
 }
+
+// Stored forms that are the reflected properties alone, in byte order of
+// their names after the EffectSettings part.
+
+struct KeysRow
+{
+    const char* name;
+    std::function<EffectPtr()> create;
+    std::vector<std::string> keys;
+};
+
+class StoredKeys : public testing::TestWithParam<KeysRow>
+{
+};
+
+TEST_P(StoredKeys, FollowTheBasePartInNameOrder)
+{
+    EXPECT_EQ(ChildNames(Store(*GetParam().create())), BaseKeysAnd(GetParam().keys));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PhotoCore, StoredKeys,
+    testing::Values(
+        KeysRow{"DenoiseOvercompleteWavelet", &PhotoCore::DenoiseOvercompleteWaveletSettings::CreateBase,
+                {"ChromaStrength", "Depth", "LumaStrength"}},
+        KeysRow{"DenoiseChromaLuma", &PhotoCore::DenoiseChromaLumaSettings::CreateBase,
+                {"ChromaStrength", "ChromaStrengthTemporal", "LumaStrength", "LumaStrengthTemporal"}},
+        KeysRow{"DeepAdjuster", &PhotoCore::DeepAdjusterSettings::CreateBase,
+                {"Brightness", "Contrast", "Exposure", "Highlights", "Shadows", "Vibrance"}},
+        KeysRow{"DeepAligner", &PhotoCore::DeepAlignerSettings::CreateBase, {}},
+        KeysRow{"FaceDetection", &PhotoCore::FaceDetectionSettings::CreateBase, {}},
+        KeysRow{"Flip", &PhotoCore::FlipSettings::CreateBase, {"HorizontalFlip", "VerticalFlip"}},
+        KeysRow{"GuidedFilter", &PhotoCore::GuidedFilterSettings::CreateBase, {"Depth", "Epsilon", "Radius"}}),
+    [](const testing::TestParamInfo<KeysRow>& info) { return info.param.name; });
 
 // Neural members.
 
