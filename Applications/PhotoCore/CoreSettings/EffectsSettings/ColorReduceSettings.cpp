@@ -7,7 +7,10 @@
 
 namespace Orvane::PhotoCore {
 
-ColorReduceSettings::ColorReduceSettings(const Proc::SettingsEffectColorReduce& settings) : EffectSettingsInputReflection(settings) {}
+ColorReduceSettings::ColorReduceSettings(const Proc::SettingsEffectColorReduce& settings)
+    : EffectSettingsInputReflection(settings)
+{
+}
 
 ColorReduceSettings::ColorReduceSettings(const ColorReduceSettings& other) = default;
 ColorReduceSettings& ColorReduceSettings::operator=(const ColorReduceSettings& other) = default;

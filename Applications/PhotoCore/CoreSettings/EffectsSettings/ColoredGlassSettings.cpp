@@ -7,7 +7,10 @@
 
 namespace Orvane::PhotoCore {
 
-ColoredGlassSettings::ColoredGlassSettings(const Proc::SettingsEffectColoredGlass& settings) : EffectSettingsInputReflection(settings) {}
+ColoredGlassSettings::ColoredGlassSettings(const Proc::SettingsEffectColoredGlass& settings)
+    : EffectSettingsInputReflection(settings)
+{
+}
 
 ColoredGlassSettings::ColoredGlassSettings(const ColoredGlassSettings& other) = default;
 ColoredGlassSettings& ColoredGlassSettings::operator=(const ColoredGlassSettings& other) = default;
@@ -17,8 +20,7 @@ void ColoredGlassSettings::RegisterMetaClass()
 {
     using P = Proc::SettingsEffectColoredGlass;
     const auto meta = std::make_shared<Reflection::MetaClass<P>>();
-    meta->AddProperty("Color", &P::SetColor, &P::GetColor)
-        .AddProperty("Alpha", &P::SetAlpha, &P::GetAlpha);
+    meta->AddProperty("Color", &P::SetColor, &P::GetColor).AddProperty("Alpha", &P::SetAlpha, &P::GetAlpha);
     Reflection::MetaClassContainer::Instance()->Register(meta);
 }
 

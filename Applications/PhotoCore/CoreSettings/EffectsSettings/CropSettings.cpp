@@ -24,10 +24,7 @@ void CropSettings::RegisterMetaClass()
     Reflection::MetaClassContainer::Instance()->Register(meta);
 }
 
-bool CropSettings::IsAdditive() const
-{
-    return true;
-}
+bool CropSettings::IsAdditive() const { return true; }
 
 void CropSettings::Add(const CropSettings& other)
 {

@@ -7,7 +7,10 @@
 
 namespace Orvane::PhotoCore {
 
-DeepAdjusterSettings::DeepAdjusterSettings(const Proc::SettingsEffectDeepAdjuster& settings) : EffectSettingsInputReflection(settings) {}
+DeepAdjusterSettings::DeepAdjusterSettings(const Proc::SettingsEffectDeepAdjuster& settings)
+    : EffectSettingsInputReflection(settings)
+{
+}
 
 DeepAdjusterSettings::DeepAdjusterSettings(const DeepAdjusterSettings& other) = default;
 DeepAdjusterSettings& DeepAdjusterSettings::operator=(const DeepAdjusterSettings& other) = default;

@@ -7,7 +7,10 @@
 
 namespace Orvane::PhotoCore {
 
-DeepAlignerSettings::DeepAlignerSettings(const Proc::SettingsEffectDeepAligner& settings) : EffectSettingsInputReflection(settings) {}
+DeepAlignerSettings::DeepAlignerSettings(const Proc::SettingsEffectDeepAligner& settings)
+    : EffectSettingsInputReflection(settings)
+{
+}
 
 DeepAlignerSettings::DeepAlignerSettings(const DeepAlignerSettings& other) = default;
 DeepAlignerSettings& DeepAlignerSettings::operator=(const DeepAlignerSettings& other) = default;
@@ -15,11 +18,9 @@ DeepAlignerSettings::~DeepAlignerSettings() = default;
 
 void DeepAlignerSettings::RegisterMetaClass()
 {
-    using P = Proc::SettingsEffectDeepAligner;
-    const auto meta = std::make_shared<Reflection::MetaClass<P>>();
-    // Registered without properties all the same: the stored form looks the
-    // meta class up by class id.
-    Reflection::MetaClassContainer::Instance()->Register(meta);
+    // No properties, yet the stored form finds the meta class by class id.
+    Reflection::MetaClassContainer::Instance()->Register(
+        std::make_shared<Reflection::MetaClass<Proc::SettingsEffectDeepAligner>>());
 }
 
 } // namespace Orvane::PhotoCore

@@ -7,7 +7,10 @@
 
 namespace Orvane::PhotoCore {
 
-DeepAutoRetoucherSettings::DeepAutoRetoucherSettings(const Proc::SettingsEffectDeepAutoRetoucher& settings) : EffectSettingsInputReflection(settings) {}
+DeepAutoRetoucherSettings::DeepAutoRetoucherSettings(const Proc::SettingsEffectDeepAutoRetoucher& settings)
+    : EffectSettingsInputReflection(settings)
+{
+}
 
 DeepAutoRetoucherSettings::DeepAutoRetoucherSettings(const DeepAutoRetoucherSettings& other) = default;
 DeepAutoRetoucherSettings& DeepAutoRetoucherSettings::operator=(const DeepAutoRetoucherSettings& other) = default;
@@ -15,11 +18,9 @@ DeepAutoRetoucherSettings::~DeepAutoRetoucherSettings() = default;
 
 void DeepAutoRetoucherSettings::RegisterMetaClass()
 {
-    using P = Proc::SettingsEffectDeepAutoRetoucher;
-    const auto meta = std::make_shared<Reflection::MetaClass<P>>();
-    // Registered without properties all the same: the stored form looks the
-    // meta class up by class id.
-    Reflection::MetaClassContainer::Instance()->Register(meta);
+    // No properties, yet the stored form finds the meta class by class id.
+    Reflection::MetaClassContainer::Instance()->Register(
+        std::make_shared<Reflection::MetaClass<Proc::SettingsEffectDeepAutoRetoucher>>());
 }
 
 } // namespace Orvane::PhotoCore

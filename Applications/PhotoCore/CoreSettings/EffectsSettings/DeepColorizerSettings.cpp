@@ -7,7 +7,10 @@
 
 namespace Orvane::PhotoCore {
 
-DeepColorizerSettings::DeepColorizerSettings(const Proc::SettingsEffectDeepColorizer& settings) : EffectSettingsInputReflection(settings) {}
+DeepColorizerSettings::DeepColorizerSettings(const Proc::SettingsEffectDeepColorizer& settings)
+    : EffectSettingsInputReflection(settings)
+{
+}
 
 DeepColorizerSettings::DeepColorizerSettings(const DeepColorizerSettings& other) = default;
 DeepColorizerSettings& DeepColorizerSettings::operator=(const DeepColorizerSettings& other) = default;
@@ -15,11 +18,9 @@ DeepColorizerSettings::~DeepColorizerSettings() = default;
 
 void DeepColorizerSettings::RegisterMetaClass()
 {
-    using P = Proc::SettingsEffectDeepColorizer;
-    const auto meta = std::make_shared<Reflection::MetaClass<P>>();
-    // Registered without properties all the same: the stored form looks the
-    // meta class up by class id.
-    Reflection::MetaClassContainer::Instance()->Register(meta);
+    // No properties, yet the stored form finds the meta class by class id.
+    Reflection::MetaClassContainer::Instance()->Register(
+        std::make_shared<Reflection::MetaClass<Proc::SettingsEffectDeepColorizer>>());
 }
 
 } // namespace Orvane::PhotoCore

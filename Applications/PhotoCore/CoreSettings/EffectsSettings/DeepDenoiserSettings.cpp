@@ -7,7 +7,10 @@
 
 namespace Orvane::PhotoCore {
 
-DeepDenoiserSettings::DeepDenoiserSettings(const Proc::SettingsEffectDeepDenoiser& settings) : EffectSettingsInputReflection(settings) {}
+DeepDenoiserSettings::DeepDenoiserSettings(const Proc::SettingsEffectDeepDenoiser& settings)
+    : EffectSettingsInputReflection(settings)
+{
+}
 
 DeepDenoiserSettings::DeepDenoiserSettings(const DeepDenoiserSettings& other) = default;
 DeepDenoiserSettings& DeepDenoiserSettings::operator=(const DeepDenoiserSettings& other) = default;
@@ -15,11 +18,9 @@ DeepDenoiserSettings::~DeepDenoiserSettings() = default;
 
 void DeepDenoiserSettings::RegisterMetaClass()
 {
-    using P = Proc::SettingsEffectDeepDenoiser;
-    const auto meta = std::make_shared<Reflection::MetaClass<P>>();
-    // Registered without properties all the same: the stored form looks the
-    // meta class up by class id.
-    Reflection::MetaClassContainer::Instance()->Register(meta);
+    // No properties, yet the stored form finds the meta class by class id.
+    Reflection::MetaClassContainer::Instance()->Register(
+        std::make_shared<Reflection::MetaClass<Proc::SettingsEffectDeepDenoiser>>());
 }
 
 } // namespace Orvane::PhotoCore

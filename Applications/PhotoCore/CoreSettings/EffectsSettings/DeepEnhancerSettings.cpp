@@ -7,7 +7,10 @@
 
 namespace Orvane::PhotoCore {
 
-DeepEnhancerSettings::DeepEnhancerSettings(const Proc::SettingsEffectDeepEnhancer& settings) : EffectSettingsInputReflection(settings) {}
+DeepEnhancerSettings::DeepEnhancerSettings(const Proc::SettingsEffectDeepEnhancer& settings)
+    : EffectSettingsInputReflection(settings)
+{
+}
 
 DeepEnhancerSettings::DeepEnhancerSettings(const DeepEnhancerSettings& other) = default;
 DeepEnhancerSettings& DeepEnhancerSettings::operator=(const DeepEnhancerSettings& other) = default;
@@ -15,11 +18,9 @@ DeepEnhancerSettings::~DeepEnhancerSettings() = default;
 
 void DeepEnhancerSettings::RegisterMetaClass()
 {
-    using P = Proc::SettingsEffectDeepEnhancer;
-    const auto meta = std::make_shared<Reflection::MetaClass<P>>();
-    // Registered without properties all the same: the stored form looks the
-    // meta class up by class id.
-    Reflection::MetaClassContainer::Instance()->Register(meta);
+    // No properties, yet the stored form finds the meta class by class id.
+    Reflection::MetaClassContainer::Instance()->Register(
+        std::make_shared<Reflection::MetaClass<Proc::SettingsEffectDeepEnhancer>>());
 }
 
 } // namespace Orvane::PhotoCore

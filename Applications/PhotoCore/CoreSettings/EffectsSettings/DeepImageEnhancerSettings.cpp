@@ -7,7 +7,10 @@
 
 namespace Orvane::PhotoCore {
 
-DeepImageEnhancerSettings::DeepImageEnhancerSettings(const Proc::SettingsEffectDeepImageEnhancer& settings) : EffectSettingsInputReflection(settings) {}
+DeepImageEnhancerSettings::DeepImageEnhancerSettings(const Proc::SettingsEffectDeepImageEnhancer& settings)
+    : EffectSettingsInputReflection(settings)
+{
+}
 
 DeepImageEnhancerSettings::DeepImageEnhancerSettings(const DeepImageEnhancerSettings& other) = default;
 DeepImageEnhancerSettings& DeepImageEnhancerSettings::operator=(const DeepImageEnhancerSettings& other) = default;
@@ -15,11 +18,9 @@ DeepImageEnhancerSettings::~DeepImageEnhancerSettings() = default;
 
 void DeepImageEnhancerSettings::RegisterMetaClass()
 {
-    using P = Proc::SettingsEffectDeepImageEnhancer;
-    const auto meta = std::make_shared<Reflection::MetaClass<P>>();
-    // Registered without properties all the same: the stored form looks the
-    // meta class up by class id.
-    Reflection::MetaClassContainer::Instance()->Register(meta);
+    // No properties, yet the stored form finds the meta class by class id.
+    Reflection::MetaClassContainer::Instance()->Register(
+        std::make_shared<Reflection::MetaClass<Proc::SettingsEffectDeepImageEnhancer>>());
 }
 
 } // namespace Orvane::PhotoCore

@@ -7,7 +7,10 @@
 
 namespace Orvane::PhotoCore {
 
-DeepLumaUpscalerSettings::DeepLumaUpscalerSettings(const Proc::SettingsEffectDeepLumaUpscaler& settings) : EffectSettingsInputReflection(settings) {}
+DeepLumaUpscalerSettings::DeepLumaUpscalerSettings(const Proc::SettingsEffectDeepLumaUpscaler& settings)
+    : EffectSettingsInputReflection(settings)
+{
+}
 
 DeepLumaUpscalerSettings::DeepLumaUpscalerSettings(const DeepLumaUpscalerSettings& other) = default;
 DeepLumaUpscalerSettings& DeepLumaUpscalerSettings::operator=(const DeepLumaUpscalerSettings& other) = default;
@@ -15,11 +18,9 @@ DeepLumaUpscalerSettings::~DeepLumaUpscalerSettings() = default;
 
 void DeepLumaUpscalerSettings::RegisterMetaClass()
 {
-    using P = Proc::SettingsEffectDeepLumaUpscaler;
-    const auto meta = std::make_shared<Reflection::MetaClass<P>>();
-    // Registered without properties all the same: the stored form looks the
-    // meta class up by class id.
-    Reflection::MetaClassContainer::Instance()->Register(meta);
+    // No properties, yet the stored form finds the meta class by class id.
+    Reflection::MetaClassContainer::Instance()->Register(
+        std::make_shared<Reflection::MetaClass<Proc::SettingsEffectDeepLumaUpscaler>>());
 }
 
 } // namespace Orvane::PhotoCore

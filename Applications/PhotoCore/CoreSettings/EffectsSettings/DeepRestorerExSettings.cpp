@@ -9,7 +9,7 @@
 namespace Orvane::PhotoCore {
 
 DeepRestorerExSettings::DeepRestorerExSettings(const Proc::SettingsEffectDeepRestorerEx& settings)
-    : EffectSettingsInput(settings)
+    : EffectSettingsInputReflection(settings)
 {
 }
 
@@ -29,15 +29,13 @@ void DeepRestorerExSettings::RegisterMetaClass()
 
 void DeepRestorerExSettings::Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer) const
 {
-    EffectSettings::Serialize(serializer);
-    CoreUtil::SerializerHelper::SerializeSettingsReflection(serializer, GetTypedSettings());
+    EffectSettingsInputReflection::Serialize(serializer);
     CoreUtil::SerializerHelper::Serialize(serializer, GetTypedSettings().GetCropInfo());
 }
 
 void DeepRestorerExSettings::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer)
 {
-    EffectSettings::Deserialize(serializer);
-    CoreUtil::SerializerHelper::DeserializeSettingsReflection(serializer, GetTypedSettings());
+    EffectSettingsInputReflection::Deserialize(serializer);
     // The stored rectangle is whole: edges it lacks are 0, not what this
     // wrapper held.
     Proc::CropInfo crop(0, 0, 0, 0);

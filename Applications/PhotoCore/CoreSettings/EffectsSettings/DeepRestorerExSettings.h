@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Applications/PhotoCore/CoreSettings/EffectsSettings/EffectSettingsInput.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/EffectSettingsInputReflection.h"
 #include "GlimmoraPhotoCoreExport.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepRestorerEx.h"
 
@@ -11,7 +11,7 @@ namespace Orvane::PhotoCore {
 /// "BOTTOM"); a missing edge reads as 0. Equal when the neural models are,
 /// whatever the overlaps and the crop.
 class GLIMMORAPHOTOCORE_EXPORT DeepRestorerExSettings final
-    : public EffectSettingsOneInput<Proc::SettingsEffectDeepRestorerEx, DeepRestorerExSettings>
+    : public EffectSettingsOneInputReflection<Proc::SettingsEffectDeepRestorerEx, DeepRestorerExSettings>
 {
     friend class EffectSettingsImpl<Proc::SettingsEffectDeepRestorerEx, DeepRestorerExSettings>;
 
@@ -24,7 +24,8 @@ public:
     static void RegisterMetaClass();
 
 private:
-    explicit DeepRestorerExSettings(const Proc::SettingsEffectDeepRestorerEx& settings = Proc::SettingsEffectDeepRestorerEx());
+    explicit DeepRestorerExSettings(const Proc::SettingsEffectDeepRestorerEx& settings
+                                    = Proc::SettingsEffectDeepRestorerEx());
     ~DeepRestorerExSettings() override;
 
     void Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer) const override;

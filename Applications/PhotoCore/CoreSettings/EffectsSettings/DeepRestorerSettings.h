@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Applications/PhotoCore/CoreSettings/EffectsSettings/EffectSettingsInput.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/EffectSettingsInputReflection.h"
 #include "GlimmoraPhotoCoreExport.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepRestorer.h"
 
@@ -10,7 +10,7 @@ namespace Orvane::PhotoCore {
 /// parameters nothing is stored: a wrapper read back keeps the parameters it
 /// had. Equal when the neural models are.
 class GLIMMORAPHOTOCORE_EXPORT DeepRestorerSettings final
-    : public EffectSettingsOneInput<Proc::SettingsEffectDeepRestorer, DeepRestorerSettings>
+    : public EffectSettingsOneInputReflection<Proc::SettingsEffectDeepRestorer, DeepRestorerSettings>
 {
     friend class EffectSettingsImpl<Proc::SettingsEffectDeepRestorer, DeepRestorerSettings>;
 
@@ -23,11 +23,9 @@ public:
     static void RegisterMetaClass();
 
 private:
-    explicit DeepRestorerSettings(const Proc::SettingsEffectDeepRestorer& settings = Proc::SettingsEffectDeepRestorer());
+    explicit DeepRestorerSettings(const Proc::SettingsEffectDeepRestorer& settings
+                                  = Proc::SettingsEffectDeepRestorer());
     ~DeepRestorerSettings() override;
-
-    void Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer) const override;
-    void Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer) override;
 };
 
 } // namespace Orvane::PhotoCore

@@ -7,7 +7,10 @@
 
 namespace Orvane::PhotoCore {
 
-DeepSuperResolutorSettings::DeepSuperResolutorSettings(const Proc::SettingsEffectDeepSuperResolutor& settings) : EffectSettingsInputReflection(settings) {}
+DeepSuperResolutorSettings::DeepSuperResolutorSettings(const Proc::SettingsEffectDeepSuperResolutor& settings)
+    : EffectSettingsInputReflection(settings)
+{
+}
 
 DeepSuperResolutorSettings::DeepSuperResolutorSettings(const DeepSuperResolutorSettings& other) = default;
 DeepSuperResolutorSettings& DeepSuperResolutorSettings::operator=(const DeepSuperResolutorSettings& other) = default;
@@ -15,11 +18,9 @@ DeepSuperResolutorSettings::~DeepSuperResolutorSettings() = default;
 
 void DeepSuperResolutorSettings::RegisterMetaClass()
 {
-    using P = Proc::SettingsEffectDeepSuperResolutor;
-    const auto meta = std::make_shared<Reflection::MetaClass<P>>();
-    // Registered without properties all the same: the stored form looks the
-    // meta class up by class id.
-    Reflection::MetaClassContainer::Instance()->Register(meta);
+    // No properties, yet the stored form finds the meta class by class id.
+    Reflection::MetaClassContainer::Instance()->Register(
+        std::make_shared<Reflection::MetaClass<Proc::SettingsEffectDeepSuperResolutor>>());
 }
 
 } // namespace Orvane::PhotoCore

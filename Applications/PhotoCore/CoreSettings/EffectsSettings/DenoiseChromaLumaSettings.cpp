@@ -7,7 +7,10 @@
 
 namespace Orvane::PhotoCore {
 
-DenoiseChromaLumaSettings::DenoiseChromaLumaSettings(const Proc::SettingsEffectDenoiseChromaLuma& settings) : EffectSettingsInputReflection(settings) {}
+DenoiseChromaLumaSettings::DenoiseChromaLumaSettings(const Proc::SettingsEffectDenoiseChromaLuma& settings)
+    : EffectSettingsInputReflection(settings)
+{
+}
 
 DenoiseChromaLumaSettings::DenoiseChromaLumaSettings(const DenoiseChromaLumaSettings& other) = default;
 DenoiseChromaLumaSettings& DenoiseChromaLumaSettings::operator=(const DenoiseChromaLumaSettings& other) = default;

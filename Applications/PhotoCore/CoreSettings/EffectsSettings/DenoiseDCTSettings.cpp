@@ -7,7 +7,10 @@
 
 namespace Orvane::PhotoCore {
 
-DenoiseDCTSettings::DenoiseDCTSettings(const Proc::SettingsEffectDenoiseDCT& settings) : EffectSettingsInputReflection(settings) {}
+DenoiseDCTSettings::DenoiseDCTSettings(const Proc::SettingsEffectDenoiseDCT& settings)
+    : EffectSettingsInputReflection(settings)
+{
+}
 
 DenoiseDCTSettings::DenoiseDCTSettings(const DenoiseDCTSettings& other) = default;
 DenoiseDCTSettings& DenoiseDCTSettings::operator=(const DenoiseDCTSettings& other) = default;

@@ -7,10 +7,17 @@
 
 namespace Orvane::PhotoCore {
 
-DenoiseOvercompleteWaveletSettings::DenoiseOvercompleteWaveletSettings(const Proc::SettingsEffectDenoiseOvercompleteWavelet& settings) : EffectSettingsInputReflection(settings) {}
+DenoiseOvercompleteWaveletSettings::DenoiseOvercompleteWaveletSettings(
+    const Proc::SettingsEffectDenoiseOvercompleteWavelet& settings)
+    : EffectSettingsInputReflection(settings)
+{
+}
 
-DenoiseOvercompleteWaveletSettings::DenoiseOvercompleteWaveletSettings(const DenoiseOvercompleteWaveletSettings& other) = default;
-DenoiseOvercompleteWaveletSettings& DenoiseOvercompleteWaveletSettings::operator=(const DenoiseOvercompleteWaveletSettings& other) = default;
+DenoiseOvercompleteWaveletSettings::DenoiseOvercompleteWaveletSettings(const DenoiseOvercompleteWaveletSettings& other)
+    = default;
+DenoiseOvercompleteWaveletSettings&
+DenoiseOvercompleteWaveletSettings::operator=(const DenoiseOvercompleteWaveletSettings& other)
+    = default;
 DenoiseOvercompleteWaveletSettings::~DenoiseOvercompleteWaveletSettings() = default;
 
 void DenoiseOvercompleteWaveletSettings::RegisterMetaClass()

@@ -9,7 +9,8 @@ namespace Orvane::PhotoCore {
 /// The overcomplete-wavelet denoise. Reflects "ChromaStrength", "LumaStrength",
 /// "Depth".
 class GLIMMORAPHOTOCORE_EXPORT DenoiseOvercompleteWaveletSettings final
-    : public EffectSettingsOneInputReflection<Proc::SettingsEffectDenoiseOvercompleteWavelet, DenoiseOvercompleteWaveletSettings>
+    : public EffectSettingsOneInputReflection<Proc::SettingsEffectDenoiseOvercompleteWavelet,
+                                              DenoiseOvercompleteWaveletSettings>
 {
     friend class EffectSettingsImpl<Proc::SettingsEffectDenoiseOvercompleteWavelet, DenoiseOvercompleteWaveletSettings>;
 
@@ -22,7 +23,8 @@ public:
     static void RegisterMetaClass();
 
 private:
-    explicit DenoiseOvercompleteWaveletSettings(const Proc::SettingsEffectDenoiseOvercompleteWavelet& settings = Proc::SettingsEffectDenoiseOvercompleteWavelet());
+    explicit DenoiseOvercompleteWaveletSettings(const Proc::SettingsEffectDenoiseOvercompleteWavelet& settings
+                                                = Proc::SettingsEffectDenoiseOvercompleteWavelet());
     ~DenoiseOvercompleteWaveletSettings() override;
 };
 

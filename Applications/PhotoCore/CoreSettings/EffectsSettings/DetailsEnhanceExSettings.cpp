@@ -7,7 +7,10 @@
 
 namespace Orvane::PhotoCore {
 
-DetailsEnhanceExSettings::DetailsEnhanceExSettings(const Proc::SettingsEffectDetailsEnhanceEx& settings) : EffectSettingsInputReflection(settings) {}
+DetailsEnhanceExSettings::DetailsEnhanceExSettings(const Proc::SettingsEffectDetailsEnhanceEx& settings)
+    : EffectSettingsInputReflection(settings)
+{
+}
 
 DetailsEnhanceExSettings::DetailsEnhanceExSettings(const DetailsEnhanceExSettings& other) = default;
 DetailsEnhanceExSettings& DetailsEnhanceExSettings::operator=(const DetailsEnhanceExSettings& other) = default;

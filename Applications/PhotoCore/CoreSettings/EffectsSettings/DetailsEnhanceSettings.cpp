@@ -7,7 +7,10 @@
 
 namespace Orvane::PhotoCore {
 
-DetailsEnhanceSettings::DetailsEnhanceSettings(const Proc::SettingsEffectDetailsEnhance& settings) : EffectSettingsInputReflection(settings) {}
+DetailsEnhanceSettings::DetailsEnhanceSettings(const Proc::SettingsEffectDetailsEnhance& settings)
+    : EffectSettingsInputReflection(settings)
+{
+}
 
 DetailsEnhanceSettings::DetailsEnhanceSettings(const DetailsEnhanceSettings& other) = default;
 DetailsEnhanceSettings& DetailsEnhanceSettings::operator=(const DetailsEnhanceSettings& other) = default;
@@ -21,9 +24,6 @@ void DetailsEnhanceSettings::RegisterMetaClass()
     Reflection::MetaClassContainer::Instance()->Register(meta);
 }
 
-bool DetailsEnhanceSettings::IsEmpty() const
-{
-    return GetTypedSettings().IsEmpty();
-}
+bool DetailsEnhanceSettings::IsEmpty() const { return GetTypedSettings().IsEmpty(); }
 
 } // namespace Orvane::PhotoCore

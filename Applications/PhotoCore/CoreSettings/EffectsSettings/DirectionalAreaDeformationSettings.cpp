@@ -7,10 +7,17 @@
 
 namespace Orvane::PhotoCore {
 
-DirectionalAreaDeformationSettings::DirectionalAreaDeformationSettings(const Proc::SettingsEffectDirectionalAreaDeformation& settings) : EffectSettingsInputReflection(settings) {}
+DirectionalAreaDeformationSettings::DirectionalAreaDeformationSettings(
+    const Proc::SettingsEffectDirectionalAreaDeformation& settings)
+    : EffectSettingsInputReflection(settings)
+{
+}
 
-DirectionalAreaDeformationSettings::DirectionalAreaDeformationSettings(const DirectionalAreaDeformationSettings& other) = default;
-DirectionalAreaDeformationSettings& DirectionalAreaDeformationSettings::operator=(const DirectionalAreaDeformationSettings& other) = default;
+DirectionalAreaDeformationSettings::DirectionalAreaDeformationSettings(const DirectionalAreaDeformationSettings& other)
+    = default;
+DirectionalAreaDeformationSettings&
+DirectionalAreaDeformationSettings::operator=(const DirectionalAreaDeformationSettings& other)
+    = default;
 DirectionalAreaDeformationSettings::~DirectionalAreaDeformationSettings() = default;
 
 void DirectionalAreaDeformationSettings::RegisterMetaClass()

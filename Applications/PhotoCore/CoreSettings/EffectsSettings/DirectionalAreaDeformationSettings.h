@@ -9,7 +9,8 @@ namespace Orvane::PhotoCore {
 /// The finger brush's push of an area from one point to another. Reflects
 /// "Strength", "FromX", "FromY", "ToX", "ToY", "Size".
 class GLIMMORAPHOTOCORE_EXPORT DirectionalAreaDeformationSettings final
-    : public EffectSettingsOneInputReflection<Proc::SettingsEffectDirectionalAreaDeformation, DirectionalAreaDeformationSettings>
+    : public EffectSettingsOneInputReflection<Proc::SettingsEffectDirectionalAreaDeformation,
+                                              DirectionalAreaDeformationSettings>
 {
     friend class EffectSettingsImpl<Proc::SettingsEffectDirectionalAreaDeformation, DirectionalAreaDeformationSettings>;
 
@@ -22,7 +23,8 @@ public:
     static void RegisterMetaClass();
 
 private:
-    explicit DirectionalAreaDeformationSettings(const Proc::SettingsEffectDirectionalAreaDeformation& settings = Proc::SettingsEffectDirectionalAreaDeformation());
+    explicit DirectionalAreaDeformationSettings(const Proc::SettingsEffectDirectionalAreaDeformation& settings
+                                                = Proc::SettingsEffectDirectionalAreaDeformation());
     ~DirectionalAreaDeformationSettings() override;
 };
 

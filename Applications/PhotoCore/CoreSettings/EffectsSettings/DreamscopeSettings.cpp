@@ -7,7 +7,10 @@
 
 namespace Orvane::PhotoCore {
 
-DreamscopeSettings::DreamscopeSettings(const Proc::SettingsEffectDreamscope& settings) : EffectSettingsInputReflection(settings) {}
+DreamscopeSettings::DreamscopeSettings(const Proc::SettingsEffectDreamscope& settings)
+    : EffectSettingsInputReflection(settings)
+{
+}
 
 DreamscopeSettings::DreamscopeSettings(const DreamscopeSettings& other) = default;
 DreamscopeSettings& DreamscopeSettings::operator=(const DreamscopeSettings& other) = default;

@@ -7,7 +7,10 @@
 
 namespace Orvane::PhotoCore {
 
-EdgeDetectSettings::EdgeDetectSettings(const Proc::SettingsEffectEdgeDetect& settings) : EffectSettingsInputReflection(settings) {}
+EdgeDetectSettings::EdgeDetectSettings(const Proc::SettingsEffectEdgeDetect& settings)
+    : EffectSettingsInputReflection(settings)
+{
+}
 
 EdgeDetectSettings::EdgeDetectSettings(const EdgeDetectSettings& other) = default;
 EdgeDetectSettings& EdgeDetectSettings::operator=(const EdgeDetectSettings& other) = default;

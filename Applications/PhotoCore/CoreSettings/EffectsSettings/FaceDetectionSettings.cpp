@@ -7,7 +7,10 @@
 
 namespace Orvane::PhotoCore {
 
-FaceDetectionSettings::FaceDetectionSettings(const Proc::SettingsEffectFaceDetection& settings) : EffectSettingsInputReflection(settings) {}
+FaceDetectionSettings::FaceDetectionSettings(const Proc::SettingsEffectFaceDetection& settings)
+    : EffectSettingsInputReflection(settings)
+{
+}
 
 FaceDetectionSettings::FaceDetectionSettings(const FaceDetectionSettings& other) = default;
 FaceDetectionSettings& FaceDetectionSettings::operator=(const FaceDetectionSettings& other) = default;
@@ -15,11 +18,9 @@ FaceDetectionSettings::~FaceDetectionSettings() = default;
 
 void FaceDetectionSettings::RegisterMetaClass()
 {
-    using P = Proc::SettingsEffectFaceDetection;
-    const auto meta = std::make_shared<Reflection::MetaClass<P>>();
-    // Registered without properties all the same: the stored form looks the
-    // meta class up by class id.
-    Reflection::MetaClassContainer::Instance()->Register(meta);
+    // No properties, yet the stored form finds the meta class by class id.
+    Reflection::MetaClassContainer::Instance()->Register(
+        std::make_shared<Reflection::MetaClass<Proc::SettingsEffectFaceDetection>>());
 }
 
 } // namespace Orvane::PhotoCore

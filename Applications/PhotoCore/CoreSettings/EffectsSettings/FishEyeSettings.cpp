@@ -7,7 +7,9 @@
 
 namespace Orvane::PhotoCore {
 
-FishEyeSettings::FishEyeSettings(const Proc::SettingsEffectFishEye& settings) : EffectSettingsInputReflection(settings) {}
+FishEyeSettings::FishEyeSettings(const Proc::SettingsEffectFishEye& settings) : EffectSettingsInputReflection(settings)
+{
+}
 
 FishEyeSettings::FishEyeSettings(const FishEyeSettings& other) = default;
 FishEyeSettings& FishEyeSettings::operator=(const FishEyeSettings& other) = default;

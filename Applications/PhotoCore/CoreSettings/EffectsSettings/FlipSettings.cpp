@@ -22,10 +22,7 @@ void FlipSettings::RegisterMetaClass()
     Reflection::MetaClassContainer::Instance()->Register(meta);
 }
 
-bool FlipSettings::IsAdditive() const
-{
-    return true;
-}
+bool FlipSettings::IsAdditive() const { return true; }
 
 void FlipSettings::Add(const FlipSettings& other)
 {

@@ -7,7 +7,10 @@
 
 namespace Orvane::PhotoCore {
 
-GradientPosterizeSettings::GradientPosterizeSettings(const Proc::SettingsEffectGradientPosterize& settings) : EffectSettingsInputReflection(settings) {}
+GradientPosterizeSettings::GradientPosterizeSettings(const Proc::SettingsEffectGradientPosterize& settings)
+    : EffectSettingsInputReflection(settings)
+{
+}
 
 GradientPosterizeSettings::GradientPosterizeSettings(const GradientPosterizeSettings& other) = default;
 GradientPosterizeSettings& GradientPosterizeSettings::operator=(const GradientPosterizeSettings& other) = default;

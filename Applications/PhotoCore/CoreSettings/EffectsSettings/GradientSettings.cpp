@@ -32,8 +32,8 @@ void GradientSettings::Deserialize(const boost::intrusive_ptr<const PhotoUtil::I
     // The stored stops are the whole gradient: added to the stops held, they
     // would lose to those at the same positions.
     Proc::SettingsEffectGradient gradient;
-    if (const boost::intrusive_ptr<const PhotoUtil::ISerializerCollection> stops =
-            serializer->GetCollection(Keys::GRADIENTS)) {
+    if (const boost::intrusive_ptr<const PhotoUtil::ISerializerCollection> stops
+        = serializer->GetCollection(Keys::GRADIENTS)) {
         const unsigned int black = Proc::Color::Black().rgba();
         const uint64_t count = stops->Count();
         for (uint64_t i = 0; i < count; ++i) {

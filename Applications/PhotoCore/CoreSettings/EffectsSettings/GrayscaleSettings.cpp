@@ -7,7 +7,10 @@
 
 namespace Orvane::PhotoCore {
 
-GrayscaleSettings::GrayscaleSettings(const Proc::SettingsEffectGrayscale& settings) : EffectSettingsInputReflection(settings) {}
+GrayscaleSettings::GrayscaleSettings(const Proc::SettingsEffectGrayscale& settings)
+    : EffectSettingsInputReflection(settings)
+{
+}
 
 GrayscaleSettings::GrayscaleSettings(const GrayscaleSettings& other) = default;
 GrayscaleSettings& GrayscaleSettings::operator=(const GrayscaleSettings& other) = default;

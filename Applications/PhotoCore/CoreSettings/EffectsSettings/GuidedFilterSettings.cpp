@@ -7,7 +7,10 @@
 
 namespace Orvane::PhotoCore {
 
-GuidedFilterSettings::GuidedFilterSettings(const Proc::SettingsEffectGuidedFilter& settings) : EffectSettingsInputReflection(settings) {}
+GuidedFilterSettings::GuidedFilterSettings(const Proc::SettingsEffectGuidedFilter& settings)
+    : EffectSettingsInputReflection(settings)
+{
+}
 
 GuidedFilterSettings::GuidedFilterSettings(const GuidedFilterSettings& other) = default;
 GuidedFilterSettings& GuidedFilterSettings::operator=(const GuidedFilterSettings& other) = default;

@@ -7,7 +7,10 @@
 
 namespace Orvane::PhotoCore {
 
-SegmentationSettings::SegmentationSettings(const Proc::SettingsEffectSegmentation& settings) : EffectSettingsInputReflection(settings) {}
+SegmentationSettings::SegmentationSettings(const Proc::SettingsEffectSegmentation& settings)
+    : EffectSettingsInputReflection(settings)
+{
+}
 
 SegmentationSettings::SegmentationSettings(const SegmentationSettings& other) = default;
 SegmentationSettings& SegmentationSettings::operator=(const SegmentationSettings& other) = default;

@@ -7,7 +7,10 @@
 
 namespace Orvane::PhotoCore {
 
-ShapeMaskSettings::ShapeMaskSettings(const Proc::SettingsEffectShapeMask& settings) : EffectSettingsInputReflection(settings) {}
+ShapeMaskSettings::ShapeMaskSettings(const Proc::SettingsEffectShapeMask& settings)
+    : EffectSettingsInputReflection(settings)
+{
+}
 
 ShapeMaskSettings::ShapeMaskSettings(const ShapeMaskSettings& other) = default;
 ShapeMaskSettings& ShapeMaskSettings::operator=(const ShapeMaskSettings& other) = default;

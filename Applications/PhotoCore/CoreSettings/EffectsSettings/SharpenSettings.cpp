@@ -7,7 +7,9 @@
 
 namespace Orvane::PhotoCore {
 
-SharpenSettings::SharpenSettings(const Proc::SettingsEffectSharpen& settings) : EffectSettingsInputReflection(settings) {}
+SharpenSettings::SharpenSettings(const Proc::SettingsEffectSharpen& settings) : EffectSettingsInputReflection(settings)
+{
+}
 
 SharpenSettings::SharpenSettings(const SharpenSettings& other) = default;
 SharpenSettings& SharpenSettings::operator=(const SharpenSettings& other) = default;

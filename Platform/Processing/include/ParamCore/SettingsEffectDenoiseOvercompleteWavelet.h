@@ -9,7 +9,8 @@ namespace Orvane::Proc {
 
 /// Parameters of the overcomplete-wavelet denoise: the number of wavelet levels
 /// and the shrinking strength of the chroma and of the luma coefficients.
-class PROCFRAMEWORK_EXPORT SettingsEffectDenoiseOvercompleteWavelet : public SettingsImpl<SettingsEffectDenoiseOvercompleteWavelet>
+class PROCFRAMEWORK_EXPORT SettingsEffectDenoiseOvercompleteWavelet
+    : public SettingsImpl<SettingsEffectDenoiseOvercompleteWavelet>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_DENOISE_OVERCOMPLETE_WAVELET"};

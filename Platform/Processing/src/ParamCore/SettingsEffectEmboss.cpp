@@ -9,9 +9,7 @@ SettingsEffectEmboss::~SettingsEffectEmboss() = default;
 
 bool SettingsEffectEmboss::operator==(const SettingsEffectEmboss& other) const
 {
-    return m_x == other.m_x
-        && m_y == other.m_y
-        && m_colored == other.m_colored;
+    return m_x == other.m_x && m_y == other.m_y && m_colored == other.m_colored;
 }
 
 } // namespace Orvane::Proc

@@ -71,10 +71,7 @@ std::shared_ptr<Reflection::IMetaClass> Meta(const std::string& classId)
     return PhotoCore::GetReflectionContainer()->FindMetaClass(classId);
 }
 
-int64_t Integer(const Core::Property& node)
-{
-    return Core::GetValue<int64_t>(node);
-}
+int64_t Integer(const Core::Property& node) { return Core::GetValue<int64_t>(node); }
 
 const std::vector<std::string> kBaseKeys{"implName", "tagEffectSettingsHelper"};
 
@@ -105,17 +102,20 @@ TEST_P(StoredKeys, FollowTheBasePartInNameOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     PhotoCore, StoredKeys,
-    testing::Values(
-        KeysRow{"DenoiseOvercompleteWavelet", &PhotoCore::DenoiseOvercompleteWaveletSettings::CreateBase,
-                {"ChromaStrength", "Depth", "LumaStrength"}},
-        KeysRow{"DenoiseChromaLuma", &PhotoCore::DenoiseChromaLumaSettings::CreateBase,
-                {"ChromaStrength", "ChromaStrengthTemporal", "LumaStrength", "LumaStrengthTemporal"}},
-        KeysRow{"DeepAdjuster", &PhotoCore::DeepAdjusterSettings::CreateBase,
-                {"Brightness", "Contrast", "Exposure", "Highlights", "Shadows", "Vibrance"}},
-        KeysRow{"DeepAligner", &PhotoCore::DeepAlignerSettings::CreateBase, {}},
-        KeysRow{"FaceDetection", &PhotoCore::FaceDetectionSettings::CreateBase, {}},
-        KeysRow{"Flip", &PhotoCore::FlipSettings::CreateBase, {"HorizontalFlip", "VerticalFlip"}},
-        KeysRow{"GuidedFilter", &PhotoCore::GuidedFilterSettings::CreateBase, {"Depth", "Epsilon", "Radius"}}),
+    testing::Values(KeysRow{"DenoiseOvercompleteWavelet",
+                            &PhotoCore::DenoiseOvercompleteWaveletSettings::CreateBase,
+                            {"ChromaStrength", "Depth", "LumaStrength"}},
+                    KeysRow{"DenoiseChromaLuma",
+                            &PhotoCore::DenoiseChromaLumaSettings::CreateBase,
+                            {"ChromaStrength", "ChromaStrengthTemporal", "LumaStrength", "LumaStrengthTemporal"}},
+                    KeysRow{"DeepAdjuster",
+                            &PhotoCore::DeepAdjusterSettings::CreateBase,
+                            {"Brightness", "Contrast", "Exposure", "Highlights", "Shadows", "Vibrance"}},
+                    KeysRow{"DeepAligner", &PhotoCore::DeepAlignerSettings::CreateBase, {}},
+                    KeysRow{"FaceDetection", &PhotoCore::FaceDetectionSettings::CreateBase, {}},
+                    KeysRow{"Flip", &PhotoCore::FlipSettings::CreateBase, {"HorizontalFlip", "VerticalFlip"}},
+                    KeysRow{
+                        "GuidedFilter", &PhotoCore::GuidedFilterSettings::CreateBase, {"Depth", "Epsilon", "Radius"}}),
     [](const testing::TestParamInfo<KeysRow>& info) { return info.param.name; });
 
 // Neural members.
@@ -198,8 +198,8 @@ TEST(DeepRestorerExSettings, StoresTheOverlapsThenTheWholeCrop)
     // value.
     Core::Property partial("effect");
     partial.SetChild("OverlapX", int64_t(8));
-    const auto other =
-        PhotoCore::DeepRestorerExSettings::Create(Proc::SettingsEffectDeepRestorerEx(1, 16, Proc::CropInfo(5, 6, 7, 8)));
+    const auto other = PhotoCore::DeepRestorerExSettings::Create(
+        Proc::SettingsEffectDeepRestorerEx(1, 16, Proc::CropInfo(5, 6, 7, 8)));
     Read(*other, partial);
     EXPECT_EQ(other->GetTypedSettings().GetOverlapX(), 8);
     EXPECT_EQ(other->GetTypedSettings().GetOverlapY(), 16);
@@ -255,14 +255,16 @@ TEST(ColorspaceConverterSettings, ReadingReplacesTheFormatsAndKeepsThemWhenTheLi
     EXPECT_EQ(ChildNames(node), BaseKeysAnd({"HAS_ALPHA", "R", "G", "B", "FORMATS"}));
     EXPECT_EQ(Integer(node["FORMATS"][1]["FORMAT"]), -1);
 
-    const auto read = PhotoCore::ColorspaceConverterSettings::Create(Proc::SettingsColorspaceConverter(PIX_FMT_GRAY8, false));
+    const auto read
+        = PhotoCore::ColorspaceConverterSettings::Create(Proc::SettingsColorspaceConverter(PIX_FMT_GRAY8, false));
     Read(*read, node);
     Read(*read, node);
     EXPECT_EQ(read->GetTypedSettings().pixFmts, (std::vector<PixFmt>{PIX_FMT_BGRA, PixFmt(-1)}));
     EXPECT_EQ(read->GetTypedSettings().padColor, (std::array<uint8_t, 3>{{1, 2, 3}}));
     EXPECT_TRUE(read->GetTypedSettings().hasAlpha);
 
-    const auto kept = PhotoCore::ColorspaceConverterSettings::Create(Proc::SettingsColorspaceConverter(PIX_FMT_GRAY8, false));
+    const auto kept
+        = PhotoCore::ColorspaceConverterSettings::Create(Proc::SettingsColorspaceConverter(PIX_FMT_GRAY8, false));
     kept->GetTypedSettings().SetPadColor(9, 9, 9);
     Read(*kept, WithoutChild(WithoutChild(node, "FORMATS"), "R"));
     EXPECT_EQ(kept->GetTypedSettings().pixFmts, std::vector<PixFmt>{PIX_FMT_GRAY8});
@@ -400,16 +402,16 @@ TEST(EffectsPackageWithBrushSettings, PackagesNestedTooDeepAreRefused)
     const auto kept = PhotoCore::EffectsPackageWithBrushSettings::Create(Blender());
     EXPECT_THROW(Read(*kept, Store(*NestedPackages(PhotoCore::EffectSettings::MAX_LIST_NESTING + 1))),
                  PhotoCore::PhotoCoreException);
-    EXPECT_TRUE(IEffectSettings::Equal(kept->GetTypedSettings().GetForegroundEffects(),
-                                       Blender().GetForegroundEffects()));
+    EXPECT_TRUE(
+        IEffectSettings::Equal(kept->GetTypedSettings().GetForegroundEffects(), Blender().GetForegroundEffects()));
 }
 
 PhotoCore::SettingsEffectFacePackage Package(uint64_t currentFace)
 {
     const Proc::Face face(Proc::Face::Outline(Proc::Face::FaceItemBase({{1, 2}, {3, 4}})), {}, {}, {}, {},
                           {{0, 0}, {9, 9}});
-    return PhotoCore::SettingsEffectFacePackage(
-        currentFace, {{face, PhotoCore::SepiaSettings::CreateBase()}, {Proc::Face(), PhotoCore::FlipSettings::CreateBase()}});
+    return PhotoCore::SettingsEffectFacePackage(currentFace, {{face, PhotoCore::SepiaSettings::CreateBase()},
+                                                              {Proc::Face(), PhotoCore::FlipSettings::CreateBase()}});
 }
 
 TEST(FacePackageSettings, StoresTheLow32BitsOfTheCurrentFace)
@@ -442,7 +444,7 @@ TEST(SettingsEffectFacePackage, CopiesHoldTheirOwnEffects)
     const PhotoCore::SettingsEffectFacePackage copied(source);
     for (const PhotoCore::SettingsEffectFacePackage* copy : std::vector<const PhotoCore::SettingsEffectFacePackage*>{
              &copied, &assigned, &wrapper->GetTypedSettings(),
-          &dynamic_cast<const PhotoCore::SettingsEffectFacePackage&>(clone->GetEffectSettings())}) {
+             &dynamic_cast<const PhotoCore::SettingsEffectFacePackage&>(clone->GetEffectSettings())}) {
         EXPECT_EQ(*copy, source);
         for (size_t i = 0; i < source.GetFaces().size(); ++i) {
             EXPECT_NE(copy->GetFaces()[i].effect, source.GetFaces()[i].effect);
@@ -470,8 +472,8 @@ TEST(FacePackageSettings, AnUnknownEffectFailsTheReadAndKeepsTheItems)
 
 TEST(FacePackageSettings, ANullEffectIsLeftOutAndReadsBackNull)
 {
-    const auto package = PhotoCore::FacePackageSettings::Create(
-        PhotoCore::SettingsEffectFacePackage(0, {{Proc::Face(), nullptr}}));
+    const auto package
+        = PhotoCore::FacePackageSettings::Create(PhotoCore::SettingsEffectFacePackage(0, {{Proc::Face(), nullptr}}));
     const Core::Property node = Store(*package);
     EXPECT_EQ(ChildNames(node["FACE_EFFECTS"][0]), std::vector<std::string>{"FACE"});
     const auto read = PhotoCore::FacePackageSettings::Create(Package(0));
@@ -525,9 +527,9 @@ TEST(GradientSettings, AStopReadsItsPositionsLowByteAndDefaultsToOpaqueBlack)
 
 TEST(EyeExtendingSettings, AnEmptyEyeListGivesEyesWithoutPointsOrPupils)
 {
-    Proc::SettingsEffectEyeExtending parameters(Proc::Face::Eyes(
-        Proc::Face::Eye(Proc::Face::FaceItemBase({{10, 20}, {30, 40}}), Proc::Face::Pupil(20, 30)),
-        Proc::Face::Eye(Proc::Face::FaceItemBase({{1, 1}}), Proc::Face::Pupil(2, 2))));
+    Proc::SettingsEffectEyeExtending parameters(
+        Proc::Face::Eyes(Proc::Face::Eye(Proc::Face::FaceItemBase({{10, 20}, {30, 40}}), Proc::Face::Pupil(20, 30)),
+                         Proc::Face::Eye(Proc::Face::FaceItemBase({{1, 1}}), Proc::Face::Pupil(2, 2))));
     const auto eyes = PhotoCore::EyeExtendingSettings::Create(parameters);
     Core::Property node = Store(*eyes);
     EXPECT_EQ(ChildNames(node), BaseKeysAnd({"Strength", "EYES"}));

@@ -402,7 +402,8 @@ INSTANTIATE_TEST_SUITE_P(PhotoCore, EffectSettingsMembers,
                                              false, nullptr),
                                          Row<PhotoCore::DeepAlignerSettings, Proc::SettingsEffectDeepAligner>(
                                              "DeepAligner", IEffectSettings::ONE_INPUT, Properties{}, false, nullptr),
-                                         Row<PhotoCore::DeepAutoRetoucherSettings, Proc::SettingsEffectDeepAutoRetoucher>(
+                                         Row<PhotoCore::DeepAutoRetoucherSettings,
+                                             Proc::SettingsEffectDeepAutoRetoucher>(
                                              "DeepAutoRetoucher", IEffectSettings::ONE_INPUT, Properties{}, false,
                                              nullptr),
                                          Row<PhotoCore::DeepColorizerSettings, Proc::SettingsEffectDeepColorizer>(
@@ -411,7 +412,8 @@ INSTANTIATE_TEST_SUITE_P(PhotoCore, EffectSettingsMembers,
                                              "DeepDenoiser", IEffectSettings::ONE_INPUT, Properties{}, false, nullptr),
                                          Row<PhotoCore::DeepEnhancerSettings, Proc::SettingsEffectDeepEnhancer>(
                                              "DeepEnhancer", IEffectSettings::ONE_INPUT, Properties{}, false, nullptr),
-                                         Row<PhotoCore::DeepImageEnhancerSettings, Proc::SettingsEffectDeepImageEnhancer>(
+                                         Row<PhotoCore::DeepImageEnhancerSettings,
+                                             Proc::SettingsEffectDeepImageEnhancer>(
                                              "DeepImageEnhancer", IEffectSettings::ONE_INPUT, Properties{}, false,
                                              nullptr),
                                          Row<PhotoCore::DeepLumaUpscalerSettings, Proc::SettingsEffectDeepLumaUpscaler>(
@@ -426,10 +428,13 @@ INSTANTIATE_TEST_SUITE_P(PhotoCore, EffectSettingsMembers,
                                              Proc::SettingsEffectDeepSuperResolutor>("DeepSuperResolutor",
                                                                                      IEffectSettings::ONE_INPUT,
                                                                                      Properties{}, false, nullptr),
-                                         Row<PhotoCore::DenoiseChromaLumaSettings, Proc::SettingsEffectDenoiseChromaLuma>(
+                                         Row<PhotoCore::DenoiseChromaLumaSettings,
+                                             Proc::SettingsEffectDenoiseChromaLuma>(
                                              "DenoiseChromaLuma", IEffectSettings::ONE_INPUT,
-                                             Properties{{"ChromaStrength", kDouble}, {"ChromaStrengthTemporal", kDouble},
-                                                        {"LumaStrength", kDouble}, {"LumaStrengthTemporal", kDouble}},
+                                             Properties{{"ChromaStrength", kDouble},
+                                                        {"ChromaStrengthTemporal", kDouble},
+                                                        {"LumaStrength", kDouble},
+                                                        {"LumaStrengthTemporal", kDouble}},
                                              false,
                                              [](Proc::SettingsEffectDenoiseChromaLuma& p) {
                                                  p.SetLumaStrengthTemporal(1.5);
@@ -451,7 +456,8 @@ INSTANTIATE_TEST_SUITE_P(PhotoCore, EffectSettingsMembers,
                                              Properties{{"Strength", kDouble}}, false,
                                              [](Proc::SettingsEffectDetailsEnhanceEx& p) { p.SetStrength(0.7); }),
                                          Row<PhotoCore::DetailsEnhanceSettings, Proc::SettingsEffectDetailsEnhance>(
-                                             "DetailsEnhance", IEffectSettings::ONE_INPUT, Properties{{"Strength", kInt}},
+                                             "DetailsEnhance", IEffectSettings::ONE_INPUT,
+                                             Properties{{"Strength", kInt}},
                                              true, [](Proc::SettingsEffectDetailsEnhance& p) { p.SetStrength(-3); }),
                                          Row<PhotoCore::DirectionalAreaDeformationSettings,
                                              Proc::SettingsEffectDirectionalAreaDeformation>(
@@ -485,8 +491,8 @@ INSTANTIATE_TEST_SUITE_P(PhotoCore, EffectSettingsMembers,
                                              PhotoCore::SettingsEffectMaskBlender>(
                                              "EffectsPackageWithBrush", IEffectSettings::ONE_INPUT, std::nullopt, true,
                                              [](PhotoCore::SettingsEffectMaskBlender& p) {
-                                                 p.SetBackgroundEffects(
-                                                     {PhotoCore::AcidSettings::Create(Proc::SettingsEffectAcid(3, 0.5))});
+                                                 p.SetBackgroundEffects({PhotoCore::AcidSettings::Create(
+                                                     Proc::SettingsEffectAcid(3, 0.5))});
                                                  p.SetForegroundEffects({PhotoCore::SharpenSettings::CreateBase()});
                                                  p.SetBlendingStrength(128);
                                                  Proc::SettingsEffectShapeMask alpha = p.GetAlpha();
@@ -503,7 +509,8 @@ INSTANTIATE_TEST_SUITE_P(PhotoCore, EffectSettingsMembers,
                                                  p.SetY(-2);
                                              }),
                                          Row<PhotoCore::EyeExtendingSettings, Proc::SettingsEffectEyeExtending>(
-                                             "EyeExtending", IEffectSettings::ONE_INPUT, Properties{{"Strength", kDouble}},
+                                             "EyeExtending", IEffectSettings::ONE_INPUT,
+                                             Properties{{"Strength", kDouble}},
                                              false,
                                              [](Proc::SettingsEffectEyeExtending& p) {
                                                  p.SetEyes(Proc::Face::Eyes(
@@ -517,14 +524,15 @@ INSTANTIATE_TEST_SUITE_P(PhotoCore, EffectSettingsMembers,
                                              "FacePackage", IEffectSettings::ONE_INPUT, std::nullopt, false,
                                              [](PhotoCore::SettingsEffectFacePackage& p) {
                                                  p.SetCurrentFace(1);
-                                                 p.SetFaces({{Proc::Face(Proc::Face::Outline(
-                                                                             Proc::Face::FaceItemBase({{1, 2}, {3, 4}})),
-                                                                         {}, {}, {}, {}, {{0, 0}, {9, 9}}),
+                                                 const Proc::Face::Outline outline(
+                                                     Proc::Face::FaceItemBase({{1, 2}, {3, 4}}));
+                                                 p.SetFaces({{Proc::Face(outline, {}, {}, {}, {}, {{0, 0}, {9, 9}}),
                                                               PhotoCore::SepiaSettings::CreateBase()},
                                                              {Proc::Face(), nullptr}});
                                              }),
                                          Row<PhotoCore::FaceThinningSettings, Proc::SettingsEffectFaceThinning>(
-                                             "FaceThinning", IEffectSettings::ONE_INPUT, Properties{{"Strength", kDouble}},
+                                             "FaceThinning", IEffectSettings::ONE_INPUT,
+                                             Properties{{"Strength", kDouble}},
                                              false,
                                              [](Proc::SettingsEffectFaceThinning& p) {
                                                  p.SetFaceContour(Proc::Face::Outline(
@@ -538,7 +546,8 @@ INSTANTIATE_TEST_SUITE_P(PhotoCore, EffectSettingsMembers,
                                              "Flip", IEffectSettings::ONE_INPUT,
                                              Properties{{"HorizontalFlip", kBool}, {"VerticalFlip", kBool}}, false,
                                              [](Proc::SettingsEffectFlip& p) { p.SetVerticalFlip(true); }, true, true),
-                                         Row<PhotoCore::GradientPosterizeSettings, Proc::SettingsEffectGradientPosterize>(
+                                         Row<PhotoCore::GradientPosterizeSettings,
+                                             Proc::SettingsEffectGradientPosterize>(
                                              "GradientPosterize", IEffectSettings::ONE_INPUT,
                                              Properties{{"ColorCount", kByte}}, false,
                                              [](Proc::SettingsEffectGradientPosterize& p) { p.SetColorCount(9); }),
@@ -561,7 +570,8 @@ INSTANTIATE_TEST_SUITE_P(PhotoCore, EffectSettingsMembers,
                                          Row<PhotoCore::SegmentationSettings, Proc::SettingsEffectSegmentation>(
                                              "Segmentation", IEffectSettings::TWO_INPUTS,
                                              Properties{{"Algorithm", kEnum}, {"Alpha", kInt}, {"Background", kInt},
-                                                        {"Foreground", kInt}, {"KeepSelection", kBool}, {"Smooth", kInt}},
+                                                        {"Foreground", kInt}, {"KeepSelection", kBool},
+                                                        {"Smooth", kInt}},
                                              false,
                                              [](Proc::SettingsEffectSegmentation& p) {
                                                  p.SetSmooth(3);
