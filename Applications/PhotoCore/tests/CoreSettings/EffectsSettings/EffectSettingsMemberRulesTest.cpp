@@ -5,6 +5,7 @@
 #include "Applications/PhotoCore/Core/PhotoCoreException.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/AcidSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/ColorReduceSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/ColoredGlassSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/ColorspaceConverterSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/CropSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/DeepAdjusterSettings.h"
@@ -14,6 +15,8 @@
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/DeepRestorerSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/DenoiseChromaLumaSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/DenoiseOvercompleteWaveletSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/DetailsEnhanceExSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/DetailsEnhanceSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/DreamscopeSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/EffectsPackageWithBrushSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/EyeExtendingSettings.h"
@@ -42,6 +45,7 @@
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 using namespace Orvane;
@@ -167,6 +171,19 @@ TEST(NeuralSettings, AddedValuesTakeNoPartInEquality)
     EXPECT_EQ(*PhotoCore::DeepDenoiserSettings::Create(limited), *PhotoCore::DeepDenoiserSettings::CreateBase());
     limited.SetModelId(Proc::Neural::ModelFileId(7));
     EXPECT_NE(*PhotoCore::DeepDenoiserSettings::Create(limited), *PhotoCore::DeepDenoiserSettings::CreateBase());
+}
+
+TEST(NeuralSettings, OverlapsCropAndAngleTakeNoPartInEquality)
+{
+    const auto restorer = PhotoCore::DeepRestorerExSettings::Create(
+        Proc::SettingsEffectDeepRestorerEx(32, 16, Proc::CropInfo(1, 2, 3, 4)));
+    EXPECT_EQ(*restorer, *PhotoCore::DeepRestorerExSettings::CreateBase());
+    restorer->GetTypedSettings().SetModelId(Proc::Neural::ModelFileId(3));
+    EXPECT_NE(*restorer, *PhotoCore::DeepRestorerExSettings::CreateBase());
+
+    Proc::SettingsEffectDeepAligner aligner;
+    aligner.SetAngle(5.0);
+    EXPECT_EQ(*PhotoCore::DeepAlignerSettings::Create(aligner), *PhotoCore::DeepAlignerSettings::CreateBase());
 }
 
 TEST(DeepRestorerSettings, StoresNothingOfItsParameters)
@@ -426,6 +443,77 @@ TEST(FacePackageSettings, StoresTheLow32BitsOfTheCurrentFace)
     EXPECT_EQ(*read, *PhotoCore::FacePackageSettings::Create(Package(3)));
 }
 
+struct PackageEqualityRow
+{
+    const char* name;
+    PhotoCore::SettingsEffectFacePackage a;
+    PhotoCore::SettingsEffectFacePackage b;
+    bool equal;
+};
+
+class FacePackageEquality : public testing::TestWithParam<PackageEqualityRow>
+{
+};
+
+TEST_P(FacePackageEquality, ComparesTheCurrentFaceThenItemByItem)
+{
+    EXPECT_EQ(GetParam().a == GetParam().b, GetParam().equal);
+    EXPECT_EQ(GetParam().b == GetParam().a, GetParam().equal);
+}
+
+const Proc::Face kFace(Proc::Face::Outline(Proc::Face::FaceItemBase({{5, 5}})), {}, {}, {}, {}, {});
+
+PhotoCore::SettingsEffectFacePackage::FaceItems Items(std::vector<EffectPtr> effects)
+{
+    PhotoCore::SettingsEffectFacePackage::FaceItems items;
+    for (const EffectPtr& effect : effects)
+        items.emplace_back(kFace, effect);
+    return items;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PhotoCore, FacePackageEquality,
+    testing::Values(
+        PackageEqualityRow{"Defaults", PhotoCore::SettingsEffectFacePackage(),
+                           PhotoCore::SettingsEffectFacePackage(), true},
+        PackageEqualityRow{"OtherCurrentFace", PhotoCore::SettingsEffectFacePackage(0, Items({nullptr})),
+                           PhotoCore::SettingsEffectFacePackage(1, Items({nullptr})), false},
+        PackageEqualityRow{"CurrentFaceBeyondTheItems", PhotoCore::SettingsEffectFacePackage(7, Items({nullptr})),
+                           PhotoCore::SettingsEffectFacePackage(7, Items({nullptr})), true},
+        PackageEqualityRow{"OneItemMore",
+                           PhotoCore::SettingsEffectFacePackage(0, Items({PhotoCore::SepiaSettings::CreateBase()})),
+                           PhotoCore::SettingsEffectFacePackage(
+                               0, Items({PhotoCore::SepiaSettings::CreateBase(), PhotoCore::SepiaSettings::CreateBase()})),
+                           false},
+        PackageEqualityRow{"NullAgainstAnEffect", PhotoCore::SettingsEffectFacePackage(0, Items({nullptr})),
+                           PhotoCore::SettingsEffectFacePackage(0, Items({PhotoCore::SepiaSettings::CreateBase()})),
+                           false},
+        PackageEqualityRow{"OtherEffect",
+                           PhotoCore::SettingsEffectFacePackage(0, Items({PhotoCore::SepiaSettings::CreateBase()})),
+                           PhotoCore::SettingsEffectFacePackage(0, Items({PhotoCore::FlipSettings::CreateBase()})),
+                           false},
+        PackageEqualityRow{"OtherFace", PhotoCore::SettingsEffectFacePackage(0, Items({nullptr})),
+                           PhotoCore::SettingsEffectFacePackage(0, {{Proc::Face(), nullptr}}), false}),
+    [](const testing::TestParamInfo<PackageEqualityRow>& info) { return info.param.name; });
+
+EffectPtr NestedFacePackages(int count)
+{
+    EffectPtr inner = PhotoCore::SepiaSettings::CreateBase();
+    for (int i = 0; i < count; ++i)
+        inner = PhotoCore::FacePackageSettings::Create(PhotoCore::SettingsEffectFacePackage(0, Items({inner})));
+    return inner;
+}
+
+TEST(FacePackageSettings, PackagesNestedTooDeepAreRefused)
+{
+    const EffectPtr deepest = NestedFacePackages(PhotoCore::EffectSettings::MAX_LIST_NESTING);
+    const EffectPtr read = PhotoCore::FacePackageSettings::CreateBase();
+    Read(*read, Store(*deepest));
+    EXPECT_EQ(*read, *deepest);
+    EXPECT_THROW(Read(*read, Store(*NestedFacePackages(PhotoCore::EffectSettings::MAX_LIST_NESTING + 1))),
+                 PhotoCore::PhotoCoreException);
+}
+
 TEST(FacePackageSettings, ThePackageWithoutItemsIsEmptyButItsWrapperIsNot)
 {
     const EffectPtr wrapper = PhotoCore::FacePackageSettings::Create(PhotoCore::SettingsEffectFacePackage(5));
@@ -557,6 +645,56 @@ TEST(FaceThinningSettings, WithoutTheOutlineChildReadingKeepsTheOutline)
     EXPECT_EQ(thinning->GetTypedSettings().GetFaceOutline().GetContour(), outline.GetContour());
     EXPECT_EQ(thinning->GetTypedSettings().GetStrength(), 0.5);
 }
+
+struct EmptinessRow
+{
+    const char* name;
+    std::function<EffectPtr()> create;
+    bool empty;
+};
+
+class Emptiness : public testing::TestWithParam<EmptinessRow>
+{
+};
+
+TEST_P(Emptiness, IsTheMembersOwn)
+{
+    EXPECT_EQ(GetParam().create()->IsEmpty(), GetParam().empty);
+}
+
+template <class X, class P>
+std::function<EffectPtr()> WithStrength(decltype(std::declval<P>().GetStrength()) strength)
+{
+    return [strength] {
+        P parameters;
+        parameters.SetStrength(strength);
+        return X::Create(parameters);
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PhotoCore, Emptiness,
+    testing::Values(
+        EmptinessRow{"DetailsAtZero",
+                     WithStrength<PhotoCore::DetailsEnhanceSettings, Proc::SettingsEffectDetailsEnhance>(0), true},
+        EmptinessRow{"DetailsAtOne",
+                     WithStrength<PhotoCore::DetailsEnhanceSettings, Proc::SettingsEffectDetailsEnhance>(1), false},
+        EmptinessRow{"DetailsAtMinusOne",
+                     WithStrength<PhotoCore::DetailsEnhanceSettings, Proc::SettingsEffectDetailsEnhance>(-1), false},
+        EmptinessRow{"DetailsExAtZero",
+                     WithStrength<PhotoCore::DetailsEnhanceExSettings, Proc::SettingsEffectDetailsEnhanceEx>(0.0),
+                     false},
+        EmptinessRow{"FaceThinningAtZero",
+                     WithStrength<PhotoCore::FaceThinningSettings, Proc::SettingsEffectFaceThinning>(0.0), false},
+        EmptinessRow{"ColoredGlassWithoutAlpha", &PhotoCore::ColoredGlassSettings::CreateBase, false},
+        EmptinessRow{"PackageAtFullStrength",
+                     [] {
+                         PhotoCore::SettingsEffectMaskBlender blender = Blender();
+                         blender.SetBlendingStrength(255);
+                         return PhotoCore::EffectsPackageWithBrushSettings::Create(blender);
+                     },
+                     true}),
+    [](const testing::TestParamInfo<EmptinessRow>& info) { return info.param.name; });
 
 TEST(ShapeMaskSettings, ALevelSetAbove255KeepsItsLowByte)
 {
