@@ -482,8 +482,8 @@ INSTANTIATE_TEST_SUITE_P(
                            PhotoCore::SettingsEffectFacePackage(7, Items({nullptr})), true},
         PackageEqualityRow{"OneItemMore",
                            PhotoCore::SettingsEffectFacePackage(0, Items({PhotoCore::SepiaSettings::CreateBase()})),
-                           PhotoCore::SettingsEffectFacePackage(
-                               0, Items({PhotoCore::SepiaSettings::CreateBase(), PhotoCore::SepiaSettings::CreateBase()})),
+                           PhotoCore::SettingsEffectFacePackage(0, Items({PhotoCore::SepiaSettings::CreateBase(),
+                                                                          PhotoCore::SepiaSettings::CreateBase()})),
                            false},
         PackageEqualityRow{"NullAgainstAnEffect", PhotoCore::SettingsEffectFacePackage(0, Items({nullptr})),
                            PhotoCore::SettingsEffectFacePackage(0, Items({PhotoCore::SepiaSettings::CreateBase()})),
