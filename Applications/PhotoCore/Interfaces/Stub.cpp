@@ -33,6 +33,7 @@
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/ColoredGlassSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/ColorspaceConverterSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/CropSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/CutSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/DeepAdjusterSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/DeepAlignerSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/DeepAutoRetoucherSettings.h"
@@ -66,12 +67,59 @@
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/GradientSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/GrayscaleSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/GuidedFilterSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/HalfToneSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/HistogramSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/ImplodeSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/InpaintSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/InverseDiffusionSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/LightLeaksSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/MattingSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/NegateVideoSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/NoiseVideoSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/OilPaintSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/PixelateSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/PopArtSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/PosterizeSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/ReduceLocalLumaSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/RemoveBackgroundSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/ReplaceChromaSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/ResizeSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/RetroArtefactsSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/RetroColorsSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/RotateSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/SegmentationSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/SepiaSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/ShapeMaskSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/SharpenSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/SketchSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/SmartBlurSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/SplitToningSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/TextureSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/TileSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/TiltShiftSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/TintTemperatureSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/TransposeSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/VibranceSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/VignetteFilterSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/VignetteSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/WhiteBalanceSettings.h"
 #include "Applications/PhotoCore/CoreSettings/SerializeNames.h"
 #include "Applications/PhotoCore/CoreSettings/Settings.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/ArrowInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/BalloonInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/BorderInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/CollageInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/EllipseInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/ForegroundInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/GroupInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/LassoInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/LineInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/MarkerInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/PixmapInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/RectangleInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/ShapedArrowInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/TextInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/TranscalableImageInfo.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainter.h"
 #include "Applications/PhotoCore/Interfaces/Details/EffectSettingsRegistry.h"
@@ -139,6 +187,11 @@ const std::string EffectSettingsNames::Resize::SCALE_FACTOR{"scaleFactor"};
 const std::string EffectSettingsNames::Resize::MODE{"resizeMode"};
 const std::string EffectSettingsNames::Resize::METHOD{"resizeMethod"};
 const std::string EffectSettingsNames::Resize::UOM{"UOM"};
+const std::string ResizeSettings::FRAME_SIZE_MODE{EffectSettingsNames::Resize::FRAME_SIZE_MODE};
+const std::string ResizeSettings::SCALE_FACTOR{EffectSettingsNames::Resize::SCALE_FACTOR};
+const std::string ResizeSettings::MODE{EffectSettingsNames::Resize::MODE};
+const std::string ResizeSettings::METHOD{EffectSettingsNames::Resize::METHOD};
+const std::string ResizeSettings::UOM{EffectSettingsNames::Resize::UOM};
 const std::string EffectSettingsNames::Sketch::NOISE{"NOISE"};
 const std::string EffectSettingsNames::Sketch::MOTION{"MOTION"};
 const std::string EffectSettingsNames::Sketch::CHARCOAL{"CHARCOAL"};
@@ -208,10 +261,37 @@ const bool s_metaClassesRegistered = [] {
     GradientPosterizeSettings::RegisterMetaClass();
     GrayscaleSettings::RegisterMetaClass();
     GuidedFilterSettings::RegisterMetaClass();
+    HalfToneSettings::RegisterMetaClass();
+    HistogramSettings::RegisterMetaClass();
+    ImplodeSettings::RegisterMetaClass();
+    InpaintSettings::RegisterMetaClass();
+    InverseDiffusionSettings::RegisterMetaClass();
+    LightLeaksSettings::RegisterMetaClass();
+    MattingSettings::RegisterMetaClass();
+    NegateVideoSettings::RegisterMetaClass();
+    NoiseVideoSettings::RegisterMetaClass();
+    OilPaintSettings::RegisterMetaClass();
+    PixelateSettings::RegisterMetaClass();
+    PopArtSettings::RegisterMetaClass();
+    PosterizeSettings::RegisterMetaClass();
+    ReduceLocalLumaSettings::RegisterMetaClass();
+    RemoveBackgroundSettings::RegisterMetaClass();
+    ReplaceChromaSettings::RegisterMetaClass();
+    RetroArtefactsSettings::RegisterMetaClass();
+    RetroColorsSettings::RegisterMetaClass();
+    RotateSettings::RegisterMetaClass();
     SegmentationSettings::RegisterMetaClass();
     SepiaSettings::RegisterMetaClass();
     ShapeMaskSettings::RegisterMetaClass();
     SharpenSettings::RegisterMetaClass();
+    SketchSettings::RegisterMetaClass();
+    SmartBlurSettings::RegisterMetaClass();
+    SplitToningSettings::RegisterMetaClass();
+    TextureSettings::RegisterMetaClass();
+    TintTemperatureSettings::RegisterMetaClass();
+    VibranceSettings::RegisterMetaClass();
+    VignetteFilterSettings::RegisterMetaClass();
+    WhiteBalanceSettings::RegisterMetaClass();
     return true;
 }();
 
@@ -286,6 +366,8 @@ const std::string StatisticsWords::TEXT{"TEXT"};
 const std::string StatisticsWords::TRANSFORMCROP{"TRANSFORMCROP"};
 const std::string EffectSettingsNames::ClassIds::TILE_STUB{"effectSettingsTileStub"};
 const std::string EffectSettingsNames::ClassIds::CUT_STUB{"effectSettingsCutStub"};
+const std::string CutSettingsStub::CLASS_ID{EffectSettingsNames::ClassIds::CUT_STUB};
+const std::string TileSettingsStub::CLASS_ID{EffectSettingsNames::ClassIds::TILE_STUB};
 const std::string EffectSettingsNames::ClassIds::FACE_PACKAGE{"SettingsEffectFacePackage"};
 const std::string IPhotoCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_NONE{""};
 const std::string IPhotoCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ADJUST{"valEffectSettingsPackageNameAdjust"};
@@ -673,6 +755,8 @@ const std::string SerializeNames::Keys::PROJECTION{"Projection"};
 const std::string SerializeNames::Keys::PROJECTION_FACTOR{"ProjectionFactor"};
 const std::string SerializeNames::Keys::SCALE{"Scale"};
 const std::string SerializeNames::Keys::SHEAR{"Shear"};
+const std::string SerializeNames::Keys::SUFFIX_X{"X"};
+const std::string SerializeNames::Keys::SUFFIX_Y{"Y"};
 const std::string SerializeNames::Keys::HEIGHT{"Height"};
 const std::string SerializeNames::Keys::WIDTH{"Width"};
 const std::string SerializeNames::Keys::VALUE{"Value"};
@@ -698,6 +782,9 @@ const std::string SerializeNames::Keys::OUTLINE_SIZE{"OutlineSize"};
 const std::string SerializeNames::Keys::OUTLINE_STYLE{"OutlineStyle"};
 const std::string SerializeNames::Keys::TEXT{"Text"};
 const std::string SerializeNames::Keys::TEXT_ALIGNMENT{"TextAlignment"};
+const std::string SerializeNames::Keys::TEXT_COLOR{"TextColor"};
+const std::string SerializeNames::Keys::BORDER_OPACITY{"BorderOpacity"};
+const std::string SerializeNames::Keys::BACKGROUND_OPACITY{"BackgroundOpacity"};
 const std::string SerializeNames::Keys::ADJUST_SIZE_BY_TEXT{"AdjustSizeByText"};
 const std::string SerializeNames::Keys::OPACITY{"Opacity"};
 const std::string SerializeNames::Keys::ROUNDING_RADIUS{"RoundingRadius"};
@@ -729,8 +816,30 @@ const std::string SerializeNames::Keys::COLLAGE_SHAPE{"CollageShape"};
 const std::string SerializeNames::Keys::IMAGE_CENTER_POINT{"ImageCenterPoint"};
 const std::string SerializeNames::Keys::IMAGE_INDEX{"ImageIndex"};
 const std::string SerializeNames::Keys::IMAGE_SCALE{"ImageScale"};
+const std::string SerializeNames::Keys::POINT_X{"x"};
+const std::string SerializeNames::Keys::POINT_Y{"y"};
 
 // 6. The tables.
+
+// The shape registry: a kind's type, the class id it is stored under, its
+// creator. The order is that of the clipboard's groups of pasted shapes.
+const std::vector<ShapeInfoBase::CreatorItem> ShapeInfoBase::s_creatorItems = {
+    {ShapeType::Arrow, "ArrowInfo", &ArrowInfo::Create},
+    {ShapeType::Balloon, "BalloonInfo", &BalloonInfo::Create},
+    {ShapeType::Border, "BorderInfo", &BorderInfo::Create},
+    {ShapeType::Collage, "CollageInfo", &CollageInfo::Create},
+    {ShapeType::Ellipse, "EllipseInfo", &EllipseInfo::Create},
+    {ShapeType::Foreground, "ForegroundInfo", &ForegroundInfo::Create},
+    {ShapeType::Group, "GroupInfo", &GroupInfo::Create},
+    {ShapeType::Lasso, "LassoInfo", &LassoInfo::Create},
+    {ShapeType::Line, "LineInfo", &LineInfo::Create},
+    {ShapeType::Marker, "MarkerInfo", &MarkerInfo::Create},
+    {ShapeType::Pixmap, "PixmapInfo", &PixmapInfo::Create},
+    {ShapeType::Rectangle, "RectangleInfo", &RectangleInfo::Create},
+    {ShapeType::ShapedArrow, "ShapedArrow", &ShapedArrowInfo::Create},
+    {ShapeType::Text, "TextInfo", &TextInfo::Create},
+    {ShapeType::TranscalableImage, "TranscalableImageInfo", &TranscalableImageInfo::Create},
+};
 
 namespace {
 
@@ -807,15 +916,47 @@ const EffectSettingsRegistry s_effectSettingsRegistry = [] {
         {SettingsEffectFacePackage::CLASS_ID, &FacePackageSettings::CreateBase},
         {Proc::SettingsEffectFaceThinning::CLASS_ID, &FaceThinningSettings::CreateBase},
         {Proc::SettingsEffectFishEye::CLASS_ID, &FishEyeSettings::CreateBase},
-        {Proc::SettingsEffectFlip::CLASS_ID, &FlipSettings::CreateBase},
         {Proc::SettingsEffectGradientPosterize::CLASS_ID, &GradientPosterizeSettings::CreateBase},
         {Proc::SettingsEffectGradient::CLASS_ID, &GradientSettings::CreateBase},
         {Proc::SettingsEffectGrayscale::CLASS_ID, &GrayscaleSettings::CreateBase},
         {Proc::SettingsEffectSegmentation::CLASS_ID, &SegmentationSettings::CreateBase},
         {Proc::SettingsEffectSepia::CLASS_ID, &SepiaSettings::CreateBase},
-        {Proc::SettingsEffectShapeMask::CLASS_ID, &ShapeMaskSettings::CreateBase},
         {Proc::SettingsEffectSharpen::CLASS_ID, &SharpenSettings::CreateBase},
         {Proc::SettingsEffectEmpty::CLASS_ID, &EmptySettings::CreateBase},
+        {Proc::SettingsEffectFlip::CLASS_ID, &FlipSettings::CreateBase},
+        {Proc::SettingsEffectHalfTone::CLASS_ID, &HalfToneSettings::CreateBase},
+        {Proc::SettingsEffectHistogram::CLASS_ID, &HistogramSettings::CreateBase},
+        {Proc::SettingsEffectImplode::CLASS_ID, &ImplodeSettings::CreateBase},
+        {Proc::SettingsEffectInpaint::CLASS_ID, &InpaintSettings::CreateBase},
+        {Proc::SettingsEffectInverseDiffusion::CLASS_ID, &InverseDiffusionSettings::CreateBase},
+        {Proc::SettingsEffectLightLeaks::CLASS_ID, &LightLeaksSettings::CreateBase},
+        {Proc::SettingsEffectNegateVideo::CLASS_ID, &NegateVideoSettings::CreateBase},
+        {Proc::SettingsEffectNoiseVideo::CLASS_ID, &NoiseVideoSettings::CreateBase},
+        {Proc::SettingsEffectOilPaint::CLASS_ID, &OilPaintSettings::CreateBase},
+        {Proc::SettingsEffectPixelate::CLASS_ID, &PixelateSettings::CreateBase},
+        {Proc::SettingsEffectPopArt::CLASS_ID, &PopArtSettings::CreateBase},
+        {Proc::SettingsEffectPosterize::CLASS_ID, &PosterizeSettings::CreateBase},
+        {Proc::SettingsEffectReduceLocalLuma::CLASS_ID, &ReduceLocalLumaSettings::CreateBase},
+        {Proc::SettingsEffectRemoveBackground::CLASS_ID, &RemoveBackgroundSettings::CreateBase},
+        {Proc::SettingsEffectReplaceChroma::CLASS_ID, &ReplaceChromaSettings::CreateBase},
+        {Proc::SettingsResizer::CLASS_ID, &ResizeSettings::CreateBase},
+        {Proc::SettingsEffectRetroArtefacts::CLASS_ID, &RetroArtefactsSettings::CreateBase},
+        {Proc::SettingsEffectRetroColors::CLASS_ID, &RetroColorsSettings::CreateBase},
+        {Proc::SettingsEffectRotate::CLASS_ID, &RotateSettings::CreateBase},
+        {Proc::SettingsEffectShapeMask::CLASS_ID, &ShapeMaskSettings::CreateBase},
+        {Proc::SettingsEffectSketch::CLASS_ID, &SketchSettings::CreateBase},
+        {Proc::SettingsEffectSmartBlur::CLASS_ID, &SmartBlurSettings::CreateBase},
+        {Proc::SettingsEffectSplitToning::CLASS_ID, &SplitToningSettings::CreateBase},
+        {Proc::SettingsEffectTexture::CLASS_ID, &TextureSettings::CreateBase},
+        {Proc::SettingsEffectTintTemperature::CLASS_ID, &TintTemperatureSettings::CreateBase},
+        {Proc::SettingsEffectTiltShift::CLASS_ID, &TiltShiftSettings::CreateBase},
+        {Proc::SettingsEffectTranspose::CLASS_ID, &TransposeSettings::CreateBase},
+        {Proc::SettingsEffectVibrance::CLASS_ID, &VibranceSettings::CreateBase},
+        {Proc::SettingsEffectVignetteFilter::CLASS_ID, &VignetteFilterSettings::CreateBase},
+        {Proc::SettingsEffectVignette::CLASS_ID, &VignetteSettings::CreateBase},
+        {Proc::SettingsEffectWhiteBalance::CLASS_ID, &WhiteBalanceSettings::CreateBase},
+        {CutSettingsStub::CLASS_ID, &CutSettings::CreateBase},
+        {TileSettingsStub::CLASS_ID, &TileSettings::CreateBase},
         {EffectSettingsSimple::CLASS_ID, &EffectSettingsSimple::CreateBase},
     };
     return EffectSettingsRegistry(rows.begin(), rows.end());

@@ -13,6 +13,19 @@ FlipSettings::FlipSettings(const FlipSettings& other) = default;
 FlipSettings& FlipSettings::operator=(const FlipSettings& other) = default;
 FlipSettings::~FlipSettings() = default;
 
+bool FlipSettings::IsAdditive() const
+{
+    return true;
+}
+
+void FlipSettings::Add(const FlipSettings& other)
+{
+    Proc::SettingsEffectFlip& flip = GetTypedSettings();
+    const Proc::SettingsEffectFlip& added = other.GetTypedSettings();
+    flip.SetHorizontalFlip(flip.GetHorizontalFlip() != added.GetHorizontalFlip());
+    flip.SetVerticalFlip(flip.GetVerticalFlip() != added.GetVerticalFlip());
+}
+
 void FlipSettings::RegisterMetaClass()
 {
     using P = Proc::SettingsEffectFlip;
@@ -20,16 +33,6 @@ void FlipSettings::RegisterMetaClass()
     meta->AddProperty("VerticalFlip", &P::SetVerticalFlip, &P::GetVerticalFlip)
         .AddProperty("HorizontalFlip", &P::SetHorizontalFlip, &P::GetHorizontalFlip);
     Reflection::MetaClassContainer::Instance()->Register(meta);
-}
-
-bool FlipSettings::IsAdditive() const { return true; }
-
-void FlipSettings::Add(const FlipSettings& other)
-{
-    Proc::SettingsEffectFlip& flip = GetTypedSettings();
-    const Proc::SettingsEffectFlip& added = other.GetTypedSettings();
-    flip.SetHorizontalFlip(added.GetHorizontalFlip() != flip.GetHorizontalFlip());
-    flip.SetVerticalFlip(added.GetVerticalFlip() != flip.GetVerticalFlip());
 }
 
 } // namespace Orvane::PhotoCore

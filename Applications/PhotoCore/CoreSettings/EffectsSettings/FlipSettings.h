@@ -6,8 +6,9 @@
 
 namespace Orvane::PhotoCore {
 
-/// Mirroring. Reflects "VerticalFlip", "HorizontalFlip". Flips are additive:
-/// two equal mirrorings cancel, different ones add up.
+/// The mirroring. Reflects "VerticalFlip" and "HorizontalFlip". Flips fold
+/// into each other: adding one flip to another mirrors again, so two equal
+/// flips cancel and different ones combine.
 class GLIMMORAPHOTOCORE_EXPORT FlipSettings final
     : public EffectSettingsOneInputReflection<Proc::SettingsEffectFlip, FlipSettings>
 {
@@ -26,7 +27,8 @@ private:
     ~FlipSettings() override;
 
     bool IsAdditive() const override;
-    /// Each flag becomes the exclusive or of the two.
+    /// Each flag becomes the exclusive or of the two; the other flip, the
+    /// implementation name and the helper settings stay.
     void Add(const FlipSettings& other) override;
 };
 

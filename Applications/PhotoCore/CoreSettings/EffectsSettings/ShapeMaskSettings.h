@@ -6,8 +6,8 @@
 
 namespace Orvane::PhotoCore {
 
-/// A geometric shape mask. Reflects its twelve values; other wrappers store
-/// their masks through it.
+/// The shape mask. Reflects its twelve parameters by name; the tilt-shift and
+/// vignette settings store their alpha masks through this meta class.
 class GLIMMORAPHOTOCORE_EXPORT ShapeMaskSettings final
     : public EffectSettingsOneInputReflection<Proc::SettingsEffectShapeMask, ShapeMaskSettings>
 {

@@ -5,6 +5,7 @@
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/CharcoalSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/EffectSettingsSimple.h"
 #include "ParamCore/SettingsEffectImageBlender.h"
+#include "Proc/Settings/Blur/SettingsEffectBlurBokeh.h"
 #include "Proc/Settings/Blur/SettingsEffectGuidedFilter.h"
 #include "Proc/Settings/Neural/SettingsEffectMatting.h"
 
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -72,13 +74,30 @@ TEST_P(EffectSettingsRegistryUnknown, ThrowsAndNamesTheId)
     }
 }
 
+std::string WithoutLastByte(std::string id)
+{
+    id.pop_back();
+    return id;
+}
+
+std::string WithLastByteChanged(std::string id)
+{
+    ++id.back();
+    return id;
+}
+
 // The blend, guided filter and matting wrappers are made from parameters
-// only.
+// only. Ids next to a key in length or in bytes are no key.
 INSTANTIATE_TEST_SUITE_P(PhotoCore, EffectSettingsRegistryUnknown,
                          testing::Values(UnknownRow{"ImageBlender", Proc::SettingsEffectImageBlender::CLASS_ID},
                                          UnknownRow{"GuidedFilter", Proc::SettingsEffectGuidedFilter::CLASS_ID},
                                          UnknownRow{"Matting", Proc::SettingsEffectMatting::CLASS_ID},
-                                         UnknownRow{"Empty", ""}, UnknownRow{"OtherLetterCase", "effect_acid"}),
+                                         UnknownRow{"Empty", ""}, UnknownRow{"OtherLetterCase", "effect_acid"},
+                                         UnknownRow{"AKeyWithMore", Proc::SettingsEffectBlur::CLASS_ID + "_"},
+                                         UnknownRow{"AKeyShortened",
+                                                    WithoutLastByte(Proc::SettingsEffectBlurBokeh::CLASS_ID)},
+                                         UnknownRow{"AKeyWithItsLastByteChanged",
+                                                    WithLastByteChanged(Proc::SettingsEffectAcid::CLASS_ID)}),
                          [](const testing::TestParamInfo<UnknownRow>& info) { return info.param.name; });
 
 TEST(EffectSettingsFind, AnswersTheFirstEffectOfTheClassItself)
