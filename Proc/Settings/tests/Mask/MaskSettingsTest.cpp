@@ -1,4 +1,4 @@
-#include "Proc/Settings/Family/tests/EdgeCaseRows.h"
+#include "Proc/Settings/tests/Family/EdgeCaseRows.h"
 #include "Proc/Settings/Mask/RawDecoderParameters.h"
 #include "Proc/Settings/Mask/SettingsEffectBlendPalette.h"
 #include "Proc/Settings/Mask/SettingsEffectCompose.h"

@@ -1,5 +1,5 @@
 #include "MediaKinds/DataVideoFF.h"
-#include "Proc/Settings/Family/tests/EdgeCaseRows.h"
+#include "Proc/Settings/tests/Family/EdgeCaseRows.h"
 #include "Proc/Settings/Neural/BaseSettingsDeepNeuralModel.h"
 #include "Proc/Settings/Neural/BaseSettingsEffectDeepNeuralProcessor.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepAdjuster.h"

@@ -1,4 +1,4 @@
-#include "Proc/Settings/Family/tests/EdgeCaseRows.h"
+#include "Proc/Settings/tests/Family/EdgeCaseRows.h"
 
 namespace Orvane::Testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "Proc/Settings/Family/tests/FamilyTestHelpers.h"
+#include "Proc/Settings/tests/Family/FamilyTestHelpers.h"
 
 #include "Proc/Settings/Neural/BaseSettingsEffectDeepNeuralProcessor.h"
 #include "Proc/Settings/Neural/BaseSettingsModelFile.h"

@@ -6,7 +6,7 @@
 #include "Proc/Settings/Face/SettingsEffectFaceRecognition.h"
 #include "Proc/Settings/Face/SettingsEffectFaceRecognitionTrainer.h"
 #include "Proc/Settings/Face/SettingsEffectFaceThinning.h"
-#include "Proc/Settings/Family/tests/FamilyTestHelpers.h"
+#include "Proc/Settings/tests/Family/FamilyTestHelpers.h"
 #include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "Proc/Settings/Family/tests/EdgeCaseRows.h"
-#include "Proc/Settings/Family/tests/FamilyTestHelpers.h"
+#include "Proc/Settings/tests/Family/EdgeCaseRows.h"
+#include "Proc/Settings/tests/Family/FamilyTestHelpers.h"
 
 #include "Proc/Settings/Tone/SettingsEffectAutoEnhance.h"
 #include "Proc/Settings/Tone/SettingsEffectBalanceLuma.h"
