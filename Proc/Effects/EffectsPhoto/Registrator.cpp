@@ -2,25 +2,42 @@
 
 #include "ConfBridge/ImplNames.h"
 #include "Proc/Effects/EffectsPhoto/AutoEnhance.h"
+#include "Proc/Effects/EffectsPhoto/AutoGlareRemove.h"
 #include "Proc/Effects/EffectsPhoto/BalanceLuma.h"
 #include "Proc/Effects/EffectsPhoto/BiColorToning.h"
 #include "Proc/Effects/EffectsPhoto/BlackWhite.h"
+#include "Proc/Effects/EffectsPhoto/BlendPalette.h"
+#include "Proc/Effects/EffectsPhoto/BlurBokeh.h"
+#include "Proc/Effects/EffectsPhoto/BlurRadial.h"
 #include "Proc/Effects/EffectsPhoto/ColorBalanceAuto.h"
 #include "Proc/Effects/EffectsPhoto/ColorReduce.h"
+#include "Proc/Effects/EffectsPhoto/ColoredGlass.h"
 #include "Proc/Effects/EffectsPhoto/CreateVideo.h"
 #include "Proc/Effects/EffectsPhoto/Custom.h"
 #include "Proc/Effects/EffectsPhoto/Cutter.h"
 #include "Proc/Effects/EffectsPhoto/DetailsEnhance.h"
+#include "Proc/Effects/EffectsPhoto/DirectionalAreaDeformation.h"
+#include "Proc/Effects/EffectsPhoto/EdgeRemove.h"
 #include "Proc/Effects/EffectsPhoto/EmptyEffect.h"
 #include "Proc/Effects/EffectsPhoto/Gradient.h"
+#include "Proc/Effects/EffectsPhoto/GradientPosterize.h"
 #include "Proc/Effects/EffectsPhoto/Histogram.h"
+#include "Proc/Effects/EffectsPhoto/ReduceLocalLuma.h"
+#include "Proc/Effects/EffectsPhoto/ReplaceChroma.h"
 #include "Proc/Effects/EffectsPhoto/Stitcher.h"
 #include "Proc/Effects/EffectsPhoto/TintTemperature.h"
 #include "Proc/Effects/EffectsPhoto/WhiteBalance.h"
 #include "Proc/Effects/Interfaces/IPhotoEffectFactoryRegistrator.h"
+#include "Proc/Settings/Blur/SettingsEffectBlurBokeh.h"
+#include "Proc/Settings/Blur/SettingsEffectBlurRadial.h"
+#include "Proc/Settings/Blur/SettingsEffectColoredGlass.h"
+#include "Proc/Settings/Blur/SettingsEffectDirectionalAreaDeformation.h"
+#include "Proc/Settings/Face/SettingsEffectAutoGlareRemove.h"
+#include "Proc/Settings/Mask/SettingsEffectBlendPalette.h"
 #include "Proc/Settings/Mask/SettingsEffectCreateVideo.h"
 #include "Proc/Settings/Mask/SettingsEffectCustom.h"
 #include "Proc/Settings/Mask/SettingsEffectCutter.h"
+#include "Proc/Settings/Mask/SettingsEffectEdgeRemove.h"
 #include "Proc/Settings/Mask/SettingsEffectEmpty.h"
 #include "Proc/Settings/Mask/SettingsEffectStitcher.h"
 #include "Proc/Settings/Tone/SettingsEffectAutoEnhance.h"
@@ -31,7 +48,10 @@
 #include "Proc/Settings/Tone/SettingsEffectColorReduce.h"
 #include "Proc/Settings/Tone/SettingsEffectDetailsEnhance.h"
 #include "Proc/Settings/Tone/SettingsEffectGradient.h"
+#include "Proc/Settings/Tone/SettingsEffectGradientPosterize.h"
 #include "Proc/Settings/Tone/SettingsEffectHistogram.h"
+#include "Proc/Settings/Tone/SettingsEffectReduceLocalLuma.h"
+#include "Proc/Settings/Tone/SettingsEffectReplaceChroma.h"
 #include "Proc/Settings/Tone/SettingsEffectTintTemperature.h"
 #include "Proc/Settings/Tone/SettingsEffectWhiteBalance.h"
 
@@ -59,6 +79,11 @@ EffectRow One(const char* settingsClass, const std::string& classId, OneInputFun
     return {settingsClass, &classId, creator, nullptr, nullptr};
 }
 
+EffectRow Two(const char* settingsClass, const std::string& classId, TwoInputFunction creator)
+{
+    return {settingsClass, &classId, nullptr, creator, nullptr};
+}
+
 EffectRow Var(const char* settingsClass, const std::string& classId, VarInputFunction creator)
 {
     return {settingsClass, &classId, nullptr, nullptr, creator};
@@ -77,16 +102,17 @@ const std::vector<EffectRow>& EffectTable()
 {
     static const std::vector<EffectRow> table{
         One("SettingsEffectAutoEnhance", Proc::SettingsEffectAutoEnhance::CLASS_ID, &Proc::AutoEnhanceCreator),
-        Pending("SettingsEffectAutoGlareRemove"),
+        One("SettingsEffectAutoGlareRemove", Proc::SettingsEffectAutoGlareRemove::CLASS_ID,
+            &Proc::AutoGlareRemoveCreator),
         One("SettingsEffectBalanceLuma", Proc::SettingsEffectBalanceLuma::CLASS_ID, &Proc::BalanceLumaCreator),
         One("SettingsEffectBiColorToning", Proc::SettingsEffectBiColorToning::CLASS_ID, &Proc::BiColorToningCreator),
         One("SettingsEffectBlackWhite", Proc::SettingsEffectBlackWhite::CLASS_ID, &Proc::BlackWhiteCreator),
-        Pending("SettingsEffectBlendPalette"),
-        Pending("SettingsEffectBlurBokeh"),
-        Pending("SettingsEffectBlurRadial"),
+        Two("SettingsEffectBlendPalette", Proc::SettingsEffectBlendPalette::CLASS_ID, &Proc::BlendPaletteCreator),
+        One("SettingsEffectBlurBokeh", Proc::SettingsEffectBlurBokeh::CLASS_ID, &Proc::BlurBokehCreator),
+        One("SettingsEffectBlurRadial", Proc::SettingsEffectBlurRadial::CLASS_ID, &Proc::BlurRadialCreator),
         One("SettingsEffectColorBalanceAuto", Proc::SettingsEffectColorBalanceAuto::CLASS_ID,
             &Proc::ColorBalanceAutoCreator),
-        Pending("SettingsEffectColoredGlass"),
+        One("SettingsEffectColoredGlass", Proc::SettingsEffectColoredGlass::CLASS_ID, &Proc::ColoredGlassCreator),
         One("SettingsEffectColorReduce", Proc::SettingsEffectColorReduce::CLASS_ID, &Proc::ColorReduceCreator),
         One("SettingsEffectCreateVideo", Proc::SettingsEffectCreateVideo::CLASS_ID, &Proc::CreateVideoCreator),
         One("SettingsEffectCustom", Proc::SettingsEffectCustom::CLASS_ID, &Proc::CustomCreator),
@@ -103,13 +129,15 @@ const std::vector<EffectRow>& EffectTable()
         Pending("SettingsEffectDeepRestorerEx"),
         Pending("SettingsEffectDeepSuperResolutor"),
         One("SettingsEffectDetailsEnhance", Proc::SettingsEffectDetailsEnhance::CLASS_ID, &Proc::DetailsEnhanceCreator),
-        Pending("SettingsEffectDirectionalAreaDeformation"),
+        One("SettingsEffectDirectionalAreaDeformation", Proc::SettingsEffectDirectionalAreaDeformation::CLASS_ID,
+            &Proc::DirectionalAreaDeformationCreator),
         Pending("SettingsEffectDrawFace"),
-        Pending("SettingsEffectEdgeRemove"),
+        Var("SettingsEffectEdgeRemove", Proc::SettingsEffectEdgeRemove::CLASS_ID, &Proc::EdgeRemoveCreator),
         One("SettingsEffectEmpty", Proc::SettingsEffectEmpty::CLASS_ID, &Proc::EmptyCreator),
         Pending("SettingsEffectEyeExtending"),
         One("SettingsEffectGradient", Proc::SettingsEffectGradient::CLASS_ID, &Proc::GradientCreator),
-        Pending("SettingsEffectGradientPosterize"),
+        One("SettingsEffectGradientPosterize", Proc::SettingsEffectGradientPosterize::CLASS_ID,
+            &Proc::GradientPosterizeCreator),
         Pending("SettingsEffectFaceMask"),
         Pending("SettingsEffectFaceRecognition"),
         Pending("SettingsEffectFaceThinning"),
@@ -118,9 +146,10 @@ const std::vector<EffectRow>& EffectTable()
         Pending("SettingsEffectMatting"),
         Pending("SettingsEffectOilPaint"),
         Pending("SettingsEffectPixelate"),
-        Pending("SettingsEffectReduceLocalLuma"),
+        Two("SettingsEffectReduceLocalLuma", Proc::SettingsEffectReduceLocalLuma::CLASS_ID,
+            &Proc::ReduceLocalLumaCreator),
         Pending("SettingsEffectRemoveBackground"),
-        Pending("SettingsEffectReplaceChroma"),
+        One("SettingsEffectReplaceChroma", Proc::SettingsEffectReplaceChroma::CLASS_ID, &Proc::ReplaceChromaCreator),
         Pending("SettingsEffectSegmentation"),
         Pending("SettingsEffectShapeMask"),
         Pending("SettingsEffectSketch"),

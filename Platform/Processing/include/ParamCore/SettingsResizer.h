@@ -36,11 +36,17 @@ public:
     /// Interpolation.
     enum ResizeMethods : int32_t
     {
+        /// For reducing: each target pixel the mean of the source pixels it
+        /// covers, so that no detail aliases; a frame that grows is bilinear.
+        RESIZE_METHOD_REDUCE = 0,
         RESIZE_METHOD_AREA = 1,     ///< pixel-area averaging (downscaling)
         RESIZE_METHOD_BILINEAR = 2,
         RESIZE_METHOD_BICUBIC = 3,
         RESIZE_METHOD_NEAREST = 4,  ///< nearest neighbour (blocks stay blocks)
         RESIZE_METHOD_LANCZOS = 5,
+        /// For enlarging: bicubic, smooth over the new pixels; a frame that
+        /// shrinks is averaged as with RESIZE_METHOD_REDUCE.
+        RESIZE_METHOD_ENLARGE = 6,
     };
 
     /// Original size, bilinear, scale factor 1, nothing cropped, no size limit,

@@ -11,6 +11,7 @@
 #include "Platform/Processing/src/ProcBridge/FlipEffect.h"
 #include "Platform/Processing/src/ProcBridge/ImageBlenderEffect.h"
 #include "Platform/Processing/src/ProcBridge/PadEffect.h"
+#include "Platform/Processing/src/ProcBridge/PosterizeEffect.h"
 #include "Platform/Processing/src/ProcBridge/ResizerEffect.h"
 #include "Platform/Processing/src/ProcBridge/TransposeEffect.h"
 #include "ProcBridge/EffectException.h"
@@ -45,6 +46,7 @@ FrameworkEffectFactory::FrameworkEffectFactory()
     m_oneInput[SettingsEffectAlphaExtractor::CLASS_ID].push_back(Entry<AlphaExtractorEffect, IOneInputEffectVideo>());
     m_oneInput[SettingsEffectBlur::CLASS_ID].push_back(Entry<BlurEffect, IOneInputEffectVideo>());
     m_oneInput[SettingsEffectColorBalance::CLASS_ID].push_back(Entry<ColorBalanceEffect, IOneInputEffectVideo>());
+    m_oneInput[SettingsEffectPosterize::CLASS_ID].push_back(Entry<PosterizeEffect, IOneInputEffectVideo>());
 }
 
 FrameworkEffectFactory::~FrameworkEffectFactory() = default;

@@ -33,9 +33,15 @@ uint32_t Scaled(uint32_t size, double factor)
     return static_cast<uint32_t>(value);
 }
 
-int Interpolation(SettingsResizer::ResizeMethods method)
+/// The OpenCV interpolation of a method for a frame of `from` pixels that
+/// becomes one of `to` pixels.
+int Interpolation(SettingsResizer::ResizeMethods method, uint64_t from, uint64_t to)
 {
     switch (method) {
+    case SettingsResizer::RESIZE_METHOD_REDUCE:
+        return to < from ? cv::INTER_AREA : cv::INTER_LINEAR;
+    case SettingsResizer::RESIZE_METHOD_ENLARGE:
+        return to < from ? cv::INTER_AREA : cv::INTER_CUBIC;
     case SettingsResizer::RESIZE_METHOD_AREA:
         return cv::INTER_AREA;
     case SettingsResizer::RESIZE_METHOD_BICUBIC:
@@ -156,7 +162,11 @@ void ResizerEffect::Process(boost::intrusive_ptr<IDataVideo>& frame)
     const boost::intrusive_ptr<const IDataVideo> source = view;
     const PixFmt format = source->GetPixFmt();
     boost::intrusive_ptr<IDataVideo> result = DataVideoFrame::Allocate(format, out);
-    const int interpolation = format == PIX_FMT_PAL8 ? cv::INTER_NEAREST : Interpolation(m_settings.resizeMethod);
+    const Conf::FrameInfo visible = source->GetFrameInfo();
+    const int interpolation = format == PIX_FMT_PAL8
+                                  ? cv::INTER_NEAREST
+                                  : Interpolation(m_settings.resizeMethod, uint64_t(visible.width) * visible.height,
+                                                  uint64_t(out.width) * out.height);
     for (uint32_t i = 0; i < FrameMat::PixelPlanes(format); ++i) {
         cv::Mat target = FrameMat::Wrap(result->GetPlane(i));
         const cv::Mat input = FrameMat::Wrap(source->GetPlane(i));

@@ -182,6 +182,30 @@ INSTANTIATE_TEST_SUITE_P(
                          s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
                      }),
                      PIX_FMT_GRAY8, 1, {{8}}, PIX_FMT_GRAY8, 2, {{8, 8}}},
+        OneInputCase{"ResizeReduceAveragesWhenShrinking", Resizer([](Proc::SettingsResizer& s) {
+                         s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT, Conf::FrameInfo(2, 1));
+                         s.oddHeightAllowed = true;
+                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_REDUCE;
+                     }),
+                     PIX_FMT_GRAY8, 4, {{1, 3, 5, 7}, {3, 5, 7, 9}}, PIX_FMT_GRAY8, 2, {{3, 7}}},
+        OneInputCase{"ResizeReduceIsBilinearWhenGrowing", Resizer([](Proc::SettingsResizer& s) {
+                         s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT, Conf::FrameInfo(4, 1));
+                         s.oddHeightAllowed = true;
+                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_REDUCE;
+                     }),
+                     PIX_FMT_GRAY8, 2, {{10, 20}}, PIX_FMT_GRAY8, 4, {{10, 13, 18, 20}}},
+        OneInputCase{"ResizeEnlargeIsBicubicWhenGrowing", Resizer([](Proc::SettingsResizer& s) {
+                         s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT, Conf::FrameInfo(4, 1));
+                         s.oddHeightAllowed = true;
+                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_ENLARGE;
+                     }),
+                     PIX_FMT_GRAY8, 2, {{10, 20}}, PIX_FMT_GRAY8, 4, {{9, 12, 18, 21}}},
+        OneInputCase{"ResizeEnlargeAveragesWhenShrinking", Resizer([](Proc::SettingsResizer& s) {
+                         s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT, Conf::FrameInfo(2, 1));
+                         s.oddHeightAllowed = true;
+                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_ENLARGE;
+                     }),
+                     PIX_FMT_GRAY8, 4, {{1, 3, 5, 7}, {3, 5, 7, 9}}, PIX_FMT_GRAY8, 2, {{3, 7}}},
         OneInputCase{"ConvertRgbToBgr", Converter({PIX_FMT_BGR24}, false), PIX_FMT_RGB24, 1, {{10, 20, 30}},
                      PIX_FMT_BGR24, 1, {{30, 20, 10}}},
         OneInputCase{"ConvertDropsAlphaOverThePadColour", Converter({PIX_FMT_RGB24}, false, {0, 0, 255}), PIX_FMT_RGBA,
@@ -305,6 +329,44 @@ TEST(FrameworkEffectsTest, BlenderUsesAnAttachedWeightPlane)
     blender->Process(frame, second);
     EXPECT_EQ(TestFrames::RowsOf(frame), (Bytes{{200, 0}}));
 }
+
+struct TargetRow
+{
+    const char* name;
+    PixFmt source;
+    std::vector<PixFmt> targets;
+    PixFmt expected;
+};
+
+class ConverterTargetTest : public ::testing::TestWithParam<TargetRow>
+{
+};
+
+TEST_P(ConverterTargetTest, PicksTheListedFormatThatGivesUpLeast)
+{
+    const TargetRow& row = GetParam();
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> converter =
+        Effects()->CreateOneInputEffect(Proc::SettingsColorspaceConverter::CLASS_ID, Proc::ImplNames::DEFAULT);
+    converter->SetSettings(Proc::SettingsColorspaceConverter(row.targets, true));
+    boost::intrusive_ptr<IDataVideo> frame = Proc::DataVideoFF::Create(row.source, Conf::FrameInfo(4, 2));
+    frame->Fill(Proc::Color(200, 40, 10));
+    converter->Process(frame);
+    EXPECT_EQ(frame->GetPixFmt(), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ConverterTargetTest,
+    ::testing::Values(
+        // A colour photo is not turned grey while the list has a colour format.
+        TargetRow{"ColourOverGrey", PIX_FMT_RGB24, {PIX_FMT_GRAY8, PIX_FMT_YUV420P, PIX_FMT_YUV444P}, PIX_FMT_YUV444P},
+        TargetRow{"OnlyGreyListedMakesGrey", PIX_FMT_YUV420P, {PIX_FMT_GRAY8}, PIX_FMT_GRAY8},
+        TargetRow{"FullChromaOverSubsampled", PIX_FMT_BGR24, {PIX_FMT_YUV420P, PIX_FMT_YUV444P}, PIX_FMT_YUV444P},
+        TargetRow{"SubsampledSourceTakesTheFirst", PIX_FMT_YUV420P, {PIX_FMT_YUV422P, PIX_FMT_YUV444P},
+                  PIX_FMT_YUV422P},
+        TargetRow{"AlphaBeforeChroma", PIX_FMT_RGBA, {PIX_FMT_YUV444P, PIX_FMT_YUVA420P}, PIX_FMT_YUVA420P},
+        TargetRow{"NoAlphaBeforeChroma", PIX_FMT_RGB24, {PIX_FMT_YUVA444P, PIX_FMT_YUV420P}, PIX_FMT_YUV420P},
+        TargetRow{"ListedPassesUnchanged", PIX_FMT_BGRA, {PIX_FMT_GRAY8, PIX_FMT_BGRA}, PIX_FMT_BGRA}),
+    Testing::RowName());
 
 TEST(FrameworkEffectsTest, FactoryKnowsOnlyTheFrameworksEffects)
 {
