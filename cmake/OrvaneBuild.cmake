@@ -1,9 +1,11 @@
 # Build conventions shared by every target of the tree.
 #
-# One build type serves developers and CI alike, so that CI (which runs on the
-# session's machine right after it) finds the session's objects in ccache:
-# -O0 without debug information, asserts on. Pass -DCMAKE_BUILD_TYPE=Release for
-# benchmarks.
+# One build type serves developers, CI and the program users start: Release,
+# here -O1 without debug information and with asserts on (no NDEBUG). CI
+# builds what developers build, so that on the CI machine it finds their
+# objects in ccache, and it tests the optimised program users run. -O1 rather
+# than -O2: -O2 doubles the compile time of the tree for little gain in the
+# tests. Debug (-O0) compiles a little faster for a quick look.
 
 include_guard(GLOBAL)
 
@@ -13,14 +15,21 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 if(NOT CMAKE_BUILD_TYPE)
-  set(CMAKE_BUILD_TYPE Debug CACHE STRING "Build type" FORCE)
+  set(CMAKE_BUILD_TYPE Release CACHE STRING "Build type" FORCE)
 endif()
+set(CMAKE_C_FLAGS_RELEASE "-O1" CACHE STRING "" FORCE)
+set(CMAKE_CXX_FLAGS_RELEASE "-O1" CACHE STRING "" FORCE)
 set(CMAKE_C_FLAGS_DEBUG "-O0" CACHE STRING "" FORCE)
 set(CMAKE_CXX_FLAGS_DEBUG "-O0" CACHE STRING "" FORCE)
 
 # Every object is position independent, executables included, so that one
 # precompiled header serves shared libraries, plug-ins and test programs.
 add_compile_options(-fPIC)
+# Hidden unless exported through the generated <Target>Export.h. A class whose
+# objects other libraries or tests create or destroy is exported whole, never
+# only its creator: an optimising compiler may turn a call through the
+# interface into a direct call to any of the class's own members, its
+# destructor included.
 set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 
@@ -28,6 +37,14 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
 set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/lib")
 set(CMAKE_BUILD_RPATH "${CMAKE_BINARY_DIR}/bin")
+
+# lld links the tree's many test programs several times faster than the
+# default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld ORVANE_HAVE_LLD)
+if(ORVANE_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
 
 option(ORVANE_ASAN "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(ORVANE_ASAN)
@@ -70,7 +87,6 @@ find_package(PNG REQUIRED)
 find_package(TIFF REQUIRED)
 
 include(GenerateExportHeader)
-include(GoogleTest)
 
 # The base every target links: one set of compile definitions and options for
 # the whole tree, so that the shared precompiled headers are never silently
@@ -101,6 +117,14 @@ function(_orvane_pch_target name header)
 endfunction()
 _orvane_pch_target(orvane_pch_core CorePch.h)
 _orvane_pch_target(orvane_pch_test TestPch.h GTest::gtest GTest::gmock)
+
+# Qt's code generators for a target. Nearly every target's moc file is empty,
+# and loading a precompiled header would be nearly all of its compile time.
+function(_orvane_qt_generators target)
+  set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON)
+  set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp"
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
 
 # orvane_add_subdirectories(<folder>...): adds the listed subfolders in the
 # order given. Folders are named, never globbed, so that a new folder is a
@@ -133,16 +157,20 @@ function(orvane_add_library target)
     target_compile_definitions(${target} PUBLIC ${upper}_STATIC_DEFINE)
   endif()
   target_link_libraries(${target} PUBLIC orvane_base ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
-  set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON)
+  _orvane_qt_generators(${target})
   if(NOT ARG_NO_PCH)
     target_precompile_headers(${target} REUSE_FROM orvane_pch_core)
   endif()
 endfunction()
 
 # orvane_add_test(<target> SOURCES ... [LINK ...] [GUI] [LABELS ...])
-# A GoogleTest program registered with CTest. Discovery runs before the tests,
-# never at build time, so building needs no display. GUI links the test main
-# that makes a QApplication on the offscreen platform.
+# A GoogleTest program registered with CTest as one test: every case of the
+# program runs in one process, since start-up, not the cases, took most of the
+# time of one process per case. GoogleTest's output, which ctest
+# --output-on-failure shows, names each failing case with its message; the
+# last "[ RUN ]" line names a case that crashed or hung. One case alone:
+# bin/<target> --gtest_filter=<Suite.Case>. GUI links the test main that makes
+# a QApplication on the offscreen platform.
 function(orvane_add_test target)
   cmake_parse_arguments(ARG "GUI;NO_MAIN" "" "SOURCES;LINK" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
@@ -154,18 +182,13 @@ function(orvane_add_test target)
     set(main OrvaneTestMain)
   endif()
   target_link_libraries(${target} PRIVATE orvane_base ${main} GTest::gtest GTest::gmock ${ARG_LINK})
-  set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON)
+  _orvane_qt_generators(${target})
   target_precompile_headers(${target} REUSE_FROM orvane_pch_test)
   if(ORVANE_ASAN)
     target_sources(${target} PRIVATE "${PROJECT_SOURCE_DIR}/TestSupport/LeakSuppressions.cpp")
   endif()
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    # Rows are named by their tables; printed values (often raw bytes with
-    # addresses) would make the names change from run to run.
-    NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+  add_test(NAME ${target} COMMAND ${target})
+  set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
 endfunction()
 
 # orvane_add_benchmark(<target> SOURCES ... [LINK ...]): a Google Benchmark

@@ -1,17 +1,21 @@
 #include "PhotoUtil/Config/BaseConfig.h"
 
+#include "PhotoUtil/Config/Details/StructureError.h"
 #include "PhotoUtil/Config/IParserConfigBase.h"
 #include "PhotoUtil/Config/IParserConfigGroup.h"
-#include "PhotoUtil/Config/StructureError.h"
 #include "PhotoUtil/Interfaces/Exceptions/ConfigLoaderException.h"
 #include "PhotoUtil/Interfaces/Format/Settings.h"
 #include "PhotoUtil/Interfaces/Serialization/ISerializer.h"
 #include "PhotoUtil/Interfaces/Serialization/ISerializerCollection.h"
 #include "PhotoUtil/Interfaces/Serialization/SerializerFile.h"
-#include "PhotoUtil/Interfaces/Serialization/SerializerString.h"
+#include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
 #include "XylAppLocations/AppLocations.h"
 #include "XylException/Exception.h"
 #include "XylFilesystem/ioPath.h"
+#include "XylIO/DataInputString.h"
+#include "XylIO/DataOutputFile.h"
+#include "XylProperty/Property.h"
+#include "XylProperty/PropertySerializer.h"
 
 #include <boost/exception/get_error_info.hpp>
 #include <boost/throw_exception.hpp>
@@ -21,6 +25,7 @@
 #include <QFileInfo>
 #include <QIODevice>
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <limits>
@@ -39,6 +44,48 @@ void Error(const QFile& file, const QString& reason, bool raise)
                                                        << TagCallStack(GetCallStack()));
     }
     VLOG(20) << message;
+}
+
+// A list in the tree is a node without a value whose children are all
+// unnamed: what a JSON array reads as. An empty object and null read as an
+// empty node too, and so pass as an empty list.
+bool IsList(const Core::Property& node)
+{
+    if (node.Type() != Core::PT_NONE)
+        return false;
+    return std::all_of(node.begin(), node.end(), [](const Core::Property& child) { return child.Name().empty(); });
+}
+
+// The node a serializer made over `node` works on: its "data" child when it
+// has one, as SerializerProperty does.
+const Core::Property& WorkingNode(const Core::Property& node)
+{
+    static const std::string data("data");
+    return node.ChildExists(data) ? node[data] : node;
+}
+
+// "groups" and the "items" of each enabled group must be arrays: another kind
+// reads through the collection interface as an empty list (or as a list of
+// the object's members), so a damaged file would pass as one without groups
+// and the installed copy would never be read.
+void CheckListKinds(const Core::Property& document)
+{
+    const Core::Property& root = WorkingNode(document);
+    if (!root.ChildExists(Settings::ConfigData::GROUPS))
+        return; // reported by the group checks
+    const Core::Property& groups = root[Settings::ConfigData::GROUPS];
+    if (!IsList(groups))
+        ThrowStructureError("Node \"" + Settings::ConfigData::GROUPS + "\" of config is not an array", true);
+    for (const Core::Property& element : groups) {
+        const Core::Property& group = WorkingNode(element);
+        if (group.ChildExists(Settings::EffectInfo::KEY_ENABLED)) {
+            const Core::Property& enabled = group[Settings::EffectInfo::KEY_ENABLED];
+            if (enabled.Type() == Core::PT_BOOL && !Core::GetValue<bool>(enabled))
+                continue;
+        }
+        if (group.ChildExists(Settings::ConfigData::ITEMS) && !IsList(group[Settings::ConfigData::ITEMS]))
+            ThrowStructureError("Node \"" + Settings::ConfigData::ITEMS + "\" of current group is not an array", true);
+    }
 }
 
 // "schemaVersion" as an int; a value that does not fit one is no version we
@@ -63,7 +110,11 @@ BaseConfig::~BaseConfig() = default;
 bool BaseConfig::Parse(IParserConfigBase& target, const std::string& moduleName, const std::string& fileName,
                        bool required) const
 {
-    if (ParseImpl(target, LocalPath(fileName), false))
+    const QString local = LocalPath(fileName);
+    // A write of this file killed on the way leaves its temporary file
+    // behind, up to the size of the file; the next start clears it away.
+    Core::DataOutputFile::RemoveStaleTemporaryFiles(ioPath(local.toStdString()));
+    if (ParseImpl(target, local, false))
         return true;
     return ParseImpl(target, ResourcePath(moduleName, fileName, "configs"), required);
 }
@@ -102,7 +153,13 @@ bool BaseConfig::ParseImpl(IParserConfigBase& target, const QString& path, bool 
 
     std::string reason;
     try {
-        const boost::intrusive_ptr<ISerializer> root = SerializerString::Create(text);
+        // What a string serializer over the text holds, kept at hand for the
+        // kind checks that the serializer interface cannot make.
+        Core::Property document("data");
+        Core::PropertySerializer::Deserialize(document, Core::DataInputString::Create(&text), true);
+        if (dynamic_cast<IParserConfigGroup*>(&target))
+            CheckListKinds(document);
+        const boost::intrusive_ptr<ISerializer> root = SerializerProperty::Create(document);
         LoadVersion(target, root, ReadVersion(*root));
         return true;
     } catch (const Exception& e) {

@@ -23,12 +23,13 @@ class IParserConfigGroup;
 /// bare name under the folder of the installed application), then in the
 /// calling module's Qt resources at ":/<module>/configs/<file>". The first copy
 /// that reads and passes the checks ("schemaVersion" 0; for a group target a
-/// "groups" array whose enabled groups all have "name" and "items") fills the
-/// target. A copy is checked whole before anything reaches the target, so a
-/// copy the reader rejects delivers nothing, and the installed copy read next
-/// never lands on top of half of it. A target that itself throws from
-/// Deserialize or ParseGroup fails the attempt too: it must drop what that
-/// attempt gave it, since the installed copy is read into it next.
+/// "groups" array whose enabled groups all have "name" and an "items" array;
+/// either of another kind makes a damaged copy) fills the target. A copy is
+/// checked whole before anything reaches the target, so a copy the reader
+/// rejects delivers nothing, and the installed copy read next never lands on
+/// top of half of it. A target that itself throws from Deserialize or
+/// ParseGroup fails the attempt too: it must drop what that attempt gave it,
+/// since the installed copy is read into it next.
 /// @code
 /// FontsParser fonts;
 /// PhotoUtil::Config::BaseConfig().Parse(fonts, "GlimmoraUtil", "Fonts-utf8-photo.json", true);
@@ -45,7 +46,8 @@ public:
     /// returns whether one of them succeeded. Failures are logged (verbosity
     /// 20); with `required` set a failure of the resource copy throws
     /// PhotoUtil::ConfigLoaderException ("Cannot read configuration: file
-    /// \"<name>\" <reason>").
+    /// \"<name>\" <reason>"). Temporary files that killed writes of the disk
+    /// copy left beside it are removed first.
     bool Parse(IParserConfigBase& target, const std::string& moduleName, const std::string& fileName,
                bool required) const;
 
@@ -58,7 +60,8 @@ public:
 
     /// Writes "schemaVersion" 0 and what the target's Serialize writes into the
     /// file at `fileName` exactly as given; the file is replaced only by a
-    /// complete new text.
+    /// complete new text, and temporary files that killed writes of it left
+    /// are removed.
     static void Fill(const IParserConfigBase& target, const std::string& fileName);
 
 protected:

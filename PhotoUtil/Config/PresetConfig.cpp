@@ -1,8 +1,8 @@
 #include "PhotoUtil/Config/PresetConfig.h"
 
 #include "App/Application/Application.h"
+#include "PhotoUtil/Config/Details/StructureError.h"
 #include "PhotoUtil/Config/IParserConfigGroup.h"
-#include "PhotoUtil/Config/StructureError.h"
 #include "PhotoUtil/Interfaces/Format/Settings.h"
 #include "PhotoUtil/Interfaces/Serialization/ISerializableBase.h"
 #include "PhotoUtil/Interfaces/Serialization/ISerializer.h"

@@ -1,4 +1,4 @@
-#include "PhotoUtil/Config/StructureError.h"
+#include "PhotoUtil/Config/Details/StructureError.h"
 
 #include "XylException/Exception.h"
 #include "XylIO/JsonException.h"

@@ -1,6 +1,6 @@
+#include "Proc/Neural/Details/TaskMakers.h"
 #include "Proc/Neural/NeuralBase.h"
 #include "Proc/Neural/NeuralResult.h"
-#include "Proc/Neural/TaskMakers.h"
 
 #include "GlimmoraDeepNeuralModel/ModelPreset.h"
 

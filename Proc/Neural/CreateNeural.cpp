@@ -1,8 +1,8 @@
 #include "Proc/Neural/CreateNeural.h"
 
+#include "Proc/Neural/Details/TaskMakers.h"
 #include "Proc/Neural/NeuralBase.h"
 #include "Proc/Neural/NeuralBaseInitializer.h"
-#include "Proc/Neural/TaskMakers.h"
 
 namespace Orvane::Proc::Neural {
 

@@ -1,8 +1,8 @@
+#include "Proc/Neural/Details/TaskMakers.h"
 #include "Proc/Neural/FaceCandidate.h"
 #include "Proc/Neural/NeuralBase.h"
 #include "Proc/Neural/NeuralException.h"
 #include "Proc/Neural/NeuralResult.h"
-#include "Proc/Neural/TaskMakers.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "GlimmoraDeepNeuralModel/IDeepNeuralModel.h"

@@ -1,7 +1,7 @@
 #include "Xyl/CrashHandler/CustomUnhandledExceptionFilter.h"
 
 #include "WinSEH/ExceptionRecord.h"
-#include "Xyl/CrashHandler/ReportWriter.h"
+#include "Xyl/CrashHandler/Details/ReportWriter.h"
 #include "Xyl/CrashHandler/SEHInformation.h"
 #include "XylException/StackTrace.h"
 

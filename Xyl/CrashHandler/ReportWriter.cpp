@@ -1,4 +1,4 @@
-#include "Xyl/CrashHandler/ReportWriter.h"
+#include "Xyl/CrashHandler/Details/ReportWriter.h"
 
 namespace Orvane::Core::Detail {
 

@@ -1,6 +1,6 @@
 #include "Xyl/CrashHandler/SEHInformation.h"
 
-#include "Xyl/CrashHandler/ReportWriter.h"
+#include "Xyl/CrashHandler/Details/ReportWriter.h"
 
 #include <dlfcn.h>
 

@@ -1,5 +1,8 @@
 // Reading and writing a property tree as JSON, beside RapidJSON parsing the
-// same text on its own: the difference is the cost of the tree.
+// same text into its document and writing that document out again: the
+// difference is the cost of the tree. Every contender runs a fixed number of
+// rounds with its output made afresh or cleared alike; compare the minimum
+// and median rows of one run.
 #include "XylIO/DataInputString.h"
 #include "XylIO/DataOutputString.h"
 #include "XylProperty/PropertySerializer.h"
@@ -7,9 +10,13 @@
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 #include <rapidjson/memorystream.h>
+#include <rapidjson/prettywriter.h>
 #include <rapidjson/reader.h>
+#include <rapidjson/stringbuffer.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 using namespace Orvane;
 
@@ -17,6 +24,23 @@ namespace {
 
 constexpr unsigned kParseFlags =
     rapidjson::kParseIterativeFlag | rapidjson::kParseNanAndInfFlag | rapidjson::kParseFullPrecisionFlag;
+
+constexpr int kRounds = 25;
+
+double Minimum(const std::vector<double>& values)
+{
+    return *std::min_element(values.begin(), values.end());
+}
+
+// Each round is one pass over the whole text; the statistics are over rounds.
+void Rounds(benchmark::internal::Benchmark* bench)
+{
+    bench->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(kRounds)
+        ->ComputeStatistics("min", Minimum)
+        ->ReportAggregatesOnly(true);
+}
 
 // Records shaped like saved editing state: named values of every kind, a
 // nested object node and a short list, about 10 MB as text.
@@ -69,7 +93,7 @@ void BM_PropertyTreeWrite(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(Text().size()));
     state.counters["text_MB"] = static_cast<double>(Text().size()) / 1e6;
 }
-BENCHMARK(BM_PropertyTreeWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PropertyTreeWrite)->Apply(Rounds);
 
 void BM_PropertyTreeRead(benchmark::State& state)
 {
@@ -81,7 +105,7 @@ void BM_PropertyTreeRead(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
-BENCHMARK(BM_PropertyTreeRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PropertyTreeRead)->Apply(Rounds);
 
 void BM_RapidJsonDocumentParse(benchmark::State& state)
 {
@@ -93,7 +117,25 @@ void BM_RapidJsonDocumentParse(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
-BENCHMARK(BM_RapidJsonDocumentParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RapidJsonDocumentParse)->Apply(Rounds);
+
+void BM_RapidJsonDocumentWrite(benchmark::State& state)
+{
+    const std::string& text = Text();
+    rapidjson::Document document;
+    document.Parse<kParseFlags>(text.data(), text.size());
+    rapidjson::StringBuffer out;
+    out.Reserve(text.size());
+    for (auto _ : state) {
+        out.Clear();
+        rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(out);
+        writer.SetIndent(' ', 4);
+        document.Accept(writer);
+        benchmark::DoNotOptimize(out.GetString());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_RapidJsonDocumentWrite)->Apply(Rounds);
 
 void BM_RapidJsonEventsOnly(benchmark::State& state)
 {
@@ -106,7 +148,7 @@ void BM_RapidJsonEventsOnly(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
-BENCHMARK(BM_RapidJsonEventsOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RapidJsonEventsOnly)->Apply(Rounds);
 
 } // namespace
 

@@ -1,4 +1,4 @@
-#include "App/IPC/AppRegistry/AppRegistryWin.h"
+#include "App/IPC/AppRegistry/Details/AppRegistryWin.h"
 
 #include "AppToolkit/ProductAppID.h"
 #include "AppToolkit/QSettingsGroupGuard.h"

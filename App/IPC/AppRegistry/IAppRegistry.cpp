@@ -1,6 +1,6 @@
 #include "App/IPC/AppRegistry/IAppRegistry.h"
 
-#include "App/IPC/AppRegistry/AppRegistryWin.h"
+#include "App/IPC/AppRegistry/Details/AppRegistryWin.h"
 
 namespace Orvane::App {
 

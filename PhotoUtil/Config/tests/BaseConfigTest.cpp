@@ -142,6 +142,28 @@ TEST_F(BaseConfigTest, FillWritesVersionAndTargetAndReadsBack)
     EXPECT_EQ(read.itemCount, 3u);
 }
 
+TEST_F(BaseConfigTest, FillAndParseRemoveTemporaryFilesOfKilledWritesOfTheFile)
+{
+    const std::string path = m_folder.filePath("UsersHotkeys.json").toStdString();
+    const QString killed = m_folder.filePath(".UsersHotkeys.json.tmp-0123456789");
+    const QString ofAnotherFile = m_folder.filePath(".Hotkeys.json.tmp-0123456789");
+    WriteFile(".UsersHotkeys.json.tmp-0123456789", std::string(1 << 20, 'x'));
+    WriteFile(".Hotkeys.json.tmp-0123456789", "x");
+    DocumentTarget written;
+    written.title = "mine";
+    BaseConfig::Fill(written, path);
+    EXPECT_FALSE(QFile::exists(killed));
+    EXPECT_TRUE(QFile::exists(ofAnotherFile));
+
+    // The next start reads the file and clears what a killed write left.
+    WriteFile(".UsersHotkeys.json.tmp-abcdefghij", "x");
+    DocumentTarget read;
+    EXPECT_TRUE(BaseConfig().Parse(read, kModule, path, true));
+    EXPECT_EQ(read.title, "mine");
+    EXPECT_FALSE(QFile::exists(m_folder.filePath(".UsersHotkeys.json.tmp-abcdefghij")));
+    EXPECT_TRUE(QFile::exists(ofAnotherFile));
+}
+
 TEST_F(BaseConfigTest, FillReplacesAnExistingFile)
 {
     const std::string path = WriteFile("Replaced.json", "old text that is not JSON");

@@ -57,6 +57,15 @@ TEST_P(BrokenGroupsTest, FailsWithoutDeliveringAnyGroup)
     EXPECT_TRUE(target.calls.empty()) << target.calls.front();
 }
 
+TEST_P(BrokenGroupsTest, InstalledCopyIsReadInstead)
+{
+    WriteFile("Grouped-utf8-photo.json", GetParam().text);
+    RecordingGroupTarget target;
+    EXPECT_TRUE(BackgroundConfig().Parse(target, kModule, "Grouped-utf8-photo.json", true));
+    EXPECT_EQ(target.calls, (std::vector<std::string>{"group Nature items=2 node=group",
+                                                      "group City items=0 node=group"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Documents, BrokenGroupsTest,
     ::testing::Values(
@@ -69,7 +78,21 @@ INSTANTIATE_TEST_SUITE_P(
                      R"({"config":{"schemaVersion":0,"groups":[{"name":"A","items":[]},{"name":"B"}]}})",
                      "Not all required nodes are found in current group"},
         BrokenGroups{"WrongVersion", R"({"config":{"schemaVersion":2,"groups":[]}})",
-                     "Unknown schema version of config"}),
+                     "Unknown schema version of config"},
+        // "groups" and "items" are arrays; another kind is a damaged file.
+        BrokenGroups{"GroupsIsANumber", R"({"config":{"schemaVersion":0,"groups":5}})",
+                     "Node \"groups\" of config is not an array"},
+        BrokenGroups{"GroupsIsAString", R"({"config":{"schemaVersion":0,"groups":"x"}})",
+                     "Node \"groups\" of config is not an array"},
+        BrokenGroups{"GroupsIsAnObject",
+                     R"({"config":{"schemaVersion":0,"groups":{"A":{"name":"A","items":[]}}}})",
+                     "Node \"groups\" of config is not an array"},
+        BrokenGroups{"ItemsIsANumber",
+                     R"({"config":{"schemaVersion":0,"groups":[{"name":"A","items":[]},{"name":"B","items":5}]}})",
+                     "Node \"items\" of current group is not an array"},
+        BrokenGroups{"ItemsIsAnObject",
+                     R"({"config":{"schemaVersion":0,"groups":[{"name":"A","items":{"x":1}}]}})",
+                     "Node \"items\" of current group is not an array"}),
     [](const ::testing::TestParamInfo<BrokenGroups>& info) { return std::string(info.param.name); });
 
 TEST_F(GroupConfigTest, DocumentTargetTakesDocumentWithoutGroups)

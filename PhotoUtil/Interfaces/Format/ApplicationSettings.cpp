@@ -1,4 +1,4 @@
-#include "PhotoUtil/Interfaces/Format/ApplicationSettings.h"
+#include "PhotoUtil/Interfaces/Format/Details/ApplicationSettings.h"
 
 #include "App/Application/Application.h"
 

@@ -1,7 +1,7 @@
 #include "PhotoUtil/Interfaces/Format/JpegFormatSettings.h"
 
 #include "ConfBridge/IFormatCodecVideo.h"
-#include "PhotoUtil/Interfaces/Format/ApplicationSettings.h"
+#include "PhotoUtil/Interfaces/Format/Details/ApplicationSettings.h"
 #include "PhotoUtil/Interfaces/Format/Settings.h"
 #include "PhotoUtil/Interfaces/Serialization/ISerializer.h"
 #include "PrefStoreManager/IApplicationSettingsManager.h"

@@ -1,6 +1,6 @@
-#include "PhotoUtil/Interfaces/Password/ProjectArchiveSalt.h"
+#include "PhotoUtil/Interfaces/Password/Details/ProjectArchiveSalt.h"
 
-#include "PhotoUtil/Interfaces/Format/ApplicationSettings.h"
+#include "PhotoUtil/Interfaces/Format/Details/ApplicationSettings.h"
 #include "PrefStoreManager/IApplicationSettingsManager.h"
 
 #include <glog/logging.h>

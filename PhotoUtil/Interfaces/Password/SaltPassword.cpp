@@ -1,6 +1,6 @@
 #include "PhotoUtil/Interfaces/Password/SaltPassword.h"
 
-#include "PhotoUtil/Interfaces/Password/ProjectArchiveSalt.h"
+#include "PhotoUtil/Interfaces/Password/Details/ProjectArchiveSalt.h"
 #include "XylHash/CRC32.h"
 
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "PhotoUtil/Interfaces/Serialization/SerializerCollectionProperty.h"
+#include "PhotoUtil/Interfaces/Serialization/Details/SerializerCollectionProperty.h"
 
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
 #include "XylException/Exception.h"

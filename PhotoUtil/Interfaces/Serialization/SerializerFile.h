@@ -29,7 +29,7 @@ namespace Orvane::PhotoUtil {
 ///     record.Serialize(s);
 /// } // the file is written here
 /// @endcode
-class SerializerFile final : public SerializerWrapper
+class GLIMMORAPHOTOUTILINT_EXPORT SerializerFile final : public SerializerWrapper
 {
     XYL_IMPLEMENT_REFCOUNTING(m_refCount)
 
@@ -44,7 +44,7 @@ public:
 
     /// Reading failures (a missing or unreadable file, malformed text) leave
     /// Create as the exceptions of the stream and tree libraries.
-    GLIMMORAPHOTOUTILINT_EXPORT static boost::intrusive_ptr<ISerializer> Create(const ioPath& path, CreateMode mode);
+    static boost::intrusive_ptr<ISerializer> Create(const ioPath& path, CreateMode mode);
 
 private:
     struct Impl;

@@ -1,4 +1,4 @@
-#include "PhotoUtil/Interfaces/Serialization/SerializerNodeKeys.h"
+#include "PhotoUtil/Interfaces/Serialization/Details/SerializerNodeKeys.h"
 
 namespace Orvane::PhotoUtil {
 

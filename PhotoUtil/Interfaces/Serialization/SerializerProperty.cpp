@@ -1,8 +1,8 @@
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
 
+#include "PhotoUtil/Interfaces/Serialization/Details/SerializerCollectionProperty.h"
+#include "PhotoUtil/Interfaces/Serialization/Details/SerializerNodeKeys.h"
 #include "PhotoUtil/Interfaces/Serialization/ISerializableBase.h"
-#include "PhotoUtil/Interfaces/Serialization/SerializerCollectionProperty.h"
-#include "PhotoUtil/Interfaces/Serialization/SerializerNodeKeys.h"
 #include "XylException/Exception.h"
 #include "XylIO/WrongTypeIsRequested.h"
 #include "XylProperty/Property.h"

@@ -30,13 +30,13 @@ namespace Orvane::PhotoUtil {
 /// boost::intrusive_ptr<PhotoUtil::ISerializer> s = PhotoUtil::SerializerProperty::Create(root);
 /// s->Set("crop", cropSettings);
 /// @endcode
-class SerializerProperty final : public ISerializer
+class GLIMMORAPHOTOUTILINT_EXPORT SerializerProperty final : public ISerializer
 {
     XYL_IMPLEMENT_REFCOUNTING(m_refCount)
 
 public:
     /// A serializer over the node, holding its first reference.
-    GLIMMORAPHOTOUTILINT_EXPORT static boost::intrusive_ptr<ISerializer> Create(Core::Property& node);
+    static boost::intrusive_ptr<ISerializer> Create(Core::Property& node);
 
     using ISerializerBase::Set;
     using ISerializer::Get;

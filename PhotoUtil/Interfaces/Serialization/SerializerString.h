@@ -22,7 +22,7 @@ namespace Orvane::PhotoUtil {
 /// const std::string& stored = text;
 /// PhotoUtil::SerializerString::Create(stored)->Get("intensity", 1.0);
 /// @endcode
-class SerializerString final : public SerializerWrapper
+class GLIMMORAPHOTOUTILINT_EXPORT SerializerString final : public SerializerWrapper
 {
     XYL_IMPLEMENT_REFCOUNTING(m_refCount)
 
@@ -31,9 +31,9 @@ public:
     /// released and the string is empty at that moment, the tree is written
     /// into it; a non-empty string is never changed. The string must outlive
     /// the serializer. Malformed text leaves Create as Core::JsonException.
-    GLIMMORAPHOTOUTILINT_EXPORT static boost::intrusive_ptr<ISerializer> Create(std::string& text);
+    static boost::intrusive_ptr<ISerializer> Create(std::string& text);
     /// Always reads the string, even an empty one, and never writes anything back.
-    GLIMMORAPHOTOUTILINT_EXPORT static boost::intrusive_ptr<ISerializer> Create(const std::string& text);
+    static boost::intrusive_ptr<ISerializer> Create(const std::string& text);
 
 private:
     struct Impl;

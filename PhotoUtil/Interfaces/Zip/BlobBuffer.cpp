@@ -1,6 +1,6 @@
-#include "PhotoUtil/Interfaces/Zip/BlobBuffer.h"
+#include "PhotoUtil/Interfaces/Zip/Details/BlobBuffer.h"
 
-#include "PhotoUtil/Interfaces/Zip/ZipErrors.h"
+#include "PhotoUtil/Interfaces/Zip/Details/ZipErrors.h"
 #include "XylIO/IDataOutput.h"
 
 #include <stdexcept>

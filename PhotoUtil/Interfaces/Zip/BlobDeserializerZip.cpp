@@ -1,6 +1,6 @@
 #include "PhotoUtil/Interfaces/Zip/BlobDeserializerZip.h"
 
-#include "PhotoUtil/Interfaces/Zip/BlobDeserializerZipImpl.h"
+#include "PhotoUtil/Interfaces/Zip/Details/BlobDeserializerZipImpl.h"
 #include "XylIO/IDataOutput.h"
 
 namespace Orvane::PhotoUtil {

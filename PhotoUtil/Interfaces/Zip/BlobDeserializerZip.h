@@ -23,14 +23,13 @@ class BlobDeserializerZipImpl;
 /// data cannot be read, as with a wrong password), a checksum error at the end
 /// of an entry (damaged data or a wrong password), or an output that refuses
 /// the bytes.
-class BlobDeserializerZip final : public IBlobDeserializer
+class GLIMMORAPHOTOUTILINT_EXPORT BlobDeserializerZip final : public IBlobDeserializer
 {
     XYL_IMPLEMENT_REFCOUNTING(m_refCount)
 public:
     /// Opens the archive and reads its entry names; the archive stays open for
     /// the reader's life.
-    GLIMMORAPHOTOUTILINT_EXPORT static boost::intrusive_ptr<const IBlobDeserializer> Create(
-        const ioPath& path, const std::string& password);
+    static boost::intrusive_ptr<const IBlobDeserializer> Create(const ioPath& path, const std::string& password);
 
     const std::vector<std::string>& GetBlobNames() const override;
     uint64_t Write(const std::string& name, const boost::intrusive_ptr<Core::IDataOutput>& output) const override;

@@ -1,6 +1,6 @@
-#include "PhotoUtil/Interfaces/Zip/BlobDeserializerZipImpl.h"
+#include "PhotoUtil/Interfaces/Zip/Details/BlobDeserializerZipImpl.h"
 
-#include "PhotoUtil/Interfaces/Zip/ZipErrors.h"
+#include "PhotoUtil/Interfaces/Zip/Details/ZipErrors.h"
 #include "XylIO/IDataOutput.h"
 
 #include <glog/logging.h>

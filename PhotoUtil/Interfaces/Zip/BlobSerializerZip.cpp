@@ -1,6 +1,6 @@
 #include "PhotoUtil/Interfaces/Zip/BlobSerializerZip.h"
 
-#include "PhotoUtil/Interfaces/Zip/BlobSerializerZipImpl.h"
+#include "PhotoUtil/Interfaces/Zip/Details/BlobSerializerZipImpl.h"
 #include "ProcBridge/IBlob.h"
 #include "XylIO/IDataOutput.h"
 

@@ -25,15 +25,14 @@ class BlobSerializerZipImpl;
 /// zip"), and finishing an archive that could not be written completely
 /// ("Cannot write zip archive"), so that a failed save never passes for a
 /// saved project.
-class BlobSerializerZip final : public IBlobSerializer
+class GLIMMORAPHOTOUTILINT_EXPORT BlobSerializerZip final : public IBlobSerializer
 {
     XYL_IMPLEMENT_REFCOUNTING(m_refCount)
 public:
     /// An empty path builds the archive in memory; any other path writes the
     /// archive file there, which replaces the target once the archive is
     /// closed (by Finish, or by the release of the writer).
-    GLIMMORAPHOTOUTILINT_EXPORT static boost::intrusive_ptr<IBlobSerializer> Create(const std::string& password,
-                                                                                    const ioPath& path);
+    static boost::intrusive_ptr<IBlobSerializer> Create(const std::string& password, const ioPath& path);
 
     boost::intrusive_ptr<Core::IDataOutput> AddBlob(const std::string& name) override;
     boost::intrusive_ptr<IBlob> Finish() override;

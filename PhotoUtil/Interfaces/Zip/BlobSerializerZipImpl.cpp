@@ -1,9 +1,9 @@
-#include "PhotoUtil/Interfaces/Zip/BlobSerializerZipImpl.h"
+#include "PhotoUtil/Interfaces/Zip/Details/BlobSerializerZipImpl.h"
 
-#include "PhotoUtil/Interfaces/Zip/BlobBuffer.h"
-#include "PhotoUtil/Interfaces/Zip/DataOutputZip.h"
-#include "PhotoUtil/Interfaces/Zip/FileBuffer.h"
-#include "PhotoUtil/Interfaces/Zip/ZipErrors.h"
+#include "PhotoUtil/Interfaces/Zip/Details/BlobBuffer.h"
+#include "PhotoUtil/Interfaces/Zip/Details/DataOutputZip.h"
+#include "PhotoUtil/Interfaces/Zip/Details/FileBuffer.h"
+#include "PhotoUtil/Interfaces/Zip/Details/ZipErrors.h"
 #include "XylIO/IDataOutput.h"
 
 #include <glog/logging.h>

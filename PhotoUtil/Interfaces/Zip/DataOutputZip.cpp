@@ -1,6 +1,6 @@
-#include "PhotoUtil/Interfaces/Zip/DataOutputZip.h"
+#include "PhotoUtil/Interfaces/Zip/Details/DataOutputZip.h"
 
-#include "PhotoUtil/Interfaces/Zip/BlobSerializerZipImpl.h"
+#include "PhotoUtil/Interfaces/Zip/Details/BlobSerializerZipImpl.h"
 
 #include <glog/logging.h>
 

@@ -1,4 +1,4 @@
-#include "PhotoUtil/Interfaces/Zip/FileBuffer.h"
+#include "PhotoUtil/Interfaces/Zip/Details/FileBuffer.h"
 
 #include "XylIO/DataOutputFile.h"
 #include "XylIO/IDataOutput.h"

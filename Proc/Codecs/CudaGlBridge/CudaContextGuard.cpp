@@ -1,6 +1,6 @@
-#include "Proc/Codecs/CudaGlBridge/CudaContextGuard.h"
+#include "Proc/Codecs/CudaGlBridge/Details/CudaContextGuard.h"
 
-#include "Proc/Codecs/CudaGlBridge/CudaInterop.h"
+#include "Proc/Codecs/CudaGlBridge/Details/CudaInterop.h"
 
 namespace Orvane::Proc::Codec {
 

@@ -1,7 +1,7 @@
 #include "Proc/Codecs/CudaGlBridge/CudaGlBridge.h"
 
 #include "Proc/Codecs/CudaGlBridge/Cuda2OglCopyTask.h"
-#include "Proc/Codecs/CudaGlBridge/CudaInterop.h"
+#include "Proc/Codecs/CudaGlBridge/Details/CudaInterop.h"
 #include "Proc/Codecs/CudaGlBridge/Ogl2CudaCopyTask.h"
 
 #include "ConfBridge/FrameInfo.h"

@@ -1,4 +1,4 @@
-#include "Proc/Codecs/CudaGlBridge/CudaInterop.h"
+#include "Proc/Codecs/CudaGlBridge/Details/CudaInterop.h"
 
 #include "FfmpegShim/AVFrame.h"
 #include "FfmpegShim/HWContext.h"

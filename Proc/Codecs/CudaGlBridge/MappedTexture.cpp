@@ -1,6 +1,6 @@
-#include "Proc/Codecs/CudaGlBridge/MappedTexture.h"
+#include "Proc/Codecs/CudaGlBridge/Details/MappedTexture.h"
 
-#include "Proc/Codecs/CudaGlBridge/CudaInterop.h"
+#include "Proc/Codecs/CudaGlBridge/Details/CudaInterop.h"
 
 namespace Orvane::Proc::Codec {
 

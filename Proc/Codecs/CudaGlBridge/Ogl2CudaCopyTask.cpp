@@ -1,8 +1,8 @@
 #include "Proc/Codecs/CudaGlBridge/Ogl2CudaCopyTask.h"
 
-#include "Proc/Codecs/CudaGlBridge/CudaContextGuard.h"
-#include "Proc/Codecs/CudaGlBridge/CudaInterop.h"
-#include "Proc/Codecs/CudaGlBridge/MappedTexture.h"
+#include "Proc/Codecs/CudaGlBridge/Details/CudaContextGuard.h"
+#include "Proc/Codecs/CudaGlBridge/Details/CudaInterop.h"
+#include "Proc/Codecs/CudaGlBridge/Details/MappedTexture.h"
 
 #include "CudaDeviceManager/CudaDeviceManager.h"
 #include "FfmpegShim/AVFrame.h"

@@ -52,7 +52,7 @@ int CrashChild(int argc, char** argv)
         return 5;
 
     if (std::strcmp(mode, "--null-write") == 0) {
-        int* volatile target = nullptr;
+        volatile int* volatile target = nullptr;
         *target = 42;
     } else if (std::strcmp(mode, "--divide-by-zero") == 0) {
         volatile int result = g_dividend / g_zero;

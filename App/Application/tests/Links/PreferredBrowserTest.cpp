@@ -207,7 +207,10 @@ TEST_F(PreferredBrowserTest, ProcessMapHasThisProcessAndAnEmptyFilterThrows)
     const QString name = QFileInfo(self).fileName().toLower();
     const auto processes = App::GetCurrentProcessMap([](const QString& n) { return !n.isEmpty(); });
     ASSERT_EQ(processes.count(name), 1u);
-    EXPECT_EQ(processes.at(name), self);
+    // Another running copy of this test program (from another build folder)
+    // may be the one the map keeps for the name.
+    EXPECT_EQ(QFileInfo(processes.at(name)).fileName(), QFileInfo(self).fileName());
+    EXPECT_TRUE(QFileInfo(processes.at(name)).isExecutable());
     EXPECT_TRUE(App::GetCurrentProcessMap([](const QString&) { return false; }).empty());
     EXPECT_THROW(App::GetCurrentProcessMap({}), std::bad_function_call);
 }

@@ -16,13 +16,17 @@ namespace Orvane::Core {
 ///
 /// Values keep their kind through a round trip: integers and doubles stay
 /// apart, a rational is written as {"@rational":[numerator,denominator]}, a
-/// string may hold any bytes. Unnamed children are written as a JSON array
-/// (beside named ones, under the empty key), a node with neither value nor
-/// children as {}, a node with a value as that value, at the root too:
-/// {"name": 5} with wrapRoot, 5 without. Reading is the reverse: an array gives
-/// unnamed children, null an empty node, a number above INT64_MAX its unsigned
-/// bits. A key given twice keeps its first position and the later value.
-/// Input is bounded (nesting depth 256, 512 MiB); malformed input throws
+/// string may hold any bytes. So that no key of the tree is taken for that
+/// marker, a key "@rational", "@@rational", ... is written with one "@" more
+/// and read with one less; a single "@" reads as written, as in older files.
+/// Unnamed children are written as a JSON array (beside named ones, under the
+/// empty key), a node with neither value nor children as {}, a node with a
+/// value as that value, at the root too: {"name": 5} with wrapRoot, 5 without.
+/// Reading is the reverse: an array gives unnamed children, null an empty
+/// node, a number above INT64_MAX its unsigned bits. A key given twice keeps
+/// its first position and the later value. Input is bounded (nesting depth
+/// 256, 512 MiB); anything after the document (also after a NUL byte) and an
+/// escape that is half a surrogate pair are malformed. Malformed input throws
 /// Core::JsonException with the parse error and leaves the root unchanged; a
 /// tree the reader would refuse as too deep is not written (JsonException).
 class XYLFOUNDATION_EXPORT PropertySerializer

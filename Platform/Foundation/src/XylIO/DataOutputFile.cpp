@@ -12,6 +12,7 @@
 #include <random>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,9 +25,26 @@ std::string ErrorText(int error)
     return std::strerror(error);
 }
 
+// Temporary files are named "." + target name + ".tmp-" + this many letters
+// and digits.
+constexpr size_t kSuffixLength = 10;
+
+std::string TemporaryStem(const std::filesystem::path& target)
+{
+    return "." + target.filename().string() + ".tmp-";
+}
+
+bool SameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 /// Writes into a hidden temporary file beside the target and renames it over
 /// the target when closed, so that readers only ever see the old or the new
-/// complete file, whatever happens to this process in between.
+/// complete file, whatever happens to this process in between. The writer
+/// holds an exclusive lock on its temporary file until the rename: a
+/// temporary file nobody holds is left from a killed write, and the next
+/// write of the same target removes it.
 class FileDataOutput final : public IDataOutput
 {
     XYL_IMPLEMENT_REFCOUNTING(m_refCount)
@@ -89,12 +107,14 @@ public:
         // or a power cut could leave an empty file under the target's name.
         if (::fsync(m_fd) != 0)
             return m_result = FailClose("flush", errno);
+        // Renamed while still open and locked, so that no other writer takes
+        // the temporary file for one left behind.
+        if (::rename(m_temporary.c_str(), m_target.c_str()) != 0)
+            return m_result = FailClose("rename the temporary file over", errno);
         const int fd = m_fd;
         m_fd = -1;
         if (::close(fd) != 0)
-            return m_result = FailClose("close", errno);
-        if (::rename(m_temporary.c_str(), m_target.c_str()) != 0)
-            return m_result = FailClose("rename the temporary file over", errno);
+            LOG(WARNING) << "Closing " << m_target << " after writing it failed: " << ErrorText(errno);
         SyncFolder();
         return m_result = true;
     }
@@ -129,12 +149,12 @@ private:
 
     void Discard()
     {
+        if (::unlink(m_temporary.c_str()) != 0 && errno != ENOENT)
+            LOG(WARNING) << "Cannot remove the temporary file " << m_temporary << ": " << ErrorText(errno);
         if (m_fd >= 0) {
             ::close(m_fd);
             m_fd = -1;
         }
-        if (::unlink(m_temporary.c_str()) != 0 && errno != ENOENT)
-            LOG(WARNING) << "Cannot remove the temporary file " << m_temporary << ": " << ErrorText(errno);
     }
 
     // Makes the rename itself durable.
@@ -160,20 +180,63 @@ private:
     bool m_result = false;
 };
 
+const char kSuffixDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+
 std::string RandomSuffix()
 {
     static std::atomic<uint64_t> counter{0};
     static thread_local std::mt19937_64 generator(std::random_device{}() ^ static_cast<uint64_t>(::getpid()));
     const uint64_t value = generator() ^ (counter.fetch_add(1) << 48);
-    static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     std::string suffix;
     uint64_t rest = value;
-    for (int i = 0; i < 10; ++i, rest /= 36)
-        suffix += digits[rest % 36];
+    for (size_t i = 0; i < kSuffixLength; ++i, rest /= 36)
+        suffix += kSuffixDigits[rest % 36];
     return suffix;
 }
 
+bool IsTemporaryOf(const std::string& name, const std::string& stem)
+{
+    return name.size() == stem.size() + kSuffixLength && name.compare(0, stem.size(), stem) == 0
+           && name.find_first_not_of(kSuffixDigits, stem.size()) == std::string::npos;
+}
+
+// Removes the file when no writer holds its lock. The lock is taken on the
+// file the name stands for at that moment, and the name is removed only
+// while it still stands for that file.
+void RemoveIfAbandoned(const std::filesystem::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return;
+    struct stat opened{};
+    struct stat named{};
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)
+        && ::lstat(path.c_str(), &named) == 0 && SameFile(opened, named)) {
+        if (::unlink(path.c_str()) == 0)
+            VLOG(20) << "Removed " << path << ", left by an interrupted write";
+        else if (errno != ENOENT)
+            LOG(WARNING) << "Cannot remove " << path << ", left by an interrupted write: " << ErrorText(errno);
+    }
+    ::close(fd);
+}
+
 } // namespace
+
+void DataOutputFile::RemoveStaleTemporaryFiles(const ioPath& path)
+{
+    const std::filesystem::path target = path.native();
+    if (target.empty() || !target.has_filename())
+        return;
+    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    const std::string stem = TemporaryStem(target);
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    if (error)
+        return;
+    for (const std::filesystem::directory_entry& entry : entries)
+        if (IsTemporaryOf(entry.path().filename().string(), stem))
+            RemoveIfAbandoned(entry.path());
+}
 
 boost::intrusive_ptr<IDataOutput> DataOutputFile::Create(const ioPath& path)
 {
@@ -199,8 +262,10 @@ boost::intrusive_ptr<IDataOutput> DataOutputFile::Create(const ioPath& path)
     if (exists && !S_ISREG(existing.st_mode))
         Detail::ThrowStreamError("Cannot write " + name + ": not a regular file");
 
+    RemoveStaleTemporaryFiles(ioPath(target));
+
     // Hidden, beside the target: the rename must not cross file systems.
-    const std::string stem = "." + target.filename().string() + ".tmp-";
+    const std::string stem = TemporaryStem(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::filesystem::path temporary = target.parent_path() / (stem + RandomSuffix());
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -208,6 +273,15 @@ boost::intrusive_ptr<IDataOutput> DataOutputFile::Create(const ioPath& path)
             if (errno == EEXIST)
                 continue;
             Detail::ThrowStreamError("Cannot create " + name + ": " + ErrorText(errno));
+        }
+        // Another writer's clean-up may have found the new file unlocked and
+        // removed it before the lock was taken: then start again.
+        struct stat opened{};
+        struct stat named{};
+        if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &opened) != 0 || ::lstat(temporary.c_str(), &named) != 0
+            || !SameFile(opened, named)) {
+            ::close(fd);
+            continue;
         }
         // A replaced file keeps its permissions; a new one gets the umask's.
         if (exists)

@@ -6,8 +6,10 @@
 
 #include <boost/throw_exception.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <new>
 #include <stdexcept>
 #include <type_traits>
 
@@ -58,25 +60,31 @@ template <typename T> bool IntegralDouble(double value, T& out)
 
 } // namespace
 
-Property::Property(const std::string& name) : m_name(name) {}
-
-Property::Property(const Property& other) : m_name(other.m_name), m_value(other.m_value)
+Property::Property(std::string name) : m_name(std::move(name))
 {
-    m_children.reserve(other.m_children.size());
-    for (const auto& child : other.m_children)
-        m_children.push_back(std::make_unique<Property>(*child));
-    if (m_children.size() >= kIndexThreshold)
-        RebuildIndex();
+    // Type() relies on the alternatives of Value following PropertyTypes.
+    static_assert(std::is_same_v<std::variant_alternative_t<PT_STRING, Value>, std::string>);
+    static_assert(std::is_same_v<std::variant_alternative_t<PT_DOUBLE, Value>, double>);
+    static_assert(std::is_same_v<std::variant_alternative_t<PT_INT64, Value>, int64_t>);
+    static_assert(std::is_same_v<std::variant_alternative_t<PT_BOOL, Value>, bool>);
+    static_assert(std::is_same_v<std::variant_alternative_t<PT_RATIONAL, Value>, Rational>);
+    // An allocation holds the children's header, a block header and the nodes.
+    static_assert(sizeof(Children) % alignof(Block) == 0 && sizeof(Block) % alignof(Property) == 0);
+}
+
+// Delegating: should copying the children throw, the node constructed so far
+// is destroyed and frees what was copied.
+Property::Property(const Property& other) : Property(other.m_name)
+{
+    m_value = other.m_value;
+    CopyChildren(other);
 }
 
 Property::Property(Property&& other) noexcept
-    : m_name(std::move(other.m_name)),
-      m_value(std::move(other.m_value)),
-      m_children(std::move(other.m_children)),
-      m_index(std::move(other.m_index))
+    : m_name(std::move(other.m_name)), m_value(std::move(other.m_value)), m_children(other.m_children)
 {
     other.m_value = std::monostate();
-    other.m_children.clear();
+    other.m_children = nullptr;
 }
 
 Property& Property::operator=(const Property& other)
@@ -93,64 +101,161 @@ Property& Property::operator=(Property&& other) noexcept
 {
     if (this != &other) {
         // `other` may be a descendant of this node: take its content before
-        // this node's old children (and with them `other`) are destroyed.
-        std::string name = std::move(other.m_name);
-        Value value = std::move(other.m_value);
-        std::vector<std::unique_ptr<Property>> children = std::move(other.m_children);
-        std::unique_ptr<std::unordered_map<std::string, Property*>> index = std::move(other.m_index);
-        other.m_value = std::monostate();
-        other.m_children.clear();
-
-        std::vector<std::unique_ptr<Property>> old = std::move(m_children);
-        m_name = std::move(name);
-        m_value = std::move(value);
-        m_children = std::move(children);
-        m_index = std::move(index);
-        old.clear();
+        // this node's old children (and with them `other`) are freed.
+        Property taken(std::move(other));
+        Clear();
+        m_name = std::move(taken.m_name);
+        m_value = std::move(taken.m_value);
+        m_children = taken.m_children;
+        taken.m_children = nullptr;
     }
     return *this;
 }
 
-Property::~Property() = default;
-
-PropertyTypes Property::Type() const
+Property::~Property()
 {
-    // The alternatives of Value are declared in the order of PropertyTypes.
-    static_assert(std::is_same_v<std::variant_alternative_t<PT_STRING, Value>, std::string>);
-    static_assert(std::is_same_v<std::variant_alternative_t<PT_DOUBLE, Value>, double>);
-    static_assert(std::is_same_v<std::variant_alternative_t<PT_INT64, Value>, int64_t>);
-    static_assert(std::is_same_v<std::variant_alternative_t<PT_BOOL, Value>, bool>);
-    static_assert(std::is_same_v<std::variant_alternative_t<PT_RATIONAL, Value>, Rational>);
-    return static_cast<PropertyTypes>(m_value.index());
+    if (m_children)
+        FreeChildren();
+}
+
+void Property::FreeChildren() noexcept
+{
+    // Every child hands its own blocks to this loop before it is destroyed,
+    // so that a chain of any depth is freed by iteration, not recursion.
+    m_children->index.reset();
+    Block* pending = m_children->first;
+    m_children = nullptr;
+    while (pending) {
+        Block* block = pending;
+        pending = block->next;
+        Property* items = block->Items();
+        for (size_t i = 0; i < block->used; ++i) {
+            Property& child = items[i];
+            if (Children* children = child.m_children) {
+                children->index.reset();
+                children->last->next = pending;
+                pending = children->first;
+                child.m_children = nullptr;
+            }
+            child.~Property();
+        }
+        ::operator delete(block->allocation);
+    }
+}
+
+void Property::AddBlock(size_t capacity)
+{
+    if (!m_children) {
+        void* memory = ::operator new(sizeof(Children) + sizeof(Block) + capacity * sizeof(Property));
+        Block* block = new (static_cast<Children*>(memory) + 1) Block{nullptr, memory, capacity, 0};
+        m_children = new (memory) Children{0, block, block, nullptr};
+        return;
+    }
+    void* memory = ::operator new(sizeof(Block) + capacity * sizeof(Property));
+    Block* block = new (memory) Block{nullptr, memory, capacity, 0};
+    m_children->last->next = block;
+    m_children->last = block;
+}
+
+void Property::Reserve(uint64_t count)
+{
+    if (count == 0)
+        return;
+    if (!m_children || m_children->last->capacity - m_children->last->used < count)
+        AddBlock(static_cast<size_t>(count));
+}
+
+Property* Property::NewSlot()
+{
+    if (!m_children || m_children->last->used == m_children->last->capacity)
+        AddBlock(std::max<size_t>(4, static_cast<size_t>(Count()))); // the room doubles with each block
+    return m_children->last->Items() + m_children->last->used;
+}
+
+Property& Property::Placed(Property* slot)
+{
+    ++m_children->last->used;
+    ++m_children->count;
+    // The index only saves time: should it not take the child, lookups scan.
+    try {
+        if (Index* index = m_children->index.get()) {
+            if (!slot->m_name.empty())
+                index->emplace(slot->m_name, slot);
+        } else if (m_children->count >= kIndexThreshold) {
+            RebuildIndex();
+        }
+    } catch (const std::bad_alloc&) {
+        m_children->index.reset();
+    }
+    return *slot;
+}
+
+Property& Property::Append(Property&& node)
+{
+    return Placed(new (NewSlot()) Property(std::move(node)));
+}
+
+Property& Property::Append(std::string&& name)
+{
+    return Placed(new (NewSlot()) Property(std::move(name)));
+}
+
+Property* Property::Child(uint64_t index) const
+{
+    if (!m_children || index >= m_children->count)
+        return nullptr;
+    // Nodes read from text have all their children in one block.
+    for (Block* block = m_children->first;; block = block->next) {
+        if (index < block->used)
+            return block->Items() + index;
+        index -= block->used;
+    }
+}
+
+void Property::CopyChildren(const Property& other)
+{
+    // Node by node through a list of its own, for the same reason as freeing.
+    std::vector<std::pair<const Property*, Property*>> pending{{&other, this}};
+    while (!pending.empty()) {
+        const auto [from, to] = pending.back();
+        pending.pop_back();
+        to->Reserve(from->Count());
+        for (const Property& child : *from) {
+            // The keys of `from` are unique already.
+            Property& copy = to->Append(std::string(child.m_name));
+            copy.m_value = child.m_value;
+            pending.emplace_back(&child, &copy);
+        }
+    }
 }
 
 Property* Property::FindChild(const std::string& key) const
 {
-    if (key.empty())
+    if (key.empty() || !m_children)
         return nullptr; // unnamed children are list elements, never found by key
     // Lookups never change the node, so that threads may read one tree at once.
-    if (m_index) {
-        const auto it = m_index->find(key);
-        if (it == m_index->end())
+    if (const Index* index = m_children->index.get()) {
+        const auto it = index->find(key);
+        if (it == index->end())
             return nullptr;
         if (it->second->m_name == key)
             return it->second;
         // A child was renamed by assignment after it was indexed.
     }
-    for (const auto& child : m_children)
-        if (child->m_name == key)
-            return child.get();
+    for (const Property& child : *this)
+        if (child.m_name == key)
+            return const_cast<Property*>(&child);
     return nullptr;
 }
 
-void Property::RebuildIndex() const
+void Property::RebuildIndex()
 {
-    auto index = std::make_unique<std::unordered_map<std::string, Property*>>();
-    index->reserve(m_children.size());
-    for (const auto& child : m_children)
-        if (!child->m_name.empty())
-            index->emplace(child->m_name, child.get()); // the first of a name wins, as in the scan
-    m_index = std::move(index);
+    auto index = std::make_unique<Index>();
+    index->reserve(static_cast<size_t>(Count()));
+    for (const Property& child : *this)
+        if (!child.m_name.empty())
+            index->emplace(child.m_name, const_cast<Property*>(&child)); // the first of a name wins, as in the scan
+    m_children->index = std::move(index);
 }
 
 bool Property::ChildExists(const std::string& key) const
@@ -174,10 +279,10 @@ Property& Property::operator[](const std::string& key)
 
 const Property& Property::operator[](uint64_t index) const
 {
-    if (index >= m_children.size())
-        boost::throw_exception(std::out_of_range("Property '" + m_name + "': child index " + std::to_string(index)
-                                                 + " is not below the count " + std::to_string(m_children.size())));
-    return *m_children[index];
+    if (const Property* child = Child(index))
+        return *child;
+    boost::throw_exception(std::out_of_range("Property '" + m_name + "': child index " + std::to_string(index)
+                                             + " is not below the count " + std::to_string(Count())));
 }
 
 Property& Property::operator[](uint64_t index)
@@ -189,16 +294,19 @@ Property& Property::SetChild(const std::string& key)
 {
     if (Property* child = FindChild(key))
         return *child;
-    return Add(Property(key));
+    m_value = std::monostate();
+    return Append(std::string(key));
 }
 
-Property& Property::ChildForValue(const std::string& key)
+Property& Property::ChildForValue(std::string key)
 {
+    // A node holds either a value or children.
+    m_value = std::monostate();
     if (Property* child = FindChild(key)) {
         child->Clear();
         return *child;
     }
-    return Add(Property(key));
+    return Append(std::move(key));
 }
 
 Property& Property::SetChild(const std::string& key, const std::string& value)
@@ -258,31 +366,26 @@ Property& Property::Add(Property&& node)
         *existing = std::move(node);
         return *existing;
     }
-    m_children.push_back(std::make_unique<Property>(std::move(node)));
-    Property* added = m_children.back().get();
-    if (m_index) {
-        if (!added->m_name.empty())
-            m_index->emplace(added->m_name, added);
-    } else if (m_children.size() >= kIndexThreshold) {
-        RebuildIndex();
-    }
-    return *added;
+    return Append(std::move(node));
 }
 
 void Property::Clear()
 {
     m_value = std::monostate();
-    m_index.reset();
-    // Detach before destroying so that a throwing or re-entrant destructor
-    // never sees a half-cleared vector.
-    std::vector<std::unique_ptr<Property>> old = std::move(m_children);
-    m_children.clear();
+    if (m_children)
+        FreeChildren();
 }
 
 void Property::SetValue(const std::string& value)
 {
     Clear();
     m_value = value;
+}
+
+void Property::SetValue(std::string&& value)
+{
+    Clear();
+    m_value = std::move(value);
 }
 
 void Property::SetValue(const char* value)

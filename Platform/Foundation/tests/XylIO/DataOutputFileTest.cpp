@@ -147,6 +147,36 @@ TEST_F(DataOutputFile, ProcessKilledWhileWritingLeavesTheOldFile)
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(Content(path), "old content");
+
+    // The killed write left its temporary file; the next write removes it.
+    EXPECT_EQ(Entries().size(), 2u);
+    {
+        Core::IDataOutputPtr output = Core::DataOutputFile::Create(ioPath(path));
+        Write(output, "new content");
+    }
+    EXPECT_EQ(Content(path), "new content");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"crash.txt"});
+}
+
+TEST_F(DataOutputFile, OnlyAbandonedTemporaryFilesOfTheSameFileAreRemoved)
+{
+    const std::string path = Path("doc.txt");
+    Put(Path(".doc.txt.tmp-abandoned0"), "left by a killed write");
+    Put(Path(".other.txt.tmp-abandoned0"), "left by a write of another file");
+    Put(Path(".doc.txt.tmp-mine"), "named by someone else");
+    Put(Path(".doc.txt.tmp-ABANDONED0"), "named by someone else");
+    // A write under way holds its temporary file: the second write leaves it.
+    Core::IDataOutputPtr first = Core::DataOutputFile::Create(ioPath(path));
+    Write(first, "first");
+    {
+        Core::IDataOutputPtr second = Core::DataOutputFile::Create(ioPath(path));
+        Write(second, "second");
+    }
+    EXPECT_EQ(Content(path), "second");
+    EXPECT_TRUE(first->Close());
+    EXPECT_EQ(Content(path), "first");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{".doc.txt.tmp-ABANDONED0", ".doc.txt.tmp-mine",
+                                                   ".other.txt.tmp-abandoned0", "doc.txt"}));
 }
 
 TEST_F(DataOutputFile, FailedWriteLeavesTheOldFileAndCloseReportsIt)

@@ -140,6 +140,7 @@ struct MalformedRow
     const char* name;
     std::string text;
     bool wrapRoot;
+    const char* parseError = nullptr; // part of the parse error, where it matters
 };
 
 class PropertySerializerMalformed : public testing::TestWithParam<MalformedRow>
@@ -159,6 +160,9 @@ TEST_P(PropertySerializerMalformed, ThrowsJsonExceptionWithTheParseErrorAndLeave
         ASSERT_NE(error, nullptr);
         EXPECT_NE(error->find("offset"), std::string::npos) << *error;
         EXPECT_NE(std::string(e.what()).find("JSON"), std::string::npos) << e.what();
+        if (GetParam().parseError) {
+            EXPECT_NE(error->find(GetParam().parseError), std::string::npos) << *error;
+        }
     }
     EXPECT_EQ(Names(root), std::vector<std::string>{"kept"});
 }
@@ -172,7 +176,21 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedRow{"RawControlCharacter", std::string("{\"a\":\"\x01\"}"), false},
                     MalformedRow{"WrappedTwoMembers", R"({"a":{},"b":{}})", true},
                     MalformedRow{"WrappedArray", R"([1,2])", true},
-                    MalformedRow{"WrappedScalar", R"(5)", true}),
+                    MalformedRow{"WrappedScalar", R"(5)", true},
+                    // The parser stops at a NUL byte as at the end of the text.
+                    MalformedRow{"NulAfterTheDocument", std::string("{\"d\":{\"a\":1}}\0", 14), true,
+                                 "must not be followed by other values. at offset 13"},
+                    MalformedRow{"GarbageAfterANul", std::string("{\"d\":{\"a\":1}}\0{\"junk\"", 21), true,
+                                 "must not be followed by other values. at offset 13"},
+                    // Half a surrogate pair is no character, whichever half.
+                    MalformedRow{"LoneHighSurrogate", R"({"a":"\ud800"})", false,
+                                 "surrogate pair in string is invalid"},
+                    MalformedRow{"LoneLowSurrogate", R"({"a":"\udc00"})", false,
+                                 "surrogate pair in string is invalid. at offset 6"},
+                    MalformedRow{"LoneLowSurrogateInAKey", R"({"x\uDFFF":1})", false,
+                                 "surrogate pair in string is invalid. at offset 3"},
+                    MalformedRow{"LowSurrogateBeforeItsHighHalf", R"({"a":"\udc00\ud800"})", false,
+                                 "surrogate pair in string is invalid"}),
     [](const testing::TestParamInfo<MalformedRow>& info) { return info.param.name; });
 
 TEST(PropertySerializer, EveryByteValueRoundTripsInStringsAndKeys)
@@ -257,6 +275,28 @@ INSTANTIATE_TEST_SUITE_P(
         ValueRow{"NegativeRational", [](Property& p) { p.SetValue(Rational(-7, 2)); }},
         ValueRow{"WholeRational", [](Property& p) { p.SetValue(Rational(4)); }},
         ValueRow{"LowestWholeRational", [](Property& p) { p.SetValue(Rational(std::numeric_limits<int64_t>::min())); }},
+        ValueRow{"LowestNumeratorOverThree",
+                 [](Property& p) { p.SetValue(Rational(std::numeric_limits<int64_t>::min(), 3)); }},
+        ValueRow{"LargestNumeratorOverTwo",
+                 [](Property& p) { p.SetValue(Rational(std::numeric_limits<int64_t>::max(), 2)); }},
+        // A key of the tree that looks like the rational marker stays a key.
+        ValueRow{"KeyNamedLikeTheRationalMarker",
+                 [](Property& p) {
+                     Property& marker = p.SetChild("@rational");
+                     marker.Add(Property()).SetValue(1);
+                     marker.Add(Property()).SetValue(2);
+                 }},
+        ValueRow{"KeysNamedLikeTheEscapedMarker",
+                 [](Property& p) {
+                     Property& twice = p.SetChild("pair").SetChild("@@rational");
+                     twice.Add(Property()).SetValue(1);
+                     twice.Add(Property()).SetValue(2);
+                     p.SetChild("@@@rational", std::string("text"));
+                     p.SetChild("@rational", Rational(2, 3));
+                     p.SetChild("@", 1);
+                     p.SetChild("@@", 2);
+                     p.SetChild("@@rationale", 3);
+                 }},
         ValueRow{"EmptyGroup", [](Property&) {}},
         ValueRow{"NestedLists",
                  [](Property& p) {
@@ -398,6 +438,16 @@ TEST(PropertySerializer, RationalMarkerOfAnotherShapeStaysAPlainSubtree)
     EXPECT_TRUE(root["zero"].ChildExists("@rational"));
     EXPECT_EQ(root["text"]["@rational"].GetString(), "1/2");
     EXPECT_EQ(root["more"].Count(), 2u);
+}
+
+TEST(PropertySerializer, EscapesOfWholeCharactersAreRead)
+{
+    const Property root =
+        Read(R"({"pair":"\ud83d\udcf7","upper":"\uD83D\uDCF7","backslash":"\\udc00","plain":"\u00e9\n"})", false);
+    EXPECT_EQ(root["pair"].GetString(), "\xF0\x9F\x93\xB7");
+    EXPECT_EQ(root["upper"].GetString(), "\xF0\x9F\x93\xB7");
+    EXPECT_EQ(root["backslash"].GetString(), "\\udc00");
+    EXPECT_EQ(root["plain"].GetString(), "\xC3\xA9\n");
 }
 
 TEST(PropertySerializer, ByteOrderMarkIsSkipped)

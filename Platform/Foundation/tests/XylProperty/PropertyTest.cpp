@@ -159,6 +159,8 @@ class PropertyConversion : public testing::TestWithParam<ConversionRow>
 {
 };
 
+constexpr int kDeepChain = 200000;
+
 TEST_P(PropertyConversion, ReadsAsDocumented)
 {
     Property node("v");
@@ -231,6 +233,31 @@ INSTANTIATE_TEST_SUITE_P(
                       [](const Property& p) {
                           EXPECT_EQ(p.Type(), Core::PT_NONE);
                           ExpectWrongType<double>(p, Core::PT_DOUBLE);
+                      }},
+        // Far deeper than a recursion over the levels survives, also in the
+        // copy and the assignment; every tree is freed at the end of the row.
+        ConversionRow{"DeepChainIsCopiedAndFreedWithoutRecursion",
+                      [](Property& p) {
+                          Property* node = &p;
+                          for (int level = 0; level < kDeepChain; ++level)
+                              node = &node->SetChild("n");
+                          node->SetValue(7);
+                      },
+                      [](const Property& p) {
+                          Property copy(p);
+                          Property assigned("other");
+                          assigned.SetChild("old", 1);
+                          assigned = copy;
+                          for (const Property* tree : {&copy, &assigned}) {
+                              int depth = 0;
+                              const Property* node = tree;
+                              for (; node->Count() == 1; node = &(*node)[uint64_t(0)])
+                                  ++depth;
+                              EXPECT_EQ(depth, kDeepChain);
+                              EXPECT_EQ(Core::GetValue<int64_t>(*node), 7);
+                          }
+                          copy.Clear();
+                          EXPECT_EQ(copy.Count(), 0u);
                       }}),
     [](const testing::TestParamInfo<ConversionRow>& info) { return info.param.name; });
 

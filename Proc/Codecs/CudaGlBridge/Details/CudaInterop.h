@@ -1,7 +1,5 @@
 #pragma once
 
-#include "CudaGlBridgeExport.h"
-
 #include "CudaDeviceManager/ICuda.h"
 
 #include <string>
@@ -14,18 +12,18 @@ namespace Orvane::Proc::Codec {
 
 /// Throws Proc::ProcException with the message as its description and the
 /// call stack.
-[[noreturn]] CUDAGLBRIDGE_EXPORT void ThrowInteropFailure(const std::string& message);
+[[noreturn]] void ThrowInteropFailure(const std::string& message);
 
 /// Throws with the driver's text for a failed result; nothing for success.
-CUDAGLBRIDGE_EXPORT void CheckCudaResult(ICuda& cuda, Cuda::CUresult result);
+void CheckCudaResult(ICuda& cuda, Cuda::CUresult result);
 
 /// The CUDA context of a hardware frame, along FFmpeg's chain: frames context
 /// -> device context -> CUDA device context -> CUDA context. A missing frames
 /// context throws `noFramesContextMessage`; the other links throw messages of
 /// their own.
-CUDAGLBRIDGE_EXPORT Cuda::CUcontext FindCudaContext(const AVFrame& frame, const char* noFramesContextMessage);
+Cuda::CUcontext FindCudaContext(const AVFrame& frame, const char* noFramesContextMessage);
 
 /// Plane pointers and pitches of the two NV12 planes are all set.
-CUDAGLBRIDGE_EXPORT bool HasNv12Planes(const AVFrame& frame);
+bool HasNv12Planes(const AVFrame& frame);
 
 } // namespace Orvane::Proc::Codec

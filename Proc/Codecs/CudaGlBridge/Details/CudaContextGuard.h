@@ -1,7 +1,5 @@
 #pragma once
 
-#include "CudaGlBridgeExport.h"
-
 #include "CudaDeviceManager/ICuda.h"
 
 namespace Orvane::Proc::Codec {
@@ -9,7 +7,7 @@ namespace Orvane::Proc::Codec {
 /// Makes a frame's CUDA context current on this thread for a scope: pops
 /// whatever context is current (result not tested), pushes the frame's
 /// (throws on failure) and pops it again on exit.
-class CUDAGLBRIDGE_EXPORT CudaContextGuard
+class CudaContextGuard
 {
 public:
     CudaContextGuard(ICuda& cuda, Cuda::CUcontext context);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "CudaGlBridgeExport.h"
-
 #include "CudaDeviceManager/ICuda.h"
 
 namespace Orvane::Proc::Codec {
@@ -9,7 +7,7 @@ namespace Orvane::Proc::Codec {
 /// One OpenGL texture registered with CUDA and mapped on the default stream
 /// for a scope; on exit it is unmapped and unregistered. A failed mapping
 /// unregisters the texture before the failure is thrown.
-class CUDAGLBRIDGE_EXPORT MappedTexture
+class MappedTexture
 {
 public:
     /// `flags`: CU_GRAPHICS_REGISTER_FLAGS_WRITE_DISCARD when CUDA writes the
