@@ -173,26 +173,39 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Aggregate)
+            {
                 m_times[run.run_name.function_name][run.aggregate_name] = run.GetAdjustedRealTime();
+                m_cpuTimes[run.run_name.function_name][run.aggregate_name] = run.GetAdjustedCPUTime();
+            }
     }
 
+    /// Wall-clock ratios, then processor-time ratios, which hold better on a
+    /// machine busy with other work.
     void PrintRatios() const
     {
-        std::cout << "\nRatios to cv::imread of the same file (minimum, median):\n";
-        for (const auto& [name, aggregates] : m_times)
+        Print("wall-clock time", m_times);
+        Print("processor time", m_cpuTimes);
+    }
+
+private:
+    typedef std::map<std::string, std::map<std::string, double>> Times;
+
+    static void Print(const char* kind, const Times& times)
+    {
+        std::cout << "\nRatios to cv::imread of the same file in " << kind << " (minimum, median):\n";
+        for (const auto& [name, aggregates] : times)
         {
             const std::string file = name.substr(0, name.find('/'));
-            const auto reference = m_times.find(file + "/OpenCvImread");
-            if (reference == m_times.end() || !aggregates.count("min") || !aggregates.count("median"))
+            const auto reference = times.find(file + "/OpenCvImread");
+            if (reference == times.end() || !aggregates.count("min") || !aggregates.count("median"))
                 continue;
-            std::printf("  %-24s %5.2fx  %5.2fx\n", name.c_str(),
-                        aggregates.at("min") / reference->second.at("min"),
+            std::printf("  %-24s %5.2fx  %5.2fx\n", name.c_str(), aggregates.at("min") / reference->second.at("min"),
                         aggregates.at("median") / reference->second.at("median"));
         }
     }
 
-private:
-    std::map<std::string, std::map<std::string, double>> m_times;
+    Times m_times;
+    Times m_cpuTimes;
 };
 
 } // namespace
