@@ -31,7 +31,6 @@
 #include <functional>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -91,10 +90,16 @@ const std::string& File(const std::string& extension)
     return path;
 }
 
+/// The whole file in one read of its known size, as a plain caller reads it:
+/// copying byte by byte would charge the library call for the copy.
 std::vector<unsigned char> ReadBytes(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::vector<unsigned char> bytes(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+        throw std::runtime_error("Cannot read " + path);
+    return bytes;
 }
 
 const Core::RegistryCoreFactories& Factories()
