@@ -3,10 +3,10 @@
 #include "ConfBridge/IFormatCodec.h"
 #include "ConfBridge/IFormatCodecVideo.h"
 #include "ConfBridge/ImplNames.h"
+#include "DataAids/BlobFF.h"
 #include "MediaGateway/DecodeStillImage.h"
 #include "MediaGateway/PictureSizeLimit.h"
 #include "ParamCore/SettingsColorspaceConverter.h"
-#include "PlatformModules/VideoIO/MemoryBlob.h"
 #include "ProcBridge/DecoderException.h"
 #include "ProcBridge/EffectException.h"
 #include "ProcBridge/ICoreFactories.h"
@@ -231,7 +231,7 @@ boost::intrusive_ptr<IBlob> EffectVideoIOOpenCV::Encode(const boost::intrusive_p
     {
         Fail("Cannot encode the frame as " + extension + ": " + e.what());
     }
-    return MemoryBlob::Create(std::move(bytes));
+    return BlobFF::Create(std::move(bytes));
 }
 
 } // namespace Orvane::Proc

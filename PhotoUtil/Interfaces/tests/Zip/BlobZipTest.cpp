@@ -22,7 +22,7 @@
 
 using namespace Orvane;
 using namespace Orvane::PhotoUtil;
-using namespace Orvane::PhotoUtil::ZipTest;
+using namespace Orvane::Testing;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 

@@ -8,6 +8,7 @@
 #include "ParamCore/SettingsEffectPad.h"
 #include "ParamCore/SettingsEffectTranspose.h"
 #include "ParamCore/SettingsResizer.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        [] { return SettingsEffectColorFilter(SettingsEffectColorFilter::Preset(13)); }, false),
         Row<SettingsEffectColorMixBurn>("ColorMixBurn", [] { return SettingsEffectColorMixBurn(0.75); },
                                         [] { return SettingsEffectColorMixBurn(0.7501); }, false)),
-    [](const ::testing::TestParamInfo<FrameworkCase>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(FrameworkSettingsTest, ClassIdsAreDistinct)
 {

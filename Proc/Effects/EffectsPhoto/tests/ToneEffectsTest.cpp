@@ -1,9 +1,9 @@
 // The table-driven colour and tone effects, byte for byte against their
 // worked examples, through the effect factory with the modules loaded.
-#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
 #include "Proc/Effects/EffectsPhoto/Details/GradientPalette.h"
 #include "Proc/Effects/EffectsPhoto/Details/MixAlpha.h"
-#include "Proc/Effects/EffectsPhoto/tests/TestFrames.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "Proc/Settings/Tone/SettingsEffectBalanceLuma.h"
@@ -14,6 +14,7 @@
 #include "Proc/Settings/Tone/SettingsEffectWhiteBalance.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IFactoryDataVideo.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -22,15 +23,15 @@
 #include <stdexcept>
 
 using namespace Orvane;
-using Proc::Testing::ModuleTestFactories;
-using Proc::Testing::TestFrames;
+using Testing::ModuleCoreFactories;
+using Testing::TestFrames;
 typedef std::vector<std::vector<uint8_t>> Pixels;
 
 namespace {
 
-ModuleTestFactories& Factories()
+ModuleCoreFactories& Factories()
 {
-    static ModuleTestFactories factories;
+    static ModuleCoreFactories factories;
     return factories;
 }
 
@@ -166,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{200, 50, 50, 77}, {0, 0, 0, 255}, {255, 0, 0, 1}}, {{59, 59, 59, 77}, {0, 0, 0, 255}, {0, 0, 0, 1}}},
         TableRow{"ColourReductionTintsLikeTheDarkestPixel", Settings<Proc::SettingsEffectColorReduce>([](auto&) {}),
                  PIX_FMT_RGB24, {{10, 30, 20}, {255, 0, 0}}, {{10, 30, 20}, {0, 20, 10}}}),
-    [](const ::testing::TestParamInfo<TableRow>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 struct LumaRow
 {
@@ -217,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {71, 182}},
                       LumaRow{"AutoContrastOfOneLevelIsTheIdentity", Proc::SettingsEffectBalanceLuma(0, 0, 0, true),
                               {90, 90, 90}, {90, 90, 90}}),
-    [](const ::testing::TestParamInfo<LumaRow>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST(TintTemperatureTest, WarmsTheColourAndKeepsTheBrightness)
 {
@@ -297,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
         PaletteRow{"OneStopEverywhere", {{50, Proc::Color(1, 2, 3, 4)}}, 255, Proc::Color(1, 2, 3, 4)},
         PaletteRow{"BelowTheFirstStop", {{50, Proc::Color(1, 2, 3, 4)}, {60, Proc::Color(9, 9, 9)}}, 0,
                    Proc::Color(1, 2, 3, 4)}),
-    [](const ::testing::TestParamInfo<PaletteRow>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 struct MixRow
 {
@@ -318,6 +319,6 @@ TEST_P(MixAlphaTest, TheUnprocessedPhotoWeighsTheRestOfTheIntensity)
 INSTANTIATE_TEST_SUITE_P(Rows, MixAlphaTest,
                          ::testing::Values(MixRow{"Zero", 0.0, 255}, MixRow{"Half", 50.0, 127},
                                            MixRow{"AThird", 33.3, 170}, MixRow{"Full", 100.0, 0}),
-                         [](const ::testing::TestParamInfo<MixRow>& info) { return std::string(info.param.name); });
+                         Testing::RowName());
 
 } // namespace
