@@ -2,8 +2,10 @@
 #include "ParamCore/SettingsEffectFlip.h"
 #include "ParamCore/SettingsEffectImageBlender.h"
 #include "ParamCore/SettingsEffectNoiseVideo.h"
+#include "ParamCore/SettingsEffectOilPaint.h"
 #include "ParamCore/SettingsEffectPad.h"
 #include "ParamCore/SettingsEffectPosterize.h"
+#include "ParamCore/SettingsEffectSmartBlur.h"
 #include "ParamCore/SettingsEffectTranspose.h"
 #include "ParamCore/SettingsResizer.h"
 
@@ -89,6 +91,24 @@ INSTANTIATE_TEST_SUITE_P(
                                       },
                                       [] { return SettingsEffectNoiseVideo(100, SettingsEffectNoiseVideo::METHOD_GAUSSIAN); },
                                       true),
+        Row<SettingsEffectOilPaint>("OilPaint", [] { return SettingsEffectOilPaint(5); },
+                                    [] { return SettingsEffectOilPaint(6); }, false),
+        Row<SettingsEffectSmartBlur>("SmartBlur",
+                                     [] {
+                                         SettingsEffectSmartBlur s;
+                                         s.SetLumaRadius(100);
+                                         s.SetLumaBlur(50);
+                                         s.SetChromaSharpen(10);
+                                         return s;
+                                     },
+                                     [] {
+                                         SettingsEffectSmartBlur s;
+                                         s.SetLumaRadius(100);
+                                         s.SetLumaBlur(50);
+                                         s.SetChromaSharpen(11);
+                                         return s;
+                                     },
+                                     true),
         Row<SettingsEffectPad>("Pad", [] { return SettingsEffectPad(CropInfo(1, 2, 3, 4), SettingsEffectPad::Mode(2)); },
                                [] { return SettingsEffectPad(CropInfo(1, 2, 3, 4), SettingsEffectPad::Mode(1)); }, true),
         Row<SettingsEffectImageBlender>(

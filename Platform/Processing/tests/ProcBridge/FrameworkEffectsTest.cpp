@@ -140,6 +140,14 @@ INSTANTIATE_TEST_SUITE_P(
                      {{0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 10, 20, 30, 40}}},
         OneInputCase{"PadTransparentWithoutAlphaIsBlack", Make<Proc::SettingsEffectPad>(Proc::CropInfo(0, 1, 0, 0), Proc::SettingsEffectPad::MODE_TRANSPARENT),
                      PIX_FMT_RGB24, 1, {{10, 20, 30}}, PIX_FMT_RGB24, 2, {{10, 20, 30, 0, 0, 0}}},
+        // The picture continues as tiles on every side: (1, 2; 3, 4) placed
+        // one column in and one row down.
+        OneInputCase{"PadRepeatTilesThePicture", Make<Proc::SettingsEffectPad>(Proc::CropInfo(1, 2, 1, 1), Proc::SettingsEffectPad::MODE_REPEAT),
+                     PIX_FMT_GRAY8, 2, {{1, 2}, {3, 4}}, PIX_FMT_GRAY8, 5,
+                     {{4, 3, 4, 3, 4}, {2, 1, 2, 1, 2}, {4, 3, 4, 3, 4}, {2, 1, 2, 1, 2}}},
+        OneInputCase{"PadRepeatMarginsBeyondThePicture", Make<Proc::SettingsEffectPad>(Proc::CropInfo(0, 5, 0, 0), Proc::SettingsEffectPad::MODE_REPEAT),
+                     PIX_FMT_RGB24, 2, {{1, 2, 3, 4, 5, 6}}, PIX_FMT_RGB24, 7,
+                     {{1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 1, 2, 3}}},
         OneInputCase{"Crop", Make<Proc::SettingsEffectCrop>(1u, 0u, 2u, 2u), PIX_FMT_GRAY8, 3, {{1, 2, 3}, {4, 5, 6}},
                      PIX_FMT_GRAY8, 2, {{2, 3}, {5, 6}}},
         OneInputCase{"CropClippedToTheFrame", Make<Proc::SettingsEffectCrop>(2u, 1u, 5u, 5u), PIX_FMT_GRAY8, 3,
@@ -168,6 +176,19 @@ INSTANTIATE_TEST_SUITE_P(
                          s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
                      }),
                      PIX_FMT_GRAY8, 1, {{8}, {9}}, PIX_FMT_GRAY8, 2, {{8, 8}, {8, 8}, {9, 9}, {9, 9}}},
+        // A fitted side that reaches the bound is the size asked for, odd or
+        // not; the other side is made even.
+        OneInputCase{"ResizeFitKeepsAnOddBound", Resizer([](Proc::SettingsResizer& s) {
+                         s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_FIT, Conf::FrameInfo(3, 3));
+                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
+                     }),
+                     PIX_FMT_GRAY8, 6, {{1, 1, 2, 2, 3, 3}, {1, 1, 2, 2, 3, 3}, {4, 4, 5, 5, 6, 6}, {4, 4, 5, 5, 6, 6}},
+                     PIX_FMT_GRAY8, 3, {{1, 2, 3}, {4, 5, 6}}},
+        OneInputCase{"ResizeCustomSizeKeepsTheFramesAspect", Resizer([](Proc::SettingsResizer& s) {
+                         s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_SIZE, Conf::FrameInfo(4, 2, 9, 7));
+                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
+                     }),
+                     PIX_FMT_GRAY8, 2, {{10, 20}}, PIX_FMT_GRAY8, 4, {{10, 10, 20, 20}, {10, 10, 20, 20}}},
         OneInputCase{"ResizeStretchGivesUpTheProportions", Resizer([](Proc::SettingsResizer& s) {
                          s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_STRETCH, Conf::FrameInfo(4, 1));
                          s.oddHeightAllowed = true;
