@@ -44,10 +44,17 @@ const std::vector<std::pair<std::string, std::string>> BUILT_ROWS{
     {"one", "EFFECT_GRADIENT"},
     {"one", "EFFECT_GRADIENT_POSTERIZE"},
     {"one", "EFFECT_HISTOGRAM"},
+    {"one", "EFFECT_IMPLODE"},
+    {"one", "EFFECT_OIL_PAINT"},
+    {"one", "EFFECT_PIXELATE"},
     {"two", "EFFECT_REDUCE_LOCAL_LUMA"},
     {"one", "EFFECT_REPLACE_CHROMA"},
+    {"one", "EFFECT_SHAPE_MASK"},
+    {"one", "EFFECT_SKETCH"},
     {"var", "EFFECT_STITCHER"},
+    {"one", "EFFECT_TILT_SHIFT"},
     {"one", "EFFECT_TINT_TEMPERATURE"},
+    {"one", "EFFECT_VIGNETTE"},
     {"one", "EFFECT_WHITE_BALANCE_PHOTO"},
 };
 
