@@ -281,6 +281,17 @@ INSTANTIATE_TEST_SUITE_P(
                       PassRow{"JustAboveTheLimit", 2049, 2049, 1025, 1025}),
     [](const ::testing::TestParamInfo<PassRow>& info) { return std::string(info.param.name); });
 
+TEST(OilPaintTest, ThePaintingModulePaintsOverALonePixel)
+{
+    ProbeFactories factories({"EffectsGlimmoraPhoto", "EffectsGlimmoraImageMagick"});
+    boost::intrusive_ptr<Proc::IDataVideo> frame = TestFrames::Uniform(factories, PIX_FMT_RGB24, 31, 17, 60);
+    Proc::Details::PlaneTemplate<0> plane = frame->GetWritablePlane(0);
+    plane.GetOffsetPtr(15 * 3, 8)[0] = 250;
+    Create(factories, Proc::SettingsEffectOilPaint(2))->Process(frame);
+    EXPECT_EQ(frame->GetFrameInfo().width, 31u);
+    EXPECT_EQ(TestFrames::At(frame, 15, 8, 0), 60);
+}
+
 // ---------------------------------------------------------------- shape mask
 
 boost::intrusive_ptr<Proc::IDataVideo> Mask(ProbeFactories& factories, const Proc::SettingsEffectShapeMask& settings,

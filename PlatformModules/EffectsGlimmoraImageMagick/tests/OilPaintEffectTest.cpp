@@ -1,0 +1,93 @@
+// The oil paint of the ImageMagick effect module, created by class id and
+// implementation name through an effect factory over the loaded module.
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
+
+#include "MediaKinds/DataVideoFF.h"
+#include "ParamCore/SettingsEffectOilPaint.h"
+#include "Proc/Settings/Family/ImplPhotoNames.h"
+#include "ProcBridge/IDataVideo.h"
+#include "ProcBridge/IEffectFactory.h"
+#include "ProcBridge/IOneInputEffectVideo.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Orvane;
+using Proc::IDataVideo;
+typedef std::vector<std::vector<uint8_t>> Bytes;
+
+namespace {
+
+const Testing::ModuleCoreFactories& Factories()
+{
+    static const Testing::ModuleCoreFactories factories({"EffectsGlimmoraImageMagick"});
+    return factories;
+}
+
+boost::intrusive_ptr<Proc::IOneInputEffectVideo> OilPaint(int32_t radius)
+{
+    boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = Factories().GetEffectFactory()->CreateOneInputEffect(
+        Proc::SettingsEffectOilPaint::CLASS_ID, Proc::ImplPhotoNames::IMAGEMAGICK);
+    effect->SetSettings(Proc::SettingsEffectOilPaint(radius));
+    return effect;
+}
+
+boost::intrusive_ptr<IDataVideo> Frame(PixFmt format, uint32_t width, const Bytes& rows)
+{
+    boost::intrusive_ptr<IDataVideo> frame =
+        Proc::DataVideoFF::Create(format, Conf::FrameInfo(width, static_cast<uint32_t>(rows.size())));
+    const Proc::Details::PlaneTemplate<0> plane = frame->GetPlane(0);
+    for (uint32_t y = 0; y < rows.size(); ++y)
+        std::copy(rows[y].begin(), rows[y].end(), plane.GetOffsetPtr(0, y));
+    return frame;
+}
+
+uint8_t At(const boost::intrusive_ptr<const IDataVideo>& frame, uint32_t byte, uint32_t y)
+{
+    return *frame->GetPlane(0).GetOffsetPtr(byte, y);
+}
+
+TEST(OilPaintEffectTest, ALonePixelTakesTheColourAroundIt)
+{
+    Bytes rows(9, std::vector<uint8_t>(9 * 3, 50));
+    rows[4][4 * 3] = 250;
+    boost::intrusive_ptr<IDataVideo> frame = Frame(PIX_FMT_RGB24, 9, rows);
+    const boost::intrusive_ptr<IDataVideo> input = frame;
+    frame->SetTime(8);
+    OilPaint(2)->Process(frame);
+    ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_RGB24);
+    ASSERT_EQ(frame->GetFrameInfo().width, 9u);
+    EXPECT_EQ(At(frame, 4 * 3, 4), 50);
+    EXPECT_EQ(frame->GetTime(), 8);
+    EXPECT_EQ(At(input, 4 * 3, 4), 250) << "the input frame's pixels changed";
+}
+
+TEST(OilPaintEffectTest, LargeAreasKeepTheirColourAndAlphaStays)
+{
+    // Left half one colour, right half another.
+    Bytes rows(8, std::vector<uint8_t>());
+    for (std::vector<uint8_t>& row : rows) {
+        for (uint32_t x = 0; x < 16; ++x) {
+            const std::vector<uint8_t> pixel = x < 8 ? std::vector<uint8_t>{200, 10, 10, 99}
+                                                     : std::vector<uint8_t>{10, 10, 200, 99};
+            row.insert(row.end(), pixel.begin(), pixel.end());
+        }
+    }
+    boost::intrusive_ptr<IDataVideo> frame = Frame(PIX_FMT_BGRA, 16, rows);
+    OilPaint(1)->Process(frame);
+    ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_BGRA);
+    EXPECT_EQ(At(frame, 1 * 4, 3), 200);
+    EXPECT_EQ(At(frame, 14 * 4 + 2, 3), 200);
+    EXPECT_EQ(At(frame, 1 * 4 + 3, 3), 99);
+}
+
+TEST(OilPaintEffectTest, RadiusZeroLeavesTheFrame)
+{
+    boost::intrusive_ptr<IDataVideo> frame = Frame(PIX_FMT_GRAY8, 2, {{1, 2}});
+    const boost::intrusive_ptr<IDataVideo> input = frame;
+    OilPaint(0)->Process(frame);
+    EXPECT_EQ(frame, input);
+}
+
+} // namespace
