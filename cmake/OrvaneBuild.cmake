@@ -125,8 +125,17 @@ endfunction()
 
 # orvane_add_subdirectories(<folder>...): adds the listed subfolders in the
 # order given. Folders are named, never globbed, so that a new folder is a
-# visible change and the build order is the one written here.
+# visible change and the build order is the one written here. A subfolder with
+# a CMakeLists.txt that the list leaves out stops the configuration: a merge
+# that brings a folder without its line would otherwise drop it silently.
 function(orvane_add_subdirectories)
+  file(GLOB _present LIST_DIRECTORIES true RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  foreach(folder IN LISTS _present)
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt" AND NOT folder IN_LIST ARGN)
+      message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${folder} has a CMakeLists.txt but is not listed "
+                          "in orvane_add_subdirectories() of ${CMAKE_CURRENT_LIST_FILE}")
+    endif()
+  endforeach()
   foreach(folder IN LISTS ARGN)
     add_subdirectory(${folder})
   endforeach()
@@ -160,14 +169,15 @@ function(orvane_add_library target)
   endif()
 endfunction()
 
-# orvane_add_test(<target> SOURCES ... [LINK ...] [GUI] [LABELS ...])
+# orvane_add_test(<target> SOURCES ... [LINK ...] [GUI | NO_MAIN])
 # A GoogleTest program registered with CTest as one test: every case of the
 # program runs in one process, since start-up, not the cases, took most of the
 # time of one process per case. GoogleTest's output, which ctest
 # --output-on-failure shows, names each failing case with its message; the
 # last "[ RUN ]" line names a case that crashed or hung. One case alone:
 # bin/<target> --gtest_filter=<Suite.Case>. GUI links the test main that makes
-# a QApplication on the offscreen platform.
+# a QApplication on the offscreen platform; NO_MAIN links none, for programs
+# whose sources bring their own main().
 function(orvane_add_test target)
   cmake_parse_arguments(ARG "GUI;NO_MAIN" "" "SOURCES;LINK" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})

@@ -35,3 +35,24 @@ function(orvane_add_exif_jpeg output)
     COMMENT "Making ${stem}.jpg with EXIF resolution ${ARG_DENSITY}"
     VERBATIM)
 endfunction()
+
+# orvane_add_comma_locale(<folder> <found-var>)
+# Compiles the de_DE.UTF-8 locale, whose decimal separator is a comma, into
+# <folder> at build time, for tests that show numbers in text ignore the
+# process locale (they point LOCPATH at the folder). <found-var> is false where
+# the system has no localedef or no definition of the locale; the output is
+# then never made.
+function(orvane_add_comma_locale folder found)
+  find_program(ORVANE_LOCALEDEF localedef)
+  if(NOT ORVANE_LOCALEDEF OR NOT EXISTS "/usr/share/i18n/locales/de_DE")
+    set(${found} FALSE PARENT_SCOPE)
+    return()
+  endif()
+  add_custom_command(
+    OUTPUT "${folder}/de_DE.UTF-8/LC_NUMERIC"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${folder}"
+    COMMAND "${ORVANE_LOCALEDEF}" -i de_DE -f UTF-8 "${folder}/de_DE.UTF-8"
+    COMMENT "Compiling the de_DE.UTF-8 locale"
+    VERBATIM)
+  set(${found} TRUE PARENT_SCOPE)
+endfunction()

@@ -3,14 +3,11 @@
 #include "Applications/PhotoCore/CoreSettings/MaskInfo.h"
 #include "GlimmoraPhotoCoreExport.h"
 #include "PhotoUtil/Interfaces/Serialization/ISerializable.h"
+#include "ProcBridge/IDataVideo.h"
 
 #include <boost/intrusive_ptr.hpp>
 
 #include <cstdint>
-
-namespace Orvane::Proc {
-class IDataVideo;
-}
 
 namespace Orvane::PhotoCore {
 

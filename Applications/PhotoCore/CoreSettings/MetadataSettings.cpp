@@ -2,13 +2,13 @@
 
 #include "Applications/PhotoCore/CoreSettings/Details/FormatSettingsCollection.h"
 #include "Applications/PhotoCore/CoreSettings/Details/SettingsKeys.h"
+#include "Applications/PhotoCore/CoreSettings/SplitString.h"
 #include "ConfBridge/IFormatCodecVideo.h"
 #include "MetadataKit/ImageMetadata.h"
 #include "XylIO/DataInputString.h"
 #include "XylIO/DataOutputString.h"
 #include "XylProperty/Property.h"
 
-#include <boost/algorithm/string/split.hpp>
 
 namespace Orvane::PhotoCore {
 
@@ -89,8 +89,8 @@ void MetadataSettings::SetFormatCodecParameters(const boost::intrusive_ptr<const
     for (const Core::Property& parameter : codec->GetParameters()) {
         if (parameter.Type() != Core::PT_STRING)
             continue;
-        std::vector<std::string> parts;
-        boost::algorithm::split(parts, parameter.Name(), [](char c) { return c == '.'; });
+        const std::string& name = parameter.Name();
+        const std::vector<std::string> parts = SplitString(name.data(), name.data() + name.size(), ".");
         if (parts.size() == 3)
             m_metadata->SetValue(parts[0], parts[1], parts[2], parameter.GetString());
     }

@@ -10,10 +10,47 @@
 #include "Applications/PhotoCore/CoreSettings/Details/SerializeKeys.h"
 #include "Applications/PhotoCore/CoreSettings/Details/SettingsKeys.h"
 #include "Applications/PhotoCore/CoreSettings/Details/StorageKeys.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/AcidSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/AlphaExtractorSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/AutoEnhanceSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/AutoGlareRemoveSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/BalanceLumaSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/BiColorToningSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/BlackWhiteSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/BlendSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/BlurAdaptiveSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/BlurBokehSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/BlurMotionSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/BlurRadialSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/BlurSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/CharcoalSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/ColorBalanceAutoSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/ColorBalanceSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/ColorChannelMixerSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/ColorFilterSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/ColorMixBurnSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/EffectSettingsSimple.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/EmptySettings.h"
 #include "Applications/PhotoCore/CoreSettings/SerializeNames.h"
 #include "Applications/PhotoCore/CoreSettings/Settings.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/ArrowInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/BalloonInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/BorderInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/CollageInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/EllipseInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/ForegroundInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/GroupInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/LassoInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/LineInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/MarkerInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/PixmapInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/RectangleInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/ShapedArrowInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/TextInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/TranscalableImageInfo.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainter.h"
+#include "Applications/PhotoCore/Interfaces/Details/EffectSettingsRegistry.h"
 #include "Applications/PhotoCore/Interfaces/Details/PainterSettingsRegistry.h"
 #include "Applications/PhotoCore/Interfaces/Details/StatisticsWords.h"
 #include "Applications/PhotoCore/Interfaces/IEffectSettings.h"
@@ -37,7 +74,8 @@ const std::string SettingsKeys::Brush::INDEX{"brushIndex"};
 const std::string SettingsKeys::Brush::SIZE{"brushSize"};
 const std::string SettingsKeys::Brush::SMOOTH{"brushSmooth"};
 
-// 2. The keys that only one effect-settings wrapper writes, by wrapper name.
+// 2. The keys that only one effect-settings wrapper writes, by wrapper name;
+// then the wrappers' meta classes.
 const std::string EffectSettingsNames::AutoGlareRemove::FACE{"FACE"};
 const std::string EffectSettingsNames::BlurBokeh::BOKEH{"Bokeh"};
 const std::string EffectSettingsNames::ColorspaceConverter::HAS_ALPHA{"HAS_ALPHA"};
@@ -54,6 +92,7 @@ const std::string EffectSettingsNames::EffectsPackageWithBrush::MASK{"MASK"};
 const std::string EffectSettingsNames::EffectsPackageWithBrush::BLENDING_STRENGTH{"BLENDING_STRENGTH"};
 const std::string EffectSettingsNames::EffectsPackageWithBrush::SWAP_FRAMES_IF_MASK{"SWAP_FRAMES_IF_MASK"};
 const std::string EffectSettingsNames::EffectsPackageWithBrush::BACKGROUND_INDEX{"BACKGROUND_INDEX"};
+const std::string EffectSettingsNames::Empty::VALUE{"value"};
 const std::string EffectSettingsNames::EyeExtending::EYES{"EYES"};
 const std::string EffectSettingsNames::FacePackage::FACE_EFFECTS{"FACE_EFFECTS"};
 const std::string EffectSettingsNames::FacePackage::FACE{"FACE"};
@@ -90,6 +129,35 @@ const std::string EffectSettingsNames::TiltShift::SHARPEN{"SHARPEN"};
 const std::string EffectSettingsNames::Transpose::ANGLE{"effectTransposeAngle"};
 const std::string EffectSettingsNames::Vignette::COLOR{"effectVignetteColor"};
 
+namespace {
+
+// Each wrapper that reflects its parameters files its meta class, one call per
+// wrapper in alphabetical order of the wrappers' names; the first creates the
+// container. One initialiser makes the order the one written here.
+const bool s_metaClassesRegistered = [] {
+    AcidSettings::RegisterMetaClass();
+    AlphaExtractorSettings::RegisterMetaClass();
+    AutoEnhanceSettings::RegisterMetaClass();
+    BalanceLumaSettings::RegisterMetaClass();
+    BiColorToningSettings::RegisterMetaClass();
+    BlackWhiteSettings::RegisterMetaClass();
+    BlendSettings::RegisterMetaClass();
+    BlurAdaptiveSettings::RegisterMetaClass();
+    BlurBokehSettings::RegisterMetaClass();
+    BlurMotionSettings::RegisterMetaClass();
+    BlurRadialSettings::RegisterMetaClass();
+    BlurSettings::RegisterMetaClass();
+    CharcoalSettings::RegisterMetaClass();
+    ColorBalanceAutoSettings::RegisterMetaClass();
+    ColorBalanceSettings::RegisterMetaClass();
+    ColorChannelMixerSettings::RegisterMetaClass();
+    ColorFilterSettings::RegisterMetaClass();
+    ColorMixBurnSettings::RegisterMetaClass();
+    return true;
+}();
+
+} // namespace
+
 // 3. Metadata, save settings, mask info and painter settings; the border-shape
 // names; the keys of faces and crop boxes.
 const std::string SettingsKeys::Metadata::IMAGE_METADATA{"imageMetadata"};
@@ -114,9 +182,8 @@ const std::string SettingsPainter::CLASS_ID{"typePaintEmpty"};
 const std::string SettingsKeys::Painter::DRAWING_TOOL{"keySettingsPainterDrawingTool"};
 const std::string SettingsKeys::Painter::CORE_MODE{"keySettingsCoreMode"};
 const std::vector<std::pair<std::string, int>> SerializeNames::BorderShapeNames = {
-    {"Border2D", 0},     {"BorderDouble", 1}, {"BorderSimple", 2}, {"Corner", 3},
-    {"Polaroid", 4},     {"PostageStamp", 5}, {"Rect", 6},         {"RectDouble", 7},
-    {"RectDoubleCrossed", 8},
+    {"Border2D", 0}, {"BorderDouble", 1}, {"BorderSimple", 2},      {"Corner", 3}, {"Polaroid", 4}, {"PostageStamp", 5},
+    {"Rect", 6},     {"RectDouble", 7},   {"RectDoubleCrossed", 8},
 };
 const std::string EffectApplicationKeys::FaceAndCrop::CONTOUR{"CONTOUR"};
 const std::string EffectApplicationKeys::FaceAndCrop::X{"X"};
@@ -160,21 +227,26 @@ const std::string StatisticsWords::TEXT{"TEXT"};
 const std::string StatisticsWords::TRANSFORMCROP{"TRANSFORMCROP"};
 const std::string EffectSettingsNames::ClassIds::TILE_STUB{"effectSettingsTileStub"};
 const std::string EffectSettingsNames::ClassIds::CUT_STUB{"effectSettingsCutStub"};
-const std::string EffectSettingsNames::ClassIds::SIMPLE{"effectSettingsSimple"};
 const std::string EffectSettingsNames::ClassIds::FACE_PACKAGE{"SettingsEffectFacePackage"};
-const std::string EffectSettingsNames::ClassIds::MASK_BLENDER{"EffectsPackageOneInputWithBrush"};
 const std::string IPhotoCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_NONE{""};
 const std::string IPhotoCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ADJUST{"valEffectSettingsPackageNameAdjust"};
-const std::string IPhotoCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_AUTO_ENHANCE{"valEffectSettingsPackageNameAutoEnhance"};
-const std::string IPhotoCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_DEEP_ENHANCE{"valEffectSettingsPackageNameDeepEnhance"};
-const std::string IPhotoCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_WHITE_BALANCE{"valEffectSettingsPackageNameWhiteBalance"};
-const std::string IPhotoCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_DEEP_DENOISE{"valEffectSettingsPackageNameDeepDenoise"};
+const std::string IPhotoCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_AUTO_ENHANCE{
+    "valEffectSettingsPackageNameAutoEnhance"};
+const std::string IPhotoCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_DEEP_ENHANCE{
+    "valEffectSettingsPackageNameDeepEnhance"};
+const std::string IPhotoCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_WHITE_BALANCE{
+    "valEffectSettingsPackageNameWhiteBalance"};
+const std::string IPhotoCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_DEEP_DENOISE{
+    "valEffectSettingsPackageNameDeepDenoise"};
 const std::string IPhotoCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_RESET{"valEffectSettingsPackageNameReset"};
-const std::string IPhotoCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_AUTO_RESTORER{"valEffectSettingsPackageNameAutoRestorer"};
+const std::string IPhotoCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_AUTO_RESTORER{
+    "valEffectSettingsPackageNameAutoRestorer"};
 const std::string IPhotoCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_COPYPASTE{"valEffectSettingsPackageNameCopyPaste"};
 const std::string IPhotoCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_EFFECTS{"valEffectSettingsPackageNameEffects"};
-const std::string IPhotoCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_REMOVE_BACKGROUND{"valEffectSettingsPackageNameRemoveBackground"};
-const std::string IPhotoCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_AUTO_RETOUCH{"valEffectSettingsPackageNameAutoRetouch"};
+const std::string IPhotoCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_REMOVE_BACKGROUND{
+    "valEffectSettingsPackageNameRemoveBackground"};
+const std::string IPhotoCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_AUTO_RETOUCH{
+    "valEffectSettingsPackageNameAutoRetouch"};
 const std::string IPhotoCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_RETOUCH{"valEffectSettingsPackageNameRetouch"};
 const std::string IPhotoCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ROTATE{"valEffectSettingsPackageNameRotate"};
 const std::string IPhotoCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_RESIZE{"valEffectSettingsPackageNameResize"};
@@ -486,7 +558,8 @@ const std::string IStatisticsEventHandler::VAL_LAUNCH_MODE_MULTIPLE_PANEL_BUTTON
 const std::string IStatisticsEventHandler::VAL_LAUNCH_MODE_SCALE_PANEL_BUTTON{"SCALE_PANEL_BUTTON"};
 const std::string IStatisticsEventHandler::VAL_LAUNCH_MODE_TILE_BUTTON{"TILE_BUTTON"};
 const std::string IStatisticsEventHandler::VAL_LAUNCH_MODE_TILE_DOUBLE_CLICK{"DOUBLE_CLICK"};
-const std::string IStatisticsEventHandler::VAL_LAUNCH_MODE_SIDE_PANEL_ITEM_DOUBLE_CLICK{"VAL_LAUNCH_MODE_SIDE_PANEL_ITEM_DOUBLE_CLICK"};
+const std::string IStatisticsEventHandler::VAL_LAUNCH_MODE_SIDE_PANEL_ITEM_DOUBLE_CLICK{
+    "VAL_LAUNCH_MODE_SIDE_PANEL_ITEM_DOUBLE_CLICK"};
 const std::string IStatisticsEventHandler::VAL_LAUNCH_MODE_SIDE_PANEL_ITEM_LABEL_BUTTON{"SECTION_TITLE_BUTTON"};
 const std::string IStatisticsEventHandler::VAL_LAUNCH_MODE_CANCELL_ADD_ALBUM{"CANCELL_ADD_ALBUM"};
 const std::string IStatisticsEventHandler::VAL_LAUNCH_MODE_COLLAGE{StatisticsWords::COLLAGE};
@@ -541,6 +614,8 @@ const std::string SerializeNames::Keys::PROJECTION{"Projection"};
 const std::string SerializeNames::Keys::PROJECTION_FACTOR{"ProjectionFactor"};
 const std::string SerializeNames::Keys::SCALE{"Scale"};
 const std::string SerializeNames::Keys::SHEAR{"Shear"};
+const std::string SerializeNames::Keys::SUFFIX_X{"X"};
+const std::string SerializeNames::Keys::SUFFIX_Y{"Y"};
 const std::string SerializeNames::Keys::HEIGHT{"Height"};
 const std::string SerializeNames::Keys::WIDTH{"Width"};
 const std::string SerializeNames::Keys::VALUE{"Value"};
@@ -566,6 +641,9 @@ const std::string SerializeNames::Keys::OUTLINE_SIZE{"OutlineSize"};
 const std::string SerializeNames::Keys::OUTLINE_STYLE{"OutlineStyle"};
 const std::string SerializeNames::Keys::TEXT{"Text"};
 const std::string SerializeNames::Keys::TEXT_ALIGNMENT{"TextAlignment"};
+const std::string SerializeNames::Keys::TEXT_COLOR{"TextColor"};
+const std::string SerializeNames::Keys::BORDER_OPACITY{"BorderOpacity"};
+const std::string SerializeNames::Keys::BACKGROUND_OPACITY{"BackgroundOpacity"};
 const std::string SerializeNames::Keys::ADJUST_SIZE_BY_TEXT{"AdjustSizeByText"};
 const std::string SerializeNames::Keys::OPACITY{"Opacity"};
 const std::string SerializeNames::Keys::ROUNDING_RADIUS{"RoundingRadius"};
@@ -597,8 +675,30 @@ const std::string SerializeNames::Keys::COLLAGE_SHAPE{"CollageShape"};
 const std::string SerializeNames::Keys::IMAGE_CENTER_POINT{"ImageCenterPoint"};
 const std::string SerializeNames::Keys::IMAGE_INDEX{"ImageIndex"};
 const std::string SerializeNames::Keys::IMAGE_SCALE{"ImageScale"};
+const std::string SerializeNames::Keys::POINT_X{"x"};
+const std::string SerializeNames::Keys::POINT_Y{"y"};
 
 // 6. The tables.
+
+// The shape registry: a kind's type, the class id it is stored under, its
+// creator. The order is that of the clipboard's groups of pasted shapes.
+const std::vector<ShapeInfoBase::CreatorItem> ShapeInfoBase::s_creatorItems = {
+    {ShapeType::Arrow, "ArrowInfo", &ArrowInfo::Create},
+    {ShapeType::Balloon, "BalloonInfo", &BalloonInfo::Create},
+    {ShapeType::Border, "BorderInfo", &BorderInfo::Create},
+    {ShapeType::Collage, "CollageInfo", &CollageInfo::Create},
+    {ShapeType::Ellipse, "EllipseInfo", &EllipseInfo::Create},
+    {ShapeType::Foreground, "ForegroundInfo", &ForegroundInfo::Create},
+    {ShapeType::Group, "GroupInfo", &GroupInfo::Create},
+    {ShapeType::Lasso, "LassoInfo", &LassoInfo::Create},
+    {ShapeType::Line, "LineInfo", &LineInfo::Create},
+    {ShapeType::Marker, "MarkerInfo", &MarkerInfo::Create},
+    {ShapeType::Pixmap, "PixmapInfo", &PixmapInfo::Create},
+    {ShapeType::Rectangle, "RectangleInfo", &RectangleInfo::Create},
+    {ShapeType::ShapedArrow, "ShapedArrow", &ShapedArrowInfo::Create},
+    {ShapeType::Text, "TextInfo", &TextInfo::Create},
+    {ShapeType::TranscalableImage, "TranscalableImageInfo", &TranscalableImageInfo::Create},
+};
 
 namespace {
 
@@ -621,7 +721,42 @@ const std::map<unsigned char, Proc::Color> s_brushPalette = [] {
     return palette;
 }();
 
+// The effect-settings classes by class id, each with its CreateBase, in the
+// order of the system's list of effects; a repeated id keeps its first row.
+// Blend, guided filter and matting are made from parameters only and have no
+// row.
+const EffectSettingsRegistry s_effectSettingsRegistry = [] {
+    const std::vector<EffectSettingsRegistry::value_type> rows = {
+        {Proc::SettingsEffectAcid::CLASS_ID, &AcidSettings::CreateBase},
+        {Proc::SettingsEffectAlphaExtractor::CLASS_ID, &AlphaExtractorSettings::CreateBase},
+        {Proc::SettingsEffectAutoEnhance::CLASS_ID, &AutoEnhanceSettings::CreateBase},
+        {Proc::SettingsEffectAutoGlareRemove::CLASS_ID, &AutoGlareRemoveSettings::CreateBase},
+        {Proc::SettingsEffectBalanceLuma::CLASS_ID, &BalanceLumaSettings::CreateBase},
+        {Proc::SettingsEffectBiColorToning::CLASS_ID, &BiColorToningSettings::CreateBase},
+        {Proc::SettingsEffectBlackWhite::CLASS_ID, &BlackWhiteSettings::CreateBase},
+        {Proc::SettingsEffectBlurAdaptive::CLASS_ID, &BlurAdaptiveSettings::CreateBase},
+        {Proc::SettingsEffectBlurBokeh::CLASS_ID, &BlurBokehSettings::CreateBase},
+        {Proc::SettingsEffectBlurMotion::CLASS_ID, &BlurMotionSettings::CreateBase},
+        {Proc::SettingsEffectBlurRadial::CLASS_ID, &BlurRadialSettings::CreateBase},
+        {Proc::SettingsEffectBlur::CLASS_ID, &BlurSettings::CreateBase},
+        {Proc::SettingsEffectCharcoal::CLASS_ID, &CharcoalSettings::CreateBase},
+        {Proc::SettingsEffectColorBalanceAuto::CLASS_ID, &ColorBalanceAutoSettings::CreateBase},
+        {Proc::SettingsEffectColorBalance::CLASS_ID, &ColorBalanceSettings::CreateBase},
+        {Proc::SettingsEffectColorChannelMixer::CLASS_ID, &ColorChannelMixerSettings::CreateBase},
+        {Proc::SettingsEffectColorFilter::CLASS_ID, &ColorFilterSettings::CreateBase},
+        {Proc::SettingsEffectColorMixBurn::CLASS_ID, &ColorMixBurnSettings::CreateBase},
+        {Proc::SettingsEffectEmpty::CLASS_ID, &EmptySettings::CreateBase},
+        {EffectSettingsSimple::CLASS_ID, &EffectSettingsSimple::CreateBase},
+    };
+    return EffectSettingsRegistry(rows.begin(), rows.end());
+}();
+
 } // namespace
+
+const EffectSettingsRegistry& GetEffectSettingsRegistry()
+{
+    return s_effectSettingsRegistry;
+}
 
 const PainterSettingsRegistry& GetPainterSettingsRegistry()
 {

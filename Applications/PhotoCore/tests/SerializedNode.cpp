@@ -12,4 +12,13 @@ std::vector<std::string> ChildNames(const Core::Property& node)
     return names;
 }
 
+Core::Property WithoutChild(const Core::Property& node, const std::string& key)
+{
+    Core::Property copy(node.Name());
+    for (const Core::Property& child : node)
+        if (child.Name() != key)
+            copy.Add(Core::Property(child));
+    return copy;
+}
+
 } // namespace Orvane::PhotoCore::Testing

@@ -9,10 +9,7 @@ struct ClassIds
 {
     static const std::string TILE_STUB;
     static const std::string CUT_STUB;
-    static const std::string SIMPLE;
     static const std::string FACE_PACKAGE;
-    /// "EffectsPackageOneInputWithBrush", not the class's name.
-    static const std::string MASK_BLENDER;
 };
 
 // The keys that only one effect-settings wrapper writes, one group per
@@ -48,6 +45,11 @@ struct EffectsPackageWithBrush
     static const std::string BLENDING_STRENGTH;
     static const std::string SWAP_FRAMES_IF_MASK;
     static const std::string BACKGROUND_INDEX;
+};
+
+struct Empty
+{
+    static const std::string VALUE;
 };
 
 struct EyeExtending

@@ -33,6 +33,9 @@ struct Keys
     static const std::string PROJECTION_FACTOR;
     static const std::string SCALE;
     static const std::string SHEAR;
+    // The components of scale, shear and projection: the pair's key + "X", + "Y".
+    static const std::string SUFFIX_X;
+    static const std::string SUFFIX_Y;
     // Sizes.
     static const std::string HEIGHT;
     static const std::string WIDTH;
@@ -64,6 +67,10 @@ struct Keys
     static const std::string OUTLINE_STYLE;
     static const std::string TEXT;
     static const std::string TEXT_ALIGNMENT;
+    // Written by older versions only: read, never written.
+    static const std::string TEXT_COLOR;
+    static const std::string BORDER_OPACITY;
+    static const std::string BACKGROUND_OPACITY;
     // Balloons.
     static const std::string ADJUST_SIZE_BY_TEXT;
     // Pixmaps.
@@ -103,6 +110,9 @@ struct Keys
     static const std::string IMAGE_CENTER_POINT;
     static const std::string IMAGE_INDEX;
     static const std::string IMAGE_SCALE;
+    // The coordinates inside "ImageCenterPoint".
+    static const std::string POINT_X;
+    static const std::string POINT_Y;
 };
 
 /// The border shapes by the name written under "BorderShape" and their

@@ -1,4 +1,7 @@
 #include "ParamCore/SettingsColorspaceConverter.h"
+#include "ParamCore/SettingsEffectColorChannelMixer.h"
+#include "ParamCore/SettingsEffectColorFilter.h"
+#include "ParamCore/SettingsEffectColorMixBurn.h"
 #include "ParamCore/SettingsEffectFlip.h"
 #include "ParamCore/SettingsEffectImageBlender.h"
 #include "ParamCore/SettingsEffectNoiseVideo.h"
@@ -154,7 +157,24 @@ INSTANTIATE_TEST_SUITE_P(
                                          s.SetSeed(2);
                                          return s;
                                      },
-                                     false)),
+                                     false),
+        Row<SettingsEffectColorChannelMixer>("ColorChannelMixer",
+                                             [] {
+                                                 SettingsEffectColorChannelMixer s;
+                                                 s.SetGB(0.25);
+                                                 return s;
+                                             },
+                                             [] {
+                                                 SettingsEffectColorChannelMixer s;
+                                                 s.SetGB(0.25);
+                                                 s.SetAR(-0.5);
+                                                 return s;
+                                             },
+                                             false),
+        Row<SettingsEffectColorFilter>("ColorFilter", [] { return SettingsEffectColorFilter(SettingsEffectColorFilter::Preset(12)); },
+                                       [] { return SettingsEffectColorFilter(SettingsEffectColorFilter::Preset(13)); }, false),
+        Row<SettingsEffectColorMixBurn>("ColorMixBurn", [] { return SettingsEffectColorMixBurn(0.75); },
+                                        [] { return SettingsEffectColorMixBurn(0.7501); }, false)),
     [](const ::testing::TestParamInfo<FrameworkCase>& info) { return info.param.name; });
 
 TEST(FrameworkSettingsTest, ClassIdsAreDistinct)
@@ -162,7 +182,10 @@ TEST(FrameworkSettingsTest, ClassIdsAreDistinct)
     const std::string* ids[] = {&SettingsEffectFlip::CLASS_ID,         &SettingsEffectTranspose::CLASS_ID,
                                 &SettingsEffectNoiseVideo::CLASS_ID,   &SettingsEffectPad::CLASS_ID,
                                 &SettingsEffectImageBlender::CLASS_ID, &SettingsColorspaceConverter::CLASS_ID,
-                                &SettingsResizer::CLASS_ID,            &SettingsEffectPosterize::CLASS_ID};
+                                &SettingsResizer::CLASS_ID,            &SettingsEffectPosterize::CLASS_ID,
+                                &SettingsEffectColorChannelMixer::CLASS_ID, &SettingsEffectColorFilter::CLASS_ID,
+                                &SettingsEffectColorMixBurn::CLASS_ID,  &SettingsEffectOilPaint::CLASS_ID,
+                                &SettingsEffectSmartBlur::CLASS_ID};
     for (const std::string* a : ids) {
         EXPECT_FALSE(a->empty());
         for (const std::string* b : ids) {
@@ -220,6 +243,25 @@ TEST(FrameworkSettingsTest, ConverterAppendsFormatsAndKeepsPadColour)
     EXPECT_EQ(c.padColor, (std::array<uint8_t, 3>{9, 8, 7}));
     EXPECT_FALSE(c.hasAlpha);
     EXPECT_TRUE(SettingsColorspaceConverter(PIX_FMT_GRAY8, true).hasAlpha);
+}
+
+// The mixer starts as the identity and compares its sixteen weights within
+// 1e-5, both ends included.
+TEST(FrameworkSettingsTest, ChannelMixerStartsAsTheIdentity)
+{
+    const SettingsEffectColorChannelMixer mixer;
+    EXPECT_EQ(mixer.GetRR(), 1.0);
+    EXPECT_EQ(mixer.GetGG(), 1.0);
+    EXPECT_EQ(mixer.GetBB(), 1.0);
+    EXPECT_EQ(mixer.GetAA(), 1.0);
+    EXPECT_EQ(mixer.GetRG() + mixer.GetRB() + mixer.GetRA() + mixer.GetGR() + mixer.GetGB() + mixer.GetGA()
+                  + mixer.GetBR() + mixer.GetBG() + mixer.GetBA() + mixer.GetAR() + mixer.GetAG() + mixer.GetAB(),
+              0.0);
+    SettingsEffectColorChannelMixer near;
+    near.SetBA(0.00001);
+    EXPECT_EQ(near, mixer);
+    near.SetBA(0.0000101);
+    EXPECT_NE(near, mixer);
 }
 
 TEST(FrameInfoTest, AspectIsReducedAndAllFourCompare)

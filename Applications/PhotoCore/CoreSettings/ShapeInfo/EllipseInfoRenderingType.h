@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/RenderingTypeBaseToolIdRemovable.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/RenderingTypeLineBase.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/RenderingTypeRectangleBase.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/ShapeType.h"
+#include "GlimmoraPhotoCoreExport.h"
+
+namespace Orvane::PhotoCore::EllipseInfoDetails {
+
+/// An ellipse: a stroke and the box it fills, Width and Height as fractions of
+/// the image (a quarter each by default). Stored after the common rendering keys
+/// as "Thickness", "OutlineThickness", "Style", "Width" and "Height", always.
+class GLIMMORAPHOTOCORE_EXPORT RenderingType : public RenderingTypeBaseToolIdRemovable,
+                                               public LineInfoBaseDetails::RenderingTypeLineBase,
+                                               public RectangleInfoDetailsBase::RenderingTypeRectangleBase
+{
+public:
+    static constexpr ShapeType SHAPE_TYPE = ShapeType::Ellipse;
+
+    RenderingType();
+    RenderingType(const RenderingType& other);
+    RenderingType(RenderingType&& other) noexcept;
+    RenderingType& operator=(const RenderingType& other);
+    RenderingType& operator=(RenderingType&& other) noexcept;
+    ~RenderingType() override;
+
+    /// The common rendering fields, the stroke, sizes within 0.00001.
+    bool operator==(const RenderingType& other) const;
+
+    /// The box keeps its size in pixels on the turned image.
+    void Transpose(const Conf::FrameInfo& frame, const Proc::SettingsEffectTranspose& transpose) override;
+    /// The box keeps its proportions on the stretched image; the position's
+    /// angle and the thickness follow.
+    void Resize(const Conf::FrameInfo& oldFrame, const Conf::FrameInfo& newFrame, PositionType& position) override;
+    void Crop(const Conf::FrameInfo& frame, const ROI& roi) override;
+
+    void Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer) const override;
+    void Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer) override;
+};
+
+} // namespace Orvane::PhotoCore::EllipseInfoDetails
