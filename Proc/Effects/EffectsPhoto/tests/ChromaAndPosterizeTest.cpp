@@ -17,7 +17,7 @@
 using namespace Orvane;
 using Proc::Testing::ModuleTestFactories;
 using Proc::Testing::TestFrames;
-typedef std::vector<std::vector<uint8_t>> Pixels;
+typedef TestFrames::Pixels Pixels;
 
 namespace {
 
@@ -33,24 +33,6 @@ boost::intrusive_ptr<Proc::IOneInputEffectVideo> Create(const Proc::Settings& se
         Factories().GetEffectFactory()->CreateOneInputEffect(settings.GetClassId(), Proc::ImplNames::DEFAULT);
     effect->SetSettings(settings);
     return effect;
-}
-
-boost::intrusive_ptr<Proc::IDataVideo> Row(PixFmt format, const Pixels& pixels)
-{
-    return TestFrames::Make(Factories(), format, static_cast<uint32_t>(pixels.size()), 1,
-                            [&pixels](uint32_t x, uint32_t, uint32_t c) { return pixels[x][c]; });
-}
-
-Pixels Read(const boost::intrusive_ptr<const Proc::IDataVideo>& frame)
-{
-    Pixels pixels;
-    const uint32_t size = TestFrames::BytesPerPixel(frame->GetPixFmt());
-    for (uint32_t x = 0; x < frame->GetFrameInfo().width; ++x) {
-        pixels.emplace_back();
-        for (uint32_t c = 0; c < size; ++c)
-            pixels.back().push_back(TestFrames::At(frame, x, 0, c));
-    }
-    return pixels;
 }
 
 struct SegmentRow
@@ -89,19 +71,21 @@ Proc::SettingsEffectReplaceChroma Replace(Proc::Color replacement, Proc::Color b
 
 TEST(ReplaceChromaTest, TheWholeFrameTakesTheReplacementColour)
 {
-    boost::intrusive_ptr<Proc::IDataVideo> frame = Row(PIX_FMT_RGB24, {{10, 20, 30}, {200, 100, 0}});
+    boost::intrusive_ptr<Proc::IDataVideo> frame =
+        TestFrames::Row(Factories(), PIX_FMT_RGB24, {{10, 20, 30}, {200, 100, 0}});
     Create(Replace(Proc::Color(200, 50, 10), Proc::Color::Black(), false, false))->Process(frame);
     EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_RGB24);
-    EXPECT_EQ(Read(frame), (Pixels{{200, 50, 10}, {200, 50, 10}}));
+    EXPECT_EQ(TestFrames::Read(frame), (Pixels{{200, 50, 10}, {200, 50, 10}}));
 }
 
 TEST(ReplaceChromaTest, KeepingTheLumaKeepsEachPixelsBrightness)
 {
-    boost::intrusive_ptr<Proc::IDataVideo> frame = Row(PIX_FMT_RGB24, {{30, 30, 30}, {220, 220, 220}});
+    boost::intrusive_ptr<Proc::IDataVideo> frame =
+        TestFrames::Row(Factories(), PIX_FMT_RGB24, {{30, 30, 30}, {220, 220, 220}});
     Create(Replace(Proc::Color(200, 50, 10), Proc::Color::Black(), false, true))->Process(frame);
     // Near the photo's own brightness: the colour is clipped to the RGB cube
     // where the luma asks more of it than it has.
-    const Pixels out = Read(frame);
+    const Pixels out = TestFrames::Read(frame);
     EXPECT_LT(Proc::Color(out[0][0], out[0][1], out[0][2]).y(), 60);
     EXPECT_GT(Proc::Color(out[1][0], out[1][1], out[1][2]).y(), 180);
     EXPECT_GT(out[1][0], out[1][2]); // reddish
@@ -110,9 +94,10 @@ TEST(ReplaceChromaTest, KeepingTheLumaKeepsEachPixelsBrightness)
 TEST(ReplaceChromaTest, NearTheBaseColourThePixelsTakeTheReplacementAndFarOnesKeepTheirs)
 {
     // Defaults: thresholds 0 and 1, levels 0 and 255, strength 255.
-    boost::intrusive_ptr<Proc::IDataVideo> frame = Row(PIX_FMT_RGB24, {{0, 0, 0}, {255, 255, 255}});
+    boost::intrusive_ptr<Proc::IDataVideo> frame =
+        TestFrames::Row(Factories(), PIX_FMT_RGB24, {{0, 0, 0}, {255, 255, 255}});
     Create(Replace(Proc::Color(200, 50, 10), Proc::Color::Black(), true, false))->Process(frame);
-    EXPECT_EQ(Read(frame), (Pixels{{200, 50, 10}, {255, 255, 255}}));
+    EXPECT_EQ(TestFrames::Read(frame), (Pixels{{200, 50, 10}, {255, 255, 255}}));
 }
 
 TEST(ReplaceChromaTest, ThresholdsOfOneSimilarityLeaveThePhoto)
@@ -120,10 +105,11 @@ TEST(ReplaceChromaTest, ThresholdsOfOneSimilarityLeaveThePhoto)
     Proc::SettingsEffectReplaceChroma settings = Replace(Proc::Color(200, 50, 10), Proc::Color::Black(), true, false);
     settings.SetMaxThreshold(0.4);
     settings.SetMinThreshold(0.4);
-    const boost::intrusive_ptr<Proc::IDataVideo> photo = Row(PIX_FMT_RGB24, {{0, 0, 0}, {90, 90, 90}});
+    const boost::intrusive_ptr<Proc::IDataVideo> photo =
+        TestFrames::Row(Factories(), PIX_FMT_RGB24, {{0, 0, 0}, {90, 90, 90}});
     boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
     Create(settings)->Process(frame);
-    EXPECT_EQ(Read(frame), (Pixels{{0, 0, 0}, {90, 90, 90}}));
+    EXPECT_EQ(TestFrames::Read(frame), (Pixels{{0, 0, 0}, {90, 90, 90}}));
 }
 
 TEST(ReplaceChromaTest, NoStrengthLeavesThePhotoInBothModes)
@@ -132,7 +118,7 @@ TEST(ReplaceChromaTest, NoStrengthLeavesThePhotoInBothModes)
         Proc::SettingsEffectReplaceChroma settings =
             Replace(Proc::Color(200, 50, 10), Proc::Color::Black(), useBase, false);
         settings.SetStrength(0);
-        const boost::intrusive_ptr<Proc::IDataVideo> photo = Row(PIX_FMT_RGB24, {{1, 2, 3}});
+        const boost::intrusive_ptr<Proc::IDataVideo> photo = TestFrames::Row(Factories(), PIX_FMT_RGB24, {{1, 2, 3}});
         boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
         Create(settings)->Process(frame);
         EXPECT_EQ(frame, photo);
@@ -146,14 +132,15 @@ TEST(ReplaceChromaTest, CorrectingTheLumaAtABasePointOutsideThePhotoLeavesTheRes
     Proc::SettingsEffectReplaceChroma outside = settings;
     outside.SetBasePointX(-3);
     outside.SetBasePointY(40);
-    boost::intrusive_ptr<Proc::IDataVideo> corrected = Row(PIX_FMT_BGRA, {{0, 0, 0, 255}, {90, 90, 90, 255}});
+    boost::intrusive_ptr<Proc::IDataVideo> corrected =
+        TestFrames::Row(Factories(), PIX_FMT_BGRA, {{0, 0, 0, 255}, {90, 90, 90, 255}});
     boost::intrusive_ptr<Proc::IDataVideo> uncorrected = corrected->Copy(Proc::IDataVideo::COPY_MODE_DEEP);
     Create(outside)->Process(uncorrected);
     EXPECT_EQ(uncorrected->GetPixFmt(), PIX_FMT_BGRA);
     settings.SetCorrectLuma(false);
     boost::intrusive_ptr<Proc::IDataVideo> plain = corrected->Copy(Proc::IDataVideo::COPY_MODE_DEEP);
     Create(settings)->Process(plain);
-    EXPECT_EQ(Read(uncorrected), Read(plain));
+    EXPECT_EQ(TestFrames::Read(uncorrected), TestFrames::Read(plain));
     // A base point inside: its colour is measured, in whatever order its bytes lie.
     Create(Replace(Proc::Color(200, 50, 10), Proc::Color::Black(), true, true))->Process(corrected);
     EXPECT_EQ(corrected->GetPixFmt(), PIX_FMT_BGRA);

@@ -78,6 +78,36 @@ TEST(DirectionalAreaDeformationTest, StrokesAddUpFromTheFirstFramesCopy)
     EXPECT_EQ(TestFrames::At(frame, 22, 10, 0), 255);
 }
 
+TEST(DirectionalAreaDeformationTest, TheFirstStrokeWithStrengthTakesTheCopyThatLaterFramesOfItsSizeShow)
+{
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = Deformation();
+    // No strength: nothing is drawn and no copy is taken of this frame.
+    const boost::intrusive_ptr<Proc::IDataVideo> grey = TestFrames::Uniform(Factories(), PIX_FMT_RGB24, 40, 20, 90);
+    boost::intrusive_ptr<Proc::IDataVideo> frame = grey;
+    effect->SetSettings(Stroke(15, 10, 25, 10, 10, 0.0));
+    effect->Process(frame);
+    EXPECT_EQ(TestFrames::At(frame, 20, 10, 0), 90);
+
+    frame = TestFrames::Make(Factories(), PIX_FMT_RGB24, 40, 20, &Step);
+    effect->SetSettings(Stroke(15, 10, 25, 10, 10, 50.0));
+    effect->Process(frame);
+    EXPECT_EQ(TestFrames::At(frame, 20, 10, 0), 0);
+
+    // One object serves one picture: another frame of the same size is
+    // drawn under the brush from the first picture's copy (the same push
+    // again keeps its length).
+    frame = TestFrames::Uniform(Factories(), PIX_FMT_RGB24, 40, 20, 90);
+    effect->Process(frame);
+    EXPECT_EQ(TestFrames::At(frame, 20, 10, 0), 0);
+    EXPECT_EQ(TestFrames::At(frame, 21, 10, 0), 255);
+    EXPECT_EQ(TestFrames::At(frame, 20, 2, 0), 90); // outside the brush
+
+    // A frame of another size starts over from its own picture.
+    frame = TestFrames::Uniform(Factories(), PIX_FMT_RGB24, 41, 20, 90);
+    effect->Process(frame);
+    EXPECT_EQ(TestFrames::At(frame, 21, 10, 0), 90);
+}
+
 TEST(DirectionalAreaDeformationTest, AStrokeWhoseStartIsItsEndChangesNothing)
 {
     const boost::intrusive_ptr<Proc::IDataVideo> photo =

@@ -16,7 +16,7 @@
 using namespace Orvane;
 using Proc::Testing::ModuleTestFactories;
 using Proc::Testing::TestFrames;
-typedef std::vector<std::vector<uint8_t>> Pixels;
+typedef TestFrames::Pixels Pixels;
 
 namespace {
 
@@ -24,25 +24,6 @@ ModuleTestFactories& Factories()
 {
     static ModuleTestFactories factories;
     return factories;
-}
-
-boost::intrusive_ptr<Proc::IDataVideo> Row(PixFmt format, const Pixels& pixels)
-{
-    return TestFrames::Make(Factories(), format, static_cast<uint32_t>(pixels.size()), 1,
-                            [&pixels](uint32_t x, uint32_t, uint32_t c) { return pixels[x][c]; });
-}
-
-Pixels Read(const boost::intrusive_ptr<const Proc::IDataVideo>& frame)
-{
-    Pixels pixels;
-    const uint32_t size = TestFrames::BytesPerPixel(frame->GetPixFmt());
-    for (uint32_t y = 0; y < frame->GetFrameInfo().height; ++y)
-        for (uint32_t x = 0; x < frame->GetFrameInfo().width; ++x) {
-            pixels.emplace_back();
-            for (uint32_t c = 0; c < size; ++c)
-                pixels.back().push_back(TestFrames::At(frame, x, y, c));
-        }
-    return pixels;
 }
 
 /// An index picture of one row.
@@ -87,11 +68,11 @@ class BlendPaletteTest : public ::testing::TestWithParam<PaletteRow>
 TEST_P(BlendPaletteTest, PaintsTheIndexedColoursOverThePhotoInPlace)
 {
     const PaletteRow& row = GetParam();
-    boost::intrusive_ptr<Proc::IDataVideo> frame = Row(row.format, row.photo);
+    boost::intrusive_ptr<Proc::IDataVideo> frame = TestFrames::Row(Factories(), row.format, row.photo);
     const boost::intrusive_ptr<Proc::IDataVideo> input = frame;
     BlendPalette(row.settings)->Process(frame, Indices(row.keys));
     EXPECT_EQ(frame, input);
-    EXPECT_EQ(Read(frame), row.expected);
+    EXPECT_EQ(TestFrames::Read(frame), row.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,17 +137,18 @@ TEST(BlendPaletteTest, SettingsWithoutAPaletteOnlyMoveTheOverlay)
     move.SetPositionX(1);
     move.SetAlpha(255);
     effect->SetSettings(move);
-    boost::intrusive_ptr<Proc::IDataVideo> frame = Row(PIX_FMT_RGB24, {{100, 100, 100}, {100, 100, 100}});
+    boost::intrusive_ptr<Proc::IDataVideo> frame =
+        TestFrames::Row(Factories(), PIX_FMT_RGB24, {{100, 100, 100}, {100, 100, 100}});
     effect->Process(frame, Indices({5}));
     // The palette and the alpha of before, at the new place.
-    EXPECT_EQ(Read(frame), (Pixels{{100, 100, 100}, {177, 49, 49}}));
+    EXPECT_EQ(TestFrames::Read(frame), (Pixels{{100, 100, 100}, {177, 49, 49}}));
 
     // A new palette replaces the colours.
     Proc::SettingsEffectBlendPalette green(Proc::SettingsEffectBlendPalette::Palette{{5, Proc::Color(0, 255, 0, 255)}});
     effect->SetSettings(green);
-    frame = Row(PIX_FMT_RGB24, {{100, 100, 100}});
+    frame = TestFrames::Row(Factories(), PIX_FMT_RGB24, {{100, 100, 100}});
     effect->Process(frame, Indices({5}));
-    EXPECT_EQ(Read(frame), (Pixels{{0, 255, 0}}));
+    EXPECT_EQ(TestFrames::Read(frame), (Pixels{{0, 255, 0}}));
 }
 
 Proc::SettingsEffectColoredGlass Glass(Proc::Color colour, int32_t opacity)
@@ -193,15 +175,15 @@ class ColoredGlassTest : public ::testing::TestWithParam<GlassRow>
 TEST_P(ColoredGlassTest, MixesEveryByteWithTheColour)
 {
     const GlassRow& row = GetParam();
-    const boost::intrusive_ptr<Proc::IDataVideo> input = Row(row.format, row.photo);
+    const boost::intrusive_ptr<Proc::IDataVideo> input = TestFrames::Row(Factories(), row.format, row.photo);
     boost::intrusive_ptr<Proc::IDataVideo> frame = input;
     boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = Factories().GetEffectFactory()->CreateOneInputEffect(
         Proc::SettingsEffectColoredGlass::CLASS_ID, Proc::ImplNames::DEFAULT);
     effect->SetSettings(row.settings);
     effect->Process(frame);
     EXPECT_EQ(frame->GetPixFmt(), row.format);
-    EXPECT_EQ(Read(frame), row.expected);
-    EXPECT_EQ(Read(input), row.photo);
+    EXPECT_EQ(TestFrames::Read(frame), row.expected);
+    EXPECT_EQ(TestFrames::Read(input), row.photo);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -242,7 +224,7 @@ TEST(ColoredGlassTest, APlanarPhotoComesBackInTheFormatItWasWorkedIn)
     effect->SetSettings(Glass(Proc::Color(200, 30, 7), 100));
     effect->Process(frame);
     EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_RGB24);
-    EXPECT_EQ(Read(frame), Pixels(8, std::vector<uint8_t>{200, 30, 7}));
+    EXPECT_EQ(TestFrames::Read(frame), Pixels(8, std::vector<uint8_t>{200, 30, 7}));
 }
 
 } // namespace

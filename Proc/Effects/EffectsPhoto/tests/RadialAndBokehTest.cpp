@@ -93,6 +93,41 @@ TEST(BlurRadialTest, AnOddSizedPhotoComesBackAtItsSizeAndFormat)
     }
 }
 
+TEST(BlurRadialTest, OneObjectFollowsThePhotoSizeFromFrameToFrame)
+{
+    // The scalers are set up for the first size; a stale set-up would bring
+    // the second photo back at the first one's size.
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
+        Create(Radial(Proc::SettingsEffectBlurRadial::Zoom, 0.3));
+    for (const auto& size : {std::pair<uint32_t, uint32_t>{700, 20}, {97, 131}, {700, 20}}) {
+        boost::intrusive_ptr<Proc::IDataVideo> frame =
+            TestFrames::Make(Factories(), PIX_FMT_RGB24, size.first, size.second, &Ramp);
+        effect->Process(frame);
+        EXPECT_EQ(frame->GetFrameInfo().width, size.first);
+        EXPECT_EQ(frame->GetFrameInfo().height, size.second);
+    }
+}
+
+TEST(BlurRadialTest, TheTraceModeTurnsAsTheZoomWithAnAngleAndWithoutStepsIsEmpty)
+{
+    const boost::intrusive_ptr<Proc::IDataVideo> photo = TestFrames::Make(Factories(), PIX_FMT_RGB24, 96, 64, &Ramp);
+    Proc::SettingsEffectBlurRadial trace = Radial(Proc::SettingsEffectBlurRadial::Trace, 0.4, 45.0);
+    EXPECT_TRUE(trace.IsEmpty());
+    boost::intrusive_ptr<Proc::IDataVideo> untouched = photo;
+    Create(trace)->Process(untouched);
+    EXPECT_EQ(untouched, photo);
+
+    // The steps only make the settings non-empty; the blur is the turning
+    // zoom of the held strength, angle and centre.
+    trace.AddStep({3, 4});
+    boost::intrusive_ptr<Proc::IDataVideo> traced = photo;
+    boost::intrusive_ptr<Proc::IDataVideo> turned = photo;
+    Create(trace)->Process(traced);
+    Create(Radial(Proc::SettingsEffectBlurRadial::Zoom, 0.4, 45.0))->Process(turned);
+    EXPECT_FALSE(TestFrames::SamePicture(traced, photo));
+    EXPECT_TRUE(TestFrames::SamePicture(traced, turned));
+}
+
 TEST(BlurRadialTest, AnUnknownModeIsRefused)
 {
     const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
@@ -152,6 +187,18 @@ TEST(BlurBokehTest, AnOddSizedPhotoComesBackAtExactlyItsSize)
     EXPECT_FALSE(TestFrames::SamePicture(frame, photo));
     // The photo's own frame carries no planes of the blur's.
     EXPECT_EQ(photo->GetPlanesCount(), 1u);
+}
+
+TEST(BlurBokehTest, OneObjectFollowsThePhotoSizeFromFrameToFrame)
+{
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = Create(Bokeh("circle", 0.05, 1.0));
+    for (const auto& size : {std::pair<uint32_t, uint32_t>{130, 98}, {65, 49}, {130, 98}}) {
+        boost::intrusive_ptr<Proc::IDataVideo> frame =
+            TestFrames::Make(Factories(), PIX_FMT_RGB24, size.first, size.second, &Spots);
+        effect->Process(frame);
+        EXPECT_EQ(frame->GetFrameInfo().width, size.first);
+        EXPECT_EQ(frame->GetFrameInfo().height, size.second);
+    }
 }
 
 TEST(BlurBokehTest, AKernelAsLargeAsTheWorkingCopyFailsWithTheBadParametersCode)

@@ -30,6 +30,26 @@ boost::intrusive_ptr<IDataVideo> TestFrames::Uniform(const ICoreFactories& facto
     return Make(factories, format, width, height, [value](uint32_t, uint32_t, uint32_t) { return value; });
 }
 
+boost::intrusive_ptr<IDataVideo> TestFrames::Row(const ICoreFactories& factories, PixFmt format,
+                                                 const Pixels& pixels)
+{
+    return Make(factories, format, static_cast<uint32_t>(pixels.size()), 1,
+                [&pixels](uint32_t x, uint32_t, uint32_t c) { return pixels[x][c]; });
+}
+
+TestFrames::Pixels TestFrames::Read(const boost::intrusive_ptr<const IDataVideo>& frame)
+{
+    Pixels pixels;
+    const uint32_t size = BytesPerPixel(frame->GetPixFmt());
+    for (uint32_t y = 0; y < frame->GetFrameInfo().height; ++y)
+        for (uint32_t x = 0; x < frame->GetFrameInfo().width; ++x) {
+            pixels.emplace_back();
+            for (uint32_t c = 0; c < size; ++c)
+                pixels.back().push_back(At(frame, x, y, c));
+        }
+    return pixels;
+}
+
 uint8_t TestFrames::Pattern(uint32_t x, uint32_t y, uint32_t c)
 {
     return static_cast<uint8_t>(x * 7 + y * 13 + c * 61 + (x * y) % 17);
