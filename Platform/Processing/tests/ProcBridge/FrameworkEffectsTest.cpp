@@ -348,6 +348,55 @@ TEST(FrameworkEffectsTest, BlenderUsesAnAttachedWeightPlane)
     EXPECT_EQ(Rows(frame), (Bytes{{200, 0}}));
 }
 
+struct WeightedBlendRow
+{
+    const char* name;
+    PixFmt firstFormat;
+    std::vector<uint8_t> first;
+    PixFmt secondFormat;
+    std::vector<uint8_t> second;
+    std::vector<uint8_t> expected;
+};
+
+void PrintTo(const WeightedBlendRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class WeightedBlendTest : public ::testing::TestWithParam<WeightedBlendRow>
+{
+};
+
+// Three pixels weighed 0, 128 and 255: kept, blended half way, replaced.
+TEST_P(WeightedBlendTest, TheWeightsBlendEachPixelInItsOwnLayout)
+{
+    const WeightedBlendRow& row = GetParam();
+    const boost::intrusive_ptr<Proc::ITwoInputEffectVideo> blender =
+        Effects()->CreateTwoInputEffect(Proc::SettingsEffectImageBlender::CLASS_ID, Proc::ImplNames::DEFAULT);
+    blender->SetSettings(Blend(255, 0, 0, Blend::BLEND_ALPHA_CHANNEL));
+    boost::intrusive_ptr<IDataVideo> frame = MakeFrame(row.firstFormat, 3, {row.first});
+    boost::intrusive_ptr<IDataVideo> second = MakeFrame(row.secondFormat, 3, {row.second});
+    const uint8_t weights[3] = {0, 128, 255};
+    second->SetPlane(1, Proc::Details::PlaneTemplate<1>(weights, 3, 3, 1));
+    blender->Process(frame, second);
+    EXPECT_EQ(Rows(frame), (Bytes{row.expected}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, WeightedBlendTest,
+    ::testing::Values(
+        WeightedBlendRow{"Rgb", PIX_FMT_RGB24, {0, 10, 20, 0, 10, 20, 0, 10, 20}, PIX_FMT_RGB24,
+                         {200, 100, 50, 200, 100, 50, 200, 100, 50}, {0, 10, 20, 100, 55, 35, 200, 100, 50}},
+        // The padding byte of 0RGB is neither colour nor alpha.
+        WeightedBlendRow{"PaddedRgb", PIX_FMT_0RGB, {7, 0, 10, 20, 7, 0, 10, 20, 7, 0, 10, 20}, PIX_FMT_0RGB,
+                         {9, 200, 100, 50, 9, 200, 100, 50, 9, 200, 100, 50},
+                         {7, 0, 10, 20, 7, 100, 55, 35, 7, 200, 100, 50}},
+        // An RGBA layer over BGR: read in its own order, through its alpha.
+        WeightedBlendRow{"RgbaOverBgr", PIX_FMT_BGR24, {20, 10, 0, 20, 10, 0, 20, 10, 0}, PIX_FMT_RGBA,
+                         {200, 100, 50, 255, 200, 100, 50, 255, 200, 100, 50, 255},
+                         {20, 10, 0, 35, 55, 100, 50, 100, 200}}),
+    [](const ::testing::TestParamInfo<WeightedBlendRow>& info) { return std::string(info.param.name); });
+
 struct TargetRow
 {
     const char* name;
