@@ -17,6 +17,7 @@
 #include "Proc/Effects/EffectsPhoto/CreateVideo.h"
 #include "Proc/Effects/EffectsPhoto/Custom.h"
 #include "Proc/Effects/EffectsPhoto/Cutter.h"
+#include "Proc/Effects/EffectsPhoto/DeepNeuralMembers.h"
 #include "Proc/Effects/EffectsPhoto/DetailsEnhance.h"
 #include "Proc/Effects/EffectsPhoto/DirectionalAreaDeformation.h"
 #include "Proc/Effects/EffectsPhoto/EdgeRemove.h"
@@ -55,6 +56,12 @@
 #include "Proc/Settings/Mask/SettingsEffectEmpty.h"
 #include "Proc/Settings/Mask/SettingsEffectShapeMask.h"
 #include "Proc/Settings/Mask/SettingsEffectStitcher.h"
+#include "Proc/Settings/Neural/SettingsEffectDeepColorizer.h"
+#include "Proc/Settings/Neural/SettingsEffectDeepDenoiser.h"
+#include "Proc/Settings/Neural/SettingsEffectDeepImageEnhancer.h"
+#include "Proc/Settings/Neural/SettingsEffectDeepRestorer.h"
+#include "Proc/Settings/Neural/SettingsEffectDeepRestorerEx.h"
+#include "Proc/Settings/Neural/SettingsEffectDeepSuperResolutor.h"
 #include "Proc/Settings/Tone/SettingsEffectAutoEnhance.h"
 #include "Proc/Settings/Tone/SettingsEffectBalanceLuma.h"
 #include "Proc/Settings/Tone/SettingsEffectBiColorToning.h"
@@ -135,14 +142,14 @@ const std::vector<EffectRow>& EffectTable()
         Pending("SettingsEffectDeepAdjuster"),
         Pending("SettingsEffectDeepAligner"),
         Pending("SettingsEffectDeepAutoRetoucher"),
-        Pending("SettingsEffectDeepColorizer"),
-        Pending("SettingsEffectDeepDenoiser"),
+        One("SettingsEffectDeepColorizer", Proc::SettingsEffectDeepColorizer::CLASS_ID, &Proc::DeepColorizerCreator),
+        One("SettingsEffectDeepDenoiser", Proc::SettingsEffectDeepDenoiser::CLASS_ID, &Proc::DeepDenoiserCreator),
         Pending("SettingsEffectDeepEnhancer"),
-        Pending("SettingsEffectDeepImageEnhancer"),
+        One("SettingsEffectDeepImageEnhancer", Proc::SettingsEffectDeepImageEnhancer::CLASS_ID, &Proc::DeepImageEnhancerCreator),
         Pending("SettingsEffectDeepLumaUpscaler"),
-        Pending("SettingsEffectDeepRestorer"),
-        Pending("SettingsEffectDeepRestorerEx"),
-        Pending("SettingsEffectDeepSuperResolutor"),
+        One("SettingsEffectDeepRestorer", Proc::SettingsEffectDeepRestorer::CLASS_ID, &Proc::DeepRestorerCreator),
+        One("SettingsEffectDeepRestorerEx", Proc::SettingsEffectDeepRestorerEx::CLASS_ID, &Proc::DeepRestorerExCreator),
+        One("SettingsEffectDeepSuperResolutor", Proc::SettingsEffectDeepSuperResolutor::CLASS_ID, &Proc::DeepSuperResolutorCreator),
         One("SettingsEffectDetailsEnhance", Proc::SettingsEffectDetailsEnhance::CLASS_ID, &Proc::DetailsEnhanceCreator),
         One("SettingsEffectDirectionalAreaDeformation", Proc::SettingsEffectDirectionalAreaDeformation::CLASS_ID,
             &Proc::DirectionalAreaDeformationCreator),
