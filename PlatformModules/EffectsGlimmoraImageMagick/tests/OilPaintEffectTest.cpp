@@ -1,8 +1,8 @@
 // The oil paint of the ImageMagick effect module, created by class id and
 // implementation name through an effect factory over the loaded module.
 #include "TestSupport/EffectModules/ModuleCoreFactories.h"
+#include "TestSupport/EffectModules/PlaneRows.h"
 
-#include "MediaKinds/DataVideoFF.h"
 #include "ParamCore/SettingsEffectOilPaint.h"
 #include "Proc/Settings/Family/ImplPhotoNames.h"
 #include "ProcBridge/IDataVideo.h"
@@ -15,9 +15,12 @@
 
 using namespace Orvane;
 using Proc::IDataVideo;
-typedef std::vector<std::vector<uint8_t>> Bytes;
+typedef Testing::PlaneBytes Bytes;
 
 namespace {
+
+using Testing::MakeFrame;
+using Testing::PlaneRows;
 
 const Testing::ModuleCoreFactories& Factories()
 {
@@ -33,16 +36,6 @@ boost::intrusive_ptr<Proc::IOneInputEffectVideo> OilPaint(int32_t radius)
     return effect;
 }
 
-boost::intrusive_ptr<IDataVideo> Frame(PixFmt format, uint32_t width, const Bytes& rows)
-{
-    boost::intrusive_ptr<IDataVideo> frame =
-        Proc::DataVideoFF::Create(format, Conf::FrameInfo(width, static_cast<uint32_t>(rows.size())));
-    const Proc::Details::PlaneTemplate<0> plane = frame->GetPlane(0);
-    for (uint32_t y = 0; y < rows.size(); ++y)
-        std::copy(rows[y].begin(), rows[y].end(), plane.GetOffsetPtr(0, y));
-    return frame;
-}
-
 uint8_t At(const boost::intrusive_ptr<const IDataVideo>& frame, uint32_t byte, uint32_t y)
 {
     return *frame->GetPlane(0).GetOffsetPtr(byte, y);
@@ -52,7 +45,7 @@ TEST(OilPaintEffectTest, ALonePixelTakesTheColourAroundIt)
 {
     Bytes rows(9, std::vector<uint8_t>(9 * 3, 50));
     rows[4][4 * 3] = 250;
-    boost::intrusive_ptr<IDataVideo> frame = Frame(PIX_FMT_RGB24, 9, rows);
+    boost::intrusive_ptr<IDataVideo> frame = MakeFrame(PIX_FMT_RGB24, 9, rows);
     const boost::intrusive_ptr<IDataVideo> input = frame;
     frame->SetTime(8);
     OilPaint(2)->Process(frame);
@@ -74,7 +67,7 @@ TEST(OilPaintEffectTest, LargeAreasKeepTheirColourAndAlphaStays)
             row.insert(row.end(), pixel.begin(), pixel.end());
         }
     }
-    boost::intrusive_ptr<IDataVideo> frame = Frame(PIX_FMT_BGRA, 16, rows);
+    boost::intrusive_ptr<IDataVideo> frame = MakeFrame(PIX_FMT_BGRA, 16, rows);
     OilPaint(1)->Process(frame);
     ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_BGRA);
     EXPECT_EQ(At(frame, 1 * 4, 3), 200);
@@ -84,7 +77,7 @@ TEST(OilPaintEffectTest, LargeAreasKeepTheirColourAndAlphaStays)
 
 TEST(OilPaintEffectTest, RadiusZeroLeavesTheFrame)
 {
-    boost::intrusive_ptr<IDataVideo> frame = Frame(PIX_FMT_GRAY8, 2, {{1, 2}});
+    boost::intrusive_ptr<IDataVideo> frame = MakeFrame(PIX_FMT_GRAY8, 2, {{1, 2}});
     const boost::intrusive_ptr<IDataVideo> input = frame;
     OilPaint(0)->Process(frame);
     EXPECT_EQ(frame, input);

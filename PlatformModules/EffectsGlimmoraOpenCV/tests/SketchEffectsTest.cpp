@@ -1,9 +1,9 @@
 // The charcoal drawing and the colour-burn composition of the OpenCV effect
 // module, the two framework effects the pencil sketch is made of.
 #include "TestSupport/EffectModules/ModuleCoreFactories.h"
+#include "TestSupport/EffectModules/PlaneRows.h"
 
 #include "ConfBridge/ImplNames.h"
-#include "MediaKinds/DataVideoFF.h"
 #include "Proc/Settings/Blur/SettingsEffectCharcoal.h"
 #include "Proc/Settings/Mask/SettingsEffectCompose.h"
 #include "ProcBridge/EffectException.h"
@@ -18,33 +18,17 @@
 
 using namespace Orvane;
 using Proc::IDataVideo;
-typedef std::vector<std::vector<uint8_t>> Bytes;
+typedef Testing::PlaneBytes Bytes;
 
 namespace {
+
+using Testing::MakeFrame;
+using Testing::PlaneRows;
 
 const Testing::ModuleCoreFactories& Factories()
 {
     static const Testing::ModuleCoreFactories factories;
     return factories;
-}
-
-boost::intrusive_ptr<IDataVideo> Frame(PixFmt format, uint32_t width, const Bytes& rows)
-{
-    boost::intrusive_ptr<IDataVideo> frame =
-        Proc::DataVideoFF::Create(format, Conf::FrameInfo(width, static_cast<uint32_t>(rows.size())));
-    const Proc::Details::PlaneTemplate<0> plane = frame->GetPlane(0);
-    for (uint32_t y = 0; y < rows.size(); ++y)
-        std::copy(rows[y].begin(), rows[y].end(), plane.GetOffsetPtr(0, y));
-    return frame;
-}
-
-Bytes Rows(const boost::intrusive_ptr<const IDataVideo>& frame)
-{
-    const Proc::Details::PlaneTemplate<1> plane = frame->GetPlane(0);
-    Bytes rows;
-    for (uint32_t y = 0; y < plane.GetHeight(); ++y)
-        rows.emplace_back(plane.GetOffsetPtr(0, y), plane.GetOffsetPtr(0, y) + plane.GetWidth());
-    return rows;
 }
 
 Proc::SettingsEffectCharcoal Charcoal(int32_t radius, double sigma)
@@ -60,30 +44,30 @@ TEST(CharcoalTest, AnEdgeIsDrawnDarkOnWhitePaper)
     Bytes rows(9, std::vector<uint8_t>(16, 20));
     for (std::vector<uint8_t>& row : rows)
         std::fill(row.begin() + 8, row.end(), 230);
-    boost::intrusive_ptr<IDataVideo> frame = Frame(PIX_FMT_GRAY8, 16, rows);
+    boost::intrusive_ptr<IDataVideo> frame = MakeFrame(PIX_FMT_GRAY8, 16, rows);
     const boost::intrusive_ptr<Proc::IOneInputEffectVideo> charcoal =
         Factories().GetEffectFactory()->CreateOneInputEffect(Proc::SettingsEffectCharcoal::CLASS_ID,
                                                              Proc::ImplNames::DEFAULT);
     charcoal->SetSettings(Charcoal(1, 1.0));
     charcoal->Process(frame);
-    const Bytes out = Rows(frame);
+    const Bytes out = PlaneRows(frame);
     ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_GRAY8);
     // The strongest edge stretches to black, flat paper stays white.
     EXPECT_EQ(std::min(out[4][7], out[4][8]), 0);
     EXPECT_EQ(out[4][0], 255);
     EXPECT_EQ(out[4][15], 255);
-    EXPECT_EQ(Rows(Frame(PIX_FMT_GRAY8, 16, rows)), rows);
+    EXPECT_EQ(PlaneRows(MakeFrame(PIX_FMT_GRAY8, 16, rows)), rows);
 }
 
 TEST(CharcoalTest, AFlatPictureIsBlankPaperAndColourKeepsItsAlpha)
 {
-    boost::intrusive_ptr<IDataVideo> frame = Frame(PIX_FMT_RGBA, 2, {{9, 9, 9, 77, 9, 9, 9, 77}});
+    boost::intrusive_ptr<IDataVideo> frame = MakeFrame(PIX_FMT_RGBA, 2, {{9, 9, 9, 77, 9, 9, 9, 77}});
     const boost::intrusive_ptr<Proc::IOneInputEffectVideo> charcoal =
         Factories().GetEffectFactory()->CreateOneInputEffect(Proc::SettingsEffectCharcoal::CLASS_ID,
                                                              Proc::ImplNames::DEFAULT);
     charcoal->SetSettings(Charcoal(3, 3.0));
     charcoal->Process(frame);
-    EXPECT_EQ(Rows(frame), (Bytes{{255, 255, 255, 77, 255, 255, 255, 77}}));
+    EXPECT_EQ(PlaneRows(frame), (Bytes{{255, 255, 255, 77, 255, 255, 255, 77}}));
 }
 
 struct BurnRow
@@ -110,11 +94,11 @@ TEST_P(ColourBurnTest, BurnsThePhotoByTheTexture)
         Factories().GetEffectFactory()->CreateTwoInputEffect(Proc::SettingsEffectCompose::CLASS_ID,
                                                              Proc::ImplNames::DEFAULT);
     compose->SetSettings(Proc::SettingsEffectCompose(Proc::SettingsEffectCompose::Sketch));
-    boost::intrusive_ptr<IDataVideo> photo = Frame(PIX_FMT_GRAY8, 1, {{row.photo}});
+    boost::intrusive_ptr<IDataVideo> photo = MakeFrame(PIX_FMT_GRAY8, 1, {{row.photo}});
     const boost::intrusive_ptr<IDataVideo> input = photo;
-    compose->Process(photo, Frame(PIX_FMT_GRAY8, 1, {{row.texture}}));
-    EXPECT_EQ(Rows(photo), (Bytes{{row.result}}));
-    EXPECT_EQ(Rows(input), (Bytes{{row.photo}})) << "the first frame's pixels changed";
+    compose->Process(photo, MakeFrame(PIX_FMT_GRAY8, 1, {{row.texture}}));
+    EXPECT_EQ(PlaneRows(photo), (Bytes{{row.result}}));
+    EXPECT_EQ(PlaneRows(input), (Bytes{{row.photo}})) << "the first frame's pixels changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -133,11 +117,11 @@ TEST(ComposeTest, OtherOperatorsAndSizesAreRefused)
     const boost::intrusive_ptr<Proc::ITwoInputEffectVideo> compose =
         Factories().GetEffectFactory()->CreateTwoInputEffect(Proc::SettingsEffectCompose::CLASS_ID,
                                                              Proc::ImplNames::DEFAULT);
-    boost::intrusive_ptr<IDataVideo> photo = Frame(PIX_FMT_GRAY8, 2, {{1, 2}});
+    boost::intrusive_ptr<IDataVideo> photo = MakeFrame(PIX_FMT_GRAY8, 2, {{1, 2}});
     compose->SetSettings(Proc::SettingsEffectCompose(Proc::SettingsEffectCompose::Operator(3)));
-    EXPECT_THROW(compose->Process(photo, Frame(PIX_FMT_GRAY8, 2, {{1, 2}})), Proc::EffectException);
+    EXPECT_THROW(compose->Process(photo, MakeFrame(PIX_FMT_GRAY8, 2, {{1, 2}})), Proc::EffectException);
     compose->SetSettings(Proc::SettingsEffectCompose(Proc::SettingsEffectCompose::Sketch));
-    EXPECT_THROW(compose->Process(photo, Frame(PIX_FMT_GRAY8, 1, {{1}})), Proc::EffectException);
+    EXPECT_THROW(compose->Process(photo, MakeFrame(PIX_FMT_GRAY8, 1, {{1}})), Proc::EffectException);
 }
 
 TEST(ComposeTest, AColourPhotoIsBurntByAGreyTextureAndKeepsItsFormat)
@@ -146,10 +130,10 @@ TEST(ComposeTest, AColourPhotoIsBurntByAGreyTextureAndKeepsItsFormat)
         Factories().GetEffectFactory()->CreateTwoInputEffect(Proc::SettingsEffectCompose::CLASS_ID,
                                                              Proc::ImplNames::DEFAULT);
     compose->SetSettings(Proc::SettingsEffectCompose(Proc::SettingsEffectCompose::Sketch));
-    boost::intrusive_ptr<IDataVideo> photo = Frame(PIX_FMT_BGRA, 1, {{200, 100, 255, 90}});
-    compose->Process(photo, Frame(PIX_FMT_GRAY8, 1, {{255}}));
+    boost::intrusive_ptr<IDataVideo> photo = MakeFrame(PIX_FMT_BGRA, 1, {{200, 100, 255, 90}});
+    compose->Process(photo, MakeFrame(PIX_FMT_GRAY8, 1, {{255}}));
     EXPECT_EQ(photo->GetPixFmt(), PIX_FMT_BGRA);
-    EXPECT_EQ(Rows(photo), (Bytes{{200, 100, 255, 90}}));
+    EXPECT_EQ(PlaneRows(photo), (Bytes{{200, 100, 255, 90}}));
 }
 
 } // namespace
