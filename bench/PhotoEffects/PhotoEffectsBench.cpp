@@ -3,16 +3,13 @@
 // same pixels in the same run. The effect writes a new frame, so cv::LUT is
 // measured both into a new image and into one made beforehand; OpenCV runs
 // single-threaded (the effect starts no threads).
-#include "Applications/PhotoCore/CoreUtil/PhotoEffectFactory.h"
+#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
 #include "ConfBridge/ImplNames.h"
-#include "CoreRegistry/RegistryCoreFactories.h"
-#include "ModuleLoader/ModuleLoader.h"
 #include "Proc/Settings/Tone/SettingsEffectWhiteBalance.h"
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IFactoryDataVideo.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
-#include "XylDyLib/SysPaths.h"
 
 #include <benchmark/benchmark.h>
 #include <opencv2/core.hpp>
@@ -27,22 +24,6 @@ namespace {
 constexpr uint32_t WIDTH = 6000;
 constexpr uint32_t HEIGHT = 4000;
 const Proc::SettingsEffectWhiteBalance SETTINGS(Proc::Color(200, 100, 60));
-
-/// The framework's factories with the system's effect factory over them,
-/// the modules loaded from the program's own folder.
-class Factories : public Core::RegistryCoreFactories
-{
-public:
-    Factories()
-    {
-        Core::ModuleLoader::Instance().SetPluginsPath(Core::GetLibraryPath(Core::SYS_PATH_EXECUTABLE));
-        m_effects = Proc::PhotoEffectFactory::Create(RegistryCoreFactories::GetEffectFactory(), this);
-    }
-    const boost::intrusive_ptr<Proc::IEffectFactory>& GetEffectFactory() const override { return m_effects; }
-
-private:
-    boost::intrusive_ptr<Proc::IEffectFactory> m_effects;
-};
 
 struct Fixture
 {
@@ -74,7 +55,7 @@ struct Fixture
         std::memcpy(table.data, boost::intrusive_ptr<const Proc::IDataVideo>(ramp)->GetReadOnlyPlane(0).GetData(), 768);
     }
 
-    Factories factories;
+    Proc::Testing::ModuleTestFactories factories;
     boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect;
     boost::intrusive_ptr<Proc::IDataVideo> frame;
     cv::Mat image;

@@ -4,10 +4,8 @@
 // calls, and the vignette's second frame (its mask and colour layer cached)
 // beside a blend of the colour through the same mask with cv::blendLinear.
 // OpenCV runs single-threaded.
-#include "Applications/PhotoCore/CoreUtil/PhotoEffectFactory.h"
+#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
 #include "ConfBridge/ImplNames.h"
-#include "CoreRegistry/RegistryCoreFactories.h"
-#include "ModuleLoader/ModuleLoader.h"
 #include "Proc/Settings/Blur/SettingsEffectPixelate.h"
 #include "Proc/Settings/Blur/SettingsEffectVignette.h"
 #include "Proc/Settings/Mask/SettingsEffectShapeMask.h"
@@ -15,7 +13,6 @@
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IFactoryDataVideo.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
-#include "XylDyLib/SysPaths.h"
 
 #include <benchmark/benchmark.h>
 #include <opencv2/core.hpp>
@@ -29,20 +26,6 @@ namespace {
 
 constexpr uint32_t WIDTH = 6000;
 constexpr uint32_t HEIGHT = 4000;
-
-class Factories : public Core::RegistryCoreFactories
-{
-public:
-    Factories()
-    {
-        Core::ModuleLoader::Instance().SetPluginsPath(Core::GetLibraryPath(Core::SYS_PATH_EXECUTABLE));
-        m_effects = Proc::PhotoEffectFactory::Create(RegistryCoreFactories::GetEffectFactory(), this);
-    }
-    const boost::intrusive_ptr<Proc::IEffectFactory>& GetEffectFactory() const override { return m_effects; }
-
-private:
-    boost::intrusive_ptr<Proc::IEffectFactory> m_effects;
-};
 
 struct Fixture
 {
@@ -68,7 +51,7 @@ struct Fixture
         return effect;
     }
 
-    Factories factories;
+    Proc::Testing::ModuleTestFactories factories;
     boost::intrusive_ptr<Proc::IDataVideo> frame;
     cv::Mat image;
 };
