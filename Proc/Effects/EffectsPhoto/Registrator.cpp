@@ -20,6 +20,7 @@
 #include "Proc/Effects/EffectsPhoto/DeepColorizer.h"
 #include "Proc/Effects/EffectsPhoto/DeepDenoiser.h"
 #include "Proc/Effects/EffectsPhoto/DeepImageEnhancer.h"
+#include "Proc/Effects/EffectsPhoto/DeepLumaUpscaler.h"
 #include "Proc/Effects/EffectsPhoto/DeepRestorer.h"
 #include "Proc/Effects/EffectsPhoto/DeepRestorerEx.h"
 #include "Proc/Effects/EffectsPhoto/DeepSuperResolutor.h"
@@ -64,6 +65,7 @@
 #include "Proc/Settings/Neural/SettingsEffectDeepColorizer.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepDenoiser.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepImageEnhancer.h"
+#include "Proc/Settings/Neural/SettingsEffectDeepLumaUpscaler.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepRestorer.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepRestorerEx.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepSuperResolutor.h"
@@ -151,7 +153,7 @@ const std::vector<EffectRow>& EffectTable()
         One("SettingsEffectDeepDenoiser", Proc::SettingsEffectDeepDenoiser::CLASS_ID, &Proc::DeepDenoiserCreator),
         Pending("SettingsEffectDeepEnhancer"),
         One("SettingsEffectDeepImageEnhancer", Proc::SettingsEffectDeepImageEnhancer::CLASS_ID, &Proc::DeepImageEnhancerCreator),
-        Pending("SettingsEffectDeepLumaUpscaler"),
+        One("SettingsEffectDeepLumaUpscaler", Proc::SettingsEffectDeepLumaUpscaler::CLASS_ID, &Proc::DeepLumaUpscalerCreator),
         One("SettingsEffectDeepRestorer", Proc::SettingsEffectDeepRestorer::CLASS_ID, &Proc::DeepRestorerCreator),
         One("SettingsEffectDeepRestorerEx", Proc::SettingsEffectDeepRestorerEx::CLASS_ID, &Proc::DeepRestorerExCreator),
         One("SettingsEffectDeepSuperResolutor", Proc::SettingsEffectDeepSuperResolutor::CLASS_ID, &Proc::DeepSuperResolutorCreator),

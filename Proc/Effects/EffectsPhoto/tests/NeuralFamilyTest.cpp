@@ -9,12 +9,15 @@
 #include "Proc/Settings/Neural/SettingsEffectDeepColorizer.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepDenoiser.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepImageEnhancer.h"
+#include "Proc/Settings/Neural/SettingsEffectDeepLumaUpscaler.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepNeuralFragmentor.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepNeuralProcessor.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepRestorer.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepRestorerEx.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepSuperResolutor.h"
+#include "ParamCore/SettingsColorspaceConverter.h"
 #include "ProcBridge/IEffectFactory.h"
+#include "ProcBridge/IFactoryDataVideo.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
 #include "XylProperty/Property.h"
 
@@ -226,6 +229,79 @@ TEST(NeuralFamilyTest, AnEqualNeuralPartConfiguresTheProcessorAgainWithoutAReset
     effect->SetSettings(Proc::SettingsEffectDeepSuperResolutor());
     effect->SetSettings(Proc::SettingsEffectDeepSuperResolutor());
     EXPECT_EQ(fixture.record->configured.size(), 2u);
+}
+
+/// Stands for the processor of the luma model: gives a grey frame back as
+/// three equal channels, one level brighter.
+class GreyToColourStandIn final : public Proc::IOneInputEffectVideo
+{
+    XYL_IMPLEMENT_REFCOUNTING(m_refCount)
+public:
+    explicit GreyToColourStandIn(const Proc::ICoreFactories* factories) : m_factories(factories) {}
+
+    Core::Property GetInfo() const override { return Core::Property(std::string()); }
+    void SetSettings(const Proc::Settings& settings) override { m_settings.reset(settings.Clone()); }
+    void Flush() override {}
+    void Reset() override {}
+    Core::Property GetStatistic() const override { return Core::Property(std::string()); }
+    const Proc::Settings& GetSettingsBase() const override { return *m_settings; }
+    bool IsGpuEffect() const override { return false; }
+    void Process(boost::intrusive_ptr<Proc::IDataVideo>& frame) override
+    {
+        const Conf::FrameInfo info = frame->GetFrameInfo();
+        boost::intrusive_ptr<Proc::IDataVideo> result = m_factories->GetDataVideoFFFactory()->Create(PIX_FMT_BGR24, info);
+        for (uint32_t y = 0; y < info.height; ++y) {
+            for (uint32_t x = 0; x < info.width; ++x) {
+                const uint8_t v = uint8_t(TestFrames::At(frame, x, y, 0) + 1);
+                uint8_t* pixel = result->GetWritablePlane(0).GetOffsetPtr(3 * x, y);
+                pixel[0] = pixel[1] = pixel[2] = v;
+            }
+        }
+        frame = result;
+    }
+    void ProcessFormat(boost::intrusive_ptr<Conf::IFormatCodecVideo>&) override {}
+
+private:
+    ~GreyToColourStandIn() override = default;
+
+    RefCountImpl m_refCount;
+    const Proc::ICoreFactories* m_factories;
+    std::unique_ptr<Proc::Settings> m_settings;
+};
+
+TEST(NeuralFamilyTest, TheLumaUpscalerReplacesTheLumaPixelForPixelAndKeepsTheChroma)
+{
+    ProbeFactories factories({"EffectsGlimmoraPhoto"});
+    factories.Register(Proc::SettingsEffectDeepNeuralProcessor::CLASS_ID, Proc::ImplNames::ORVANE,
+                       [](const Proc::ICoreFactories* core) {
+                           return boost::intrusive_ptr<Proc::IOneInputEffectVideo>(new GreyToColourStandIn(core));
+                       });
+    boost::intrusive_ptr<Proc::IDataVideo> photo = TestFrames::Make(factories, PIX_FMT_RGB24, 40, 3, &TestFrames::Pattern);
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> converter = factories.GetEffectFactory()->CreateOneInputEffect(
+        Proc::SettingsColorspaceConverter::CLASS_ID, Proc::ImplNames::DEFAULT);
+    converter->SetSettings(Proc::SettingsColorspaceConverter(PIX_FMT_YUV444P, true));
+    converter->Process(photo);
+
+    boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
+        factories.GetEffectFactory()->CreateOneInputEffect(Proc::SettingsEffectDeepLumaUpscaler::CLASS_ID,
+                                                           Proc::ImplNames::DEFAULT);
+    effect->SetSettings(Proc::SettingsEffectDeepLumaUpscaler());
+    effect->Process(frame);
+    ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_YUV444P);
+    ASSERT_EQ(frame->GetFrameInfo(), photo->GetFrameInfo());
+    const boost::intrusive_ptr<const Proc::IDataVideo> before = photo;
+    const boost::intrusive_ptr<const Proc::IDataVideo> after = frame;
+    for (uint32_t y = 0; y < 3; ++y) {
+        for (uint32_t x = 0; x < 40; ++x) {
+            EXPECT_EQ(after->GetReadOnlyPlane(0).GetOffsetPtr(x, y)[0],
+                      uint8_t(before->GetReadOnlyPlane(0).GetOffsetPtr(x, y)[0] + 1))
+                << x << ", " << y;
+            for (uint32_t plane : {1u, 2u})
+                EXPECT_EQ(after->GetReadOnlyPlane(plane).GetOffsetPtr(x, y)[0],
+                          before->GetReadOnlyPlane(plane).GetOffsetPtr(x, y)[0]);
+        }
+    }
 }
 
 } // namespace

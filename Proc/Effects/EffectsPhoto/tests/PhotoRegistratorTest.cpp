@@ -40,6 +40,7 @@ const std::vector<std::pair<std::string, std::string>> BUILT_ROWS{
     {"one", "EFFECT_DEEP_COLORIZER"},
     {"one", "EFFECT_DEEP_DENOISER"},
     {"one", "EFFECT_DEEP_IMAGE_ENHANCER"},
+    {"one", "EFFECT_DEEP_LUMA_UPSCALER"},
     {"one", "EFFECT_DEEP_RESTORER"},
     {"one", "EFFECT_DEEP_RESTORER_EX"},
     {"one", "EFFECT_DEEP_SUPER_RESOLUTOR"},
