@@ -75,7 +75,9 @@ public:
 
     void Process(boost::intrusive_ptr<IDataVideo>& frame) override
     {
-        if (m_settings.IsEmpty())
+        // Magick++ reads a radius of 0 as "choose one": no neighbourhood
+        // asked for paints nothing.
+        if (m_settings.IsEmpty() || m_settings.GetRadius() < 1)
             return;
         const PixFmt own = frame->GetPixFmt();
         boost::intrusive_ptr<IDataVideo> working = frame;

@@ -29,8 +29,43 @@
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/ColorChannelMixerSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/ColorFilterSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/ColorMixBurnSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/CutSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/EffectSettingsSimple.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/EmptySettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/FlipSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/HalfToneSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/HistogramSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/ImplodeSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/InpaintSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/InverseDiffusionSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/LightLeaksSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/MattingSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/NegateVideoSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/NoiseVideoSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/OilPaintSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/PixelateSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/PopArtSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/PosterizeSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/ReduceLocalLumaSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/RemoveBackgroundSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/ReplaceChromaSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/ResizeSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/RetroArtefactsSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/RetroColorsSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/RotateSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/ShapeMaskSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/SketchSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/SmartBlurSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/SplitToningSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/TextureSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/TileSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/TiltShiftSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/TintTemperatureSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/TransposeSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/VibranceSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/VignetteFilterSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/VignetteSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/WhiteBalanceSettings.h"
 #include "Applications/PhotoCore/CoreSettings/SerializeNames.h"
 #include "Applications/PhotoCore/CoreSettings/Settings.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/ArrowInfo.h"
@@ -115,6 +150,11 @@ const std::string EffectSettingsNames::Resize::SCALE_FACTOR{"scaleFactor"};
 const std::string EffectSettingsNames::Resize::MODE{"resizeMode"};
 const std::string EffectSettingsNames::Resize::METHOD{"resizeMethod"};
 const std::string EffectSettingsNames::Resize::UOM{"UOM"};
+const std::string ResizeSettings::FRAME_SIZE_MODE{EffectSettingsNames::Resize::FRAME_SIZE_MODE};
+const std::string ResizeSettings::SCALE_FACTOR{EffectSettingsNames::Resize::SCALE_FACTOR};
+const std::string ResizeSettings::MODE{EffectSettingsNames::Resize::MODE};
+const std::string ResizeSettings::METHOD{EffectSettingsNames::Resize::METHOD};
+const std::string ResizeSettings::UOM{EffectSettingsNames::Resize::UOM};
 const std::string EffectSettingsNames::Sketch::NOISE{"NOISE"};
 const std::string EffectSettingsNames::Sketch::MOTION{"MOTION"};
 const std::string EffectSettingsNames::Sketch::CHARCOAL{"CHARCOAL"};
@@ -153,6 +193,35 @@ const bool s_metaClassesRegistered = [] {
     ColorChannelMixerSettings::RegisterMetaClass();
     ColorFilterSettings::RegisterMetaClass();
     ColorMixBurnSettings::RegisterMetaClass();
+    FlipSettings::RegisterMetaClass();
+    HalfToneSettings::RegisterMetaClass();
+    HistogramSettings::RegisterMetaClass();
+    ImplodeSettings::RegisterMetaClass();
+    InpaintSettings::RegisterMetaClass();
+    InverseDiffusionSettings::RegisterMetaClass();
+    LightLeaksSettings::RegisterMetaClass();
+    MattingSettings::RegisterMetaClass();
+    NegateVideoSettings::RegisterMetaClass();
+    NoiseVideoSettings::RegisterMetaClass();
+    OilPaintSettings::RegisterMetaClass();
+    PixelateSettings::RegisterMetaClass();
+    PopArtSettings::RegisterMetaClass();
+    PosterizeSettings::RegisterMetaClass();
+    ReduceLocalLumaSettings::RegisterMetaClass();
+    RemoveBackgroundSettings::RegisterMetaClass();
+    ReplaceChromaSettings::RegisterMetaClass();
+    RetroArtefactsSettings::RegisterMetaClass();
+    RetroColorsSettings::RegisterMetaClass();
+    RotateSettings::RegisterMetaClass();
+    ShapeMaskSettings::RegisterMetaClass();
+    SketchSettings::RegisterMetaClass();
+    SmartBlurSettings::RegisterMetaClass();
+    SplitToningSettings::RegisterMetaClass();
+    TextureSettings::RegisterMetaClass();
+    TintTemperatureSettings::RegisterMetaClass();
+    VibranceSettings::RegisterMetaClass();
+    VignetteFilterSettings::RegisterMetaClass();
+    WhiteBalanceSettings::RegisterMetaClass();
     return true;
 }();
 
@@ -227,6 +296,8 @@ const std::string StatisticsWords::TEXT{"TEXT"};
 const std::string StatisticsWords::TRANSFORMCROP{"TRANSFORMCROP"};
 const std::string EffectSettingsNames::ClassIds::TILE_STUB{"effectSettingsTileStub"};
 const std::string EffectSettingsNames::ClassIds::CUT_STUB{"effectSettingsCutStub"};
+const std::string CutSettingsStub::CLASS_ID{EffectSettingsNames::ClassIds::CUT_STUB};
+const std::string TileSettingsStub::CLASS_ID{EffectSettingsNames::ClassIds::TILE_STUB};
 const std::string EffectSettingsNames::ClassIds::FACE_PACKAGE{"SettingsEffectFacePackage"};
 const std::string IPhotoCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_NONE{""};
 const std::string IPhotoCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ADJUST{"valEffectSettingsPackageNameAdjust"};
@@ -746,6 +817,40 @@ const EffectSettingsRegistry s_effectSettingsRegistry = [] {
         {Proc::SettingsEffectColorFilter::CLASS_ID, &ColorFilterSettings::CreateBase},
         {Proc::SettingsEffectColorMixBurn::CLASS_ID, &ColorMixBurnSettings::CreateBase},
         {Proc::SettingsEffectEmpty::CLASS_ID, &EmptySettings::CreateBase},
+        {Proc::SettingsEffectFlip::CLASS_ID, &FlipSettings::CreateBase},
+        {Proc::SettingsEffectHalfTone::CLASS_ID, &HalfToneSettings::CreateBase},
+        {Proc::SettingsEffectHistogram::CLASS_ID, &HistogramSettings::CreateBase},
+        {Proc::SettingsEffectImplode::CLASS_ID, &ImplodeSettings::CreateBase},
+        {Proc::SettingsEffectInpaint::CLASS_ID, &InpaintSettings::CreateBase},
+        {Proc::SettingsEffectInverseDiffusion::CLASS_ID, &InverseDiffusionSettings::CreateBase},
+        {Proc::SettingsEffectLightLeaks::CLASS_ID, &LightLeaksSettings::CreateBase},
+        {Proc::SettingsEffectNegateVideo::CLASS_ID, &NegateVideoSettings::CreateBase},
+        {Proc::SettingsEffectNoiseVideo::CLASS_ID, &NoiseVideoSettings::CreateBase},
+        {Proc::SettingsEffectOilPaint::CLASS_ID, &OilPaintSettings::CreateBase},
+        {Proc::SettingsEffectPixelate::CLASS_ID, &PixelateSettings::CreateBase},
+        {Proc::SettingsEffectPopArt::CLASS_ID, &PopArtSettings::CreateBase},
+        {Proc::SettingsEffectPosterize::CLASS_ID, &PosterizeSettings::CreateBase},
+        {Proc::SettingsEffectReduceLocalLuma::CLASS_ID, &ReduceLocalLumaSettings::CreateBase},
+        {Proc::SettingsEffectRemoveBackground::CLASS_ID, &RemoveBackgroundSettings::CreateBase},
+        {Proc::SettingsEffectReplaceChroma::CLASS_ID, &ReplaceChromaSettings::CreateBase},
+        {Proc::SettingsResizer::CLASS_ID, &ResizeSettings::CreateBase},
+        {Proc::SettingsEffectRetroArtefacts::CLASS_ID, &RetroArtefactsSettings::CreateBase},
+        {Proc::SettingsEffectRetroColors::CLASS_ID, &RetroColorsSettings::CreateBase},
+        {Proc::SettingsEffectRotate::CLASS_ID, &RotateSettings::CreateBase},
+        {Proc::SettingsEffectShapeMask::CLASS_ID, &ShapeMaskSettings::CreateBase},
+        {Proc::SettingsEffectSketch::CLASS_ID, &SketchSettings::CreateBase},
+        {Proc::SettingsEffectSmartBlur::CLASS_ID, &SmartBlurSettings::CreateBase},
+        {Proc::SettingsEffectSplitToning::CLASS_ID, &SplitToningSettings::CreateBase},
+        {Proc::SettingsEffectTexture::CLASS_ID, &TextureSettings::CreateBase},
+        {Proc::SettingsEffectTintTemperature::CLASS_ID, &TintTemperatureSettings::CreateBase},
+        {Proc::SettingsEffectTiltShift::CLASS_ID, &TiltShiftSettings::CreateBase},
+        {Proc::SettingsEffectTranspose::CLASS_ID, &TransposeSettings::CreateBase},
+        {Proc::SettingsEffectVibrance::CLASS_ID, &VibranceSettings::CreateBase},
+        {Proc::SettingsEffectVignetteFilter::CLASS_ID, &VignetteFilterSettings::CreateBase},
+        {Proc::SettingsEffectVignette::CLASS_ID, &VignetteSettings::CreateBase},
+        {Proc::SettingsEffectWhiteBalance::CLASS_ID, &WhiteBalanceSettings::CreateBase},
+        {CutSettingsStub::CLASS_ID, &CutSettings::CreateBase},
+        {TileSettingsStub::CLASS_ID, &TileSettings::CreateBase},
         {EffectSettingsSimple::CLASS_ID, &EffectSettingsSimple::CreateBase},
     };
     return EffectSettingsRegistry(rows.begin(), rows.end());

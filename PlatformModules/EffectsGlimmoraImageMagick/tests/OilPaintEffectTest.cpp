@@ -32,7 +32,9 @@ boost::intrusive_ptr<Proc::IOneInputEffectVideo> OilPaint(int32_t radius)
 {
     boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = Factories().GetEffectFactory()->CreateOneInputEffect(
         Proc::SettingsEffectOilPaint::CLASS_ID, Proc::ImplPhotoNames::IMAGEMAGICK);
-    effect->SetSettings(Proc::SettingsEffectOilPaint(radius));
+    Proc::SettingsEffectOilPaint settings;
+    settings.SetRadius(radius);
+    effect->SetSettings(settings);
     return effect;
 }
 

@@ -9,7 +9,7 @@ namespace Orvane::PhotoCore {
 /// their reflected names, after the EffectSettings part ("implName",
 /// "tagEffectSettingsHelper"), in byte order of the names, and a missing name
 /// keeps its value on reading. It relies on the wrapper's RegisterMetaClass
-/// having registered P's meta class. Wrappers name it by its two aliases below.
+/// having registered P's meta class. Wrappers name it by its three aliases below.
 template <class P, class X, IEffectSettings::InputType Input>
 class EffectSettingsInputReflection : public EffectSettingsInput<P, X, Input>
 {
@@ -40,5 +40,7 @@ template <class P, class X>
 using EffectSettingsOneInputReflection = EffectSettingsInputReflection<P, X, IEffectSettings::ONE_INPUT>;
 template <class P, class X>
 using EffectSettingsTwoInputReflection = EffectSettingsInputReflection<P, X, IEffectSettings::TWO_INPUTS>;
+template <class P, class X>
+using EffectSettingsVarInputReflection = EffectSettingsInputReflection<P, X, IEffectSettings::VAR_INPUTS>;
 
 } // namespace Orvane::PhotoCore

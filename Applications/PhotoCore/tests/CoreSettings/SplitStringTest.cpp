@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitRow{"DelimiterMatchesWhole", "a::b:c", "::", {"a", "b:c"}},
                     SplitRow{"RestShorterThanTheDelimiterIsOnePiece", "a:", "::", {"a:"}},
                     SplitRow{"EmptyDelimiterDoesNotCut", "a,b", "", {"a,b"}},
-                    SplitRow{"CodecParameterName", "Exif.Image.Artist", ".", {"Exif", "Image", "Artist"}}),
+                    SplitRow{"CodecParameterName", "Exif.Image.Artist", ".", {"Exif", "Image", "Artist"}},
+                    SplitRow{"EmbeddedNulIsText", std::string("a\0b,c", 5), ",", {std::string("a\0b", 3), "c"}}),
     [](const testing::TestParamInfo<SplitRow>& info) { return info.param.name; });
 
 TEST(SplitString, ReadsOnlyTheGivenRange)

@@ -3,15 +3,9 @@
 namespace Orvane::Proc {
 
 SettingsEffectOilPaint::SettingsEffectOilPaint() = default;
-SettingsEffectOilPaint::SettingsEffectOilPaint(int32_t radius) : m_radius(radius) {}
 SettingsEffectOilPaint::SettingsEffectOilPaint(const SettingsEffectOilPaint&) = default;
 SettingsEffectOilPaint& SettingsEffectOilPaint::operator=(const SettingsEffectOilPaint&) = default;
 SettingsEffectOilPaint::~SettingsEffectOilPaint() = default;
-
-bool SettingsEffectOilPaint::IsEmpty() const
-{
-    return m_radius < 1;
-}
 
 bool SettingsEffectOilPaint::operator==(const SettingsEffectOilPaint& other) const
 {

@@ -10,11 +10,13 @@ namespace Orvane::Proc {
 
 namespace {
 
-/// The change at which a pixel takes half of the blur.
+/// The change at which a pixel takes half of the blur, when the settings
+/// give no threshold.
 constexpr float EDGE_LEVEL = 40.0f;
 
-void SmartBlurPlane(cv::Mat plane, int32_t radius, int32_t blur, int32_t sharpen)
+void SmartBlurPlane(cv::Mat plane, int32_t radius, int32_t blur, int32_t sharpen, int32_t threshold)
 {
+    const float edge = threshold > 0 ? float(threshold) : EDGE_LEVEL;
     const double sigma = 0.08 * double(std::max(0, radius)) * double(std::max(0, blur)) / 100.0;
     if (sigma <= 0.0 && sharpen <= 0)
         return;
@@ -27,7 +29,7 @@ void SmartBlurPlane(cv::Mat plane, int32_t radius, int32_t blur, int32_t sharpen
         // the pixel takes less of it.
         const cv::Mat change = blurred - values;
         cv::Mat share;
-        cv::divide(1.0, change.mul(change) * (1.0f / (EDGE_LEVEL * EDGE_LEVEL)) + 1.0f, share);
+        cv::divide(1.0, change.mul(change) * (1.0f / (edge * edge)) + 1.0f, share);
         values += share.mul(change);
     }
     if (sharpen > 0) {
@@ -58,10 +60,10 @@ void SmartBlurEffect::Process(boost::intrusive_ptr<IDataVideo>& frame)
     boost::intrusive_ptr<IDataVideo> result = work == own ? frame->Copy(IDataVideo::COPY_MODE_DEEP)
                                                           : FrameConversion::Convert(frame, work, {0, 0, 0}, true);
     SmartBlurPlane(FrameMat::Wrap(result->GetPlane(0)), m_settings.GetLumaRadius(), m_settings.GetLumaBlur(),
-                   m_settings.GetLumaSharpen());
+                   m_settings.GetLumaSharpen(), m_settings.GetLumaThreshold());
     for (uint32_t i = 1; !grey && i < 3; ++i)
         SmartBlurPlane(FrameMat::Wrap(result->GetPlane(i)), m_settings.GetChromaRadius(), m_settings.GetChromaBlur(),
-                       m_settings.GetChromaSharpen());
+                       m_settings.GetChromaSharpen(), m_settings.GetChromaThreshold());
     frame = work == own ? result : FrameConversion::Convert(result, own, {0, 0, 0}, true);
     CountFrame();
 }

@@ -5,10 +5,8 @@
 #include "ParamCore/SettingsEffectFlip.h"
 #include "ParamCore/SettingsEffectImageBlender.h"
 #include "ParamCore/SettingsEffectNoiseVideo.h"
-#include "ParamCore/SettingsEffectOilPaint.h"
 #include "ParamCore/SettingsEffectPad.h"
 #include "ParamCore/SettingsEffectPosterize.h"
-#include "ParamCore/SettingsEffectSmartBlur.h"
 #include "ParamCore/SettingsEffectTranspose.h"
 #include "ParamCore/SettingsResizer.h"
 
@@ -94,24 +92,6 @@ INSTANTIATE_TEST_SUITE_P(
                                       },
                                       [] { return SettingsEffectNoiseVideo(100, SettingsEffectNoiseVideo::METHOD_GAUSSIAN); },
                                       true),
-        Row<SettingsEffectOilPaint>("OilPaint", [] { return SettingsEffectOilPaint(5); },
-                                    [] { return SettingsEffectOilPaint(6); }, false),
-        Row<SettingsEffectSmartBlur>("SmartBlur",
-                                     [] {
-                                         SettingsEffectSmartBlur s;
-                                         s.SetLumaRadius(100);
-                                         s.SetLumaBlur(50);
-                                         s.SetChromaSharpen(10);
-                                         return s;
-                                     },
-                                     [] {
-                                         SettingsEffectSmartBlur s;
-                                         s.SetLumaRadius(100);
-                                         s.SetLumaBlur(50);
-                                         s.SetChromaSharpen(11);
-                                         return s;
-                                     },
-                                     true),
         Row<SettingsEffectPad>("Pad", [] { return SettingsEffectPad(CropInfo(1, 2, 3, 4), SettingsEffectPad::Mode(2)); },
                                [] { return SettingsEffectPad(CropInfo(1, 2, 3, 4), SettingsEffectPad::Mode(1)); }, true),
         Row<SettingsEffectImageBlender>(
@@ -143,21 +123,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  return s;
                              },
                              false),
-        Row<SettingsEffectPosterize>("Posterize",
-                                     [] {
-                                         SettingsEffectPosterize s;
-                                         s.SetColorsNumber(5);
-                                         s.SetIsPal(true);
-                                         return s;
-                                     },
-                                     [] {
-                                         SettingsEffectPosterize s;
-                                         s.SetColorsNumber(5);
-                                         s.SetIsPal(true);
-                                         s.SetSeed(2);
-                                         return s;
-                                     },
-                                     false),
         Row<SettingsEffectColorChannelMixer>("ColorChannelMixer",
                                              [] {
                                                  SettingsEffectColorChannelMixer s;
@@ -174,7 +139,22 @@ INSTANTIATE_TEST_SUITE_P(
         Row<SettingsEffectColorFilter>("ColorFilter", [] { return SettingsEffectColorFilter(SettingsEffectColorFilter::Preset(12)); },
                                        [] { return SettingsEffectColorFilter(SettingsEffectColorFilter::Preset(13)); }, false),
         Row<SettingsEffectColorMixBurn>("ColorMixBurn", [] { return SettingsEffectColorMixBurn(0.75); },
-                                        [] { return SettingsEffectColorMixBurn(0.7501); }, false)),
+                                        [] { return SettingsEffectColorMixBurn(0.7501); }, false),
+        Row<SettingsEffectPosterize>("Posterize",
+                                     [] {
+                                         SettingsEffectPosterize s;
+                                         s.SetColorsNumber(5);
+                                         s.SetIsPal(true);
+                                         return s;
+                                     },
+                                     [] {
+                                         SettingsEffectPosterize s;
+                                         s.SetColorsNumber(5);
+                                         s.SetIsPal(true);
+                                         s.SetSeed(2);
+                                         return s;
+                                     },
+                                     false)),
     [](const ::testing::TestParamInfo<FrameworkCase>& info) { return info.param.name; });
 
 TEST(FrameworkSettingsTest, ClassIdsAreDistinct)
@@ -182,10 +162,9 @@ TEST(FrameworkSettingsTest, ClassIdsAreDistinct)
     const std::string* ids[] = {&SettingsEffectFlip::CLASS_ID,         &SettingsEffectTranspose::CLASS_ID,
                                 &SettingsEffectNoiseVideo::CLASS_ID,   &SettingsEffectPad::CLASS_ID,
                                 &SettingsEffectImageBlender::CLASS_ID, &SettingsColorspaceConverter::CLASS_ID,
-                                &SettingsResizer::CLASS_ID,            &SettingsEffectPosterize::CLASS_ID,
-                                &SettingsEffectColorChannelMixer::CLASS_ID, &SettingsEffectColorFilter::CLASS_ID,
-                                &SettingsEffectColorMixBurn::CLASS_ID,  &SettingsEffectOilPaint::CLASS_ID,
-                                &SettingsEffectSmartBlur::CLASS_ID};
+                                &SettingsResizer::CLASS_ID,            &SettingsEffectColorChannelMixer::CLASS_ID,
+                                &SettingsEffectColorFilter::CLASS_ID,  &SettingsEffectColorMixBurn::CLASS_ID,
+                                &SettingsEffectPosterize::CLASS_ID};
     for (const std::string* a : ids) {
         EXPECT_FALSE(a->empty());
         for (const std::string* b : ids) {

@@ -199,6 +199,13 @@ TEST(PixelateTest, OddSizesComeBackWhole)
 
 // ---------------------------------------------------------------- oil paint
 
+Proc::SettingsEffectOilPaint OilPaint(int radius)
+{
+    Proc::SettingsEffectOilPaint settings;
+    settings.SetRadius(radius);
+    return settings;
+}
+
 /// Stands for the painting module: hands the frame back as it came.
 class PassThroughPainter final : public Proc::IOneInputEffectVideo
 {
@@ -253,7 +260,7 @@ TEST_P(OilPaintPassTest, LargePhotosArePaintedHalvedAndComeBackAtTheirSize)
     const boost::intrusive_ptr<Proc::IOneInputEffectVideo> oilPaint =
         factories.GetEffectFactory()->CreateOneInputEffect(Proc::SettingsEffectOilPaint::CLASS_ID,
                                                            Proc::ImplNames::ORVANE);
-    oilPaint->SetSettings(Proc::SettingsEffectOilPaint(4));
+    oilPaint->SetSettings(OilPaint(4));
     boost::intrusive_ptr<Proc::IDataVideo> frame =
         TestFrames::Uniform(factories, PIX_FMT_GRAY8, row.width, row.height, 120);
     factories.ClearCalls();
@@ -287,7 +294,7 @@ TEST(OilPaintTest, ThePaintingModulePaintsOverALonePixel)
     boost::intrusive_ptr<Proc::IDataVideo> frame = TestFrames::Uniform(factories, PIX_FMT_RGB24, 31, 17, 60);
     Proc::Details::PlaneTemplate<0> plane = frame->GetWritablePlane(0);
     plane.GetOffsetPtr(15 * 3, 8)[0] = 250;
-    Create(factories, Proc::SettingsEffectOilPaint(2))->Process(frame);
+    Create(factories, OilPaint(2))->Process(frame);
     EXPECT_EQ(frame->GetFrameInfo().width, 31u);
     EXPECT_EQ(TestFrames::At(frame, 15, 8, 0), 60);
 }

@@ -25,6 +25,7 @@
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/EffectSettingsSimple.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/EmptySettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/ReflectionContainer.h"
+#include "Applications/PhotoCore/tests/CoreSettings/EffectsSettings/EffectSettingsMemberRow.h"
 #include "Applications/PhotoCore/tests/SerializedNode.h"
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
 #include "XylProperty/Property.h"
@@ -39,53 +40,10 @@
 
 using namespace Orvane;
 using PhotoCore::IEffectSettings;
-using PhotoCore::Testing::ChildNames;
+using namespace PhotoCore::Testing;
 using EffectPtr = boost::intrusive_ptr<IEffectSettings>;
 
 namespace {
-
-/// The properties of a meta class in name order, each with its type code.
-typedef std::vector<std::pair<std::string, int>> Properties;
-
-struct MemberRow
-{
-    const char* name;
-    const std::string* classId;
-    std::type_index wrapper;
-    std::function<EffectPtr()> createBase;
-    IEffectSettings::InputType inputType;
-    /// Null: the member registers no meta class.
-    std::optional<Properties> properties;
-    bool additive;
-    bool emptyByDefault;
-    /// Whether the class-id registry creates the member.
-    bool registered;
-    /// Gives the parameters other values than the defaults; none for a class
-    /// whose objects all compare equal.
-    std::function<void(Proc::Settings&)> change;
-};
-
-template <class X, class P>
-MemberRow Row(const char* name, IEffectSettings::InputType inputType, std::optional<Properties> properties,
-              bool emptyByDefault, std::function<void(P&)> change, bool registered = true, bool additive = false)
-{
-    return MemberRow{name,
-                     &P::CLASS_ID,
-                     typeid(X),
-                     &X::CreateBase,
-                     inputType,
-                     std::move(properties),
-                     additive,
-                     emptyByDefault,
-                     registered,
-                     change ? std::function<void(Proc::Settings&)>(
-                         [change](Proc::Settings& settings) { change(dynamic_cast<P&>(settings)); })
-                            : nullptr};
-}
-
-class EffectSettingsMembers : public testing::TestWithParam<MemberRow>
-{
-};
 
 TEST_P(EffectSettingsMembers, IsWhatItsRowSays)
 {
@@ -97,7 +55,7 @@ TEST_P(EffectSettingsMembers, IsWhatItsRowSays)
     EXPECT_EQ(effect->GetInputType(), row.inputType);
     EXPECT_EQ(effect->IsAdditive(), row.additive);
     EXPECT_EQ(effect->IsEmpty(), row.emptyByDefault);
-    EXPECT_EQ(effect->GetImplName(), "DEFAULT");
+    EXPECT_EQ(effect->GetImplName(), row.implName);
 
     const std::shared_ptr<Reflection::IMetaClass> meta =
         PhotoCore::GetReflectionContainer()->FindMetaClass(*row.classId);
@@ -144,12 +102,6 @@ TEST_P(EffectSettingsMembers, ReadsBackWhatItWrites)
     EXPECT_EQ(*clone, *written);
     EXPECT_EQ(std::type_index(typeid(*clone)), row.wrapper);
 }
-
-constexpr int kBool = 2;
-constexpr int kInt = 7;
-constexpr int kColour = 8;
-constexpr int kDouble = 12;
-constexpr int kEnum = 13;
 
 INSTANTIATE_TEST_SUITE_P(PhotoCore, EffectSettingsMembers,
                          testing::Values(Row<PhotoCore::AcidSettings, Proc::SettingsEffectAcid>(

@@ -223,9 +223,18 @@ INSTANTIATE_TEST_SUITE_P(
                           EXPECT_EQ(m.GetDouble(s, "Tint"), double(0xFF00FF80));
                           m.SetDouble(s, "Tint", 255.9);
                           EXPECT_EQ(s.GetTint(), Proc::Color(255, 0, 0, 0));
-                          EXPECT_EQ(m.GetString(s, "Tint"), "255");
-                          m.SetString(s, "Tint", m.GetString(s, "Tint"));
-                          EXPECT_EQ(s.GetTint(), Proc::Color(255, 0, 0, 0));
+                      }},
+        // Colours have no text form: any text, a number too, makes them
+        // transparent.
+        ConversionRow{"ColourAsTextIsEmptyAndTextMakesItTransparent",
+                      [](const IMetaClass& m, Sample& s) {
+                          s.SetTint(Proc::Color(1, 2, 3, 4));
+                          EXPECT_EQ(m.GetString(s, "Tint"), "");
+                          m.SetString(s, "Tint", "255");
+                          EXPECT_EQ(s.GetTint(), Proc::Color::Transparent());
+                          s.SetTint(Proc::Color(1, 2, 3, 4));
+                          m.SetString(s, "Tint", "no number");
+                          EXPECT_EQ(s.GetTint(), Proc::Color::Transparent());
                       }},
         ConversionRow{"Int64CarriesTheWholeRange",
                       [](const IMetaClass& m, Sample& s) {

@@ -125,24 +125,22 @@ private:
     static T FromNumber(uint32_t number) { return static_cast<T>(static_cast<Underlying>(number)); }
 };
 
-/// A colour as its packed RGBA value (Proc::Color::rgba), never negative.
+/// A colour as its packed RGBA value (Proc::Color::rgba), never negative. It
+/// has no text form: as text it reads empty, and any text makes it
+/// transparent.
 template <>
 struct PropertyValue<Proc::Color>
 {
     static constexpr PropertyType TYPE = PropertyType::UInt32;
     static double ToDouble(const Proc::Color& value) { return value.rgba(); }
     static int64_t ToInt(const Proc::Color& value) { return value.rgba(); }
-    /// The packed value's decimal digits, which FromString reads back.
-    static std::string ToString(const Proc::Color& value) { return NumberText::Decimal(uint64_t(value.rgba())); }
+    static std::string ToString(const Proc::Color&) { return std::string(); }
     static Proc::Color FromDouble(double value)
     {
         return Proc::Color::FromRGBA(static_cast<uint32_t>(NumberText::TruncateToInt64(value)));
     }
     static Proc::Color FromInt(int64_t value) { return Proc::Color::FromRGBA(static_cast<uint32_t>(value)); }
-    static Proc::Color FromString(const std::string& text)
-    {
-        return Proc::Color::FromRGBA(static_cast<uint32_t>(NumberText::ParseLongLong(text)));
-    }
+    static Proc::Color FromString(const std::string&) { return Proc::Color::Transparent(); }
 };
 
 template <>
