@@ -6,6 +6,11 @@ nothing of the system's own folders and link none of the system's libraries.
 Above it, a file includes project headers only of its own target or of a
 library its target links, directly or through the libraries those link.
 
+Test code is shared only through TestSupport/: a file of a library's tests/
+folder is compiled and included only by that library's own targets, and no
+library outside TestSupport/ and the tests/ folders links a TestSupport
+library.
+
 The targets, their sources and their links come from the graph that
 cmake/OrvaneIncludeCheck.cmake writes at configure time; a header belongs to
 the target that compiles its source of the same name beside it, otherwise to
@@ -24,6 +29,8 @@ from collections import defaultdict
 
 SYSTEM_FOLDERS = ("App", "Xyl", "PhotoUtil", "Proc", "Utils", "Applications", "PlatformModules")
 PLATFORM_FOLDER = "Platform"
+TEST_SUPPORT_FOLDER = "TestSupport"
+TESTS = "tests"
 LIBRARY_TYPES = {"STATIC_LIBRARY", "SHARED_LIBRARY", "MODULE_LIBRARY", "OBJECT_LIBRARY", "INTERFACE_LIBRARY"}
 CODE_EXTENSIONS = (".h", ".hpp", ".hh", ".inl", ".c", ".cc", ".cpp", ".cxx")
 SOURCE_EXTENSIONS = (".c", ".cc", ".cpp", ".cxx")
@@ -151,6 +158,15 @@ class Owners:
         return set()
 
 
+def tests_home(relative_path):
+    """The folder whose tests/ folder holds the file (relative to the root), or
+    None when the file lies in no tests/ folder."""
+    parts = relative_path.split(os.sep)
+    if TESTS not in parts[:-1]:
+        return None
+    return os.sep.join(parts[:parts.index(TESTS)])
+
+
 def code_files(root, build_roots):
     for folder, subfolders, files in os.walk(root):
         subfolders[:] = sorted(
@@ -208,7 +224,21 @@ def main():
     def top(path):
         return relative(path).split(os.sep, 1)[0]
 
+    def shares_tests(target, home):
+        """Whether `target` belongs to the library whose tests/ folder lies in
+        `home`: its folder is that library's folder, above it or inside it."""
+        folder = relative(graph.folder.get(target, root))
+        if folder == ".":
+            return False
+        return folder == home or folder.startswith(home + os.sep) or home.startswith(folder + os.sep)
+
     problems = []
+    for target in sorted(graph.sources):
+        for source in sorted(s for s in graph.sources[target] if s.endswith(CODE_EXTENSIONS)):
+            home = tests_home(relative(source))
+            if home is not None and not shares_tests(target, home):
+                problems.append("%s: %s compiles %s, a test source of another library (share it through %s/)"
+                                % (relative(graph.folder[target]), target, relative(source), TEST_SUPPORT_FOLDER))
     files = set(code_files(root, build_roots))
     for sources in graph.sources.values():
         files.update(s for s in sources if s.endswith(CODE_EXTENSIONS) and os.path.isfile(s))
@@ -226,6 +256,11 @@ def main():
                     continue
             if not included:
                 continue
+            home = tests_home(relative(included))
+            if home is not None:
+                for target in sorted(t for t in targets if not shares_tests(t, home)):
+                    problems.append('%s: %s includes "%s", a test file of another library (share it through %s/)'
+                                    % (where, target, name, TEST_SUPPORT_FOLDER))
             libraries = {t for t in owners.of(included) if graph.is_library(t)}
             if not libraries:
                 continue
@@ -234,6 +269,16 @@ def main():
                     continue
                 problems.append('%s: %s includes "%s" of %s, which it does not link'
                                 % (where, target, name, " or ".join(sorted(libraries))))
+
+    for target in sorted(graph.type):
+        folder = graph.folder.get(target, "")
+        if (not graph.is_library(target) or not graph.in_tree(folder) or top(folder) == TEST_SUPPORT_FOLDER
+                or tests_home(relative(folder) + os.sep) is not None):
+            continue
+        support = sorted(t for t in graph.closure(target)
+                         if graph.in_tree(graph.folder.get(t, "")) and top(graph.folder[t]) == TEST_SUPPORT_FOLDER)
+        if support:
+            problems.append("%s: %s links the test support %s" % (relative(folder), target, ", ".join(support)))
 
     for target in sorted(graph.type):
         folder = graph.folder.get(target, "")

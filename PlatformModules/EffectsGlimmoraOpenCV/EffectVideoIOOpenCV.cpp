@@ -3,8 +3,8 @@
 #include "ConfBridge/IFormatCodec.h"
 #include "ConfBridge/IFormatCodecVideo.h"
 #include "ConfBridge/ImplNames.h"
+#include "DataAids/BlobFF.h"
 #include "ParamCore/SettingsColorspaceConverter.h"
-#include "PlatformModules/VideoIO/MemoryBlob.h"
 #include "ProcBridge/EffectException.h"
 #include "ProcBridge/ICoreFactories.h"
 #include "ProcBridge/IDataVideo.h"
@@ -269,7 +269,7 @@ boost::intrusive_ptr<IBlob> EffectVideoIOOpenCV::Encode(const boost::intrusive_p
     {
         Fail("Cannot encode the frame as " + extension + ": " + e.what());
     }
-    return MemoryBlob::Create(std::move(bytes));
+    return BlobFF::Create(std::move(bytes));
 }
 
 } // namespace Orvane::Proc

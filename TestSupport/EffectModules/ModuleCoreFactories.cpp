@@ -1,21 +1,33 @@
 #include "TestSupport/EffectModules/ModuleCoreFactories.h"
 
-#include "TestSupport/EffectModules/ModuleEffectFactory.h"
+#include "Applications/PhotoCore/CoreUtil/PhotoEffectFactory.h"
+#include "ModuleLoader/ModuleLoader.h"
+#include "XylDyLib/SysPaths.h"
 
 namespace Orvane::Testing {
 
-ModuleCoreFactories::ModuleCoreFactories(const std::vector<std::string>& modules)
+ModuleCoreFactories::ModuleCoreFactories(const ioPath& moduleFolder)
 {
-    boost::intrusive_ptr<ModuleEffectFactory> effects(new ModuleEffectFactory(RegistryCoreFactories::GetEffectFactory()));
-    effects->LoadModules(modules, this);
-    m_effectFactory = effects;
+    // The loader's module folder serves the whole process, the media plug-ins
+    // the framework loads later included: it points at the effect modules
+    // only while they load.
+    Core::ModuleLoader& loader = Core::ModuleLoader::Instance();
+    const ioPath previous = loader.GetPluginsPath();
+    loader.SetPluginsPath(moduleFolder);
+    try {
+        SetEffectFactory(Proc::PhotoEffectFactory::Create(GetFrameworkEffectFactory(), this));
+    } catch (...) {
+        loader.SetPluginsPath(previous);
+        throw;
+    }
+    loader.SetPluginsPath(previous);
 }
 
 ModuleCoreFactories::~ModuleCoreFactories() = default;
 
-const boost::intrusive_ptr<Proc::IEffectFactory>& ModuleCoreFactories::GetEffectFactory() const
+ioPath ModuleCoreFactories::GetModuleFolder()
 {
-    return m_effectFactory;
+    return Core::GetLibraryPath(Core::SYS_PATH_EXECUTABLE);
 }
 
 } // namespace Orvane::Testing

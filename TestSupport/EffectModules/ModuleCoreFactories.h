@@ -1,28 +1,29 @@
 #pragma once
 
-#include "CoreRegistry/RegistryCoreFactories.h"
-
-#include <boost/intrusive_ptr.hpp>
-
-#include <string>
-#include <vector>
+#include "TestSupport/Framework/TestCoreFactories.h"
 
 namespace Orvane::Testing {
 
-/// Core factories for tests of code that reaches effect modules: the
-/// framework's factories, with an effect factory that also serves the effects
-/// of the modules named (by default the effect-IO modules).
-class ModuleCoreFactories final : public Core::RegistryCoreFactories
+/// The core factories as the program assembles them, for tests of code that
+/// reaches effect modules: the framework's factories with the system's effect
+/// factory (Proc::PhotoEffectFactory) over the framework's one, which loads
+/// the effect modules by name from the module folder (by default the test
+/// program's own, where the build puts them). The effect factory takes
+/// registrations through its registrator side, so that a test may add
+/// scripted effects; a test may still set a neural factory, or an effect
+/// factory that wraps this one.
+/// @code
+/// static const Testing::ModuleCoreFactories factories;
+/// auto reader = factories.GetEffectFactory()->CreateOneInputEffect(classId, Proc::ImplNames::DEFAULT);
+/// @endcode
+class ModuleCoreFactories : public TestCoreFactories
 {
 public:
-    explicit ModuleCoreFactories(const std::vector<std::string>& modules = {"EffectsGlimmoraOpenCV",
-                                                                            "EffectsGlimmoraRAW"});
+    explicit ModuleCoreFactories(const ioPath& moduleFolder = GetModuleFolder());
     ~ModuleCoreFactories() override;
 
-    const boost::intrusive_ptr<Proc::IEffectFactory>& GetEffectFactory() const override;
-
-private:
-    boost::intrusive_ptr<Proc::IEffectFactory> m_effectFactory;
+    /// The test program's own folder, where the build puts the modules.
+    static ioPath GetModuleFolder();
 };
 
 } // namespace Orvane::Testing

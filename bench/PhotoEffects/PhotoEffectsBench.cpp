@@ -3,13 +3,13 @@
 // same pixels in the same run. The effect writes a new frame, so cv::LUT is
 // measured both into a new image and into one made beforehand; OpenCV runs
 // single-threaded (the effect starts no threads).
-#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
 #include "ConfBridge/ImplNames.h"
 #include "Proc/Settings/Tone/SettingsEffectWhiteBalance.h"
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IFactoryDataVideo.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
 
 #include <benchmark/benchmark.h>
 #include <opencv2/core.hpp>
@@ -55,7 +55,8 @@ struct Fixture
         std::memcpy(table.data, boost::intrusive_ptr<const Proc::IDataVideo>(ramp)->GetReadOnlyPlane(0).GetData(), 768);
     }
 
-    Proc::Testing::ModuleTestFactories factories;
+    // The system's effect factory over the modules in the program's own folder.
+    Testing::ModuleCoreFactories factories;
     boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect;
     boost::intrusive_ptr<Proc::IDataVideo> frame;
     cv::Mat image;

@@ -4,7 +4,6 @@
 // calls, and the vignette's second frame (its mask and colour layer cached)
 // beside a blend of the colour through the same mask with cv::blendLinear.
 // OpenCV runs single-threaded.
-#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
 #include "ConfBridge/ImplNames.h"
 #include "Proc/Settings/Blur/SettingsEffectPixelate.h"
 #include "Proc/Settings/Blur/SettingsEffectVignette.h"
@@ -13,6 +12,7 @@
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IFactoryDataVideo.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
 
 #include <benchmark/benchmark.h>
 #include <opencv2/core.hpp>
@@ -51,7 +51,7 @@ struct Fixture
         return effect;
     }
 
-    Proc::Testing::ModuleTestFactories factories;
+    Testing::ModuleCoreFactories factories;
     boost::intrusive_ptr<Proc::IDataVideo> frame;
     cv::Mat image;
 };

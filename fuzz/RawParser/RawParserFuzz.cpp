@@ -5,10 +5,6 @@
 // leak.
 #include "ConfBridge/IFormatCodecVideo.h"
 #include "ConfBridge/IFormatFile.h"
-#include "Proc/Parsers/RawTestImages/FakePacketStream.h"
-#include "Proc/Parsers/RawTestImages/FileMediaInput.h"
-#include "Proc/Parsers/RawTestImages/PluginModule.h"
-#include "Proc/Parsers/RawTestImages/RecordingRegistrator.h"
 #include "ProcBridge/DecoderException.h"
 #include "ProcBridge/ICoreTracker.h"
 #include "ProcBridge/IDataPacket.h"
@@ -19,6 +15,10 @@
 #include "ProcBridge/IParserCreator.h"
 #include "ProcBridge/IStreamVideo.h"
 #include "ProcBridge/ParserException.h"
+#include "TestSupport/Framework/FakePacketStream.h"
+#include "TestSupport/Framework/FileMediaInput.h"
+#include "TestSupport/Framework/PluginModule.h"
+#include "TestSupport/Framework/RecordingMediaRegistrator.h"
 #include "XylException/Exception.h"
 #include "XylProperty/Property.h"
 
@@ -60,9 +60,9 @@ const Plugins& LoadPlugins()
 {
     static const Plugins plugins = [] {
         FLAGS_minloglevel = google::GLOG_FATAL;
-        Testing::RecordingRegistrator parsers;
+        Testing::RecordingMediaRegistrator parsers;
         Testing::LoadMediaPluginRegistrator("RawStillParser")(&parsers);
-        Testing::RecordingRegistrator decoders;
+        Testing::RecordingMediaRegistrator decoders;
         Testing::LoadMediaPluginRegistrator("RawStillDecoder")(&decoders);
         Plugins loaded;
         for (const auto& call : parsers.calls)

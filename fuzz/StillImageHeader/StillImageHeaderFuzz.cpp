@@ -3,6 +3,7 @@
 // PNM text) and must either describe a non-empty picture or refuse the bytes
 // with a ParserException, never read outside them.
 #include "ConfBridge/IFormatCodecVideo.h"
+#include "DataAids/BlobFF.h"
 #include "MediaGateway/MediaRegistry.h"
 #include "ProcBridge/IBlob.h"
 #include "ProcBridge/IDataPacket.h"
@@ -11,32 +12,10 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <stdexcept>
-#include <vector>
 
 using namespace Orvane;
 
 namespace {
-
-class FuzzBlob final : public IBlob
-{
-    XYL_IMPLEMENT_REFCOUNTING(m_refCount)
-public:
-    FuzzBlob(const uint8_t* data, size_t size) : m_bytes(data, data + size) {}
-    const uint8_t* GetData() const override { return m_bytes.data(); }
-    uint8_t* GetWritableData() override { return m_bytes.data(); }
-    uint64_t GetSize() const override { return m_bytes.size(); }
-    uint64_t GetCapacity() const override { return m_bytes.capacity(); }
-    void Serialize(const boost::intrusive_ptr<Core::IDataOutput>&) const override
-    {
-        throw std::runtime_error("Not implemented");
-    }
-
-private:
-    ~FuzzBlob() override = default;
-    RefCountImpl m_refCount;
-    std::vector<uint8_t> m_bytes;
-};
 
 Proc::MediaRegistry& Registry()
 {
@@ -53,7 +32,7 @@ Proc::MediaRegistry& Registry()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const boost::intrusive_ptr<const IBlob> blob(new FuzzBlob(data, size));
+    const boost::intrusive_ptr<const IBlob> blob = Proc::BlobFF::Create(data, size);
     boost::intrusive_ptr<Proc::IStreamRaw> stream;
     try {
         stream = Registry().OpenStream(blob, MEDIA_TYPE_VIDEO, nullptr);

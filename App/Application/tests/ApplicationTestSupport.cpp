@@ -43,47 +43,6 @@ ScopedApplication::~ScopedApplication()
     QCoreApplication::setApplicationVersion(QString());
 }
 
-LogCapture::LogCapture()
-    : m_previousMinLogLevel(FLAGS_minloglevel)
-{
-    FLAGS_minloglevel = google::GLOG_INFO;
-    google::AddLogSink(this);
-}
-
-LogCapture::~LogCapture()
-{
-    google::RemoveLogSink(this);
-    FLAGS_minloglevel = m_previousMinLogLevel;
-}
-
-void LogCapture::send(google::LogSeverity severity, const char*, const char*, int, const struct ::tm*, const char* message,
-                      size_t messageLength)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_lines.push_back({severity, std::string(message, messageLength)});
-}
-
-std::vector<LogCapture::Line> LogCapture::Lines() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_lines;
-}
-
-std::vector<std::string> LogCapture::Texts(google::LogSeverity severity) const
-{
-    std::vector<std::string> texts;
-    for (const Line& line : Lines())
-        if (line.severity == severity)
-            texts.push_back(line.text);
-    return texts;
-}
-
-void LogCapture::Clear()
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_lines.clear();
-}
-
 struct ChildProgram::Impl
 {
     QProcess process;

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <glog/logging.h>
+#include "TestSupport/Basics/LogCapture.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -33,31 +32,6 @@ public:
 
 private:
     std::unique_ptr<App::Application> m_app;
-};
-
-/// Collects every glog message from INFO up while it lives.
-class LogCapture : public google::LogSink
-{
-public:
-    LogCapture();
-    ~LogCapture() override;
-
-    void send(google::LogSeverity severity, const char* fullFilename, const char* baseFilename, int line,
-              const struct ::tm* tmTime, const char* message, size_t messageLength) override;
-
-    struct Line
-    {
-        google::LogSeverity severity;
-        std::string text;
-    };
-    std::vector<Line> Lines() const;
-    std::vector<std::string> Texts(google::LogSeverity severity) const;
-    void Clear();
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<Line> m_lines;
-    int m_previousMinLogLevel;
 };
 
 /// A child run of this program in one of the modes of ApplicationTestMain.

@@ -44,35 +44,6 @@ bool WaitFor(const std::function<bool()>& condition, int timeoutMs)
     return true;
 }
 
-LogCapture::LogCapture() : m_previousMinLogLevel(FLAGS_minloglevel)
-{
-    FLAGS_minloglevel = google::GLOG_INFO;
-    google::AddLogSink(this);
-}
-
-LogCapture::~LogCapture()
-{
-    google::RemoveLogSink(this);
-    FLAGS_minloglevel = m_previousMinLogLevel;
-}
-
-void LogCapture::send(google::LogSeverity severity, const char*, const char*, int, const struct ::tm*, const char* message,
-                      size_t messageLength)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_lines.emplace_back(severity, std::string(message, messageLength));
-}
-
-std::vector<std::string> LogCapture::Texts(google::LogSeverity severity) const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    std::vector<std::string> texts;
-    for (const auto& [lineSeverity, text] : m_lines)
-        if (lineSeverity == severity)
-            texts.push_back(text);
-    return texts;
-}
-
 FakeLookAndFeel::FakeLookAndFeel(std::list<std::string> locales, std::string current)
     : m_locales(std::move(locales))
     , m_current(std::move(current))

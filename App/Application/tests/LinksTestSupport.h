@@ -4,8 +4,7 @@
 #include "App/Application/LookAndFeel/ILookAndFeelManager.h"
 #include "AppKernel/ICustomizationManager.h"
 #include "AppKernel/ILinksManager.h"
-
-#include <glog/logging.h>
+#include "TestSupport/Basics/LogCapture.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,7 +12,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -43,24 +41,6 @@ private:
 
 /// Runs the event loop until the condition holds or the time is up.
 bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 10000);
-
-/// Collects every glog message from INFO up while it lives.
-class LogCapture : public google::LogSink
-{
-public:
-    LogCapture();
-    ~LogCapture() override;
-
-    void send(google::LogSeverity severity, const char* fullFilename, const char* baseFilename, int line,
-              const struct ::tm* tmTime, const char* message, size_t messageLength) override;
-
-    std::vector<std::string> Texts(google::LogSeverity severity) const;
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<std::pair<google::LogSeverity, std::string>> m_lines;
-    int m_previousMinLogLevel;
-};
 
 /// A look-and-feel manager with a fixed list of locales that records every
 /// locale switch.

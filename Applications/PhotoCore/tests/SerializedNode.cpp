@@ -2,7 +2,9 @@
 
 #include "XylProperty/Property.h"
 
-namespace Orvane::PhotoCore::Testing {
+#include <algorithm>
+
+namespace Orvane::Testing {
 
 std::vector<std::string> ChildNames(const Core::Property& node)
 {
@@ -12,13 +14,13 @@ std::vector<std::string> ChildNames(const Core::Property& node)
     return names;
 }
 
-Core::Property WithoutChild(const Core::Property& node, const std::string& key)
+Core::Property Without(const Core::Property& node, const std::vector<std::string>& keys)
 {
     Core::Property copy(node.Name());
     for (const Core::Property& child : node)
-        if (child.Name() != key)
+        if (std::find(keys.begin(), keys.end(), child.Name()) == keys.end())
             copy.Add(Core::Property(child));
     return copy;
 }
 
-} // namespace Orvane::PhotoCore::Testing
+} // namespace Orvane::Testing

@@ -7,13 +7,13 @@ namespace Orvane::Core {
 class Property;
 }
 
-namespace Orvane::PhotoCore::Testing {
+namespace Orvane::Testing {
 
 /// The names of a node's children in the order they were written.
 std::vector<std::string> ChildNames(const Core::Property& node);
 
-/// A copy of the node without its child of that name, as stored data that
-/// lack the key.
-Core::Property WithoutChild(const Core::Property& node, const std::string& key);
+/// A copy of the node without the children of those names, as stored data
+/// that lack the keys.
+Core::Property Without(const Core::Property& node, const std::vector<std::string>& keys);
 
-} // namespace Orvane::PhotoCore::Testing
+} // namespace Orvane::Testing

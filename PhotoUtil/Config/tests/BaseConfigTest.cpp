@@ -1,6 +1,7 @@
 #include "PhotoUtil/Config/BaseConfig.h"
 #include "PhotoUtil/Config/tests/ConfigTestTargets.h"
 
+#include "TestSupport/Basics/RowName.h"
 #include "XylAppLocations/AppLocations.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@
 #include <QIODevice>
 
 using namespace Orvane;
-using namespace Orvane::ConfigTesting;
+using namespace Orvane::Testing;
 using PhotoUtil::Config::BaseConfig;
 
 namespace {
@@ -109,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Unknown schema version of config"},
         RejectedCopy{"BrokenJson", R"({"config":{"schemaVersion":0,"title":)", ""},
         RejectedCopy{"NotJson", "schemaVersion = 0", ""}),
-    [](const ::testing::TestParamInfo<RejectedCopy>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST_F(BaseConfigTest, CandidatePaths)
 {

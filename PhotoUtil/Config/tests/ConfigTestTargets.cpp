@@ -13,7 +13,7 @@
 
 #include <stdexcept>
 
-namespace Orvane::ConfigTesting {
+namespace Orvane::Testing {
 
 void RecordingGroupTarget::ParseGroup(const std::string& groupName,
                                       const boost::intrusive_ptr<const PhotoUtil::ISerializerCollection>& items,
@@ -96,4 +96,4 @@ std::string LoaderFailure(const std::function<void()>& action)
     return "no exception";
 }
 
-} // namespace Orvane::ConfigTesting
+} // namespace Orvane::Testing

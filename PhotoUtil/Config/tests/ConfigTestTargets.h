@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace Orvane::ConfigTesting {
+namespace Orvane::Testing {
 
 /// A group target that writes down, in order, every call it receives.
 class RecordingGroupTarget : public PhotoUtil::Config::IParserConfigGroup
@@ -84,4 +84,4 @@ private:
 /// throws, or "no exception".
 std::string LoaderFailure(const std::function<void()>& action);
 
-} // namespace Orvane::ConfigTesting
+} // namespace Orvane::Testing

@@ -2,13 +2,14 @@
 #include "PhotoUtil/Config/BaseConfig.h"
 #include "PhotoUtil/Config/FilterConfig.h"
 #include "PhotoUtil/Config/tests/ConfigTestTargets.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 using namespace Orvane;
-using namespace Orvane::ConfigTesting;
+using namespace Orvane::Testing;
 using PhotoUtil::Config::BackgroundConfig;
 using PhotoUtil::Config::BaseConfig;
 using PhotoUtil::Config::FilterConfig;
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenGroups{"ItemsIsAnObject",
                      R"({"config":{"schemaVersion":0,"groups":[{"name":"A","items":{"x":1}}]}})",
                      "Node \"items\" of current group is not an array"}),
-    [](const ::testing::TestParamInfo<BrokenGroups>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST_F(GroupConfigTest, DocumentTargetTakesDocumentWithoutGroups)
 {
@@ -169,6 +170,6 @@ INSTANTIATE_TEST_SUITE_P(
                 {"group Nature items=2 node=group", "group City items=0 node=group"}},
         Variant{"Filter", [] { return std::make_unique<FilterConfig>(); },
                 {"group Nature items=2 node=intensity", "group City items=0 node=null"}}),
-    [](const ::testing::TestParamInfo<Variant>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 } // namespace

@@ -13,7 +13,7 @@
 #include <vector>
 
 using namespace Orvane;
-using namespace Orvane::ConfigTesting;
+using namespace Orvane::Testing;
 using PhotoUtil::Config::PresetConfig;
 
 namespace {

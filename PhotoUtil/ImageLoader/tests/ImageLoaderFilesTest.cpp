@@ -5,11 +5,11 @@
 #include "ConfBridge/IFormatCodecVideo.h"
 #include "ParamCore/SettingsColorspaceConverter.h"
 #include "PhotoUtil/Interfaces/Exceptions/ImageLoaderException.h"
-#include "Proc/Parsers/RawTestImages/DngWriter.h"
-#include "Proc/Parsers/RawTestImages/ExifWriter.h"
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IImageMetadata.h"
 #include "TestSupport/EffectModules/ModuleCoreFactories.h"
+#include "TestSupport/RawImages/DngWriter.h"
+#include "TestSupport/RawImages/ExifWriter.h"
 #include "XylException/Exception.h"
 #include "XylProperty/PerformanceTimer.h"
 

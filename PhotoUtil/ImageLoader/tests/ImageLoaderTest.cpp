@@ -9,20 +9,21 @@
 #include "PhotoUtil/ImageLoader/tests/ScriptedReader.h"
 #include "PhotoUtil/Interfaces/Exceptions/ImageLoaderException.h"
 #include "Proc/Effects/Interfaces/IPhotoEffectFactoryRegistrator.h"
-#include "Proc/Parsers/RawTestImages/DngWriter.h"
 #include "Proc/Settings/Family/ImplPhotoNames.h"
 #include "Proc/Settings/Mask/SettingsEffectVideoIO.h"
 #include "ProcBridge/IBlob.h"
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IImageMetadata.h"
+#include "TestSupport/Basics/LogCapture.h"
+#include "TestSupport/Basics/RowName.h"
 #include "TestSupport/EffectModules/ModuleCoreFactories.h"
+#include "TestSupport/Framework/MakeBlob.h"
+#include "TestSupport/RawImages/DngWriter.h"
 #include "XylException/Exception.h"
-#include "XylIO/IDataOutput.h"
 #include "XylProperty/PerformanceTimer.h"
 #include "XylProperty/Property.h"
 
-#include <glog/logging.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -33,7 +34,6 @@
 #include <QTemporaryDir>
 
 #include <fstream>
-#include <mutex>
 
 using namespace Orvane;
 using testing::HasSubstr;
@@ -42,42 +42,6 @@ namespace {
 
 typedef boost::intrusive_ptr<Proc::IDataVideo> FramePtr;
 typedef boost::intrusive_ptr<const Conf::IFormatCodecVideo> CodecPtr;
-
-class WarningCapture : public google::LogSink
-{
-public:
-    WarningCapture() { google::AddLogSink(this); }
-    ~WarningCapture() override { google::RemoveLogSink(this); }
-    void send(google::LogSeverity severity, const char*, const char*, int, const struct ::tm*, const char* message,
-              size_t length) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (severity == google::GLOG_WARNING)
-            warnings.emplace_back(message, length);
-    }
-    std::vector<std::string> warnings;
-
-private:
-    std::mutex m_mutex;
-};
-
-class StringBlob final : public IBlob
-{
-    XYL_IMPLEMENT_REFCOUNTING(m_refCount)
-
-public:
-    explicit StringBlob(std::string bytes) : m_bytes(std::move(bytes)) {}
-    const uint8_t* GetData() const override { return reinterpret_cast<const uint8_t*>(m_bytes.data()); }
-    uint8_t* GetWritableData() override { return reinterpret_cast<uint8_t*>(m_bytes.data()); }
-    uint64_t GetSize() const override { return m_bytes.size(); }
-    uint64_t GetCapacity() const override { return m_bytes.capacity(); }
-    void Serialize(const boost::intrusive_ptr<Core::IDataOutput>&) const override {}
-
-private:
-    ~StringBlob() override = default;
-    RefCountImpl m_refCount;
-    std::string m_bytes;
-};
 
 std::string Png(const cv::Mat& image)
 {
@@ -114,10 +78,18 @@ uint8_t FirstByte(const FramePtr& frame)
     return static_cast<const Proc::IDataVideo&>(*frame).GetPlane(0).GetData()[0];
 }
 
+/// A module folder without modules: the scripted readers stand in for the
+/// effect-IO modules.
+ioPath NoModules()
+{
+    static const QTemporaryDir empty;
+    return ioPath(empty.path().toStdString());
+}
+
 class ImageLoaderTest : public testing::Test
 {
 protected:
-    ImageLoaderTest() : m_factories(std::vector<std::string>())
+    ImageLoaderTest() : m_factories(NoModules())
     {
         auto* registrator = dynamic_cast<Proc::IPhotoEffectFactoryRegistrator*>(m_factories.GetEffectFactory().get());
         for (const auto& [name, script] : {std::make_pair(Proc::ImplPhotoNames::OPENCV, m_opencv),
@@ -214,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
         RawRuleCase{"OnlyTheRawReaderFails", Conf::FrameInfo(16, 10), std::nullopt, "opencv"},
         RawRuleCase{"OnlyTheOrdinaryReaderFails", std::nullopt, Conf::FrameInfo(16, 10), "raw"},
         RawRuleCase{"BothFailAndTheStreamReaderDecides", std::nullopt, std::nullopt, "stream"}),
-    [](const testing::TestParamInfo<RawRuleCase>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST_F(ImageLoaderTest, AnUpperCaseRawExtensionFollowsTheRawRule)
 {
@@ -284,13 +256,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ExtensionCase{"Jpeg", "x.jpg", "mjpeg"}, ExtensionCase{"JpegUpperCase", "X.JPEG", "mjpeg"},
                     ExtensionCase{"Tiff", "x.tif", "tiff"}, ExtensionCase{"Unknown", "x.xyz", "none"},
                     ExtensionCase{"NoExtension", "picture", "none"}),
-    [](const testing::TestParamInfo<ExtensionCase>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST_F(ImageLoaderTest, AFileNoReaderReadsFailsWithThePathAndLogsWhy)
 {
     const std::string path = Write("broken.png", "no reader knows this");
     CodecPtr codec;
-    WarningCapture capture;
+    Testing::LogCapture capture(google::GLOG_WARNING);
     try
     {
         Loader().LoadFrame(nullptr, ioPath(path), codec, nullptr);
@@ -305,9 +277,10 @@ TEST_F(ImageLoaderTest, AFileNoReaderReadsFailsWithThePathAndLogsWhy)
     EXPECT_EQ(m_raw->reads, 1);
     EXPECT_FALSE(codec);
     // One line per failed attempt, then the failure that was wrapped.
-    ASSERT_EQ(capture.warnings.size(), 4u);
-    EXPECT_THAT(capture.warnings[1], HasSubstr("Scripted failure"));
-    EXPECT_EQ(capture.warnings[3], "Cannot load frame from \"" + path + "\": Cannot load frame from \"" + path + "\"");
+    const std::vector<std::string> warnings = capture.Texts(google::GLOG_WARNING);
+    ASSERT_EQ(warnings.size(), 4u);
+    EXPECT_THAT(warnings[1], HasSubstr("Scripted failure"));
+    EXPECT_EQ(warnings[3], "Cannot load frame from \"" + path + "\": Cannot load frame from \"" + path + "\"");
 }
 
 struct ResolutionCase
@@ -343,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ResolutionCase{"HorizontalOnly", 300, std::nullopt, "300/1", "<absent>", "2"},
                     ResolutionCase{"VerticalNegative", std::nullopt, -72, "<absent>", "-72/1", "2"},
                     ResolutionCase{"Neither", std::nullopt, std::nullopt, "<absent>", "<absent>", "<absent>"}),
-    [](const testing::TestParamInfo<ResolutionCase>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST_F(ImageLoaderTest, AFramePassedInIsUsedInsteadOfReading)
 {
@@ -382,13 +355,13 @@ TEST_F(ImageLoaderTest, BlobsGoToTheStreamReaderOnly)
     CodecPtr codec;
     const auto metadata = Orientation("8");
     const FramePtr frame =
-        Loader().LoadFrame(nullptr, boost::intrusive_ptr<const IBlob>(new StringBlob(Png(image))), codec, metadata);
+        Loader().LoadFrame(nullptr, Testing::MakeBlob(Png(image)), codec, metadata);
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->GetFrameInfo(), Conf::FrameInfo(4, 6, 1, 1));
 
     try
     {
-        Loader().LoadFrame(nullptr, boost::intrusive_ptr<const IBlob>(new StringBlob("garbage")), codec, nullptr);
+        Loader().LoadFrame(nullptr, Testing::MakeBlob(std::string("garbage")), codec, nullptr);
         FAIL() << "a blob no stream reader reads must fail";
     }
     catch (const PhotoUtil::ImageLoaderException& e)
@@ -472,7 +445,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OrientationCase{"BeyondExif", "9", -2}, OrientationCase{"Large", "12", -2},
                     OrientationCase{"Negative", "-6", -2}, OrientationCase{"LeadingBlank", " 6", 90},
                     OrientationCase{"TrailingText", "6 (rotate 90 CW)", 90}),
-    [](const testing::TestParamInfo<OrientationCase>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST_F(ImageLoaderTest, AnOrientationThatIsNotANumberFailsTheLoadButNotTheSize)
 {
@@ -480,9 +453,9 @@ TEST_F(ImageLoaderTest, AnOrientationThatIsNotANumberFailsTheLoadButNotTheSize)
     const auto metadata = Orientation("right");
     CodecPtr codec;
     EXPECT_THROW(Loader().LoadFrame(nullptr, ioPath(path), codec, metadata), PhotoUtil::ImageLoaderException);
-    WarningCapture capture;
+    Testing::LogCapture capture(google::GLOG_WARNING);
     EXPECT_EQ(PhotoUtil::ImageLoader::GetFrameInfo(&m_factories, ioPath(path), metadata), Conf::FrameInfo(3, 2, 1, 1));
-    EXPECT_THAT(capture.warnings, testing::Contains(HasSubstr("stoi")));
+    EXPECT_THAT(capture.Texts(google::GLOG_WARNING), testing::Contains(HasSubstr("stoi")));
 }
 
 } // namespace

@@ -4,11 +4,10 @@
 #include "PhotoUtil/QtImageUtil/Clipboard/ClipboardLock.h"
 
 #include "ProcBridge/IDataVideo.h"
+#include "TestSupport/Basics/LogCapture.h"
 
-#include <glog/logging.h>
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,41 +17,14 @@ using PhotoUtil::ClipWrapper;
 
 namespace {
 
-/// Collects the error-level lines written while it lives.
-class ErrorLines : public google::LogSink
-{
-public:
-    ErrorLines() { google::AddLogSink(this); }
-    ~ErrorLines() override { google::RemoveLogSink(this); }
-
-    void send(google::LogSeverity severity, const char*, const char*, int, const struct ::tm*, const char* message,
-              size_t length) override
-    {
-        if (severity != google::GLOG_ERROR)
-            return;
-        std::lock_guard<std::mutex> guard(m_mutex);
-        m_lines.emplace_back(message, length);
-    }
-
-    std::vector<std::string> Lines()
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        return m_lines;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<std::string> m_lines;
-};
-
 std::vector<uint8_t> Bitmap(uint16_t bitCount)
 {
-    DibFixture::Layout layout;
+    Testing::DibFixture::Layout layout;
     layout.width = 2;
     layout.height = 1;
     layout.bitCount = bitCount;
     layout.rows = {std::vector<uint8_t>(2u * bitCount / 8, 42)};
-    return DibFixture::Make(layout);
+    return Testing::DibFixture::Make(layout);
 }
 
 class ClipWrapperTest : public ::testing::Test
@@ -60,12 +32,12 @@ class ClipWrapperTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_clipboard = std::make_shared<DibFixture::FakeDibClipboard>();
+        m_clipboard = std::make_shared<Testing::DibFixture::FakeDibClipboard>();
         m_previous = ClipWrapper::SetDibClipboard(m_clipboard);
     }
     void TearDown() override { ClipWrapper::SetDibClipboard(m_previous); }
 
-    std::shared_ptr<DibFixture::FakeDibClipboard> m_clipboard;
+    std::shared_ptr<Testing::DibFixture::FakeDibClipboard> m_clipboard;
     std::shared_ptr<PhotoUtil::IDibClipboard> m_previous;
 };
 
@@ -108,10 +80,10 @@ TEST_F(ClipWrapperTest, BusyClipboardIsLoggedOnceAndAnsweredEmpty)
 {
     m_clipboard->entries[ClipWrapper::CF_DIB] = Bitmap(24);
     m_clipboard->busyTries = 1000;
-    ErrorLines errors;
+    Testing::LogCapture errors(google::GLOG_ERROR);
     EXPECT_FALSE(ClipWrapper::HasImage());
     EXPECT_FALSE(ClipWrapper::GetFrame());
-    const std::vector<std::string> lines = errors.Lines();
+    const std::vector<std::string> lines = errors.Texts(google::GLOG_ERROR);
     ASSERT_EQ(lines.size(), 2u);
     for (const std::string& line : lines)
         EXPECT_EQ(line, "Unable to access clipboard, reason: Cannot lock clipboard");

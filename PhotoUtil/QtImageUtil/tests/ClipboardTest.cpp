@@ -57,7 +57,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_folder.isValid());
-        m_dib = std::make_shared<DibFixture::FakeDibClipboard>();
+        m_dib = std::make_shared<Testing::DibFixture::FakeDibClipboard>();
         m_previous = ClipWrapper::SetDibClipboard(m_dib);
         QGuiApplication::clipboard()->clear();
     }
@@ -106,7 +106,7 @@ protected:
     QTemporaryDir m_folder;
     Util::ImageUtils m_utils;
     Core::RegistryCoreFactories m_factories;
-    std::shared_ptr<DibFixture::FakeDibClipboard> m_dib;
+    std::shared_ptr<Testing::DibFixture::FakeDibClipboard> m_dib;
     std::shared_ptr<IDibClipboard> m_previous;
 };
 
@@ -199,8 +199,8 @@ TEST_F(ClipboardTest, FolderNamedLikeAnImageIsNotPasted)
 
 TEST_F(ClipboardTest, PngFragmentFormatTakesQtImageDataFirst)
 {
-    m_dib->entries[ClipWrapper::CF_DIB] = DibFixture::Make([] {
-        DibFixture::Layout layout;
+    m_dib->entries[ClipWrapper::CF_DIB] = Testing::DibFixture::Make([] {
+        Testing::DibFixture::Layout layout;
         layout.width = 1;
         layout.height = 1;
         layout.rows = {{0, 0, 255}};
@@ -230,11 +230,11 @@ TEST_F(ClipboardTest, WithoutFragmentAnImageFileWinsOverImageData)
 
 TEST_F(ClipboardTest, BitmapOnlyIsPastedThroughTheBitmapPath)
 {
-    DibFixture::Layout layout;
+    Testing::DibFixture::Layout layout;
     layout.width = 2;
     layout.height = 1;
     layout.rows = {{255, 0, 0, 0, 0, 255}}; // blue, red (bytes B, G, R)
-    m_dib->entries[ClipWrapper::CF_DIB] = DibFixture::Make(layout);
+    m_dib->entries[ClipWrapper::CF_DIB] = Testing::DibFixture::Make(layout);
     EXPECT_EQ(Check(), 1);
     const RecordingUser user = Paste();
     ASSERT_EQ(user.pixmaps.size(), 1u);
@@ -246,12 +246,12 @@ TEST_F(ClipboardTest, BitmapOnlyIsPastedThroughTheBitmapPath)
 
 TEST_F(ClipboardTest, SixteenBitBitmapFallsBackToImageData)
 {
-    DibFixture::Layout layout;
+    Testing::DibFixture::Layout layout;
     layout.width = 1;
     layout.height = 1;
     layout.bitCount = 16;
     layout.rows = {{0, 0}};
-    m_dib->entries[ClipWrapper::CF_DIB] = DibFixture::Make(layout);
+    m_dib->entries[ClipWrapper::CF_DIB] = Testing::DibFixture::Make(layout);
     EXPECT_EQ(Check(), 1);
     auto* content = new QMimeData();
     content->setImageData(Solid(Qt::yellow, 3, 3));

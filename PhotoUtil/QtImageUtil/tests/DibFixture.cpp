@@ -1,6 +1,6 @@
 #include "DibFixture.h"
 
-namespace DibFixture {
+namespace Orvane::Testing::DibFixture {
 
 namespace {
 
@@ -73,4 +73,4 @@ FakeDibClipboard::Block FakeDibClipboard::GetBlock(uint32_t format) const
     return Block{found->second.data(), found->second.size()};
 }
 
-} // namespace DibFixture
+} // namespace Orvane::Testing::DibFixture

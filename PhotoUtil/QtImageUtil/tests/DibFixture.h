@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-namespace DibFixture {
+namespace Orvane::Testing::DibFixture {
 
 /// What a test bitmap block holds. Rows are given as stored (first row
 /// first) and padded to four bytes when the block is written.
@@ -52,4 +52,4 @@ public:
     mutable int readsWhileClosed = 0;
 };
 
-} // namespace DibFixture
+} // namespace Orvane::Testing::DibFixture

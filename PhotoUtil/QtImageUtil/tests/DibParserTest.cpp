@@ -5,6 +5,7 @@
 #include "MediaKinds/DataVideoFF.h"
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IFactoryDataVideo.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -49,9 +50,9 @@ std::vector<uint8_t> PaletteEntry(const Proc::IDataVideo& frame, uint32_t index)
 
 /// A 24-bit image three pixels wide and two high: rows of 9 bytes stored 12
 /// bytes apart.
-DibFixture::Layout ThreeByTwo24()
+Testing::DibFixture::Layout ThreeByTwo24()
 {
-    DibFixture::Layout layout;
+    Testing::DibFixture::Layout layout;
     layout.width = 3;
     layout.height = 2;
     layout.bitCount = 24;
@@ -61,7 +62,7 @@ DibFixture::Layout ThreeByTwo24()
 
 TEST(DibParser, BottomUpRowsLandUpsideDown)
 {
-    const std::vector<uint8_t> block = DibFixture::Make(ThreeByTwo24());
+    const std::vector<uint8_t> block = Testing::DibFixture::Make(ThreeByTwo24());
     ASSERT_EQ(block.size(), 40u + 2 * 12);
     const auto frame = Parse(block);
     ASSERT_TRUE(frame);
@@ -73,11 +74,11 @@ TEST(DibParser, BottomUpRowsLandUpsideDown)
 
 TEST(DibParser, NegativeHeightComesOutTheSameWayUp)
 {
-    DibFixture::Layout topDown = ThreeByTwo24();
+    Testing::DibFixture::Layout topDown = ThreeByTwo24();
     topDown.height = -2;
     std::swap(topDown.rows[0], topDown.rows[1]);
-    const auto bottomUp = Parse(DibFixture::Make(ThreeByTwo24()));
-    const auto frame = Parse(DibFixture::Make(topDown));
+    const auto bottomUp = Parse(Testing::DibFixture::Make(ThreeByTwo24()));
+    const auto frame = Parse(Testing::DibFixture::Make(topDown));
     ASSERT_TRUE(frame && bottomUp);
     EXPECT_EQ(frame->GetFrameInfo(), bottomUp->GetFrameInfo());
     for (uint32_t y = 0; y < 2; ++y)
@@ -86,16 +87,16 @@ TEST(DibParser, NegativeHeightComesOutTheSameWayUp)
 
 TEST(DibParser, LastRowNeedsNoPadding)
 {
-    DibFixture::Layout layout = ThreeByTwo24();
+    Testing::DibFixture::Layout layout = ThreeByTwo24();
     layout.unpaddedLastRow = true;
-    const auto frame = Parse(DibFixture::Make(layout));
+    const auto frame = Parse(Testing::DibFixture::Make(layout));
     ASSERT_TRUE(frame);
     EXPECT_EQ(FrameRow(*frame, 0), Row({11, 12, 13, 14, 15, 16, 17, 18, 19}));
 }
 
-DibFixture::Layout EightBit(uint32_t coloursUsed, uint32_t paletteEntries, uint8_t fourthByte)
+Testing::DibFixture::Layout EightBit(uint32_t coloursUsed, uint32_t paletteEntries, uint8_t fourthByte)
 {
-    DibFixture::Layout layout;
+    Testing::DibFixture::Layout layout;
     layout.width = 2;
     layout.height = -1;
     layout.bitCount = 8;
@@ -111,7 +112,7 @@ DibFixture::Layout EightBit(uint32_t coloursUsed, uint32_t paletteEntries, uint8
 
 TEST(DibParser, EightBitWithoutColourCountHasFullPalette)
 {
-    const std::vector<uint8_t> block = DibFixture::Make(EightBit(0, 256, 0));
+    const std::vector<uint8_t> block = Testing::DibFixture::Make(EightBit(0, 256, 0));
     ASSERT_EQ(block.size(), 40u + 1024 + 4); // the pixel row begins 1024 bytes after the header
     const auto frame = Parse(block);
     ASSERT_TRUE(frame);
@@ -123,9 +124,9 @@ TEST(DibParser, EightBitWithoutColourCountHasFullPalette)
 
 TEST(DibParser, PaletteWithAlphaKeepsItsEntries)
 {
-    DibFixture::Layout layout = EightBit(4, 4, 0);
+    Testing::DibFixture::Layout layout = EightBit(4, 4, 0);
     layout.palette[4 * 2 + 3] = 77;
-    const auto frame = Parse(DibFixture::Make(layout));
+    const auto frame = Parse(Testing::DibFixture::Make(layout));
     ASSERT_TRUE(frame);
     EXPECT_EQ(PaletteEntry(*frame, 0), Row({0, 1, 2, 0}));
     EXPECT_EQ(PaletteEntry(*frame, 2), Row({2, 3, 4, 77}));
@@ -133,7 +134,7 @@ TEST(DibParser, PaletteWithAlphaKeepsItsEntries)
 
 TEST(DibParser, ShortPaletteWithoutAlphaBecomesOpaque)
 {
-    const auto frame = Parse(DibFixture::Make(EightBit(4, 4, 0)));
+    const auto frame = Parse(Testing::DibFixture::Make(EightBit(4, 4, 0)));
     ASSERT_TRUE(frame);
     EXPECT_EQ(PaletteEntry(*frame, 3), Row({3, 4, 5, 255}));
     EXPECT_EQ(FrameRow(*frame, 0), Row({5, 200}));
@@ -142,7 +143,7 @@ TEST(DibParser, ShortPaletteWithoutAlphaBecomesOpaque)
 TEST(DibParser, MoreThan256ColoursAreBoundedAndRowsFollowAllOfThem)
 {
     // 300 declared entries: 256 reach the frame, the row follows all 300.
-    const auto frame = Parse(DibFixture::Make(EightBit(300, 300, 0)));
+    const auto frame = Parse(Testing::DibFixture::Make(EightBit(300, 300, 0)));
     ASSERT_TRUE(frame);
     EXPECT_EQ(PaletteEntry(*frame, 255), Row({255, 0, 1, 255}));
     EXPECT_EQ(FrameRow(*frame, 0), Row({5, 200}));
@@ -150,18 +151,18 @@ TEST(DibParser, MoreThan256ColoursAreBoundedAndRowsFollowAllOfThem)
 
 TEST(DibParser, ColourCountBeyondTheBlockIsRefused)
 {
-    EXPECT_FALSE(Parse(DibFixture::Make(EightBit(300, 256, 0))));
-    EXPECT_FALSE(Parse(DibFixture::Make(EightBit(0xFFFFFFFFu, 4, 0))));
+    EXPECT_FALSE(Parse(Testing::DibFixture::Make(EightBit(300, 256, 0))));
+    EXPECT_FALSE(Parse(Testing::DibFixture::Make(EightBit(0xFFFFFFFFu, 4, 0))));
 }
 
 TEST(DibParser, ThirtyTwoBitKeepsTheStoredFourthByteAsAlpha)
 {
-    DibFixture::Layout layout;
+    Testing::DibFixture::Layout layout;
     layout.width = 1;
     layout.height = 1;
     layout.bitCount = 32;
     layout.rows = {Row({10, 20, 30, 0})};
-    const auto frame = Parse(DibFixture::Make(layout));
+    const auto frame = Parse(Testing::DibFixture::Make(layout));
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_BGRA);
     EXPECT_EQ(FrameRow(*frame, 0), Row({10, 20, 30, 0}));
@@ -182,14 +183,14 @@ class DibBitfields : public ::testing::TestWithParam<BitfieldsCase>
 TEST_P(DibBitfields, RedMaskChoosesTheByteOrder)
 {
     const BitfieldsCase& c = GetParam();
-    DibFixture::Layout layout;
+    Testing::DibFixture::Layout layout;
     layout.width = 1;
     layout.height = 1;
     layout.bitCount = c.bitCount;
     layout.compression = 3;
     layout.maskWords = {c.redMask, 0xFF00, 0xFF ^ c.redMask};
     layout.rows = {std::vector<uint8_t>(c.bitCount / 8, 9)};
-    const auto frame = Parse(DibFixture::Make(layout));
+    const auto frame = Parse(Testing::DibFixture::Make(layout));
     if (c.expected == PIX_FMT_NONE) {
         EXPECT_FALSE(frame);
         return;
@@ -205,9 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Masks, DibBitfields,
                                            BitfieldsCase{"GreenRed24", 24, 0xFF00, PIX_FMT_NONE},
                                            BitfieldsCase{"Rgba32", 32, 0xFF, PIX_FMT_RGBA},
                                            BitfieldsCase{"Bgra32", 32, 0xFF0000, PIX_FMT_BGRA}),
-                         [](const ::testing::TestParamInfo<BitfieldsCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         Testing::RowName());
 
 struct RefusedCase
 {
@@ -222,13 +221,13 @@ class DibRefused : public ::testing::TestWithParam<RefusedCase>
 
 TEST_P(DibRefused, GivesNoFrame)
 {
-    DibFixture::Layout layout;
+    Testing::DibFixture::Layout layout;
     layout.width = 4;
     layout.height = 1;
     layout.bitCount = GetParam().bitCount;
     layout.compression = GetParam().compression;
     layout.rows = {std::vector<uint8_t>(16, 1)};
-    EXPECT_FALSE(Parse(DibFixture::Make(layout)));
+    EXPECT_FALSE(Parse(Testing::DibFixture::Make(layout)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DibRefused,
@@ -236,13 +235,11 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DibRefused,
                                            RefusedCase{"SixteenBit", 16, 0}, RefusedCase{"SixteenBitFields", 16, 3},
                                            RefusedCase{"Rle8", 8, 1}, RefusedCase{"Rle4", 4, 2},
                                            RefusedCase{"Jpeg", 24, 4}, RefusedCase{"Png", 32, 5}),
-                         [](const ::testing::TestParamInfo<RefusedCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         Testing::RowName());
 
-DibFixture::Layout V5(uint32_t alphaMask)
+Testing::DibFixture::Layout V5(uint32_t alphaMask)
 {
-    DibFixture::Layout layout;
+    Testing::DibFixture::Layout layout;
     layout.headerSize = 124;
     layout.width = 1;
     layout.height = 1;
@@ -254,10 +251,10 @@ DibFixture::Layout V5(uint32_t alphaMask)
 
 TEST(DibParser, V5WithoutAlphaMaskHasMaskWordsAfterTheHeader)
 {
-    DibFixture::Layout layout = V5(0);
+    Testing::DibFixture::Layout layout = V5(0);
     layout.maskWords = {0xFF0000, 0xFF00, 0xFF};
     layout.rows = {Row({1, 2, 3, 4})};
-    const auto frame = Parse(DibFixture::Make(layout), DibParser::Kind::DibV5);
+    const auto frame = Parse(Testing::DibFixture::Make(layout), DibParser::Kind::DibV5);
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_BGRA);
     EXPECT_EQ(FrameRow(*frame, 0), Row({1, 2, 3, 4}));
@@ -265,9 +262,9 @@ TEST(DibParser, V5WithoutAlphaMaskHasMaskWordsAfterTheHeader)
 
 TEST(DibParser, V5WithAlphaMaskHasRowsRightAfterTheHeader)
 {
-    DibFixture::Layout layout = V5(0xFF000000);
+    Testing::DibFixture::Layout layout = V5(0xFF000000);
     layout.rows = {Row({1, 2, 3, 4})};
-    const auto frame = Parse(DibFixture::Make(layout), DibParser::Kind::DibV5);
+    const auto frame = Parse(Testing::DibFixture::Make(layout), DibParser::Kind::DibV5);
     ASSERT_TRUE(frame);
     EXPECT_EQ(FrameRow(*frame, 0), Row({1, 2, 3, 4}));
 }
@@ -290,7 +287,7 @@ void Put32(std::vector<uint8_t>& block, size_t offset, uint32_t value)
 
 TEST_P(DibMalformed, GivesNoFrameAndReadsNothingOutside)
 {
-    std::vector<uint8_t> block = DibFixture::Make(ThreeByTwo24());
+    std::vector<uint8_t> block = Testing::DibFixture::Make(ThreeByTwo24());
     GetParam().damage(block);
     // A copy of exactly the damaged size, so that AddressSanitizer sees any
     // read past its end.
@@ -317,19 +314,19 @@ INSTANTIATE_TEST_SUITE_P(
                           Put32(b, 16, 3);
                           b.resize(42);
                       }}),
-    [](const ::testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST(DibParser, SizeBeyondTheFrameFactoryGivesNoFrame)
 {
     // One row of 70000 pixels is a valid block, but wider than the
     // framework makes frames.
-    DibFixture::Layout layout;
+    Testing::DibFixture::Layout layout;
     layout.width = 70000;
     layout.height = 1;
     layout.bitCount = 8;
     layout.palette.assign(1024, 0);
     layout.rows = {std::vector<uint8_t>(70000, 0)};
-    EXPECT_FALSE(Parse(DibFixture::Make(layout)));
+    EXPECT_FALSE(Parse(Testing::DibFixture::Make(layout)));
 }
 
 TEST(DibParser, NullBlockGivesNoFrame)

@@ -8,6 +8,7 @@
 #include "DataAids/FormatGroups.h"
 #include "ConfBridge/IFormatCodecVideo.h"
 #include "ConfBridge/IFormatFile.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Names, CanOpenFileByName,
                                            OpenCase{"PartOfAnExtension", "photo.jp", false},
                                            OpenCase{"BarAcrossEntries", "photo.jpeg|jpe", false},
                                            OpenCase{"Text", "notes.txt", false}),
-                         [](const ::testing::TestParamInfo<OpenCase>& info) { return std::string(info.param.name); });
+                         Testing::RowName());
 
 TEST(FormatHelperQt, ExistenceCheckAcceptsFoldersButNotMissingFiles)
 {
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExtensionCase{"GifForSaving", "gif", true, "Image JPEG (*.jpg *.jpeg *.jpe)"},
                       ExtensionCase{"GifForOpening", "gif", false, "Image GIF (*.gif)"},
                       ExtensionCase{"TifForSaving", "TIF", true, "Image TIFF (*.tiff *.tif)"}),
-    [](const ::testing::TestParamInfo<ExtensionCase>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST(FormatHelperQt, OpenDialogFilter)
 {

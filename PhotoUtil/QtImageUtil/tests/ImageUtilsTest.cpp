@@ -4,6 +4,7 @@
 #include "ProcBridge/EffectException.h"
 #include "ParamCore/PixFmt.h"
 #include "ProcBridge/IDataVideo.h"
+#include "TestSupport/Basics/RowName.h"
 #include "TestSupport/EffectModules/ModuleCoreFactories.h"
 
 #include <QBuffer>
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Files, ImageUtilsLoad,
                                            LoadCase{"Alpha", "alpha.png", QImage::Format_ARGB32, PIX_FMT_BGRA},
                                            LoadCase{"NonAsciiPath", "\xC3\xA9t\xC3\xA9 \xE5\x86\x99.png",
                                                     QImage::Format_RGB888, PIX_FMT_BGR24}),
-                         [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+                         Testing::RowName());
 
 QByteArray EncodedPng(const QColor& colour)
 {

@@ -1,7 +1,7 @@
 // The oil paint of the ImageMagick effect module, created by class id and
 // implementation name through an effect factory over the loaded module.
 #include "TestSupport/EffectModules/ModuleCoreFactories.h"
-#include "TestSupport/EffectModules/PlaneRows.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include "ParamCore/SettingsEffectOilPaint.h"
 #include "Proc/Settings/Family/ImplPhotoNames.h"
@@ -15,16 +15,15 @@
 
 using namespace Orvane;
 using Proc::IDataVideo;
-typedef Testing::PlaneBytes Bytes;
+typedef Testing::TestFrames::Rows Bytes;
 
 namespace {
 
-using Testing::MakeFrame;
-using Testing::PlaneRows;
+using Testing::TestFrames;
 
 const Testing::ModuleCoreFactories& Factories()
 {
-    static const Testing::ModuleCoreFactories factories({"EffectsGlimmoraImageMagick"});
+    static const Testing::ModuleCoreFactories factories;
     return factories;
 }
 
@@ -47,7 +46,7 @@ TEST(OilPaintEffectTest, ALonePixelTakesTheColourAroundIt)
 {
     Bytes rows(9, std::vector<uint8_t>(9 * 3, 50));
     rows[4][4 * 3] = 250;
-    boost::intrusive_ptr<IDataVideo> frame = MakeFrame(PIX_FMT_RGB24, 9, rows);
+    boost::intrusive_ptr<IDataVideo> frame = TestFrames::FromRows(PIX_FMT_RGB24, 9, rows);
     const boost::intrusive_ptr<IDataVideo> input = frame;
     frame->SetTime(8);
     OilPaint(2)->Process(frame);
@@ -69,7 +68,7 @@ TEST(OilPaintEffectTest, LargeAreasKeepTheirColourAndAlphaStays)
             row.insert(row.end(), pixel.begin(), pixel.end());
         }
     }
-    boost::intrusive_ptr<IDataVideo> frame = MakeFrame(PIX_FMT_BGRA, 16, rows);
+    boost::intrusive_ptr<IDataVideo> frame = TestFrames::FromRows(PIX_FMT_BGRA, 16, rows);
     OilPaint(1)->Process(frame);
     ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_BGRA);
     EXPECT_EQ(At(frame, 1 * 4, 3), 200);
@@ -79,7 +78,7 @@ TEST(OilPaintEffectTest, LargeAreasKeepTheirColourAndAlphaStays)
 
 TEST(OilPaintEffectTest, RadiusZeroLeavesTheFrame)
 {
-    boost::intrusive_ptr<IDataVideo> frame = MakeFrame(PIX_FMT_GRAY8, 2, {{1, 2}});
+    boost::intrusive_ptr<IDataVideo> frame = TestFrames::FromRows(PIX_FMT_GRAY8, 2, {{1, 2}});
     const boost::intrusive_ptr<IDataVideo> input = frame;
     OilPaint(0)->Process(frame);
     EXPECT_EQ(frame, input);

@@ -3,7 +3,6 @@
 #include "MediaKinds/DataVideoFF.h"
 #include "ParamCore/SettingsEffectFlip.h"
 #include "Proc/Effects/Interfaces/IEffectVideoIO.h"
-#include "Proc/Parsers/RawTestImages/ExifWriter.h"
 #include "Proc/Settings/Family/ImplPhotoNames.h"
 #include "Proc/Settings/Mask/SettingsEffectVideoIO.h"
 #include "ProcBridge/EffectException.h"
@@ -12,7 +11,10 @@
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IImageMetadata.h"
+#include "TestSupport/Basics/RowName.h"
 #include "TestSupport/EffectModules/ModuleCoreFactories.h"
+#include "TestSupport/Framework/MakeBlob.h"
+#include "TestSupport/RawImages/ExifWriter.h"
 #include "XylException/Exception.h"
 
 #include <gmock/gmock.h>
@@ -76,25 +78,6 @@ bool Same(const cv::Mat& a, const cv::Mat& b)
     return a.size() == b.size() && a.type() == b.type() && cv::norm(a, b, cv::NORM_INF) == 0;
 }
 
-// Encoded bytes held in memory, as a caller hands them to the reader.
-class StringBlob final : public IBlob
-{
-    XYL_IMPLEMENT_REFCOUNTING(m_refCount)
-
-public:
-    explicit StringBlob(std::string bytes) : m_bytes(std::move(bytes)) {}
-    const uint8_t* GetData() const override { return reinterpret_cast<const uint8_t*>(m_bytes.data()); }
-    uint8_t* GetWritableData() override { return reinterpret_cast<uint8_t*>(m_bytes.data()); }
-    uint64_t GetSize() const override { return m_bytes.size(); }
-    uint64_t GetCapacity() const override { return m_bytes.capacity(); }
-    void Serialize(const boost::intrusive_ptr<Core::IDataOutput>&) const override {}
-
-private:
-    ~StringBlob() override = default;
-    RefCountImpl m_refCount;
-    std::string m_bytes;
-};
-
 class EffectVideoIOOpenCVTest : public testing::Test
 {
 protected:
@@ -125,7 +108,7 @@ protected:
     {
         const auto io = CreateIO(Proc::ImplPhotoNames::OPENCV);
         io->SetSettings(Proc::SettingsEffectVideoIO(Proc::SettingsEffectVideoIO::Read, ""));
-        boost::intrusive_ptr<IBlob> blob(new StringBlob(bytes));
+        boost::intrusive_ptr<IBlob> blob = Testing::MakeBlob(bytes);
         io->ProcessBlob(blob);
         FramePtr frame;
         io->Process(frame);
@@ -200,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"GreyPng", ".png", CV_8UC1, CV_8UC1, PIX_FMT_GRAY8},
                     ReadCase{"DeepTiff", ".tif", CV_16UC3, CV_8UC3, PIX_FMT_BGR24},
                     ReadCase{"Bitmap", ".bmp", CV_8UC3, CV_8UC3, PIX_FMT_BGR24}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST_F(EffectVideoIOOpenCVTest, LeavesTheExifOrientationToTheCaller)
 {

@@ -1,7 +1,7 @@
 // Grey conversion, morphology and remapping of the OpenCV effect module,
 // created by class id through an effect factory over the loaded module.
 #include "TestSupport/EffectModules/ModuleCoreFactories.h"
-#include "TestSupport/EffectModules/PlaneRows.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "MediaKinds/DataVideoFF.h"
@@ -11,6 +11,7 @@
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +20,11 @@
 
 using namespace Orvane;
 using Proc::IDataVideo;
-typedef Testing::PlaneBytes Bytes;
+typedef Testing::TestFrames::Rows Bytes;
 
 namespace {
 
-using Testing::MakeFrame;
-using Testing::PlaneRows;
+using Testing::TestFrames;
 
 const Testing::ModuleCoreFactories& Factories()
 {
@@ -57,12 +57,12 @@ TEST_P(GrayscaleEffectTest, GivesAOnePlaneGreyFrame)
 {
     const GreyRow& row = GetParam();
     const uint32_t width = static_cast<uint32_t>(row.expected.size());
-    const boost::intrusive_ptr<IDataVideo> input = MakeFrame(row.format, width, {row.pixels});
+    const boost::intrusive_ptr<IDataVideo> input = TestFrames::FromRows(row.format, width, {row.pixels});
     boost::intrusive_ptr<IDataVideo> frame = input;
     Create(Proc::SettingsEffectGrayscale(row.method))->Process(frame);
     ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_GRAY8);
-    EXPECT_EQ(PlaneRows(frame), Bytes{row.expected});
-    EXPECT_EQ(PlaneRows(input), Bytes{row.pixels});
+    EXPECT_EQ(TestFrames::RowsOf(frame), Bytes{row.expected});
+    EXPECT_EQ(TestFrames::RowsOf(input), Bytes{row.pixels});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,11 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
         GreyRow{"AverageOfRgb", Proc::SettingsEffectGrayscale::Average, PIX_FMT_RGB24, {200, 100, 50}, {116}},
         GreyRow{"LightnessOfRgb", Proc::SettingsEffectGrayscale::Lightness, PIX_FMT_RGB24, {200, 100, 51}, {125}},
         GreyRow{"GreyStaysGrey", Proc::SettingsEffectGrayscale::Average, PIX_FMT_GRAY8, {9, 200}, {9, 200}}),
-    [](const ::testing::TestParamInfo<GreyRow>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST(GrayscaleEffectTest, MethodNoneLeavesTheFrame)
 {
-    const boost::intrusive_ptr<IDataVideo> input = MakeFrame(PIX_FMT_RGB24, 1, {{1, 2, 3}});
+    const boost::intrusive_ptr<IDataVideo> input = TestFrames::FromRows(PIX_FMT_RGB24, 1, {{1, 2, 3}});
     boost::intrusive_ptr<IDataVideo> frame = input;
     Create(Proc::SettingsEffectGrayscale())->Process(frame);
     EXPECT_EQ(frame, input);
@@ -102,10 +102,10 @@ class MorphologyEffectTest : public ::testing::TestWithParam<MorphologyRow>
 TEST_P(MorphologyEffectTest, ShapesTheMask)
 {
     const MorphologyRow& row = GetParam();
-    boost::intrusive_ptr<IDataVideo> frame = MakeFrame(PIX_FMT_GRAY8, 5, row.input);
+    boost::intrusive_ptr<IDataVideo> frame = TestFrames::FromRows(PIX_FMT_GRAY8, 5, row.input);
     Create(row.settings)->Process(frame);
     ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_GRAY8);
-    EXPECT_EQ(PlaneRows(frame), row.expected);
+    EXPECT_EQ(TestFrames::RowsOf(frame), row.expected);
 }
 
 const Bytes DOT{{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 255, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}};
@@ -156,22 +156,22 @@ INSTANTIATE_TEST_SUITE_P(
                       Proc::SettingsEffectMorphology(Proc::SettingsEffectMorphology::Close, 0,
                                                      Proc::SettingsEffectMorphology::Rectangle, 2),
                       HOLE, HOLE}),
-    [](const ::testing::TestParamInfo<MorphologyRow>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST(MorphologyEffectTest, ColourFramesAreShapedChannelByChannelInTheirFormat)
 {
-    boost::intrusive_ptr<IDataVideo> frame = MakeFrame(PIX_FMT_RGB24, 3, {{0, 0, 9, 200, 0, 9, 0, 0, 9}});
+    boost::intrusive_ptr<IDataVideo> frame = TestFrames::FromRows(PIX_FMT_RGB24, 3, {{0, 0, 9, 200, 0, 9, 0, 0, 9}});
     Create(Proc::SettingsEffectMorphology(Proc::SettingsEffectMorphology::Dilate, 1,
                                           Proc::SettingsEffectMorphology::Rectangle, 3))
         ->Process(frame);
     ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_RGB24);
-    EXPECT_EQ(PlaneRows(frame), (Bytes{{200, 0, 9, 200, 0, 9, 200, 0, 9}}));
+    EXPECT_EQ(TestFrames::RowsOf(frame), (Bytes{{200, 0, 9, 200, 0, 9, 200, 0, 9}}));
 }
 
 TEST(RemappingEffectTest, EachPixelShowsThePositionTheFunctionGives)
 {
     const boost::intrusive_ptr<IDataVideo> input =
-        MakeFrame(PIX_FMT_RGB24, 4, {{10, 1, 2, 20, 1, 2, 30, 1, 2, 40, 1, 2}, {50, 1, 2, 60, 1, 2, 70, 1, 2, 80, 1, 2}});
+        TestFrames::FromRows(PIX_FMT_RGB24, 4, {{10, 1, 2, 20, 1, 2, 30, 1, 2, 40, 1, 2}, {50, 1, 2, 60, 1, 2, 70, 1, 2, 80, 1, 2}});
     std::vector<std::pair<int32_t, int32_t>> calls;
     // Mirrored left to right, and the last column half a pixel in: a mean.
     Proc::SettingsEffectRemapping settings([&calls](int32_t x, int32_t y) {
@@ -181,18 +181,18 @@ TEST(RemappingEffectTest, EachPixelShowsThePositionTheFunctionGives)
     boost::intrusive_ptr<IDataVideo> frame = input;
     Create(settings)->Process(frame);
     ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_RGB24);
-    EXPECT_EQ(PlaneRows(frame), (Bytes{{40, 1, 2, 30, 1, 2, 20, 1, 2, 15, 1, 2}, {80, 1, 2, 70, 1, 2, 60, 1, 2, 55, 1, 2}}));
+    EXPECT_EQ(TestFrames::RowsOf(frame), (Bytes{{40, 1, 2, 30, 1, 2, 20, 1, 2, 15, 1, 2}, {80, 1, 2, 70, 1, 2, 60, 1, 2, 55, 1, 2}}));
     EXPECT_EQ(calls.size(), 8u);
-    EXPECT_EQ(PlaneRows(input)[0][0], 10);
+    EXPECT_EQ(TestFrames::RowsOf(input)[0][0], 10);
 }
 
 TEST(RemappingEffectTest, PositionsOutsideThePictureTakeItsNearestEdge)
 {
-    boost::intrusive_ptr<IDataVideo> frame = MakeFrame(PIX_FMT_GRAY8, 3, {{10, 20, 30}});
+    boost::intrusive_ptr<IDataVideo> frame = TestFrames::FromRows(PIX_FMT_GRAY8, 3, {{10, 20, 30}});
     Create(Proc::SettingsEffectRemapping([](int32_t x, int32_t y) {
         return std::pair<float, float>(float(x) - 5.0f, float(y) + 9.0f);
     }))->Process(frame);
-    EXPECT_EQ(PlaneRows(frame), (Bytes{{10, 10, 10}}));
+    EXPECT_EQ(TestFrames::RowsOf(frame), (Bytes{{10, 10, 10}}));
 }
 
 TEST(RemappingEffectTest, PlanarFramesAreRemappedThroughAPackedFormatAndComeBackInTheirOwn)

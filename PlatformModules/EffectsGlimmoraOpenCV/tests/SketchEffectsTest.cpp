@@ -1,7 +1,7 @@
 // The charcoal drawing and the colour-burn composition of the OpenCV effect
 // module, the two framework effects the pencil sketch is made of.
 #include "TestSupport/EffectModules/ModuleCoreFactories.h"
-#include "TestSupport/EffectModules/PlaneRows.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "Proc/Settings/Blur/SettingsEffectCharcoal.h"
@@ -18,12 +18,11 @@
 
 using namespace Orvane;
 using Proc::IDataVideo;
-typedef Testing::PlaneBytes Bytes;
+typedef Testing::TestFrames::Rows Bytes;
 
 namespace {
 
-using Testing::MakeFrame;
-using Testing::PlaneRows;
+using Testing::TestFrames;
 
 const Testing::ModuleCoreFactories& Factories()
 {
@@ -44,30 +43,30 @@ TEST(CharcoalTest, AnEdgeIsDrawnDarkOnWhitePaper)
     Bytes rows(9, std::vector<uint8_t>(16, 20));
     for (std::vector<uint8_t>& row : rows)
         std::fill(row.begin() + 8, row.end(), 230);
-    boost::intrusive_ptr<IDataVideo> frame = MakeFrame(PIX_FMT_GRAY8, 16, rows);
+    boost::intrusive_ptr<IDataVideo> frame = TestFrames::FromRows(PIX_FMT_GRAY8, 16, rows);
     const boost::intrusive_ptr<Proc::IOneInputEffectVideo> charcoal =
         Factories().GetEffectFactory()->CreateOneInputEffect(Proc::SettingsEffectCharcoal::CLASS_ID,
                                                              Proc::ImplNames::DEFAULT);
     charcoal->SetSettings(Charcoal(1, 1.0));
     charcoal->Process(frame);
-    const Bytes out = PlaneRows(frame);
+    const Bytes out = TestFrames::RowsOf(frame);
     ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_GRAY8);
     // The strongest edge stretches to black, flat paper stays white.
     EXPECT_EQ(std::min(out[4][7], out[4][8]), 0);
     EXPECT_EQ(out[4][0], 255);
     EXPECT_EQ(out[4][15], 255);
-    EXPECT_EQ(PlaneRows(MakeFrame(PIX_FMT_GRAY8, 16, rows)), rows);
+    EXPECT_EQ(TestFrames::RowsOf(TestFrames::FromRows(PIX_FMT_GRAY8, 16, rows)), rows);
 }
 
 TEST(CharcoalTest, AFlatPictureIsBlankPaperAndColourKeepsItsAlpha)
 {
-    boost::intrusive_ptr<IDataVideo> frame = MakeFrame(PIX_FMT_RGBA, 2, {{9, 9, 9, 77, 9, 9, 9, 77}});
+    boost::intrusive_ptr<IDataVideo> frame = TestFrames::FromRows(PIX_FMT_RGBA, 2, {{9, 9, 9, 77, 9, 9, 9, 77}});
     const boost::intrusive_ptr<Proc::IOneInputEffectVideo> charcoal =
         Factories().GetEffectFactory()->CreateOneInputEffect(Proc::SettingsEffectCharcoal::CLASS_ID,
                                                              Proc::ImplNames::DEFAULT);
     charcoal->SetSettings(Charcoal(3, 3.0));
     charcoal->Process(frame);
-    EXPECT_EQ(PlaneRows(frame), (Bytes{{255, 255, 255, 77, 255, 255, 255, 77}}));
+    EXPECT_EQ(TestFrames::RowsOf(frame), (Bytes{{255, 255, 255, 77, 255, 255, 255, 77}}));
 }
 
 struct BurnRow
@@ -94,11 +93,11 @@ TEST_P(ColourBurnTest, BurnsThePhotoByTheTexture)
         Factories().GetEffectFactory()->CreateTwoInputEffect(Proc::SettingsEffectCompose::CLASS_ID,
                                                              Proc::ImplNames::DEFAULT);
     compose->SetSettings(Proc::SettingsEffectCompose(Proc::SettingsEffectCompose::Sketch));
-    boost::intrusive_ptr<IDataVideo> photo = MakeFrame(PIX_FMT_GRAY8, 1, {{row.photo}});
+    boost::intrusive_ptr<IDataVideo> photo = TestFrames::FromRows(PIX_FMT_GRAY8, 1, {{row.photo}});
     const boost::intrusive_ptr<IDataVideo> input = photo;
-    compose->Process(photo, MakeFrame(PIX_FMT_GRAY8, 1, {{row.texture}}));
-    EXPECT_EQ(PlaneRows(photo), (Bytes{{row.result}}));
-    EXPECT_EQ(PlaneRows(input), (Bytes{{row.photo}})) << "the first frame's pixels changed";
+    compose->Process(photo, TestFrames::FromRows(PIX_FMT_GRAY8, 1, {{row.texture}}));
+    EXPECT_EQ(TestFrames::RowsOf(photo), (Bytes{{row.result}}));
+    EXPECT_EQ(TestFrames::RowsOf(input), (Bytes{{row.photo}})) << "the first frame's pixels changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,11 +116,11 @@ TEST(ComposeTest, OtherOperatorsAndSizesAreRefused)
     const boost::intrusive_ptr<Proc::ITwoInputEffectVideo> compose =
         Factories().GetEffectFactory()->CreateTwoInputEffect(Proc::SettingsEffectCompose::CLASS_ID,
                                                              Proc::ImplNames::DEFAULT);
-    boost::intrusive_ptr<IDataVideo> photo = MakeFrame(PIX_FMT_GRAY8, 2, {{1, 2}});
+    boost::intrusive_ptr<IDataVideo> photo = TestFrames::FromRows(PIX_FMT_GRAY8, 2, {{1, 2}});
     compose->SetSettings(Proc::SettingsEffectCompose(Proc::SettingsEffectCompose::Operator(3)));
-    EXPECT_THROW(compose->Process(photo, MakeFrame(PIX_FMT_GRAY8, 2, {{1, 2}})), Proc::EffectException);
+    EXPECT_THROW(compose->Process(photo, TestFrames::FromRows(PIX_FMT_GRAY8, 2, {{1, 2}})), Proc::EffectException);
     compose->SetSettings(Proc::SettingsEffectCompose(Proc::SettingsEffectCompose::Sketch));
-    EXPECT_THROW(compose->Process(photo, MakeFrame(PIX_FMT_GRAY8, 1, {{1}})), Proc::EffectException);
+    EXPECT_THROW(compose->Process(photo, TestFrames::FromRows(PIX_FMT_GRAY8, 1, {{1}})), Proc::EffectException);
 }
 
 TEST(ComposeTest, AColourPhotoIsBurntByAGreyTextureAndKeepsItsFormat)
@@ -130,10 +129,10 @@ TEST(ComposeTest, AColourPhotoIsBurntByAGreyTextureAndKeepsItsFormat)
         Factories().GetEffectFactory()->CreateTwoInputEffect(Proc::SettingsEffectCompose::CLASS_ID,
                                                              Proc::ImplNames::DEFAULT);
     compose->SetSettings(Proc::SettingsEffectCompose(Proc::SettingsEffectCompose::Sketch));
-    boost::intrusive_ptr<IDataVideo> photo = MakeFrame(PIX_FMT_BGRA, 1, {{200, 100, 255, 90}});
-    compose->Process(photo, MakeFrame(PIX_FMT_GRAY8, 1, {{255}}));
+    boost::intrusive_ptr<IDataVideo> photo = TestFrames::FromRows(PIX_FMT_BGRA, 1, {{200, 100, 255, 90}});
+    compose->Process(photo, TestFrames::FromRows(PIX_FMT_GRAY8, 1, {{255}}));
     EXPECT_EQ(photo->GetPixFmt(), PIX_FMT_BGRA);
-    EXPECT_EQ(PlaneRows(photo), (Bytes{{200, 100, 255, 90}}));
+    EXPECT_EQ(TestFrames::RowsOf(photo), (Bytes{{200, 100, 255, 90}}));
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "ConfBridge/IFormatCodecVideo.h"
 #include "MediaKinds/DataVideoFF.h"
 #include "Proc/Effects/Interfaces/IEffectVideoIO.h"
-#include "Proc/Parsers/RawTestImages/DngWriter.h"
 #include "Proc/Settings/Family/ImplPhotoNames.h"
 #include "Proc/Settings/Mask/SettingsEffectVideoIO.h"
 #include "ProcBridge/EffectException.h"
@@ -11,6 +10,7 @@
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IImageMetadata.h"
 #include "TestSupport/EffectModules/ModuleCoreFactories.h"
+#include "TestSupport/RawImages/DngWriter.h"
 #include "XylException/Exception.h"
 
 #include <gmock/gmock.h>

@@ -1,5 +1,5 @@
-#include "TestCoreFactories.h"
-#include "TestFrames.h"
+#include "ModelCoreFactories.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include "Proc/Neural/CreateNeural.h"
 #include "Proc/Neural/NeuralBase.h"
@@ -24,8 +24,8 @@
 using namespace Orvane;
 using namespace Orvane::Proc;
 using namespace Orvane::Proc::Neural;
-using Orvane::Proc::Neural::Testing::MakeFrame;
-using Orvane::Proc::Neural::Testing::TestCoreFactories;
+using Orvane::Testing::ModelCoreFactories;
+using Orvane::Testing::TestFrames;
 
 namespace {
 
@@ -40,10 +40,10 @@ const std::vector<std::string> kVocabulary = {
     "Microwave", "Oven", "Toaster", "Sink", "Refrigerator", "Book", "Clock", "Vase", "Scissors", "Teddy bear",
     "Hair drier", "Toothbrush"};
 
-NeuralResult::AutoTaggerResult Tag(const TestCoreFactories& factories)
+NeuralResult::AutoTaggerResult Tag(const ModelCoreFactories& factories)
 {
     const std::shared_ptr<NeuralBase> tagger = CreateNeural(NeuralType::AutoTagger, ImplName::Default, &factories);
-    boost::intrusive_ptr<IDataVideo> frame = MakeFrame(PIX_FMT_RGB24, 800, 600, Color(30, 60, 90));
+    boost::intrusive_ptr<IDataVideo> frame = TestFrames::Make(PIX_FMT_RGB24, 800, 600, Color(30, 60, 90));
     return tagger->Process(frame)->GetAutoTaggerResult();
 }
 
@@ -76,7 +76,7 @@ protected:
 
 TEST(AutoTaggerTest, KeepsTagsScoringAboveTheThresholdInVocabularyOrder)
 {
-    const TestCoreFactories factories;
+    const ModelCoreFactories factories;
     const NeuralResult::AutoTaggerResult result = Tag(factories);
     // Person 0.8, Dog 0.9, Horse 0.7071; Cat scores exactly 0.707 and Bird not a number.
     EXPECT_EQ((std::vector<std::string>{"Person", "Dog", "Horse"}), result.tags);
@@ -115,13 +115,13 @@ TEST(AutoTaggerTest, InstalledVocabularyHoldsTheEightyTagsWithTheirWordLists)
 TEST_F(TagFileTest, VocabularyIsPositional)
 {
     UseTagFile(Members(std::vector<std::string>(kVocabulary.rbegin(), kVocabulary.rend())));
-    EXPECT_EQ((std::vector<std::string>{"Toothbrush", "Laptop", "TV"}), Tag(TestCoreFactories()).tags);
+    EXPECT_EQ((std::vector<std::string>{"Toothbrush", "Laptop", "TV"}), Tag(ModelCoreFactories()).tags);
 }
 
 TEST_F(TagFileTest, ShorterVocabularyReadsFewerScores)
 {
     UseTagFile(Members(std::vector<std::string>(kVocabulary.begin(), kVocabulary.begin() + 16)));
-    EXPECT_EQ((std::vector<std::string>{"Person"}), Tag(TestCoreFactories()).tags);
+    EXPECT_EQ((std::vector<std::string>{"Person"}), Tag(ModelCoreFactories()).tags);
 }
 
 TEST_F(TagFileTest, LongerVocabularyThanScoresFailsTheRun)
@@ -129,13 +129,13 @@ TEST_F(TagFileTest, LongerVocabularyThanScoresFailsTheRun)
     std::vector<std::string> names = kVocabulary;
     names.push_back("Unicorn");
     UseTagFile(Members(names));
-    const TestCoreFactories factories;
+    const ModelCoreFactories factories;
     EXPECT_THROW(Tag(factories), NeuralException);
 }
 
 TEST_F(TagFileTest, MissingOrEmptyVocabularyFailsTheConstruction)
 {
-    const TestCoreFactories factories;
+    const ModelCoreFactories factories;
     UseFolder(); // no AutoTag.json there
     EXPECT_THROW(CreateNeural(NeuralType::AutoTagger, ImplName::Default, &factories), NeuralException);
     UseTagFile("");

@@ -1,4 +1,4 @@
-#include "TestCoreFactories.h"
+#include "ModelCoreFactories.h"
 
 #include "Proc/Neural/DeepNeuralFactory.h"
 #include "Proc/Neural/NeuralException.h"

@@ -1,5 +1,5 @@
-#include "TestCoreFactories.h"
-#include "TestFrames.h"
+#include "ModelCoreFactories.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include "Proc/Neural/CreateNeural.h"
 #include "Proc/Neural/NeuralBase.h"
@@ -13,10 +13,9 @@
 using namespace Orvane;
 using namespace Orvane::Proc;
 using namespace Orvane::Proc::Neural;
-using Orvane::Proc::Neural::Testing::MakeFrame;
-using Orvane::Proc::Neural::Testing::PaintRect;
-using Orvane::Proc::Neural::Testing::RecordingModel;
-using Orvane::Proc::Neural::Testing::TestCoreFactories;
+using Orvane::Testing::ModelCoreFactories;
+using Orvane::Testing::RecordingModel;
+using Orvane::Testing::TestFrames;
 
 namespace {
 
@@ -49,8 +48,8 @@ protected:
     // A black RGB24 frame with a white square.
     static boost::intrusive_ptr<IDataVideo> Square(uint32_t width, uint32_t height, int64_t x, int64_t y, int64_t side)
     {
-        boost::intrusive_ptr<IDataVideo> frame = MakeFrame(PIX_FMT_RGB24, width, height, Color::Black());
-        PaintRect(frame, x, y, side, side, Color::White());
+        boost::intrusive_ptr<IDataVideo> frame = TestFrames::Make(PIX_FMT_RGB24, width, height, Color::Black());
+        TestFrames::PaintRect(frame, x, y, side, side, Color::White());
         return frame;
     }
 
@@ -67,7 +66,7 @@ protected:
         }
     }
 
-    TestCoreFactories m_factories;
+    ModelCoreFactories m_factories;
     std::shared_ptr<NeuralBase> m_detector;
 };
 
@@ -149,7 +148,7 @@ TEST_F(FaceRectDetectorTest, TinyFramesRunAtMostOneLevel)
 
 TEST_F(FaceRectDetectorTest, FrameWithoutFacesGivesAnEmptyRectangleList)
 {
-    EXPECT_TRUE(Detect(MakeFrame(PIX_FMT_RGB24, 320, 240, Color::Black())).empty());
+    EXPECT_TRUE(Detect(TestFrames::Make(PIX_FMT_RGB24, 320, 240, Color::Black())).empty());
 }
 
 TEST_F(FaceRectDetectorTest, CallersFrameStaysAsItWas)

@@ -1,5 +1,5 @@
-#include "TestCoreFactories.h"
-#include "TestFrames.h"
+#include "ModelCoreFactories.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include "Proc/Neural/NeuralBase.h"
 #include "Proc/Neural/NeuralResult.h"
@@ -13,8 +13,8 @@
 using namespace Orvane;
 using namespace Orvane::Proc;
 using namespace Orvane::Proc::Neural;
-using Orvane::Proc::Neural::Testing::MakeFrame;
-using Orvane::Proc::Neural::Testing::TestCoreFactories;
+using Orvane::Testing::ModelCoreFactories;
+using Orvane::Testing::TestFrames;
 
 namespace {
 
@@ -31,7 +31,7 @@ public:
         AnswerNothing,
     };
 
-    ProbeTask(const TestCoreFactories& factories, Answer answer)
+    ProbeTask(const ModelCoreFactories& factories, Answer answer)
         : NeuralBase(NeuralBaseInitializer{ImplName::Default, &factories}, ModelFileId::DeepLumaUpscaler)
         , m_answer(answer)
     {
@@ -76,9 +76,9 @@ private:
 
 TEST(NeuralBaseTest, OneChannelPresetFeedsGreyPixelsAtTheResizersSize)
 {
-    const TestCoreFactories factories;
+    const ModelCoreFactories factories;
     ProbeTask task(factories, ProbeTask::AnswerAll);
-    boost::intrusive_ptr<IDataVideo> frame = MakeFrame(PIX_FMT_RGB24, 40, 30, Color::White());
+    boost::intrusive_ptr<IDataVideo> frame = TestFrames::Make(PIX_FMT_RGB24, 40, 30, Color::White());
     const std::vector<float> values = task.Process(frame)->GetFloatVectorResult();
     EXPECT_EQ(8u * 6u, values.size());
     EXPECT_NEAR(1.0f, values.front(), 1e-5);
@@ -96,9 +96,9 @@ TEST(NeuralBaseTest, OneChannelPresetFeedsGreyPixelsAtTheResizersSize)
 
 TEST(NeuralBaseTest, OutputsGoToTheTaskInTurnWithTheFrameAsGiven)
 {
-    const TestCoreFactories factories;
+    const ModelCoreFactories factories;
     ProbeTask task(factories, ProbeTask::AnswerWithFrameInfo);
-    boost::intrusive_ptr<IDataVideo> frame = MakeFrame(PIX_FMT_RGB24, 400, 300);
+    boost::intrusive_ptr<IDataVideo> frame = TestFrames::Make(PIX_FMT_RGB24, 400, 300);
     EXPECT_EQ(2.0, task.Process(frame)->GetDouble());
     EXPECT_EQ(Conf::FrameInfo(400, 300, 1, 1), task.seenFrameInfo);
     EXPECT_EQ(1, task.allCalls);
@@ -108,9 +108,9 @@ TEST(NeuralBaseTest, OutputsGoToTheTaskInTurnWithTheFrameAsGiven)
 
 TEST(NeuralBaseTest, WithoutAnAnswerTheBaseSaysNotImplemented)
 {
-    const TestCoreFactories factories;
+    const ModelCoreFactories factories;
     ProbeTask task(factories, ProbeTask::AnswerSingle);
-    boost::intrusive_ptr<IDataVideo> frame = MakeFrame(PIX_FMT_RGB24, 16, 16);
+    boost::intrusive_ptr<IDataVideo> frame = TestFrames::Make(PIX_FMT_RGB24, 16, 16);
     try {
         task.Process(frame);
         FAIL() << "answered";
@@ -125,7 +125,7 @@ TEST(NeuralBaseTest, WithoutAnAnswerTheBaseSaysNotImplemented)
 
 TEST(NeuralBaseTest, CopySpanDataCopiesEveryValueInOrder)
 {
-    const TestCoreFactories factories;
+    const ModelCoreFactories factories;
     const ProbeTask task(factories, ProbeTask::AnswerAll);
     const std::vector<float> values = {1, 2, 3, 4, 5, 6};
     EXPECT_EQ(values, task.Copy(SpanFloatConst(SpanShape(), 6, values.data()))->GetFloatVectorResult());

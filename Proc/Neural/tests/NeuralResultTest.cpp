@@ -1,4 +1,4 @@
-#include "TestFrames.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include "Proc/Neural/NeuralResult.h"
 
@@ -29,7 +29,7 @@ TEST(NeuralResultTest, EachKindAnswersItsOwnGetterOnly)
 
 TEST(NeuralResultTest, FrameResultHoldsTheFrameAndFalse)
 {
-    const boost::intrusive_ptr<IDataVideo> frame = Testing::MakeFrame(PIX_FMT_GRAY8, 4, 4);
+    const boost::intrusive_ptr<IDataVideo> frame = Testing::TestFrames::Make(PIX_FMT_GRAY8, 4, 4);
     const uint32_t references = frame->GetRefCount();
     NeuralResult result(frame);
     EXPECT_FALSE(result.GetBool());

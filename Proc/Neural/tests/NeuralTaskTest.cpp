@@ -1,10 +1,11 @@
-#include "TestCoreFactories.h"
-#include "TestFrames.h"
+#include "ModelCoreFactories.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include "Proc/Neural/CreateNeural.h"
 #include "Proc/Neural/NeuralBase.h"
 #include "Proc/Neural/NeuralException.h"
 #include "Proc/Neural/NeuralResult.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +16,17 @@
 using namespace Orvane;
 using namespace Orvane::Proc;
 using namespace Orvane::Proc::Neural;
-using Orvane::Proc::Neural::Testing::MakeFrame;
-using Orvane::Proc::Neural::Testing::TestCoreFactories;
+using Orvane::Testing::ModelCoreFactories;
+using Orvane::Testing::TestFrames;
 
 namespace {
 
-std::shared_ptr<NeuralResult> RunTask(NeuralType type, const TestCoreFactories& factories, uint32_t width,
+std::shared_ptr<NeuralResult> RunTask(NeuralType type, const ModelCoreFactories& factories, uint32_t width,
                                       uint32_t height, const Color& color = Color(90, 140, 200))
 {
     const std::shared_ptr<NeuralBase> task = CreateNeural(type, ImplName::Default, &factories);
     EXPECT_TRUE(task);
-    boost::intrusive_ptr<IDataVideo> frame = MakeFrame(PIX_FMT_RGB24, width, height, color);
+    boost::intrusive_ptr<IDataVideo> frame = TestFrames::Make(PIX_FMT_RGB24, width, height, color);
     return task->Process(frame);
 }
 
@@ -33,14 +34,14 @@ std::shared_ptr<NeuralResult> RunTask(NeuralType type, const TestCoreFactories& 
 
 TEST(CreateNeuralTest, KindsOutsideTheTableGiveNothingWithoutError)
 {
-    const TestCoreFactories factories;
+    const ModelCoreFactories factories;
     EXPECT_FALSE(CreateNeural(static_cast<NeuralType>(8), ImplName::Default, &factories));
     EXPECT_FALSE(CreateNeural(static_cast<NeuralType>(-1), ImplName::Default, &factories));
 }
 
 TEST(CreateNeuralTest, MissingModelFailsTheConstruction)
 {
-    const TestCoreFactories factories("haze-0"); // holds only the haze detector
+    const ModelCoreFactories factories("haze-0"); // holds only the haze detector
     try {
         CreateNeural(NeuralType::Adjuster, ImplName::Default, &factories);
         FAIL() << "created";
@@ -52,9 +53,9 @@ TEST(CreateNeuralTest, MissingModelFailsTheConstruction)
 
 TEST(NeuralBaseTest, LargeFrameReachesTheModelAtTheTasksSizeAndTheCallersFrameStays)
 {
-    const TestCoreFactories factories;
+    const ModelCoreFactories factories;
     const std::shared_ptr<NeuralBase> adjuster = CreateNeural(NeuralType::Adjuster, ImplName::Default, &factories);
-    boost::intrusive_ptr<IDataVideo> frame = MakeFrame(PIX_FMT_RGB24, 4000, 3000, Color(255, 0, 0));
+    boost::intrusive_ptr<IDataVideo> frame = TestFrames::Make(PIX_FMT_RGB24, 4000, 3000, Color(255, 0, 0));
     const IDataVideo* before = frame.get();
     adjuster->Process(frame);
     EXPECT_EQ(before, frame.get());
@@ -72,7 +73,7 @@ TEST(NeuralBaseTest, LargeFrameReachesTheModelAtTheTasksSizeAndTheCallersFrameSt
 
 TEST(AdjusterTest, ReturnsTheModelsSixValuesUnchanged)
 {
-    const TestCoreFactories factories;
+    const ModelCoreFactories factories;
     EXPECT_EQ((std::vector<float>{-0.25f, 0.1f, 0.5f, 0.75f, 1.0f, 1.5f}),
               RunTask(NeuralType::Adjuster, factories, 300, 200)->GetFloatVectorResult());
     EXPECT_THROW(RunTask(NeuralType::Adjuster, factories, 300, 200)->GetDouble(), std::bad_variant_access);
@@ -95,7 +96,7 @@ class AlignerTest : public ::testing::TestWithParam<AlignerRow>
 TEST_P(AlignerTest, CorrectsTheModelsAngleForTheFramesProportions)
 {
     const AlignerRow& row = GetParam();
-    const TestCoreFactories factories(row.scenario);
+    const ModelCoreFactories factories(row.scenario);
     EXPECT_NEAR(row.degrees, RunTask(NeuralType::Aligner, factories, row.width, row.height)->GetDouble(),
                 row.tolerance);
 }
@@ -108,9 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Angles, AlignerTest,
                                            AlignerRow{"SquareBottom", "aligner-0", 500, 500, -13.2463, 1e-9},
                                            AlignerRow{"FourByThree", "aligner-0.75", 4000, 3000, 4.9771, 1e-4},
                                            AlignerRow{"NoClamp", "aligner-1.5", 500, 500, 26.4926, 1e-9}),
-                         [](const ::testing::TestParamInfo<AlignerRow>& info) {
-                             return std::string(info.param.name);
-                         });
+                         Testing::RowName());
 
 struct DecisionRow
 {
@@ -127,7 +126,7 @@ class DetectorTest : public ::testing::TestWithParam<DecisionRow>
 TEST_P(DetectorTest, DecidesFromTheModelsValues)
 {
     const DecisionRow& row = GetParam();
-    const TestCoreFactories factories(row.scenario);
+    const ModelCoreFactories factories(row.scenario);
     EXPECT_EQ(row.expected, RunTask(row.type, factories, 120, 80)->GetBool());
 }
 
@@ -143,11 +142,11 @@ INSTANTIATE_TEST_SUITE_P(
                       DecisionRow{"HorizonFirstHigher", NeuralType::HorizonDetector, "horizon-0.7-0.3", false},
                       DecisionRow{"HorizonTie", NeuralType::HorizonDetector, "horizon-0.5-0.5", true},
                       DecisionRow{"HorizonNotANumber", NeuralType::HorizonDetector, "horizon-nan-1", false}),
-    [](const ::testing::TestParamInfo<DecisionRow>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST(DetectorTest, DetectorsFollowWhatTheModelSees)
 {
-    const TestCoreFactories factories("brightness");
+    const ModelCoreFactories factories("brightness");
     EXPECT_TRUE(RunTask(NeuralType::HazeDetector, factories, 64, 64, Color::White())->GetBool());
     EXPECT_FALSE(RunTask(NeuralType::HazeDetector, factories, 64, 64, Color::Black())->GetBool());
     EXPECT_TRUE(RunTask(NeuralType::HorizonDetector, factories, 64, 64, Color::White())->GetBool());
@@ -157,18 +156,19 @@ TEST(DetectorTest, DetectorsFollowWhatTheModelSees)
 
 TEST(ImageQualityAssessmentTest, ReturnsTheModelsValueAtItsOwnInputSize)
 {
-    const TestCoreFactories factories;
+    const ModelCoreFactories factories;
     EXPECT_EQ(1.25, RunTask(NeuralType::ImageQualityAssessment, factories, 640, 480)->GetDouble());
     const auto inputs = factories.Model(ModelFileId::ImageQualityAssessment)->Inputs();
     ASSERT_EQ(1u, inputs.size());
     EXPECT_EQ(224, inputs[0].width);
     EXPECT_EQ(224, inputs[0].height);
-    EXPECT_EQ(-0.5, RunTask(NeuralType::ImageQualityAssessment, TestCoreFactories("iqa-negative"), 64, 64)->GetDouble());
+    EXPECT_EQ(-0.5,
+              RunTask(NeuralType::ImageQualityAssessment, ModelCoreFactories("iqa-negative"), 64, 64)->GetDouble());
 }
 
 TEST(SegmentationTest, ReturnsTheModelsMaskAsBytesAtTheModelsSize)
 {
-    const TestCoreFactories factories;
+    const ModelCoreFactories factories;
     // The mask model answers the grey level of the (BGR) input: (0 + 0 + 255) / 3.
     const std::vector<uint8_t> mask =
         RunTask(NeuralType::Segmentation, factories, 64, 48, Color(255, 0, 0))->GetUint8VectorResult();
@@ -183,11 +183,11 @@ TEST(SegmentationTest, ReturnsTheModelsMaskAsBytesAtTheModelsSize)
 
 TEST(NeuralTaskTest, ShortOutputsAreNeuralExceptionsNotReadsPastTheEnd)
 {
-    const TestCoreFactories factories("short");
+    const ModelCoreFactories factories("short");
     for (NeuralType type : {NeuralType::Adjuster, NeuralType::HorizonDetector, NeuralType::AutoTagger}) {
         SCOPED_TRACE(static_cast<int>(type));
         const std::shared_ptr<NeuralBase> task = CreateNeural(type, ImplName::Default, &factories);
-        boost::intrusive_ptr<IDataVideo> frame = MakeFrame(PIX_FMT_RGB24, 32, 32);
+        boost::intrusive_ptr<IDataVideo> frame = TestFrames::Make(PIX_FMT_RGB24, 32, 32);
         EXPECT_THROW(task->Process(frame), NeuralException);
         // The task stays usable.
         EXPECT_THROW(task->Process(frame), NeuralException);

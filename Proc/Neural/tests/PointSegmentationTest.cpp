@@ -1,9 +1,10 @@
-#include "TestCoreFactories.h"
-#include "TestFrames.h"
+#include "ModelCoreFactories.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include "Proc/Neural/PointSegmentation.h"
 #include "Proc/Neural/PointSegmentationScaled.h"
 #include "Proc/Settings/Neural/SettingsEffectPointSegmentation.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +15,8 @@
 using namespace Orvane;
 using namespace Orvane::Proc;
 using namespace Orvane::Proc::Neural;
-using Orvane::Proc::Neural::Testing::GrayBytes;
-using Orvane::Proc::Neural::Testing::MakeFrame;
-using Orvane::Proc::Neural::Testing::SetGrayBytes;
-using Orvane::Proc::Neural::Testing::TestCoreFactories;
+using Orvane::Testing::ModelCoreFactories;
+using Orvane::Testing::TestFrames;
 
 namespace {
 
@@ -72,7 +71,7 @@ protected:
         return m_factories.Model(ModelFileId::PointSegmentation512_11)->PointRuns();
     }
 
-    TestCoreFactories m_factories;
+    ModelCoreFactories m_factories;
 };
 
 } // namespace
@@ -81,7 +80,7 @@ TEST_F(PointSegmentationTest, ClicksAreDrawnAsDiscsOfRadiusFive)
 {
     PointSegmentation segmentation(&m_factories);
     EXPECT_EQ(Conf::FrameInfo(512, 512, 1, 1), segmentation.GetFrameInfo());
-    const boost::intrusive_ptr<IDataVideo> frame = MakeFrame(PIX_FMT_RGB24, 512, 512, Color(10, 20, 30));
+    const boost::intrusive_ptr<IDataVideo> frame = TestFrames::Make(PIX_FMT_RGB24, 512, 512, Color(10, 20, 30));
 
     SettingsEffectPointSegmentation inside;
     inside.positivePoints = {{10, 10}};
@@ -104,7 +103,7 @@ TEST_F(PointSegmentationTest, ClicksAreDrawnAsDiscsOfRadiusFive)
 TEST_F(PointSegmentationTest, EachRunRefinesThePreviousOutput)
 {
     PointSegmentation segmentation(&m_factories);
-    const boost::intrusive_ptr<IDataVideo> frame = MakeFrame(PIX_FMT_RGB24, 512, 512, Color(10, 20, 30));
+    const boost::intrusive_ptr<IDataVideo> frame = TestFrames::Make(PIX_FMT_RGB24, 512, 512, Color(10, 20, 30));
     SettingsEffectPointSegmentation request;
     request.positivePoints = {{10, 10}};
     const boost::intrusive_ptr<IDataVideo> first = segmentation.Process(frame, request);
@@ -114,14 +113,14 @@ TEST_F(PointSegmentationTest, EachRunRefinesThePreviousOutput)
     // The model answers clip(positive - negative + previous / 2): the clicked
     // disc is 1.0, a full byte.
     EXPECT_EQ(PIX_FMT_GRAY8, first->GetPixFmt());
-    const std::vector<uint8_t> firstMask = GrayBytes(first);
+    const std::vector<uint8_t> firstMask = TestFrames::GrayBytes(first);
     EXPECT_EQ(255, firstMask[10 * 512 + 10]);
     EXPECT_EQ(81, std::count(firstMask.begin(), firstMask.end(), 255));
     EXPECT_EQ(kCells - 81, static_cast<size_t>(std::count(firstMask.begin(), firstMask.end(), 0)));
 
     request.positivePoints = {{300, 300}};
     const boost::intrusive_ptr<IDataVideo> second = segmentation.Process(frame, request);
-    const std::vector<uint8_t> secondMask = GrayBytes(second);
+    const std::vector<uint8_t> secondMask = TestFrames::GrayBytes(second);
     EXPECT_EQ(127, secondMask[10 * 512 + 10]); // trunc(0.5 x 255)
     EXPECT_EQ(255, secondMask[300 * 512 + 300]);
 
@@ -136,7 +135,7 @@ TEST_F(PointSegmentationTest, APreviousMaskOfAnotherSizeStartsAfresh)
     PointSegmentation segmentation(&m_factories);
     SettingsEffectPointSegmentation request;
     request.mask = std::vector<float>(100, 1.0f);
-    segmentation.Process(MakeFrame(PIX_FMT_RGB24, 512, 512), request);
+    segmentation.Process(TestFrames::Make(PIX_FMT_RGB24, 512, 512), request);
     ASSERT_EQ(1u, Runs().size());
     EXPECT_EQ(std::vector<float>(kCells, 0.0f), Runs()[0].previous);
     EXPECT_EQ(kCells, request.mask.size());
@@ -147,15 +146,15 @@ TEST_F(PointSegmentationTest, TakesOnlyModelSizedRgbFrames)
     PointSegmentation segmentation(&m_factories);
     SettingsEffectPointSegmentation request;
     request.mask = {0.5f};
-    EXPECT_THROW(segmentation.Process(MakeFrame(PIX_FMT_RGB24, 256, 512), request), std::invalid_argument);
-    EXPECT_THROW(segmentation.Process(MakeFrame(PIX_FMT_BGR24, 512, 512), request), std::invalid_argument);
+    EXPECT_THROW(segmentation.Process(TestFrames::Make(PIX_FMT_RGB24, 256, 512), request), std::invalid_argument);
+    EXPECT_THROW(segmentation.Process(TestFrames::Make(PIX_FMT_BGR24, 512, 512), request), std::invalid_argument);
     EXPECT_EQ(std::vector<float>{0.5f}, request.mask);
 }
 
 TEST_F(PointSegmentationTest, ScaledClicksLandOnTheModelsGrid)
 {
     PointSegmentationScaled segmentation(&m_factories);
-    const boost::intrusive_ptr<IDataVideo> photo = MakeFrame(PIX_FMT_BGR24, 1024, 768, Color(200, 100, 50));
+    const boost::intrusive_ptr<IDataVideo> photo = TestFrames::Make(PIX_FMT_BGR24, 1024, 768, Color(200, 100, 50));
     SettingsEffectPointSegmentation request;
     request.positivePoints = {{1023, 767}};
     const boost::intrusive_ptr<IDataVideo> mask = segmentation.Process(photo, request);
@@ -196,10 +195,10 @@ TEST_F(PointSegmentationTest, ScaledRefusesAFrameWithoutWidth)
 
 TEST(SelectionMaskTest, ThresholdSplitsAtTheThresholdItself)
 {
-    const boost::intrusive_ptr<IDataVideo> mask = MakeFrame(PIX_FMT_GRAY8, 4, 1);
-    SetGrayBytes(mask, {0, 128, 129, 255});
+    const boost::intrusive_ptr<IDataVideo> mask = TestFrames::Make(PIX_FMT_GRAY8, 4, 1);
+    TestFrames::SetGrayBytes(mask, {0, 128, 129, 255});
     PointSegmentationScaled::ApplyThresholdForSelection(mask, 128, 0, 255);
-    EXPECT_EQ((std::vector<uint8_t>{0, 0, 255, 255}), GrayBytes(mask));
+    EXPECT_EQ((std::vector<uint8_t>{0, 0, 255, 255}), TestFrames::GrayBytes(mask));
 }
 
 struct AdjustRow
@@ -221,12 +220,12 @@ class AdjustSelectionMaskTest : public ::testing::TestWithParam<AdjustRow>
 TEST_P(AdjustSelectionMaskTest, ChangesThePixelsInsideTheDiscOnlyAcrossTheThreshold)
 {
     const AdjustRow& row = GetParam();
-    const boost::intrusive_ptr<IDataVideo> mask = MakeFrame(PIX_FMT_GRAY8, 3, 1);
-    const boost::intrusive_ptr<IDataVideo> reference = MakeFrame(PIX_FMT_GRAY8, 3, 1);
-    SetGrayBytes(mask, row.mask);
-    SetGrayBytes(reference, row.reference);
+    const boost::intrusive_ptr<IDataVideo> mask = TestFrames::Make(PIX_FMT_GRAY8, 3, 1);
+    const boost::intrusive_ptr<IDataVideo> reference = TestFrames::Make(PIX_FMT_GRAY8, 3, 1);
+    TestFrames::SetGrayBytes(mask, row.mask);
+    TestFrames::SetGrayBytes(reference, row.reference);
     PointSegmentationScaled::AdjustSelectionMask(mask, reference, 128, row.removing, 0, 0, row.radius);
-    EXPECT_EQ(row.expected, GrayBytes(mask));
+    EXPECT_EQ(row.expected, TestFrames::GrayBytes(mask));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -238,15 +237,17 @@ INSTANTIATE_TEST_SUITE_P(
                       AdjustRow{"RemovingTakesADarkerReference", true, 1, {255, 0, 0}, {0, 0, 0}, {0, 0, 0}},
                       AdjustRow{"RemovingNeverAddsAPixel", true, 1, {0, 0, 0}, {255, 0, 0}, {0, 0, 0}},
                       AdjustRow{"ThresholdEqualChangesNothing", false, 1, {0, 0, 0}, {128, 0, 0}, {0, 0, 0}}),
-    [](const ::testing::TestParamInfo<AdjustRow>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST(SelectionMaskTest, FramesOfDifferentSizesOrFormatsAreRefused)
 {
-    const boost::intrusive_ptr<IDataVideo> mask = MakeFrame(PIX_FMT_GRAY8, 3, 1);
-    EXPECT_THROW(PointSegmentationScaled::AdjustSelectionMask(mask, MakeFrame(PIX_FMT_GRAY8, 4, 1), 128, false, 0, 0, 1),
-                 std::invalid_argument);
-    EXPECT_THROW(PointSegmentationScaled::AdjustSelectionMask(mask, MakeFrame(PIX_FMT_RGB24, 3, 1), 128, false, 0, 0, 1),
-                 std::invalid_argument);
-    EXPECT_THROW(PointSegmentationScaled::ApplyThresholdForSelection(MakeFrame(PIX_FMT_RGB24, 3, 1), 1, 0, 255),
+    const boost::intrusive_ptr<IDataVideo> mask = TestFrames::Make(PIX_FMT_GRAY8, 3, 1);
+    EXPECT_THROW(
+        PointSegmentationScaled::AdjustSelectionMask(mask, TestFrames::Make(PIX_FMT_GRAY8, 4, 1), 128, false, 0, 0, 1),
+        std::invalid_argument);
+    EXPECT_THROW(
+        PointSegmentationScaled::AdjustSelectionMask(mask, TestFrames::Make(PIX_FMT_RGB24, 3, 1), 128, false, 0, 0, 1),
+        std::invalid_argument);
+    EXPECT_THROW(PointSegmentationScaled::ApplyThresholdForSelection(TestFrames::Make(PIX_FMT_RGB24, 3, 1), 1, 0, 255),
                  std::invalid_argument);
 }

@@ -1,8 +1,8 @@
 #include "RecordingModel.h"
 
-namespace Orvane::Proc::Neural::Testing {
+namespace Orvane::Testing {
 
-RecordingModel::RecordingModel(std::shared_ptr<const IDeepNeuralModel> model)
+RecordingModel::RecordingModel(std::shared_ptr<const Proc::Neural::IDeepNeuralModel> model)
     : m_model(std::move(model))
 {
 }
@@ -23,7 +23,7 @@ void RecordingModel::Run(Bindings& bindings) const
     m_model->Run(bindings);
 }
 
-void RecordingModel::RunPointSegmentation(std::vector<float>& output, const ImageTensorFormat& format,
+void RecordingModel::RunPointSegmentation(std::vector<float>& output, const Proc::Neural::ImageTensorFormat& format,
                                           const std::vector<float>& image, const std::vector<float>& previousMask,
                                           const std::vector<float>& positive,
                                           const std::vector<float>& negative) const
@@ -54,4 +54,4 @@ void RecordingModel::Clear()
     m_pointRuns.clear();
 }
 
-} // namespace Orvane::Proc::Neural::Testing
+} // namespace Orvane::Testing

@@ -6,11 +6,11 @@
 #include <mutex>
 #include <vector>
 
-namespace Orvane::Proc::Neural::Testing {
+namespace Orvane::Testing {
 
 /// A real model that also remembers what each run was given: the first
 /// input's binding and, for point segmentation, the masks.
-class RecordingModel final : public IDeepNeuralModel
+class RecordingModel final : public Proc::Neural::IDeepNeuralModel
 {
 public:
     struct Input
@@ -18,7 +18,7 @@ public:
         int32_t width = 0;
         int32_t height = 0;
         int32_t channels = 0;
-        ChannelOrder order = ChannelOrder::Bgr;
+        Proc::Neural::ChannelOrder order = Proc::Neural::ChannelOrder::Bgr;
         std::vector<uint8_t> pixels;
     };
 
@@ -29,11 +29,11 @@ public:
         std::vector<float> negative;
     };
 
-    explicit RecordingModel(std::shared_ptr<const IDeepNeuralModel> model);
+    explicit RecordingModel(std::shared_ptr<const Proc::Neural::IDeepNeuralModel> model);
     ~RecordingModel() override;
 
     void Run(Bindings& bindings) const override;
-    void RunPointSegmentation(std::vector<float>& output, const ImageTensorFormat& format,
+    void RunPointSegmentation(std::vector<float>& output, const Proc::Neural::ImageTensorFormat& format,
                               const std::vector<float>& image, const std::vector<float>& previousMask,
                               const std::vector<float>& positive, const std::vector<float>& negative) const override;
 
@@ -42,10 +42,10 @@ public:
     void Clear();
 
 private:
-    std::shared_ptr<const IDeepNeuralModel> m_model;
+    std::shared_ptr<const Proc::Neural::IDeepNeuralModel> m_model;
     mutable std::mutex m_mutex;
     mutable std::vector<Input> m_inputs;
     mutable std::vector<PointRun> m_pointRuns;
 };
 
-} // namespace Orvane::Proc::Neural::Testing
+} // namespace Orvane::Testing

@@ -1,5 +1,6 @@
 #include "Proc/Neural/Resource.h"
 
+#include "TestSupport/Basics/RowName.h"
 #include "XylAppLocations/AppLocations.h"
 #include "XylFilesystem/ioPath.h"
 
@@ -30,9 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Names, ResourceTest,
                                            ResourceRow{"Empty", "", ".json"},
                                            ResourceRow{"AlreadyJson", "AutoTag.json", "AutoTag.json.json"},
                                            ResourceRow{"KeepsCase", "autoTAG", "autoTAG.json"}),
-                         [](const ::testing::TestParamInfo<ResourceRow>& info) {
-                             return std::string(info.param.name);
-                         });
+                         Testing::RowName());
 
 TEST(ResourceTest, FollowsTheApplicationFolder)
 {

@@ -1,10 +1,11 @@
 #include "Proc/StreamTemplates/StreamBaseImpl.h"
 
 #include "ConfBridge/IFormatCodecVideo.h"
-#include "MediaKinds/DataVideoFF.h"
-#include "Proc/Parsers/RawTestImages/FakePacketStream.h"
 #include "ProcBridge/InfoCollector.h"
 #include "ProcBridge/IStreamRaw.h"
+#include "TestSupport/Basics/RowName.h"
+#include "TestSupport/Framework/FakePacketStream.h"
+#include "TestSupport/Framework/TestFrames.h"
 #include "XylProperty/Property.h"
 
 #include <gmock/gmock.h>
@@ -14,17 +15,10 @@
 #include <stdexcept>
 
 using namespace Orvane;
+using Testing::TestFrames;
 using testing::ElementsAre;
 
 namespace {
-
-boost::intrusive_ptr<Proc::IDataVideo> Frame(int64_t time, int64_t duration)
-{
-    auto frame = Proc::DataVideoFF::Create(PIX_FMT_GRAY8, Conf::FrameInfo(1, 1));
-    frame->SetTime(time);
-    frame->SetDuration(duration);
-    return frame;
-}
 
 // A stream over the base whose hooks hand out scripted frames and record
 // their calls.
@@ -94,7 +88,7 @@ TEST(StreamBaseImplConstructionTest, AnEmptyParentIsRefused)
 
 TEST_F(StreamBaseImplTest, PositionReadsAheadOnceAndTheNextReadTakesThatItem)
 {
-    m_stream->frames = {Frame(100, 50), Frame(150, 50)};
+    m_stream->frames = {TestFrames::Timed(100, 50), TestFrames::Timed(150, 50)};
     EXPECT_EQ(m_stream->GetPosition(), 100);
     EXPECT_EQ(m_stream->reads, 1);
     const auto first = m_stream->ReadVideo();
@@ -130,7 +124,7 @@ class StreamBaseSeekTest : public StreamBaseImplTest, public testing::WithParamI
 TEST_P(StreamBaseSeekTest, ClampsToAKnownDurationAndForgetsThePosition)
 {
     m_parent->duration = GetParam().duration;
-    m_stream->frames = {Frame(0, 10)};
+    m_stream->frames = {TestFrames::Timed(0, 10)};
     m_stream->GetPosition();
     m_stream->Seek(GetParam().position, nullptr);
     EXPECT_THAT(m_stream->seeks, ElementsAre(GetParam().expected));
@@ -143,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StreamBaseSeekTest,
                          testing::Values(SeekCase{"Inside", 1000, 500, 500},
                                          SeekCase{"BeyondTheEnd", 1000, 5000, 1000},
                                          SeekCase{"NoDuration", Proc::TIME_NONE, 5000, 5000}),
-                         [](const testing::TestParamInfo<SeekCase>& info) { return info.param.name; });
+                         Testing::RowName());
 
 TEST_F(StreamBaseImplTest, StopReachesTheParentAndOnlySeekClearsIt)
 {
@@ -159,7 +153,7 @@ TEST_F(StreamBaseImplTest, StopReachesTheParentAndOnlySeekClearsIt)
 
 TEST_F(StreamBaseImplTest, ResetDropsTheReadAheadItemButKeepsThePosition)
 {
-    m_stream->frames = {Frame(100, 50), Frame(300, 50)};
+    m_stream->frames = {TestFrames::Timed(100, 50), TestFrames::Timed(300, 50)};
     EXPECT_EQ(m_stream->GetPosition(), 100);
     m_stream->Reset();
     EXPECT_EQ(m_parent->resetCalls, 1);

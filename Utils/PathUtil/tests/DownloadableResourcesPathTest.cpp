@@ -2,6 +2,7 @@
 
 #include "App/Application/Application.h"
 #include "AppKernel/CustomizationManager.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Members, ResourceMemberTest,
                          ::testing::Values(Member{"Backgrounds", DownloadableResourcesPathId::Backgrounds, "backgrounds"},
                                            Member{"Configs", DownloadableResourcesPathId::Configs, "configs"},
                                            Member{"Libraries", DownloadableResourcesPathId::Libraries, "libraries"}),
-                         [](const ::testing::TestParamInfo<Member>& info) { return std::string(info.param.name); });
+                         Testing::RowName());
 
 TEST_F(ResourcePathTest, NonAsciiNamesKeepTheirCharacters)
 {

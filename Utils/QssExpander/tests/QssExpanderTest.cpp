@@ -1,13 +1,14 @@
 #include "Utils/QssExpander/QssExpander.h"
 
+#include "TestSupport/Basics/LogCapture.h"
+#include "TestSupport/Basics/RowName.h"
+
 #include <gtest/gtest.h>
-#include <glog/logging.h>
 
 #include <QString>
 #include <QStringList>
 
 #include <memory>
-#include <mutex>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -22,33 +23,6 @@ QString Expand(const QString& input)
     QssExpander().Process(sheet);
     return sheet;
 }
-
-// Collects WARNING lines while it lives.
-class WarningCapture : public google::LogSink
-{
-public:
-    WarningCapture() { google::AddLogSink(this); }
-    ~WarningCapture() override { google::RemoveLogSink(this); }
-
-    void send(google::LogSeverity severity, const char*, const char*, int, const struct ::tm*, const char* message,
-              size_t length) override
-    {
-        if (severity != google::GLOG_WARNING)
-            return;
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_lines.emplace_back(message, length);
-    }
-
-    std::vector<std::string> Lines() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_lines;
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<std::string> m_lines;
-};
 
 TEST(QssExpanderTest, WorkedExampleGivesItsThreeLines)
 {
@@ -171,8 +145,7 @@ const Case kCases[] = {
      "a:on { border-image: url(p) 0 0 0 0 stretch stretch; } a:off { border-image: url(p) 0 0 0 0 stretch stretch; } "},
 };
 
-INSTANTIATE_TEST_SUITE_P(Dialect, QssExpanderCaseTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dialect, QssExpanderCaseTest, ::testing::ValuesIn(kCases), Testing::RowName());
 
 TEST(QssExpanderTest, SelfReferencingDefinitionEndsAndIsLogged)
 {
@@ -188,10 +161,10 @@ TEST(QssExpanderTest, SelfReferencingDefinitionEndsAndIsLogged)
     };
     for (const auto& row : sheets) {
         SCOPED_TRACE(row.name);
-        WarningCapture warnings;
+        Testing::LogCapture warnings(google::GLOG_WARNING);
         const QString result = Expand(QString::fromUtf8(row.sheet));
         EXPECT_TRUE(result.contains(QLatin1Char('@'))) << result.toStdString();
-        const std::vector<std::string> lines = warnings.Lines();
+        const std::vector<std::string> lines = warnings.Texts(google::GLOG_WARNING);
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines.front().find("nesting depth"), std::string::npos) << lines.front();
     }
@@ -205,12 +178,12 @@ TEST(QssExpanderTest, ExponentialDefinitionsAreCutOff)
     for (int level = 0; level < 25; ++level)
         sheet += QStringLiteral("@@d%1 @d%2 @d%2\n").arg(level).arg(level + 1);
     sheet += QStringLiteral("@@d25 x\nw { @d0 }");
-    WarningCapture warnings;
+    Testing::LogCapture warnings(google::GLOG_WARNING);
     QssExpander().Process(sheet);
     EXPECT_TRUE(sheet.startsWith(QLatin1String("w { x x x")));
     EXPECT_LT(sheet.size(), 2 * 1024 * 1024);
-    ASSERT_EQ(warnings.Lines().size(), 1u);
-    EXPECT_NE(warnings.Lines().front().find("expansion stopped after"), std::string::npos);
+    ASSERT_EQ(warnings.Texts(google::GLOG_WARNING).size(), 1u);
+    EXPECT_NE(warnings.Texts(google::GLOG_WARNING).front().find("expansion stopped after"), std::string::npos);
 }
 
 TEST(QssExpanderTest, SearchesForUnclosedListsAreBounded)
@@ -220,12 +193,12 @@ TEST(QssExpanderTest, SearchesForUnclosedListsAreBounded)
     for (int i = 0; i < 30000; ++i)
         sheet += QStringLiteral("@a(");
     const QString tail = sheet.mid(9);
-    WarningCapture warnings;
+    Testing::LogCapture warnings(google::GLOG_WARNING);
     QssExpander().Process(sheet);
     EXPECT_EQ(sheet.mid(sheet.indexOf(QLatin1Char('\n')) + 1), tail);
     EXPECT_TRUE(sheet.startsWith(QLatin1String("min-width: 1px;")));
-    ASSERT_EQ(warnings.Lines().size(), 1u);
-    EXPECT_NE(warnings.Lines().front().find("searching"), std::string::npos);
+    ASSERT_EQ(warnings.Texts(google::GLOG_WARNING).size(), 1u);
+    EXPECT_NE(warnings.Texts(google::GLOG_WARNING).front().find("searching"), std::string::npos);
 }
 
 TEST(QssExpanderTest, DefinitionsDoNotCarryOverToTheNextCall)

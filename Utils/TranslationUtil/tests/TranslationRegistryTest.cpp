@@ -1,3 +1,4 @@
+#include "TestSupport/Basics/RowName.h"
 #include "Utils/TranslationUtil/Details/Storage.h"
 #include "Utils/TranslationUtil/TranslationGlobalStorageReference.h"
 
@@ -215,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ByteOrderRow{"EmptyFirst", "", "a"},
                       ByteOrderRow{"HighByteLast", "z", "\xff"},
                       ByteOrderRow{"HighByteLastInsideName", "a\x7f", "a\x80"}),
-    [](const ::testing::TestParamInfo<ByteOrderRow>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST(ByteOrder, EqualNamesAreNotLess)
 {

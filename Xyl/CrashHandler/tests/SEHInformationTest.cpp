@@ -1,5 +1,7 @@
 #include "Xyl/CrashHandler/SEHInformation.h"
 
+#include "TestSupport/Basics/RowName.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -27,9 +29,9 @@ std::string Hex(uintptr_t value)
 
 struct CodeRow
 {
-    const char* label;
-    uint32_t code;
     const char* name;
+    uint32_t code;
+    const char* text;
 };
 
 class SEHInformationCodeTest : public ::testing::TestWithParam<CodeRow>
@@ -41,7 +43,7 @@ TEST_P(SEHInformationCodeTest, NamesTheCode)
     Core::ExceptionRecord record;
     record.code = GetParam().code;
     record.address = kNowhere;
-    std::string expected = std::string("SE ") + GetParam().name + " at address 0x10" + kNowhereModule;
+    std::string expected = std::string("SE ") + GetParam().text + " at address 0x10" + kNowhereModule;
     if (record.code == AccessViolation)
         expected += " Invalid operation: read at address 0x0";
     if (record.code == InPageError)
@@ -76,13 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeRow{"StackOverflow", 0xC00000FDu, "STACK_OVERFLOW"},
                       CodeRow{"LanguageException", 0xE06D7363u, "UNKNOWN EXCEPTION"},
                       CodeRow{"Zero", 0u, "UNKNOWN EXCEPTION"}),
-    [](const ::testing::TestParamInfo<CodeRow>& info) { return info.param.label; });
+    Testing::RowName());
 
 struct AccessRow
 {
-    const char* label;
-    uintptr_t kind;
     const char* name;
+    uintptr_t kind;
+    const char* text;
 };
 
 class SEHInformationAccessTest : public ::testing::TestWithParam<AccessRow>
@@ -96,7 +98,7 @@ TEST_P(SEHInformationAccessTest, NamesTheAccessKind)
     record.address = kNowhere;
     record.information = {{GetParam().kind, 0xdeadbeefu, 7}};
     EXPECT_EQ(Core::SEHInformation(record), std::string("SE ACCESS_VIOLATION at address 0x10") + kNowhereModule +
-                                                " Invalid operation: " + GetParam().name + " at address 0xdeadbeef");
+                                                " Invalid operation: " + GetParam().text + " at address 0xdeadbeef");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AccessRow{"Dep", 8, "user-mode data execution prevention (DEP) violation"},
                       AccessRow{"Two", 2, "unknown"},
                       AccessRow{"Unreported", Core::AccessKind::Unknown, "unknown"}),
-    [](const ::testing::TestParamInfo<AccessRow>& info) { return info.param.label; });
+    Testing::RowName());
 
 TEST(SEHInformationTest, InPageErrorAddsTheStatusInDecimalAndEndsWithALineFeed)
 {

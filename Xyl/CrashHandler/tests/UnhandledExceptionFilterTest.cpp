@@ -1,5 +1,7 @@
 #include "Xyl/CrashHandler/tests/CrashChild.h"
 
+#include "TestSupport/Basics/RowName.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -16,7 +18,7 @@ const char kNoLogPrefix[] = "Unrecoverable error occured. Please copy informatio
 
 struct CrashRow
 {
-    const char* label;
+    const char* name;
     const char* mode;
     int signal;
     const char* description;
@@ -42,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CrashRow{"DivideByZero", "--divide-by-zero", SIGFPE, "SE INT_DIVIDE_BY_ZERO at address 0x"},
                       CrashRow{"StackOverflow", "--stack-overflow", SIGSEGV, "SE STACK_OVERFLOW at address 0x"},
                       CrashRow{"RaisedSigill", "--raise-sigill", SIGILL, "SE ILLEGAL_INSTRUCTION at address 0x"}),
-    [](const ::testing::TestParamInfo<CrashRow>& info) { return info.param.label; });
+    Testing::RowName());
 
 TEST(UnhandledExceptionFilterTest, NullWriteNamesTheWriteAndTheNullAddress)
 {

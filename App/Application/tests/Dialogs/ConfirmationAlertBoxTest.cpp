@@ -1,6 +1,7 @@
 // The confirmation box that remembers its answer under a confirmation id.
 #include "App/Application/Dialogs/ConfirmationAlertBox.h"
 #include "PrefStoreManager/MemorySettingsManager.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -123,8 +124,7 @@ const DecisionRow kDecisions[] = {
     {"RememberOnlyLackingARejectButton", 1, QMessageBox::Cancel, true, QMessageBox::Yes, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, ConfirmationDecisionTest, ::testing::ValuesIn(kDecisions),
-                         [](const ::testing::TestParamInfo<DecisionRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, ConfirmationDecisionTest, ::testing::ValuesIn(kDecisions), Testing::RowName());
 
 TEST_F(ConfirmationAlertBoxTest, AForcedAnswerIsStoredButTheClickIsReturned)
 {

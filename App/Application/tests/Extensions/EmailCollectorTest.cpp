@@ -5,6 +5,7 @@
 #include "LaunchModeResolver/ILaunchTypeProcessor.h"
 #include "MailDialogKit/EmailDialogCreator.h"
 #include "PrefStoreManager/MemorySettingsManager.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -141,7 +142,7 @@ protected:
 
 struct DueRow
 {
-    const char* label;
+    const char* name;
     int launchType;
     bool registerEmail;
     const char* isRegUser; // null: absent
@@ -173,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Conditions,
                                            DueRow{"RegisteredTrue", 1, true, "true", true},
                                            DueRow{"Registered01", 1, true, "01", true},
                                            DueRow{"NothingStored", 1, true, nullptr, true}),
-                         [](const ::testing::TestParamInfo<DueRow>& info) { return info.param.label; });
+                         Testing::RowName());
 
 TEST_F(EmailCollectorTest, SendIsDueOnlyForExactlyOne)
 {

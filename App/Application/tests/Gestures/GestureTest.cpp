@@ -4,6 +4,7 @@
 #include "App/Application/Gestures/GestureRouter.h"
 #include "App/Application/Gestures/GestureScroller.h"
 #include "App/Application/tests/LinksTestSupport.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,7 @@ Step MakeStep(uint32_t id, uint64_t arguments, uint32_t flags = 0, int32_t x = 1
 
 struct ConfigRow
 {
-    const char* label;
+    const char* name;
     std::function<void(RecordingConsumer&)> answers;
     std::vector<Entry> expected;
 };
@@ -125,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConfigRow{"RotateTapPressAndTap",
                   [](RecordingConsumer& c) { c.rotate = c.tap = c.pressAndTap = Gesture::All; },
                   {{3, 0, 1}, {4, 0, 0x1F}, {5, 1, 0}, {6, 1, 0}, {7, 1, 0}}}),
-    [](const ::testing::TestParamInfo<ConfigRow>& info) { return info.param.label; });
+    Testing::RowName());
 
 TEST(GestureProducerTest, WithoutConsumerEveryGestureIsBlockedAndStepsAreNotHandled)
 {

@@ -4,6 +4,7 @@
 #include "App/Application/Harness/Testing.h"
 #include "App/Application/Lifetime/LifetimeManager.h"
 #include "App/Application/tests/LinksTestSupport.h"
+#include "TestSupport/Basics/RowName.h"
 #include "ZQtUtil/AlertBox.h"
 
 #include <gmock/gmock.h>
@@ -28,7 +29,7 @@ namespace {
 
 struct LocalesRow
 {
-    const char* label;
+    const char* name;
     QStringList arguments;
     std::list<std::string> known;
     std::list<std::string> expected;
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         LocalesRow{"UnknownIgnored", {"--test-custom-locales=xx_XX,,de_DE"}, {"de_DE", "it_IT"}, {"de_DE"}},
         LocalesRow{"CaseCounts", {"--test-custom-locales=en_us"}, {"en_US"}, {}},
         LocalesRow{"NoneLeft", {"--test-custom-locales=pl_PL"}, {"en_US"}, {}}),
-    [](const ::testing::TestParamInfo<LocalesRow>& info) { return info.param.label; });
+    Testing::RowName());
 
 QString ReadAll(const QString& path)
 {
@@ -213,7 +214,14 @@ TEST_F(UrlTestTest, NullManagersAreRefused)
     EXPECT_THROW(App::UrlTest(customization, lookAndFeel, nullptr), std::logic_error);
 }
 
-class CrashAfterTest : public ::testing::TestWithParam<const char*>
+/// The value of --test-crash-after the child is given.
+struct CrashDelay
+{
+    const char* name;
+    const char* argument;
+};
+
+class CrashAfterTest : public ::testing::TestWithParam<CrashDelay>
 {
 };
 
@@ -225,7 +233,7 @@ TEST_P(CrashAfterTest, ChildEndsBySigsegvAndTheNextTrackerListsItsSession)
     environment.insert("ASAN_OPTIONS", "handle_segv=0:detect_leaks=0");
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(Testing::TestProgram(), {"--harness-child", QStringLiteral("--test-crash-after=") + GetParam()});
+    child.start(Testing::TestProgram(), {"--harness-child", QStringLiteral("--test-crash-after=") + GetParam().argument});
     ASSERT_TRUE(child.waitForStarted());
     ASSERT_TRUE(child.waitForFinished(30000));
     const std::string session = child.readLine().trimmed().toStdString();
@@ -238,9 +246,8 @@ TEST_P(CrashAfterTest, ChildEndsBySigsegvAndTheNextTrackerListsItsSession)
     EXPECT_THAT(tracker.BadSessionsList(), Contains(session));
 }
 
-INSTANTIATE_TEST_SUITE_P(Delays, CrashAfterTest, ::testing::Values("100", "notanumber"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param[0] == '1' ? "HundredMs" : "NotANumberIsZero");
-                         });
+INSTANTIATE_TEST_SUITE_P(Delays, CrashAfterTest,
+                         ::testing::Values(CrashDelay{"HundredMs", "100"}, CrashDelay{"NotANumberIsZero", "notanumber"}),
+                         Testing::RowName());
 
 } // namespace

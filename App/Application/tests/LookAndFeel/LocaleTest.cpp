@@ -2,6 +2,7 @@
 #include "App/Application/LookAndFeel/Details/ChooseLocale.h"
 #include "App/Application/LookAndFeel/LookAndFeelManager.h"
 #include "LookAndFeelTestSupport.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -68,8 +69,7 @@ TEST_P(ChooseLocaleTest, ChoosesAsTheTableSays)
     EXPECT_EQ(App::ChooseLocale(row.requested, row.available, row.systemLanguages, "unknown"), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ChooseLocaleTest, ::testing::ValuesIn(ChoiceRows()),
-                         [](const ::testing::TestParamInfo<ChoiceRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, ChooseLocaleTest, ::testing::ValuesIn(ChoiceRows()), Testing::RowName());
 
 TEST(ChooseLocaleDefaultTest, ADefaultOtherThanUnknownIsTheFallback)
 {
@@ -120,8 +120,7 @@ std::vector<ChoiceRow> SingleLanguageRows()
     return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ManagerLocaleTableTest, ::testing::ValuesIn(SingleLanguageRows()),
-                         [](const ::testing::TestParamInfo<ChoiceRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, ManagerLocaleTableTest, ::testing::ValuesIn(SingleLanguageRows()), Testing::RowName());
 
 class LocaleTest : public ::testing::Test
 {

@@ -9,43 +9,6 @@
 
 namespace Orvane::Testing {
 
-LogCapture::LogCapture()
-    : m_previousMinLogLevel(FLAGS_minloglevel)
-{
-    FLAGS_minloglevel = google::GLOG_INFO;
-    google::AddLogSink(this);
-}
-
-LogCapture::~LogCapture()
-{
-    google::RemoveLogSink(this);
-    FLAGS_minloglevel = m_previousMinLogLevel;
-}
-
-void LogCapture::send(google::LogSeverity severity, const char*, const char*, int, const struct ::tm*,
-                      const char* message, size_t messageLength)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_lines.emplace_back(severity, std::string(message, messageLength));
-}
-
-std::vector<std::string> LogCapture::Texts(google::LogSeverity severity) const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    std::vector<std::string> texts;
-    for (const auto& line : m_lines)
-        if (line.first == severity)
-            texts.push_back(line.second);
-    return texts;
-}
-
-int LogCapture::Count(google::LogSeverity severity, const std::string& part) const
-{
-    const std::vector<std::string> texts = Texts(severity);
-    return int(std::count_if(texts.begin(), texts.end(),
-                             [&part](const std::string& text) { return text.find(part) != std::string::npos; }));
-}
-
 ResourcesRoot::ResourcesRoot()
 {
     EXPECT_TRUE(m_dir.isValid());

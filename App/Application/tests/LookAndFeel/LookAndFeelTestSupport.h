@@ -1,37 +1,15 @@
 #pragma once
 
 #include "App/Application/LookAndFeel/ILookAndFeelObserver.h"
-
-#include <glog/logging.h>
+#include "TestSupport/Basics/LogCapture.h"
 
 #include <QString>
 #include <QTemporaryDir>
 
-#include <mutex>
 #include <string>
 #include <vector>
 
 namespace Orvane::Testing {
-
-/// Collects glog messages from INFO up while it lives.
-class LogCapture : public google::LogSink
-{
-public:
-    LogCapture();
-    ~LogCapture() override;
-
-    void send(google::LogSeverity severity, const char* fullFilename, const char* baseFilename, int line,
-              const struct ::tm* tmTime, const char* message, size_t messageLength) override;
-
-    std::vector<std::string> Texts(google::LogSeverity severity) const;
-    /// How many messages of that severity contain `part`.
-    int Count(google::LogSeverity severity, const std::string& part) const;
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<std::pair<google::LogSeverity, std::string>> m_lines;
-    int m_previousMinLogLevel;
-};
 
 /// Records every notification as "locale:<code>" or "theme:<name>".
 class RecordingObserver : public App::ILookAndFeelObserver

@@ -1,6 +1,8 @@
 // The start-up display settings.
 #include "App/Application/Startup/HighDpiFix.h"
 
+#include "TestSupport/Basics/RowName.h"
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -46,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Table,
                                            PolicyCase{"LowerCase", "noscale", true},
                                            PolicyCase{"TrailingBlank", "NOSCALE ", true},
                                            PolicyCase{"Other", "SCALE", true}),
-                         [](const ::testing::TestParamInfo<PolicyCase>& info) { return std::string(info.param.name); });
+                         Testing::RowName());
 
 TEST(DisplaySettings, DesktopOpenGLIsRequested)
 {

@@ -7,6 +7,7 @@
 #include "Applications/PhotoCore/Core/PhotoCoreShapeInfoBadCast.h"
 #include "Applications/PhotoCore/Core/SaveFileExceptionGlimmora.h"
 #include "ProcBridge/ErrorInfo.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <boost/exception/get_error_info.hpp>
 #include <boost/throw_exception.hpp>
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         FamilyRow{"PlainWithoutCode", Throwing<PhotoCoreException>([] { return PhotoCoreException(); }), -1, ""},
         FamilyRow{"PlainWithCode",
                   Throwing<PhotoCoreException>([] { return PhotoCoreException(INPAINT_AREA_TOO_LARGE); }), 2, ""}),
-    [](const testing::TestParamInfo<FamilyRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(PhotoCoreException, WhatTellsTheDescriptionOrTheCode)
 {

@@ -4,6 +4,7 @@
 #include "Applications/PhotoCore/Core/ShearType.h"
 #include "Applications/PhotoCore/tests/SerializedNode.h"
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
+#include "TestSupport/Basics/RowName.h"
 #include "XylProperty/Property.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ using namespace Orvane;
 using PhotoCore::ProjectionType;
 using PhotoCore::ScaleType;
 using PhotoCore::ShearType;
-using PhotoCore::Testing::ChildNames;
+using Testing::ChildNames;
 
 namespace {
 
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteRow{"ShearBoth", [] { return Written(ShearType(0.5, -0.5)); }, {"ShearX", "ShearY"}},
         WriteRow{"ProjectionAtTheBound", [] { return Written(ProjectionType(-0.00001, 0.00001)); }, {}},
         WriteRow{"ProjectionPastTheBound", [] { return Written(ProjectionType(0.000011, 0)); }, {"ProjectionX"}}),
-    [](const testing::TestParamInfo<WriteRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(XYType, DefaultsAreOneForScaleAndZeroForShearAndProjection)
 {

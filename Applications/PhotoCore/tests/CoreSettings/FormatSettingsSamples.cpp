@@ -3,7 +3,7 @@
 #include "PhotoUtil/Interfaces/Format/CompressionSettings.h"
 #include "PhotoUtil/Interfaces/Format/JpegFormatSettings.h"
 
-namespace Orvane::PhotoCore::Testing {
+namespace Orvane::Testing {
 
 boost::intrusive_ptr<PhotoUtil::IFormatSettings> JpegSettings(int quality)
 {
@@ -19,4 +19,4 @@ boost::intrusive_ptr<PhotoUtil::IFormatSettings> CompressionSetting(const std::s
     return settings;
 }
 
-} // namespace Orvane::PhotoCore::Testing
+} // namespace Orvane::Testing

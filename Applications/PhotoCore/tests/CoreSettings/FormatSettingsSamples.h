@@ -6,11 +6,11 @@
 
 #include <string>
 
-namespace Orvane::PhotoCore::Testing {
+namespace Orvane::Testing {
 
 /// New JPEG save settings of that quality.
 boost::intrusive_ptr<PhotoUtil::IFormatSettings> JpegSettings(int quality);
 /// A new compression setting of that algorithm.
 boost::intrusive_ptr<PhotoUtil::IFormatSettings> CompressionSetting(const std::string& algorithm);
 
-} // namespace Orvane::PhotoCore::Testing
+} // namespace Orvane::Testing

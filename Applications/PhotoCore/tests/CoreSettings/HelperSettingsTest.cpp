@@ -3,6 +3,7 @@
 #include "MediaKinds/DataVideoFF.h"
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
 #include "ProcBridge/IDataVideo.h"
+#include "TestSupport/Basics/RowName.h"
 #include "XylProperty/Property.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 #include <functional>
 
 using namespace Orvane;
-using PhotoCore::Testing::ChildNames;
+using Testing::ChildNames;
 using PhotoCore::HelperSettings;
 
 namespace {
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A negative mode (all bits) survives as its 32 bits.
         ReadRow{"AllBitsOfTheMode", [](HelperSettings& h) { h.SetApplyMode(-1); }, [](Core::Property&) {},
                 [](const HelperSettings& h) { EXPECT_EQ(h.GetApplyMode(), -1); }}),
-    [](const testing::TestParamInfo<ReadRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(HelperSettings, ACopySharesTheSelectionAndReadingLeavesItAlone)
 {

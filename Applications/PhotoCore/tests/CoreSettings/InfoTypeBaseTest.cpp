@@ -8,7 +8,7 @@
 using namespace Orvane;
 using PhotoCore::InfoTypeBase;
 using PhotoCore::IToolsId;
-using PhotoCore::Testing::ChildNames;
+using Testing::ChildNames;
 
 namespace {
 

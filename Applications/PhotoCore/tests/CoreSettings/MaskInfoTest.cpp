@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace Orvane;
-using PhotoCore::Testing::ChildNames;
+using Testing::ChildNames;
 using Initializer = PhotoCore::Blender::IBlender::Initializer;
 using PhotoCore::MaskInfo;
 

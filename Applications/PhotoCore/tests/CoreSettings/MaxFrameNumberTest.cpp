@@ -1,5 +1,7 @@
 #include "Applications/PhotoCore/CoreSettings/MaxFrameNumber.h"
 
+#include "TestSupport/Basics/RowName.h"
+
 #include <gtest/gtest.h>
 
 using namespace Orvane;
@@ -32,6 +34,6 @@ INSTANTIATE_TEST_SUITE_P(PhotoCore, MaxFrameNumber,
                                          FrameRow{"BothNone", 4294967295u, 4294967295u, 4294967295u},
                                          FrameRow{"BothZero", 0, 0, 0},
                                          FrameRow{"LargestFrame", 4294967294u, 1, 4294967294u}),
-                         [](const testing::TestParamInfo<FrameRow>& info) { return info.param.name; });
+                         Testing::RowName());
 
 } // namespace

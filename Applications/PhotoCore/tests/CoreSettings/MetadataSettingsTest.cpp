@@ -7,6 +7,7 @@
 #include "PhotoUtil/Interfaces/Exceptions/PhotoUtilException.h"
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
 #include "ProcBridge/ProcException.h"
+#include "TestSupport/Basics/RowName.h"
 #include "XylProperty/Property.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,8 @@
 #include <functional>
 
 using namespace Orvane;
-using PhotoCore::Testing::CompressionSetting;
-using PhotoCore::Testing::JpegSettings;
+using Testing::CompressionSetting;
+using Testing::JpegSettings;
 using PhotoCore::MetadataSettings;
 using Proc::IImageMetadata;
 
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ClearRow{"KeysOfOtherBlocksAreNotKept",
                              {"Iptc.Application2.Caption", "Comment.Data.Data"},
                              {"BaseInfoMain.BaseInfo.width=40"}}),
-    [](const testing::TestParamInfo<ClearRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(MetadataSettings, MetadataWrittenToTextReadsBackEqual)
 {
@@ -184,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                             {CompressionSetting("lzw")},
                             {CompressionSetting("lzw"), JpegSettings(80)}},
                     ReadRow{"EmptyCollectionKeepsTheList", {JpegSettings(70)}, {}, {JpegSettings(70)}}),
-    [](const testing::TestParamInfo<ReadRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(MetadataSettings, ANodeWithoutTextGivesAnEmptyMetadataObject)
 {
@@ -284,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
                              },
                              {"Exif.Image.Software=camera", "BaseInfoMain.BaseInfo.width=4000",
                               "BaseInfoMain.BaseInfo.height=3000", "BaseInfoMain.BaseInfo.codec_id=tiff"}}),
-    [](const testing::TestParamInfo<CodecRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(MetadataSettings, WithoutADescriptionOrAMetadataObjectNothingChanges)
 {

@@ -1,6 +1,7 @@
 #include "Applications/PhotoCore/CoreSettings/PositionType.h"
 #include "Applications/PhotoCore/tests/SerializedNode.h"
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
+#include "TestSupport/Basics/RowName.h"
 #include "XylProperty/Property.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@
 using namespace Orvane;
 using PhotoCore::PositionType;
 using PhotoCore::ROI;
-using PhotoCore::Testing::ChildNames;
+using Testing::ChildNames;
 using Point = Proc::Geometry::Point<double>;
 
 namespace {
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(PhotoCore, PositionTranspose,
                                          TransposeRow{"HalfTurn", 180, At(0.8, 0.7, -80)},
                                          TransposeRow{"ThreeQuarterTurn", 270, At(0.3, 0.8, 10)},
                                          TransposeRow{"NoTurn", 0, At(0.2, 0.3, 100)}),
-                         [](const testing::TestParamInfo<TransposeRow>& info) { return info.param.name; });
+                         Testing::RowName());
 
 TEST(PositionType, ADefaultPositionWritesNoKey)
 {

@@ -1,4 +1,5 @@
 #include "Applications/PhotoCore/CoreSettings/ROI.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,6 @@ INSTANTIATE_TEST_SUITE_P(
                              ROI(-10, -10, 20, 20)},
                     UniteRow{"AnEdgeBeyond32BitsStillGivesTheSize", ROI(2147483000, 0, 647, 1),
                              ROI(2147483000, 0, 700, 1), ROI(2147483000, 0, 700, 1)}),
-    [](const testing::TestParamInfo<UniteRow>& info) { return info.param.name; });
+    Orvane::Testing::RowName());
 
 } // namespace

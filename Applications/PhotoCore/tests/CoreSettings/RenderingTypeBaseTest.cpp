@@ -3,6 +3,7 @@
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/TextInfo.h"
 #include "Applications/PhotoCore/tests/SerializedNode.h"
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
+#include "TestSupport/Basics/RowName.h"
 #include "XylProperty/Property.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 
 using namespace Orvane;
 using namespace Orvane::PhotoCore;
-using PhotoCore::Testing::ChildNames;
+using Testing::ChildNames;
 
 namespace {
 
@@ -186,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
         StretchRow{"SquareFollowsItsWidthSide", 45, 0.2, 0.2, 3, 26.565051177077994, 0.158113883008419,
                    0.25298221281347033, 4},
         StretchRow{"UprightKeepsItsShares", 0, 0.2, 0.4, 3, 0, 0.2, 0.4, 3}),
-    [](const testing::TestParamInfo<StretchRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(RenderingTypeGeometry, AResizeNeverLeavesAnAngleThatIsNotANumber)
 {

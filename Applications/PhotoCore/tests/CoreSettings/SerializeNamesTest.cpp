@@ -1,5 +1,7 @@
 #include "Applications/PhotoCore/CoreSettings/SerializeNames.h"
 
+#include "TestSupport/Basics/RowName.h"
+
 #include <gtest/gtest.h>
 
 using namespace Orvane;
@@ -31,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(PhotoCore, BorderShapeNames,
                                          BorderRow{"Polaroid", "Polaroid", 4}, BorderRow{"PostageStamp", "PostageStamp", 5},
                                          BorderRow{"Rect", "Rect", 6}, BorderRow{"RectDouble", "RectDouble", 7},
                                          BorderRow{"RectDoubleCrossed", "RectDoubleCrossed", 8}),
-                         [](const testing::TestParamInfo<BorderRow>& info) { return info.param.name; });
+                         Testing::RowName());
 
 TEST(BorderShapeNames, NamesMatchWholeAndByCase)
 {

@@ -1,16 +1,18 @@
 // A save request: its defaults, encode mode, copies and stored form.
 #include "Applications/PhotoCore/CoreSettings/SettingsSave.h"
 #include "Applications/PhotoCore/tests/CoreSettings/FormatSettingsSamples.h"
+#include "Applications/PhotoCore/tests/SerializedNode.h"
 #include "MetadataKit/ImageMetadata.h"
 #include "ParamCore/SettingsEffectFlip.h"
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
+#include "TestSupport/Basics/RowName.h"
 #include "XylProperty/Property.h"
 
 #include <gtest/gtest.h>
 
 using namespace Orvane;
-using PhotoCore::Testing::CompressionSetting;
-using PhotoCore::Testing::JpegSettings;
+using Testing::CompressionSetting;
+using Testing::JpegSettings;
 using PhotoCore::SettingsSave;
 
 namespace {
@@ -53,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(PhotoCore, SettingsSaveEncodeMode,
                          testing::Values(CodecRow{"Project", "PROJECT", false}, CodecRow{"LowerCase", "project", true},
                                          CodecRow{"TrailingBlank", "PROJECT ", true}, CodecRow{"Empty", "", true},
                                          CodecRow{"Jpeg", "mjpeg", true}),
-                         [](const testing::TestParamInfo<CodecRow>& info) { return info.param.name; });
+                         Testing::RowName());
 
 TEST(SettingsSave, CopiesShareFormatAndProcessingSettingsButOwnTheirMetadata)
 {
@@ -115,13 +117,7 @@ TEST(SettingsSave, AMissingKeyKeepsItsFieldAndStoredSettingsJoinThoseHeld)
     source.SetFormatSettings({CompressionSetting("lzw"), JpegSettings(60)});
     Core::Property node("save");
     source.Serialize(PhotoUtil::SerializerProperty::Create(node));
-    node = [&] {
-        Core::Property without("save");
-        for (const Core::Property& child : node)
-            if (child.Name() != "FormatSaveCodecID")
-                without.Add(Core::Property(child));
-        return without;
-    }();
+    node = Testing::Without(node, {"FormatSaveCodecID"});
 
     SettingsSave read;
     read.SetCodecID("tiff");

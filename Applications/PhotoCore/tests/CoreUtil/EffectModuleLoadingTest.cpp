@@ -1,7 +1,7 @@
 // The system's effect modules, loaded by name from the module folder as the
 // program loads them.
-#include "Applications/PhotoCore/tests/CoreUtil/LogCapture.h"
-#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
+#include "TestSupport/Basics/LogCapture.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "ModuleLoader/ModuleLoader.h"
@@ -21,8 +21,8 @@
 #include <filesystem>
 
 using namespace Orvane;
-using Proc::Testing::LogCapture;
-using Proc::Testing::ModuleTestFactories;
+using Testing::LogCapture;
+using Testing::ModuleCoreFactories;
 
 namespace {
 
@@ -32,7 +32,7 @@ const std::vector<std::string> kModuleNames{"EffectsGlimmoraPhoto",       "Effec
 
 bool ModuleFileExists(const std::string& name)
 {
-    const ioPath file = ModuleTestFactories::GetModuleFolder() / Core::GetPlatformModuleName(ioPath(name));
+    const ioPath file = ModuleCoreFactories::GetModuleFolder() / Core::GetPlatformModuleName(ioPath(name));
     return std::filesystem::exists(file.native());
 }
 
@@ -44,14 +44,14 @@ bool Contains(const std::vector<std::string>& names, const std::string& name)
 TEST(EffectModuleLoadingTest, EveryModuleOfTheListIsTriedByName)
 {
     LogCapture log;
-    ModuleTestFactories factories;
+    ModuleCoreFactories factories;
 
     for (const std::string& name : kModuleNames) {
         SCOPED_TRACE(name);
         const std::optional<Core::ModuleLoader::ModuleRecord> record =
             Core::ModuleLoader::Instance().FindModuleRecord(name);
         ASSERT_TRUE(record);
-        EXPECT_EQ(record->path.parent_path(), ModuleTestFactories::GetModuleFolder());
+        EXPECT_EQ(record->path.parent_path(), ModuleCoreFactories::GetModuleFolder());
         // A module that is there loads and registers; one that is not is
         // skipped.
         EXPECT_EQ(record->status, ModuleFileExists(name) ? 0 : 1);
@@ -66,7 +66,7 @@ TEST(EffectModuleLoadingTest, EveryModuleOfTheListIsTriedByName)
 
 TEST(EffectModuleLoadingTest, ThePhotoModuleOffersCutterAndStitcher)
 {
-    ModuleTestFactories factories;
+    ModuleCoreFactories factories;
     const boost::intrusive_ptr<Proc::IEffectFactory>& effects = factories.GetEffectFactory();
 
     for (const std::string& classId : {Proc::SettingsEffectCutter::CLASS_ID, Proc::SettingsEffectStitcher::CLASS_ID}) {
@@ -83,7 +83,7 @@ TEST(EffectModuleLoadingTest, ThePhotoModuleOffersCutterAndStitcher)
 
 TEST(EffectModuleLoadingTest, TheStockModuleOffersTextureAndGenerator)
 {
-    ModuleTestFactories factories;
+    ModuleCoreFactories factories;
     const boost::intrusive_ptr<Proc::IEffectFactory>& effects = factories.GetEffectFactory();
 
     for (const std::string& classId :
@@ -99,10 +99,10 @@ TEST(EffectModuleLoadingTest, TheStockModuleOffersTextureAndGenerator)
 
 TEST(EffectModuleLoadingTest, TheEffectIoModuleIsFoundWhenPresent)
 {
-    ModuleTestFactories factories;
+    ModuleCoreFactories factories;
     const bool present = ModuleFileExists("EffectsGlimmoraOpenCV") || ModuleFileExists("EffectsGlimmoraRAW");
     if (!present)
-        GTEST_SKIP() << "no effect-IO module in " << ModuleTestFactories::GetModuleFolder().utf8string();
+        GTEST_SKIP() << "no effect-IO module in " << ModuleCoreFactories::GetModuleFolder().utf8string();
     const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
         factories.GetEffectFactory()->CreateOneInputEffect(Proc::SettingsEffectVideoIO::CLASS_ID,
                                                            Proc::ImplNames::DEFAULT);
@@ -112,8 +112,8 @@ TEST(EffectModuleLoadingTest, TheEffectIoModuleIsFoundWhenPresent)
 
 TEST(EffectModuleLoadingTest, EachCreateLoadsAnIndependentFactory)
 {
-    ModuleTestFactories first;
-    ModuleTestFactories second;
+    ModuleCoreFactories first;
+    ModuleCoreFactories second;
     EXPECT_NE(first.GetEffectFactory(), second.GetEffectFactory());
     EXPECT_TRUE(second.GetEffectFactory()->CreateVarInputEffect(Proc::SettingsEffectStitcher::CLASS_ID,
                                                                 Proc::ImplNames::DEFAULT));

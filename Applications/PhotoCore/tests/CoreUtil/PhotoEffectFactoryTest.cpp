@@ -1,6 +1,7 @@
 #include "Applications/PhotoCore/CoreUtil/PhotoEffectFactory.h"
-#include "Applications/PhotoCore/tests/CoreUtil/LogCapture.h"
-#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
+#include "TestSupport/Basics/LogCapture.h"
+#include "TestSupport/Basics/RowName.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "CoreRegistry/CoreRegistry.h"
@@ -23,8 +24,8 @@
 #include <ostream>
 
 using namespace Orvane;
-using Proc::Testing::LogCapture;
-using Proc::Testing::ModuleTestFactories;
+using Testing::LogCapture;
+using Testing::ModuleCoreFactories;
 
 namespace {
 
@@ -135,7 +136,7 @@ protected:
     void LoadTestModules(const std::vector<std::string>& names)
     {
         Core::ModuleLoader& loader = Core::ModuleLoader::Instance();
-        loader.SetPluginsPath(ModuleTestFactories::GetModuleFolder() / ioPath("photocore-test-modules"));
+        loader.SetPluginsPath(ModuleCoreFactories::GetModuleFolder() / ioPath("photocore-test-modules"));
         Proc::PhotoEffectFactory::LoadEffectModules(loader, names, "Registrator", Registrator());
     }
 
@@ -172,7 +173,7 @@ TEST_F(PhotoEffectFactoryTest, AllModulesMissingLogsEightFailures)
     const std::vector<std::string> names{"EffectsGlimmoraPhoto",       "EffectsGlimmoraDlib", "EffectsGlimmoraOpenCV",
                                          "EffectsGlimmoraGMIC",        "EffectsGlimmoraImageMagick",
                                          "EffectsGlimmoraRAW",         "EffectsGlimmoraNN",   "EffectsGlimmoraStock"};
-    const std::vector<std::string> lines = log.Lines();
+    const std::vector<std::string> lines = log.Texts(google::GLOG_INFO);
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[0],
               "Plugins list to load: EffectsGlimmoraPhoto, EffectsGlimmoraDlib, EffectsGlimmoraOpenCV, "
@@ -194,7 +195,7 @@ TEST_F(PhotoEffectFactoryTest, AnEmptyListTriesNothing)
 {
     LogCapture log;
     Proc::PhotoEffectFactory::LoadEffectModules(Core::ModuleLoader::Instance(), {}, "Registrator", Registrator());
-    EXPECT_EQ(log.Lines(), std::vector<std::string>{"Plugins list to load: "});
+    EXPECT_EQ(log.Texts(google::GLOG_INFO), std::vector<std::string>{"Plugins list to load: "});
 }
 
 TEST_F(PhotoEffectFactoryTest, RegistrationsAreCreatedByClassIdAndName)
@@ -253,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingEffectCase{"NamesAreCaseSensitive", "test_effect_shared", Proc::ImplNames::DEFAULT},
                       // Registered, but as a two-input effect only.
                       MissingEffectCase{"OtherKind", "TEST_EFFECT_TWO", Proc::ImplNames::DEFAULT}),
-    [](const ::testing::TestParamInfo<MissingEffectCase>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST_F(PhotoEffectFactoryTest, AClassIdTheFrameworkKnowsIsAlwaysForwarded)
 {
@@ -328,7 +329,7 @@ TEST_F(PhotoEffectFactoryTest, NamesThatAreNotBareModuleNamesAreRefused)
     const std::vector<std::string> names{"../photocore-test-modules/TestEffectsFirst", "photocore-test-modules/TestEffectsFirst",
                                          "..", "", "/TestEffectsFirst"};
     LogCapture info;
-    Core::ModuleLoader::Instance().SetPluginsPath(ModuleTestFactories::GetModuleFolder());
+    Core::ModuleLoader::Instance().SetPluginsPath(ModuleCoreFactories::GetModuleFolder());
     Proc::PhotoEffectFactory::LoadEffectModules(Core::ModuleLoader::Instance(), names, "Registrator", Registrator());
 
     for (const std::string& name : names) {
@@ -341,7 +342,7 @@ TEST_F(PhotoEffectFactoryTest, NamesThatAreNotBareModuleNamesAreRefused)
 TEST_F(PhotoEffectFactoryTest, AModuleOutsideTheModuleFolderIsNotFound)
 {
     // TestEffectsFirst lies in a sub-folder of the program's folder only.
-    Core::ModuleLoader::Instance().SetPluginsPath(ModuleTestFactories::GetModuleFolder());
+    Core::ModuleLoader::Instance().SetPluginsPath(ModuleCoreFactories::GetModuleFolder());
     Proc::PhotoEffectFactory::LoadEffectModules(Core::ModuleLoader::Instance(), {"TestEffectsFirst"}, "Registrator",
                                                 Registrator());
     EXPECT_TRUE(m_factory->GetOneInputImplementations("TEST_EFFECT_SHARED").empty());

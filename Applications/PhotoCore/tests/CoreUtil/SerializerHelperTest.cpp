@@ -3,11 +3,12 @@
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/AcidSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/BalanceLumaSettings.h"
 #include "Applications/PhotoCore/CoreUtil/SerializerHelper.h"
-#include "Applications/PhotoCore/tests/CoreUtil/LogCapture.h"
 #include "Applications/PhotoCore/tests/SerializedNode.h"
 #include "ParamCore/CropInfo.h"
-#include "Proc/Settings/Face/SettingsEffectAutoGlareRemove.h"
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
+#include "Proc/Settings/Face/SettingsEffectAutoGlareRemove.h"
+#include "TestSupport/Basics/LogCapture.h"
+#include "TestSupport/Basics/RowName.h"
 #include "XylProperty/Property.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +17,8 @@
 
 using namespace Orvane;
 using PhotoCore::CoreUtil::SerializerHelper;
-using PhotoCore::Testing::ChildNames;
-using PhotoCore::Testing::WithoutChild;
+using Testing::ChildNames;
+using Testing::Without;
 using Proc::Face;
 
 namespace {
@@ -104,30 +105,30 @@ TEST_P(SerializerHelperMissingParts, ReadWithoutFailing)
 // The node without one child of the group under the key.
 Core::Property WithoutGrandchild(Core::Property node, const std::string& group, const std::string& key)
 {
-    In(node, group) = WithoutChild(In(node, group), key);
+    In(node, group) = Without(In(node, group), {key});
     return node;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     PhotoCore, SerializerHelperMissingParts,
-    testing::Values(MissingRow{"OutlineReadsEmpty", [](const Core::Property& n) { return WithoutChild(n, "OUTLINE"); },
+    testing::Values(MissingRow{"OutlineReadsEmpty", [](const Core::Property& n) { return Without(n, {"OUTLINE"}); },
                                [](const Face& f) {
                                    EXPECT_TRUE(f.GetOutline().IsEmpty());
                                    EXPECT_TRUE(f.GetNose().GetVertical().IsEmpty());
                                }},
                     MissingRow{"EyebrowsKeepTheirs",
-                               [](const Core::Property& n) { return WithoutChild(n, "EYEBROWS"); },
+                               [](const Core::Property& n) { return Without(n, {"EYEBROWS"}); },
                                [](const Face& f) {
                                    EXPECT_EQ(f.GetEyebrows(), FullFace().GetEyebrows());
                                    EXPECT_TRUE(f.GetOutline().IsEmpty());
                                }},
-                    MissingRow{"NoseKeepsItsOwn", [](const Core::Property& n) { return WithoutChild(n, "NOSE"); },
+                    MissingRow{"NoseKeepsItsOwn", [](const Core::Property& n) { return Without(n, {"NOSE"}); },
                                [](const Face& f) { EXPECT_EQ(f.GetNose(), FullFace().GetNose()); }},
-                    MissingRow{"EyesKeepTheirs", [](const Core::Property& n) { return WithoutChild(n, "EYES"); },
+                    MissingRow{"EyesKeepTheirs", [](const Core::Property& n) { return Without(n, {"EYES"}); },
                                [](const Face& f) { EXPECT_EQ(f.GetEyes(), FullFace().GetEyes()); }},
-                    MissingRow{"MouthKeepsItsOwn", [](const Core::Property& n) { return WithoutChild(n, "MOUTH"); },
+                    MissingRow{"MouthKeepsItsOwn", [](const Core::Property& n) { return Without(n, {"MOUTH"}); },
                                [](const Face& f) { EXPECT_EQ(f.GetMouth(), FullFace().GetMouth()); }},
-                    MissingRow{"FrameKeepsItsOwn", [](const Core::Property& n) { return WithoutChild(n, "FRAME"); },
+                    MissingRow{"FrameKeepsItsOwn", [](const Core::Property& n) { return Without(n, {"FRAME"}); },
                                [](const Face& f) { EXPECT_EQ(f.GetFramePoints(), FullFace().GetFramePoints()); }},
                     MissingRow{"OneEyebrowReadsEmpty",
                                [](const Core::Property& n) { return WithoutGrandchild(n, "EYEBROWS", "LEFT"); },
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                                [](const Core::Property& n) {
                                    Core::Property cut(n);
                                    Core::Property& eye = In(In(cut, "EYES"), "LEFT");
-                                   eye = WithoutChild(eye, "PUPIL");
+                                   eye = Without(eye, {"PUPIL"});
                                    return cut;
                                },
                                [](const Face& f) { EXPECT_EQ(f.GetEyes().GetLeft().GetPupil(), Face::Pupil(-1, -1)); }},
@@ -156,14 +157,14 @@ INSTANTIATE_TEST_SUITE_P(
                                    EXPECT_EQ(f.GetFramePoints().first, Face::Point(0, 0));
                                    EXPECT_EQ(f.GetFramePoints().second, FullFace().GetFramePoints().second);
                                }}),
-    [](const testing::TestParamInfo<MissingRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(SerializerHelper, AnEyeWithoutAPupilKeepsItsPupil)
 {
     Core::Property node("eye");
     SerializerHelper::Serialize(Over(node), Face::Eye(Item(5), Face::Pupil(7, 8)));
     EXPECT_EQ(ChildNames(node), (std::vector<std::string>{"CONTOUR", "PUPIL"}));
-    node = WithoutChild(node, "PUPIL");
+    node = Without(node, {"PUPIL"});
     Face::Eye eye(Item(100), Face::Pupil(3, 4));
     SerializerHelper::Deserialize(Over(node), eye);
     EXPECT_EQ(eye.GetContour(), Item(5));
@@ -179,7 +180,7 @@ TEST(SerializerHelper, AContourPointWithoutXIsAtZero)
 {
     Core::Property node("item");
     SerializerHelper::Serialize(Over(node), Item(5));
-    node["CONTOUR"][uint64_t(0)] = WithoutChild(node["CONTOUR"][uint64_t(0)], "X");
+    node["CONTOUR"][uint64_t(0)] = Without(node["CONTOUR"][uint64_t(0)], {"X"});
     Face::FaceItemBase item;
     SerializerHelper::Deserialize(Over(node), item);
     EXPECT_EQ(item.GetContour(), (Face::Points{{0, 6}, {7, 8}}));
@@ -217,14 +218,14 @@ TEST(SerializerHelper, ParametersAreStoredByNameInNameOrder)
     EXPECT_EQ(Core::GetValue<int64_t>(luma["Shadows"]), -5);
 
     Proc::SettingsEffectBalanceLuma read(1, 2, 3, false);
-    luma = WithoutChild(luma, "Highlights");
+    luma = Without(luma, {"Highlights"});
     SerializerHelper::DeserializeSettingsReflection(Over(luma), read);
     EXPECT_EQ(read, Proc::SettingsEffectBalanceLuma(-5, 2, 0, true));
 }
 
 TEST(SerializerHelper, ParametersWithoutReflectionAreNeitherWrittenNorRead)
 {
-    const Proc::Testing::LogCapture log(google::GLOG_ERROR);
+    const Testing::LogCapture log(google::GLOG_ERROR);
     Core::Property node("face");
     const Proc::SettingsEffectAutoGlareRemove glare;
     SerializerHelper::SerializeSettingsReflection(Over(node), glare);

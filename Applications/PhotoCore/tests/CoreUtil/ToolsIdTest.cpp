@@ -3,6 +3,7 @@
 #include "Applications/PhotoCore/CoreUtil/ToolsId.h"
 #include "Applications/PhotoCore/tests/SerializedNode.h"
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
+#include "TestSupport/Basics/RowName.h"
 #include "XylProperty/Property.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 #include <functional>
 
 using namespace Orvane;
-using PhotoCore::Testing::ChildNames;
+using Testing::ChildNames;
 using PhotoCore::IToolsId;
 using PhotoCore::ToolsId;
 
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(PhotoCore, ToolNames,
                                          NameRow{"TransformCropWithoutUnderscore", IToolsId::TRANSFORM_CROP,
                                                  "TRANSFORMCROP"},
                                          NameRow{"Stub", IToolsId::STUB, "STUB"}),
-                         [](const testing::TestParamInfo<NameRow>& info) { return info.param.name; });
+                         Testing::RowName());
 
 TEST(ToolNames, UnknownNamesAndNumbersMeanNoTool)
 {
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {"ToolName", "PreserveToolId"}, "TRANSFORMCROP"},
                     WriteRow{"NumberOfNoToolIsStoredAsNone",
                              [] { return StoredToolsId(static_cast<IToolsId::Value>(42)); }, {"ToolName"}, "NONE"}),
-    [](const testing::TestParamInfo<WriteRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 struct ReadRow
 {
@@ -159,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadRow{"OtherCase", [](Core::Property& n) { n.SetChild("ToolName", std::string("transformcrop")); },
                             IToolsId::NONE, false},
                     ReadRow{"MissingName", [](Core::Property&) {}, IToolsId::NONE, false}),
-    [](const testing::TestParamInfo<ReadRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(ToolsIdStoredForm, FalseFlagReadsBack)
 {

@@ -4,6 +4,7 @@
 #include "MetadataKit/ImageMetadata.h"
 #include "PhotoUtil/Interfaces/Format/CompressionSettings.h"
 #include "PhotoUtil/Interfaces/Format/JpegFormatSettings.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CompressionRow{"Code7Absent", "7", ""}, CompressionRow{"Code8Absent", "8", ""},
                     CompressionRow{"NotANumber", "deflate", ""}, CompressionRow{"OutOfRange", "99999999999", ""},
                     CompressionRow{"Zero", "0", ""}),
-    [](const testing::TestParamInfo<CompressionRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(LoadPrepareCompression, AStaleCompressionIsReplacedAndNoTagChangesNothing)
 {

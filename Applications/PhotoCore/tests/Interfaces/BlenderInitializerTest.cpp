@@ -1,6 +1,7 @@
 // The blender record: its default, comparison, chaining and stored form.
 #include "Applications/PhotoCore/Interfaces/IBlender.h"
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
+#include "TestSupport/Basics/RowName.h"
 #include "XylProperty/Property.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DifferenceRow{"RangeMin", [](Initializer& r) { r.SetRangeMin(1); }},
                     DifferenceRow{"RangeMax", [](Initializer& r) { r.SetRangeMax(254); }},
                     DifferenceRow{"HonestAlpha", [](Initializer& r) { r.SetHonestAlpha(true); }}),
-    [](const testing::TestParamInfo<DifferenceRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(BlenderInitializer, RoundTripGivesAnEqualRecordUnderTheStoredKeys)
 {
@@ -126,6 +127,6 @@ INSTANTIATE_TEST_SUITE_P(
         // No check on read: the factory refuses a type it has no blender for.
         ReadRow{"UnknownMaskTypeIsKept", [](Core::Property& n) { n.SetChild("keyBlenderSettingsMaskType", 7); },
                 [](const Initializer& r) { EXPECT_EQ(static_cast<int32_t>(r.maskType), 7); }}),
-    [](const testing::TestParamInfo<ReadRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 } // namespace

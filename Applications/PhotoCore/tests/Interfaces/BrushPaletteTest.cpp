@@ -1,6 +1,8 @@
 // The palette that shows each role of a mask index in its colour.
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreBrush.h"
 
+#include "TestSupport/Basics/RowName.h"
+
 #include <gtest/gtest.h>
 
 using namespace Orvane;
@@ -38,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PaletteRow{"RefineEdgeBlue", IPhotoCoreBrush::INDEX_SELECT_REFINE_EDGE,
                                Proc::Color(0, 159, 255, 90)},
                     PaletteRow{"TestIndexOpaqueBlack", IPhotoCoreBrush::INDEX_TEST, Proc::Color(0, 0, 0, 255)}),
-    [](const testing::TestParamInfo<PaletteRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(BrushPalette, HoldsExactlyTheSixIndicesInOrderAndIsOneMap)
 {

@@ -4,13 +4,14 @@
 #include "Applications/PhotoCore/CoreSettings/SettingsPainter.h"
 #include "Applications/PhotoCore/tests/SerializedNode.h"
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
+#include "TestSupport/Basics/RowName.h"
 #include "XylProperty/Property.h"
 
 #include <boost/exception/get_error_info.hpp>
 #include <gtest/gtest.h>
 
 using namespace Orvane;
-using PhotoCore::Testing::ChildNames;
+using Testing::ChildNames;
 using PhotoCore::ISettingsPainter;
 using PhotoCore::SettingsPainter;
 
@@ -133,6 +134,6 @@ TEST_P(PainterSettingsCreation, RefusesAnIdThatNoClassBears)
 INSTANTIATE_TEST_SUITE_P(PhotoCore, PainterSettingsCreation,
                          testing::Values(UnknownIdRow{"EmptyBase", "typePaintEmpty"}, UnknownIdRow{"Empty", ""},
                                          UnknownIdRow{"Unknown", "typePaintNothing"}),
-                         [](const testing::TestParamInfo<UnknownIdRow>& info) { return info.param.name; });
+                         Testing::RowName());
 
 } // namespace

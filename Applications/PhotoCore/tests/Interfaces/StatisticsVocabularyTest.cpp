@@ -7,6 +7,7 @@
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreDrawer.h"
 #include "Applications/PhotoCore/Interfaces/IStatisticsEventHandler.h"
 #include "Applications/PhotoCore/tests/Interfaces/StaticReader/PhotoCoreStaticReader.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "valEffectSettingsPackageNameReset"},
         NameRow{"HelperSettingsKey", &PhotoCore::IEffectSettings::HELPER_SETTINGS, "tagEffectSettingsHelper"},
         NameRow{"EffectsCollectionKey", &PhotoCore::IEffectSettings::EFFECTS, "keyEffectsCollection"}),
-    [](const testing::TestParamInfo<NameRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 struct ViewRow
 {
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ViewRow{"BalloonDeleted", IStatisticsEventHandler::NAME_BALLOON_DELETED, "TEXT_BALLOON_DELETED"},
                     ViewRow{"TextMenu", IStatisticsEventHandler::NAME_CLICK_TEXT_MENU, "CLICK_TEXT_MENU"},
                     ViewRow{"BalloonPresetId", IStatisticsEventHandler::KEY_BALOON_PRESET_ID, "PRESET_ID"}),
-    [](const testing::TestParamInfo<ViewRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(StatisticsVocabulary, FlagValueIsTheConstantItself)
 {
@@ -112,7 +113,7 @@ TEST(StatisticsVocabulary, FlagValueIsTheConstantItself)
 
 TEST(StatisticsVocabulary, AnotherLibrarySeesTheTextsWhileItLoads)
 {
-    EXPECT_EQ(PhotoCore::Testing::ConstantsSeenWhileLoading(),
+    EXPECT_EQ(Testing::ConstantsSeenWhileLoading(),
               (std::vector<std::string>{"OPEN", "TRANSFORMCROP", ".json"}));
 }
 

@@ -1,5 +1,7 @@
 #include "PhotoUtil/Interfaces/Helpers/CmpDouble.h"
 
+#include "TestSupport/Basics/RowName.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -44,6 +46,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CmpDoubleCase{"NaNAsBothValues", kNaN, kNaN, 10.0, false},
                       CmpDoubleCase{"NaNAsTolerance", 1.0, 1.0, kNaN, false},
                       CmpDoubleCase{"InfiniteToleranceCoversFiniteValues", -1e300, 1e300, kInfinity, true}),
-    [](const ::testing::TestParamInfo<CmpDoubleCase>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 } // namespace

@@ -1,6 +1,7 @@
 // The typed overloads of the contract and the value kinds they store.
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
 #include "SerializableTestTypes.h"
+#include "TestSupport/Basics/RowName.h"
 #include "XylIO/WrongTypeIsRequested.h"
 #include "XylProperty/Property.h"
 
@@ -134,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GetAsDoubleCase{"IntegerThree", [](PhotoUtil::ISerializer& s) { s.Set("k", 3); }, 3.0},
                       GetAsDoubleCase{"NegativeInteger", [](PhotoUtil::ISerializer& s) { s.Set("k", -9); }, -9.0},
                       GetAsDoubleCase{"Absent", [](PhotoUtil::ISerializer&) {}, -1.0}),
-    [](const ::testing::TestParamInfo<GetAsDoubleCase>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 struct WrongKindCase
 {
@@ -179,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                       [](PhotoUtil::ISerializer& s) { s.Set("wrong", boost::rational<int64_t>(1, 2)); },
                       Core::PT_RATIONAL},
         WrongKindCase{"Group", [](PhotoUtil::ISerializer& s) { s.CreateChild("wrong"); }, Core::PT_NONE}),
-    [](const ::testing::TestParamInfo<WrongKindCase>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST_F(TypedAccess, ObjectGetOnAnAbsentKeyReturnsFalseAndLeavesTheObjectAlone)
 {

@@ -25,7 +25,7 @@
 
 using namespace Orvane;
 using namespace Orvane::PhotoUtil;
-using namespace Orvane::PhotoUtil::ZipTest;
+using namespace Orvane::Testing;
 
 namespace {
 

@@ -18,7 +18,7 @@
 
 using namespace Orvane;
 using namespace Orvane::PhotoUtil;
-using namespace Orvane::PhotoUtil::ZipTest;
+using namespace Orvane::Testing;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 

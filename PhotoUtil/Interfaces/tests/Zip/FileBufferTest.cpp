@@ -1,5 +1,7 @@
 #include "PhotoUtil/Interfaces/Zip/Details/FileBuffer.h"
 
+#include "TestSupport/Basics/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <glog/logging.h>
@@ -8,7 +10,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <mutex>
 #include <stdexcept>
 
 using namespace Orvane;
@@ -21,30 +22,6 @@ std::string Content(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("<missing>");
 }
-
-class ErrorLog : public google::LogSink
-{
-public:
-    ErrorLog() { google::AddLogSink(this); }
-    ~ErrorLog() override { google::RemoveLogSink(this); }
-    void send(google::LogSeverity severity, const char*, const char*, int, const struct ::tm*, const char* message,
-              size_t length) override
-    {
-        if (severity == google::GLOG_ERROR) {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_lines.emplace_back(message, length);
-        }
-    }
-    std::vector<std::string> Lines()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_lines;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<std::string> m_lines;
-};
 
 class FileBufferDevice : public ::testing::Test
 {
@@ -101,7 +78,7 @@ TEST_F(FileBufferDevice, ReadIsRefused)
 {
     FileBuffer::Buffer buffer(ioPath(Path().toStdString()));
     ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
-    ErrorLog log;
+    Testing::LogCapture log(google::GLOG_ERROR);
     char byte = 0;
     try {
         buffer.readData(&byte, 1);
@@ -110,7 +87,7 @@ TEST_F(FileBufferDevice, ReadIsRefused)
         EXPECT_STREQ(e.what(), "Not implemented");
     }
     google::FlushLogFiles(google::GLOG_INFO);
-    const std::vector<std::string> lines = log.Lines();
+    const std::vector<std::string> lines = log.Texts(google::GLOG_ERROR);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], "Trying to read from write only stream");
 }

@@ -12,11 +12,11 @@
 #include <random>
 #include <stdexcept>
 
-namespace Orvane::PhotoUtil::ZipTest {
+namespace Orvane::Testing {
 
 std::string MemoryArchive(const std::string& password, const Blobs& blobs)
 {
-    boost::intrusive_ptr<IBlobSerializer> writer = BlobSerializerZip::Create(password, ioPath());
+    boost::intrusive_ptr<PhotoUtil::IBlobSerializer> writer = PhotoUtil::BlobSerializerZip::Create(password, ioPath());
     for (const auto& blob : blobs) {
         boost::intrusive_ptr<Core::IDataOutput> output = writer->AddBlob(blob.first);
         if (output->Write(blob.second.data(), blob.second.size()) != static_cast<int64_t>(blob.second.size()))
@@ -46,7 +46,7 @@ std::string ReadFile(const ioPath& path)
 std::string Extract(const ioPath& archive, const std::string& password, const std::string& name)
 {
     std::string bytes;
-    BlobDeserializerZip::Create(archive, password)->Write(name, Core::DataOutputString::Create(&bytes));
+    PhotoUtil::BlobDeserializerZip::Create(archive, password)->Write(name, Core::DataOutputString::Create(&bytes));
     return bytes;
 }
 
@@ -84,4 +84,4 @@ size_t EntryDataOffset(const std::string& archive, const std::string& name)
     return header + 30 + U16(archive, header + 26) + U16(archive, header + 28);
 }
 
-} // namespace Orvane::PhotoUtil::ZipTest
+} // namespace Orvane::Testing

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace Orvane::PhotoUtil::ZipTest {
+namespace Orvane::Testing {
 
 typedef std::vector<std::pair<std::string, std::string>> Blobs;
 
@@ -26,4 +26,4 @@ size_t LocalHeaderOffset(const std::string& archive, const std::string& name);
 /// The offset of the first byte of an entry's data (after its local header).
 size_t EntryDataOffset(const std::string& archive, const std::string& name);
 
-} // namespace Orvane::PhotoUtil::ZipTest
+} // namespace Orvane::Testing

@@ -2,6 +2,7 @@
 #include "PrefStoreManager/IniSettingsManager.h"
 #include "PrefStoreManager/ISettingsObserver.h"
 #include "PrefStoreManager/MemorySettingsManager.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <QFile>
 #include <QSettings>
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](const QString& folder) {
                                       return std::make_shared<App::IniSettingsManager>(folder + QStringLiteral("/s.ini"));
                                   }}),
-    [](const ::testing::TestParamInfo<ManagerKind>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST(IniSettingsManager, WritesReachTheFileAtOnce)
 {

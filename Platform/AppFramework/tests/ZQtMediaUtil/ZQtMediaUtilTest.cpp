@@ -1,9 +1,10 @@
 #include "ZQtMediaUtil/FindPixelFormat.h"
 #include "ZQtMediaUtil/ImageUtils.h"
 
-#include "MediaKinds/DataVideoFF.h"
 #include "ParamCore/PixFmt.h"
 #include "ProcBridge/IDataVideo.h"
+#include "TestSupport/Basics/RowName.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -13,6 +14,7 @@
 #include <cstring>
 
 using namespace Orvane;
+using Testing::TestFrames;
 
 namespace {
 
@@ -45,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatRow{"Rgb16", QImage::Format_RGB16, -1},
                       FormatRow{"Mono", QImage::Format_Mono, -1},
                       FormatRow{"Invalid", QImage::Format_Invalid, -1}),
-    [](const ::testing::TestParamInfo<FormatRow>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST(PixelFormatTable, ReverseGivesTheAlphaFormatAndRoundTrips)
 {
@@ -59,16 +61,11 @@ TEST(PixelFormatTable, ReverseGivesTheAlphaFormatAndRoundTrips)
     }
 }
 
-boost::intrusive_ptr<Proc::IDataVideo> MakeFrame(PixFmt format, uint32_t width, uint32_t height)
-{
-    return Proc::DataVideoFF::Create(format, Conf::FrameInfo(width, height));
-}
-
 TEST(ImageUtils, CopiesRowsOfAFormatWithATwin)
 {
     // 3 pixels of 3 bytes: the image pads its rows to 12 bytes, the frame to
     // its own pitch; only the 9 pixel bytes matter.
-    auto frame = MakeFrame(PIX_FMT_BGR24, 3, 2);
+    auto frame = TestFrames::Make(PIX_FMT_BGR24, 3, 2);
     auto plane = frame->GetPlane(0);
     for (uint32_t y = 0; y < 2; ++y)
         for (uint32_t x = 0; x < 9; ++x)
@@ -86,7 +83,7 @@ TEST(ImageUtils, CopiesRowsOfAFormatWithATwin)
 
 TEST(ImageUtils, PaletteFrameKeepsItsPalette)
 {
-    auto frame = MakeFrame(PIX_FMT_PAL8, 2, 1);
+    auto frame = TestFrames::Make(PIX_FMT_PAL8, 2, 1);
     auto palette = frame->GetPlane(1);
     uint8_t* entry = palette.GetOffsetPtr(4 * 7, 0);
     entry[0] = 30; // blue
@@ -104,7 +101,7 @@ TEST(ImageUtils, PaletteFrameKeepsItsPalette)
 
 TEST(ImageUtils, OtherFormatsGoThroughTheConverter)
 {
-    auto frame = MakeFrame(PIX_FMT_NV12, 4, 2);
+    auto frame = TestFrames::Make(PIX_FMT_NV12, 4, 2);
     frame->Fill(Proc::Color(255, 255, 255));
     const QImage image = Util::ImageUtils().FrameToImage(frame);
     ASSERT_EQ(image.format(), QImage::Format_ARGB32);
@@ -121,7 +118,7 @@ TEST(ImageUtils, NullFrameGivesNullImageAndPixmap)
 
 TEST(ImageUtils, PixmapHasTheFrameSize)
 {
-    auto frame = MakeFrame(PIX_FMT_RGBA, 5, 3);
+    auto frame = TestFrames::Make(PIX_FMT_RGBA, 5, 3);
     frame->Fill(Proc::Color(0, 0, 255, 255));
     const QPixmap pixmap = Util::ImageUtils().FrameToPixmap(frame);
     ASSERT_FALSE(pixmap.isNull());

@@ -1,3 +1,4 @@
+#include "TestSupport/Basics/RowName.h"
 #include "ZQtUtil/DefaultSslUsage.h"
 #include "ZQtUtil/ShrinkVersionFromString.h"
 #include "ZQtUtil/SpontaneousDialog.h"
@@ -12,7 +13,7 @@ namespace {
 
 struct ShrinkRow
 {
-    const char* label;
+    const char* name;
     const char* text;
     int count;
     Core::Version expected;
@@ -36,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShrinkRow{"AllFour", "1.2.3.4.5", 4, Core::Version(1, 2, 3, 4)},
                       ShrinkRow{"NotANumber", "3.beta.1", 3, Core::Version(3, 0, 1, 0)},
                       ShrinkRow{"Empty", "", 3, Core::Version()}),
-    [](const ::testing::TestParamInfo<ShrinkRow>& info) { return info.param.label; });
+    Testing::RowName());
 
 TEST(DefaultSslUsageTest, RemembersTheLastChoice)
 {

@@ -1,5 +1,7 @@
 #include "WinSEH/ExceptionRecord.h"
 
+#include "TestSupport/Basics/RowName.h"
+
 #include <gtest/gtest.h>
 
 #include <ucontext.h>
@@ -12,7 +14,7 @@ namespace {
 
 struct SignalRow
 {
-    const char* label;
+    const char* name;
     int signal;
     int siCode;
     long pageFaultError; // x86 error code of the machine context
@@ -68,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         SignalRow{"FloatInexact", SIGFPE, FPE_FLTRES, 0, Code::FltInexactResult, {{0, 0, 0}}},
         SignalRow{"FloatInvalid", SIGFPE, FPE_FLTINV, 0, Code::FltInvalidOperation, {{0, 0, 0}}},
         SignalRow{"FloatSubscript", SIGFPE, FPE_FLTSUB, 0, Code::ArrayBoundsExceeded, {{0, 0, 0}}}),
-    [](const ::testing::TestParamInfo<SignalRow>& info) { return info.param.label; });
+    Testing::RowName());
 
 TEST(ExceptionRecordTest, FaultInTheStackGuardZoneIsAStackOverflow)
 {

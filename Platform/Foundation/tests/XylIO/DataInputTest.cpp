@@ -1,3 +1,4 @@
+#include "TestSupport/Basics/RowName.h"
 #include "XylIO/CoreException.h"
 #include "XylIO/DataInputFile.h"
 #include "XylIO/DataInputMemory.h"
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                              [](const std::string&) {
                                  return Core::DataInputMemory::Create(kContent.data(), kContent.size());
                              }}),
-    [](const testing::TestParamInfo<InputRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(DataInputFile, MissingFileOrFolderCannotBeOpened)
 {

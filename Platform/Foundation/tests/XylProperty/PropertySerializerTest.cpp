@@ -1,5 +1,6 @@
 #include "XylProperty/PropertySerializer.h"
 
+#include "TestSupport/Basics/RowName.h"
 #include "XylIO/DataInputString.h"
 #include "XylIO/DataOutputString.h"
 #include "XylIO/JsonException.h"
@@ -191,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "surrogate pair in string is invalid. at offset 3"},
                     MalformedRow{"LowSurrogateBeforeItsHighHalf", R"({"a":"\udc00\ud800"})", false,
                                  "surrogate pair in string is invalid"}),
-    [](const testing::TestParamInfo<MalformedRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(PropertySerializer, EveryByteValueRoundTripsInStringsAndKeys)
 {
@@ -317,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                      p.SetChild("name", std::string("Class"));
                      p.SetChild("data").SetChild("x", true);
                  }}),
-    [](const testing::TestParamInfo<ValueRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(PropertySerializer, ValueAtTheRootIsTheWholeContent)
 {
@@ -408,7 +409,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberRow{"NaN", "NaN", Core::PT_DOUBLE, std::numeric_limits<double>::quiet_NaN(), 0},
         NumberRow{"Inf", "Inf", Core::PT_DOUBLE, std::numeric_limits<double>::infinity(), 0},
         NumberRow{"MinusInfinity", "-Infinity", Core::PT_DOUBLE, -std::numeric_limits<double>::infinity(), 0}),
-    [](const testing::TestParamInfo<NumberRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(PropertySerializer, NumbersBeyondTheDoubleRangeAreRefused)
 {

@@ -1,5 +1,6 @@
 #include "XylProperty/Property.h"
 
+#include "TestSupport/Basics/RowName.h"
 #include "XylIO/PropertyException.h"
 #include "XylIO/WrongTypeIsRequested.h"
 
@@ -259,6 +260,6 @@ INSTANTIATE_TEST_SUITE_P(
                           copy.Clear();
                           EXPECT_EQ(copy.Count(), 0u);
                       }}),
-    [](const testing::TestParamInfo<ConversionRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 } // namespace

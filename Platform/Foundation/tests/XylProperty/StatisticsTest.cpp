@@ -1,3 +1,4 @@
+#include "TestSupport/Basics/RowName.h"
 #include "XylProperty/PerformanceTimer.h"
 #include "XylProperty/RatioFromDouble.h"
 #include "XylProperty/Statistics.h"
@@ -64,6 +65,6 @@ INSTANTIATE_TEST_SUITE_P(
                       RatioCase{"PiSmallDenominator", 3.14159265, 10, 22, 7},
                       RatioCase{"Negative", -0.75, 1000, -3, 4}, RatioCase{"Zero", 0.0, 1000, 0, 1},
                       RatioCase{"NotFinite", std::nan(""), 1000, 0, 1}, RatioCase{"BadLimit", 0.5, 0, 0, 1}),
-    [](const ::testing::TestParamInfo<RatioCase>& info) { return info.param.name; });
+    Testing::RowName());
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "XylVersion/Version.h"
 
+#include "TestSupport/Basics/RowName.h"
+
 #include <gtest/gtest.h>
 
 using namespace Orvane;
@@ -41,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"Blank", "1. 2", false, {}},
                       ParseCase{"Letters", "1.2b", false, {}},
                       ParseCase{"Overflow", "99999999999.1", false, {}}),
-    [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST(Version, ComponentsAndText)
 {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace Orvane::Proc {
 
@@ -17,6 +18,9 @@ public:
     /// A blob holding a copy of `size` bytes at `data` (null only with size
     /// 0). Throws std::bad_alloc when memory runs out.
     static boost::intrusive_ptr<IBlob> Create(const uint8_t* data, size_t size);
+    /// A blob that takes the bytes over without copying them, as an encoder
+    /// hands out the image it wrote.
+    static boost::intrusive_ptr<IBlob> Create(std::vector<uint8_t> bytes);
 
     BlobFF() = delete;
 };

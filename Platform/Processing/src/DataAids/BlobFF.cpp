@@ -5,6 +5,7 @@
 #include <boost/throw_exception.hpp>
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace Orvane::Proc {
@@ -16,7 +17,7 @@ class MemoryBlobFF final : public IBlob
 {
     XYL_IMPLEMENT_REFCOUNTING(m_refCount)
 public:
-    MemoryBlobFF(const uint8_t* data, size_t size) : m_bytes(data, data + size) {}
+    explicit MemoryBlobFF(std::vector<uint8_t> bytes) : m_bytes(std::move(bytes)) {}
 
     const uint8_t* GetData() const override { return m_bytes.data(); }
     uint8_t* GetWritableData() override { return m_bytes.data(); }
@@ -44,7 +45,12 @@ boost::intrusive_ptr<IBlob> BlobFF::Create(const uint8_t* data, size_t size)
 {
     if (data == nullptr && size != 0)
         throw std::invalid_argument("A blob of " + std::to_string(size) + " bytes needs its bytes");
-    return boost::intrusive_ptr<IBlob>(new MemoryBlobFF(data, size));
+    return Create(std::vector<uint8_t>(data, data + size));
+}
+
+boost::intrusive_ptr<IBlob> BlobFF::Create(std::vector<uint8_t> bytes)
+{
+    return boost::intrusive_ptr<IBlob>(new MemoryBlobFF(std::move(bytes)));
 }
 
 } // namespace Orvane::Proc

@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 using namespace Orvane;
 
@@ -63,6 +65,16 @@ TEST(BlobFF, HoldsItsOwnCopy)
     EXPECT_EQ(blob->GetData()[0], 1);
     EXPECT_EQ(Proc::BlobFF::Create(nullptr, 0)->GetSize(), 0u);
     EXPECT_THROW(Proc::BlobFF::Create(nullptr, 1), std::invalid_argument);
+}
+
+TEST(BlobFF, TakesOverAVectorWithoutCopyingIt)
+{
+    std::vector<uint8_t> bytes{1, 2, 3};
+    const uint8_t* const held = bytes.data();
+    auto blob = Proc::BlobFF::Create(std::move(bytes));
+    ASSERT_EQ(blob->GetSize(), 3u);
+    EXPECT_EQ(blob->GetData(), held);
+    EXPECT_EQ(Proc::BlobFF::Create(std::vector<uint8_t>())->GetSize(), 0u);
 }
 
 boost::intrusive_ptr<Proc::IDataVideo> Gradient(PixFmt format)

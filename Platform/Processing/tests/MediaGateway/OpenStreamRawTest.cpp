@@ -2,10 +2,10 @@
 #include "MediaGateway/MediaRegistry.h"
 #include "MediaGateway/OpenStreamRaw.h"
 #include "ModuleLoader/ModuleLoader.h"
-#include "Platform/Processing/tests/MediaGateway/TestBlob.h"
 #include "ProcBridge/IDataPacket.h"
 #include "ProcBridge/IStreamRaw.h"
 #include "ProcBridge/ParserException.h"
+#include "TestSupport/Framework/MakeBlob.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,9 +100,9 @@ TEST_F(OpenStreamRawTest, UnsupportedFilesFailWithTheUnsupportedCode)
             EXPECT_EQ(*boost::get_error_info<Proc::TagTranscodingErrorCode>(e), Proc::TRANSCODING_ERROR_UNSUPPORTED_FILE);
         }
     }
-    const boost::intrusive_ptr<const IBlob> text(new TestSupportMedia::TestBlob({'h', 'e', 'l', 'l', 'o'}));
+    const boost::intrusive_ptr<const IBlob> text = Testing::MakeBlob(std::string("hello"));
     EXPECT_THROW(m_registry.OpenStream(text, MEDIA_TYPE_VIDEO, nullptr), Proc::ParserException);
-    const boost::intrusive_ptr<const IBlob> empty(new TestSupportMedia::TestBlob({}));
+    const boost::intrusive_ptr<const IBlob> empty = Testing::MakeBlob(std::string());
     EXPECT_THROW(m_registry.OpenStream(empty, MEDIA_TYPE_VIDEO, nullptr), Proc::ParserException);
 }
 

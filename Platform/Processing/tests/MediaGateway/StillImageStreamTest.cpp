@@ -1,14 +1,15 @@
 #include "ConfBridge/IFormatCodecVideo.h"
 #include "CoreRegistry/RegistryCoreFactories.h"
 #include "MediaGateway/OpenStreamRaw.h"
-#include "Platform/Processing/tests/MediaGateway/TestBlob.h"
-#include "Platform/Processing/tests/ProcBridge/FrameTestSupport.h"
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IStreamRaw.h"
 #include "ProcBridge/IStreamReaderFactory.h"
 #include "ProcBridge/IStreamVideo.h"
 #include "ProcBridge/InfoCollector.h"
 #include "ProcBridge/ParserException.h"
+#include "TestSupport/Basics/RowName.h"
+#include "TestSupport/Framework/MakeBlob.h"
+#include "TestSupport/Framework/TestFrames.h"
 #include "XylProperty/Property.h"
 
 #include <QFile>
@@ -21,7 +22,7 @@
 #include <thread>
 
 using namespace Orvane;
-using namespace Orvane::FrameTestSupport;
+using Orvane::Testing::TestFrames;
 typedef std::vector<std::vector<uint8_t>> Bytes;
 
 namespace {
@@ -89,7 +90,7 @@ TEST_F(StillImageStreamTest, PngWithAlphaDecodesToExactBgra)
     EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_BGRA);
     EXPECT_EQ(frame->GetTime(), 0);
     EXPECT_EQ(frame->GetDuration(), 1000000);
-    EXPECT_EQ(Rows(frame), (Bytes{{0, 0, 77, 0, 10, 0, 77, 40, 20, 0, 77, 80},
+    EXPECT_EQ(TestFrames::RowsOf(frame), (Bytes{{0, 0, 77, 0, 10, 0, 77, 40, 20, 0, 77, 80},
                                   {0, 20, 77, 100, 10, 20, 77, 140, 20, 20, 77, 180}}));
     EXPECT_EQ(reader->GetFormatCodec()->GetPixelFormat(), PIX_FMT_BGRA);
     EXPECT_EQ(reader->GetPosition(), 1000000);
@@ -110,7 +111,7 @@ TEST_F(StillImageStreamTest, SixteenBitGreyIsScaledToEightBits)
         ReadOne(Proc::OpenStreamRaw(Write("deep.png", Encode(".png", picture)), MEDIA_TYPE_VIDEO));
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_GRAY8);
-    EXPECT_EQ(Rows(frame), (Bytes{{255, 100}}));
+    EXPECT_EQ(TestFrames::RowsOf(frame), (Bytes{{255, 100}}));
 }
 
 TEST_F(StillImageStreamTest, JpegHeaderGivesSizeAndResolutionWithoutDecoding)
@@ -166,7 +167,7 @@ TEST_P(StillImageFormatTest, HeaderAndDecodedFrameAgree)
     // Read from a file with a misleading name, and from memory.
     const boost::intrusive_ptr<Proc::IStreamRaw> fromFile =
         Proc::OpenStreamRaw(Write(std::string("image") + c.name + ".dat", bytes), MEDIA_TYPE_VIDEO);
-    const boost::intrusive_ptr<const IBlob> blob(new TestSupportMedia::TestBlob(bytes));
+    const boost::intrusive_ptr<const IBlob> blob = Testing::MakeBlob(bytes);
     const boost::intrusive_ptr<Proc::IStreamRaw> fromBlob = Proc::OpenStreamRaw(blob, MEDIA_TYPE_VIDEO);
     for (const auto& raw : {fromFile, fromBlob}) {
         const auto format = VideoFormat(raw);
@@ -189,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HeaderCase{"Pgm", ".pgm", CV_8UC1, Conf::IFormatCodecVideo::CODEC_ID_PGM, PIX_FMT_GRAY8},
                       HeaderCase{"Ppm", ".ppm", CV_8UC3, Conf::IFormatCodecVideo::CODEC_ID_PPM, PIX_FMT_BGR24},
                       HeaderCase{"Jpeg", ".jpg", CV_8UC3, Conf::IFormatCodecVideo::CODEC_ID_MJPEG, PIX_FMT_BGR24}),
-    [](const ::testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST_F(StillImageStreamTest, DamagedHeadersAreRefused)
 {
@@ -199,7 +200,7 @@ TEST_F(StillImageStreamTest, DamagedHeadersAreRefused)
     const std::vector<uint8_t> cut(png.begin(), png.begin() + 12);
     const std::vector<uint8_t> jpegStart{0xFF, 0xD8, 0xFF, 0xE0, 0x00};
     for (const auto& bytes : {zeroWidth, cut, jpegStart}) {
-        const boost::intrusive_ptr<const IBlob> blob(new TestSupportMedia::TestBlob(bytes));
+        const boost::intrusive_ptr<const IBlob> blob = Testing::MakeBlob(bytes);
         EXPECT_THROW(Proc::OpenStreamRaw(blob, MEDIA_TYPE_VIDEO), Proc::ParserException);
     }
 }
@@ -225,8 +226,7 @@ TEST_F(StillImageStreamTest, SeveralThreadsOpenAndDecodeAtOnce)
             for (int i = 0; i < 15; ++i) {
                 const boost::intrusive_ptr<Proc::IStreamRaw> raw =
                     (t + i) % 2 ? Proc::OpenStreamRaw(path, MEDIA_TYPE_VIDEO)
-                                : Proc::OpenStreamRaw(boost::intrusive_ptr<const IBlob>(new TestSupportMedia::TestBlob(png)),
-                                                      MEDIA_TYPE_VIDEO);
+                                : Proc::OpenStreamRaw(Testing::MakeBlob(png), MEDIA_TYPE_VIDEO);
                 boost::intrusive_ptr<Proc::IStreamVideo> video =
                     m_factories.GetStreamReaderFactory()->CreateVideoReader(raw, "");
                 video->Seek(0, nullptr);

@@ -5,6 +5,7 @@
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IFactoryDataVideo.h"
 #include "ProcBridge/ProcException.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{"NV12", PIX_FMT_NV12, 5, 3, 2, {5, 6}, {3, 2}},
                       LayoutCase{"RGBA", PIX_FMT_RGBA, 9, 1, 1, {36}, {1}},
                       LayoutCase{"BGRA", PIX_FMT_BGRA, 8, 8, 1, {32}, {8}}),
-    [](const ::testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(DataVideoTest, UnsupportedFormatsAndSizesThrow)
 {
@@ -187,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"GRAY8", PIX_FMT_GRAY8, {124}, {}},
                       // BT.601 limited range: Y 123, U 91, V 175
                       FillCase{"NV12", PIX_FMT_NV12, {123}, {91, 175}}),
-    [](const ::testing::TestParamInfo<FillCase>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(DataVideoTest, FillOfPal8PicksTheNearestPaletteEntry)
 {
@@ -320,6 +321,6 @@ INSTANTIATE_TEST_SUITE_P(
         DescriptionRow{"Rgbx", PIX_FMT_RGB0, 1, 0, 0, false, true, {{20, 3}}},
         DescriptionRow{"Xbgr", PIX_FMT_0BGR, 1, 0, 0, false, true, {{20, 3}}},
         DescriptionRow{"Bgrx", PIX_FMT_BGR0, 1, 0, 0, false, true, {{20, 3}}}),
-    [](const ::testing::TestParamInfo<DescriptionRow>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "MetadataKit/ImageMetadata.h"
 #include "ProcBridge/ErrorInfo.h"
 #include "ProcBridge/ProcException.h"
+#include "TestSupport/Basics/RowName.h"
 #include "XylProperty/Property.h"
 
 #include <QFile>
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TagRow{"XmpTag", IImageMetadata::XMP, "xmp", "CreatorTool", "Orvane test"},
                     TagRow{"NoGpsBlock", IImageMetadata::EXIF, IImageMetadata::BLOCK_GPS,
                            IImageMetadata::TAG_LATITUDE, "<absent>"}),
-    [](const testing::TestParamInfo<TagRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(ImageMetadataFile, KeepsTheRawXmpPacketAndListsEveryTypeOnce)
 {
@@ -141,6 +142,6 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const QString& f) { return WriteFile(f, "notes.txt", "plain text, no image"); }, false},
         FileRow{"EmptyFileGivesNoTags", [](const QString& f) { return WriteFile(f, "empty.jpg", ""); }, false},
         FileRow{"FolderIsRefused", [](const QString& f) { return f.toStdString(); }, true}),
-    [](const testing::TestParamInfo<FileRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 } // namespace

@@ -2,6 +2,7 @@
 // copies.
 #include "MetadataKit/ImageMetadata.h"
 #include "ProcBridge/ProcException.h"
+#include "TestSupport/Basics/RowName.h"
 #include "XylIO/DataInputString.h"
 #include "XylIO/DataOutputString.h"
 #include "XylProperty/Property.h"
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      m->SetValue("Exif", "Photo", "MakerNote", std::string(100000, '7'));
                                      return m;
                                  }}),
-    [](const testing::TestParamInfo<RoundTripRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(ImageMetadataTextForm, IsTheDocumentedForm)
 {
@@ -148,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedRow{"TabSeparator", kHeader + "4:Exif\t5:Image 11:XResolution 5:300/1\n"},
                     MalformedRow{"RepeatedTag",
                                  kHeader + "4:Exif 5:Image 1:A 1:1\n4:Exif 5:Image 1:A 1:2\n"}),
-    [](const testing::TestParamInfo<MalformedRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 struct RemoveRow
 {
@@ -214,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   {"Exif|Image|XResolution", "Exif|Image|Artist", "Exif|GPSInfo|GPSLatitude",
                    "Iptc|Application2|Caption"}}),
-    [](const testing::TestParamInfo<RemoveRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(ImageMetadataClone, IsAnIndependentCopy)
 {

@@ -1,15 +1,16 @@
 #include "MediaGateway/MediaRegistry.h"
 #include "ModuleLoader/ModuleLoader.h"
+#include "TestSupport/Basics/LogCapture.h"
 #include "XylDyLib/DyLib.h"
 #include "XylDyLib/SysPaths.h"
 
-#include <glog/logging.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <mutex>
 
 using namespace Orvane;
+using ::testing::Contains;
 
 namespace {
 
@@ -38,62 +39,31 @@ private:
     ioPath m_previous;
 };
 
-/// Collects the log lines written while it lives.
-class LogCapture : public google::LogSink
-{
-public:
-    LogCapture() : m_minLevel(FLAGS_minloglevel)
-    {
-        FLAGS_minloglevel = google::GLOG_INFO;
-        google::AddLogSink(this);
-    }
-    ~LogCapture() override
-    {
-        google::RemoveLogSink(this);
-        FLAGS_minloglevel = m_minLevel;
-    }
-    void send(google::LogSeverity, const char*, const char*, int, const struct ::tm*, const char* message,
-              size_t length) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_lines.emplace_back(message, length);
-    }
-    bool Has(const std::string& line)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return std::find(m_lines.begin(), m_lines.end(), line) != m_lines.end();
-    }
-
-private:
-    int m_minLevel;
-    std::mutex m_mutex;
-    std::vector<std::string> m_lines;
-};
-
 TEST_F(ModuleLoaderTest, LoadsAModuleByNameAndCallsItsRegistrator)
 {
     Proc::MediaRegistry registry;
-    LogCapture log;
+    Testing::LogCapture log;
     registry.LoadPlugins({"ProcFrameworkTestMediaPlugin"});
     EXPECT_TRUE(registry.IsRegistered("fakeraw", "FAKE_PARSER_IMPL"));
     EXPECT_EQ(Status("ProcFrameworkTestMediaPlugin"), 0);
     const auto record = Core::ModuleLoader::Instance().FindModuleRecord("ProcFrameworkTestMediaPlugin");
     ASSERT_TRUE(record);
     EXPECT_EQ(record->path, ioPath(ORVANE_TEST_MEDIA_PLUGINS_DIR) / ioPath("libProcFrameworkTestMediaPlugin.so"));
-    EXPECT_TRUE(log.Has("Plugins list to load: ProcFrameworkTestMediaPlugin"));
-    EXPECT_TRUE(log.Has("ProcFrameworkTestMediaPlugin' loading succeed, resources registration started."));
-    EXPECT_TRUE(log.Has("ProcFrameworkTestMediaPlugin: resources registration done."));
+    EXPECT_THAT(log.Lines(), Contains("Plugins list to load: ProcFrameworkTestMediaPlugin"));
+    EXPECT_THAT(log.Lines(),
+                Contains("ProcFrameworkTestMediaPlugin' loading succeed, resources registration started."));
+    EXPECT_THAT(log.Lines(), Contains("ProcFrameworkTestMediaPlugin: resources registration done."));
 }
 
 TEST_F(ModuleLoaderTest, MissingModulesAndExportsFailCleanly)
 {
     Proc::MediaRegistry registry;
-    LogCapture log;
+    Testing::LogCapture log;
     EXPECT_NO_THROW(registry.LoadPlugins({"NoSuchModule", "ProcFrameworkTestNoRegistrator"}));
     EXPECT_EQ(Status("NoSuchModule"), 1);
     EXPECT_EQ(Status("ProcFrameworkTestNoRegistrator"), 1);
-    EXPECT_TRUE(log.Has("NoSuchModule' loading failed "));
-    EXPECT_TRUE(log.Has("ProcFrameworkTestNoRegistrator' loading failed "));
+    EXPECT_THAT(log.Lines(), Contains("NoSuchModule' loading failed "));
+    EXPECT_THAT(log.Lines(), Contains("ProcFrameworkTestNoRegistrator' loading failed "));
 }
 
 TEST_F(ModuleLoaderTest, NamesThatArePathsAreRefused)
@@ -123,10 +93,10 @@ TEST_F(ModuleLoaderTest, DisabledModulesAreNotOpened)
 {
     Proc::MediaRegistry registry;
     Core::ModuleLoader::Instance().SetDisabled({"ProcFrameworkTestDisabled"});
-    LogCapture log;
+    Testing::LogCapture log;
     registry.LoadPlugins({"ProcFrameworkTestDisabled"});
     EXPECT_EQ(Status("ProcFrameworkTestDisabled"), -1);
-    EXPECT_TRUE(log.Has("ProcFrameworkTestDisabled' loading disabled "));
+    EXPECT_THAT(log.Lines(), Contains("ProcFrameworkTestDisabled' loading disabled "));
 }
 
 TEST(DyLibTest, OpensLooksUpAndReportsFailures)

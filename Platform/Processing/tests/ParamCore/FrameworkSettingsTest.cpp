@@ -9,6 +9,7 @@
 #include "ParamCore/SettingsEffectPosterize.h"
 #include "ParamCore/SettingsEffectTranspose.h"
 #include "ParamCore/SettingsResizer.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          return s;
                                      },
                                      false)),
-    [](const ::testing::TestParamInfo<FrameworkCase>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(FrameworkSettingsTest, ClassIdsAreDistinct)
 {

@@ -2,6 +2,7 @@
 #include "ParamCore/CropInfo.h"
 #include "ParamCore/Point.h"
 #include "ParamCore/Settings.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ColorRow{"BlackCode1", Color::Black(1), Color(0, 0, 0, 255)},
                     ColorRow{"TransparentOnly", Color::Transparent(), Color(0, 0, 0, 0)},
                     ColorRow{"FourChannels", Color(1, 2, 3, 4), Color(1, 2, 3, 4)}),
-    [](const testing::TestParamInfo<ColorRow>& info) { return info.param.name; });
+    Orvane::Testing::RowName());
 
 TEST(ColorTest, EveryChannelCounts)
 {
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         PackingRow{"Red", Color(255, 0, 0, 255), 0xFF0000FFu, 0xFFFF0000u, 0x0000FFFFu, 0xFF0000FFu},
         PackingRow{"Transparent", Color::Transparent(), 0u, 0u, 0u, 0u},
         PackingRow{"AllBitsSet", Color(255, 255, 255, 255), 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu}),
-    [](const testing::TestParamInfo<PackingRow>& info) { return info.param.name; });
+    Orvane::Testing::RowName());
 
 TEST(ColorTest, LumaRunsFromBlackToWhiteWithTheBt601Weights)
 {
@@ -187,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                CropInfo(0, 2, 0, 2)},
         BoxRow{"EdgesHoldTheirFull32Bits", [] { return CropInfo(kNone, kNone, kNone, kNone); },
                CropInfo(4294967295u, 4294967295u, 4294967295u, 4294967295u)}),
-    [](const testing::TestParamInfo<BoxRow>& info) { return info.param.name; });
+    Orvane::Testing::RowName());
 
 TEST(CropInfoTest, EmptyUnlessLeftBelowRightAndTopBelowBottom)
 {

@@ -14,6 +14,8 @@
 #include "ParamCore/SettingsEffectSmartBlur.h"
 #include "ParamCore/SettingsEffectVignetteFilter.h"
 
+#include "TestSupport/Basics/RowName.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -127,13 +129,9 @@ std::vector<StylisingRow> FloatingRows()
     return rows;
 }
 
-std::string RowName(const testing::TestParamInfo<StylisingRow>& info)
-{
-    return info.param.name;
-}
-
-INSTANTIATE_TEST_SUITE_P(ParamCore, StylisingSettingsTest, testing::ValuesIn(Rows()), RowName);
-INSTANTIATE_TEST_SUITE_P(ParamCore, StylisingSettingsTolerance, testing::ValuesIn(FloatingRows()), RowName);
+INSTANTIATE_TEST_SUITE_P(ParamCore, StylisingSettingsTest, testing::ValuesIn(Rows()), Orvane::Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(ParamCore, StylisingSettingsTolerance, testing::ValuesIn(FloatingRows()),
+                         Orvane::Testing::RowName());
 
 TEST(StylisingSettingsTest, ClassIdsAreDistinct)
 {

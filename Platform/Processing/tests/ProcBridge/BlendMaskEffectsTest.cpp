@@ -1,7 +1,7 @@
 // The framework effects that blend through masks: the alpha inserter, the
 // extra-alpha extractor, the blending view of the image blender, and the pad
 // effect's colour margins.
-#include "FrameTestSupport.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "CoreRegistry/CoreRegistry.h"
@@ -18,8 +18,7 @@
 #include <gtest/gtest.h>
 
 using namespace Orvane;
-using FrameTestSupport::MakeFrame;
-using FrameTestSupport::Rows;
+using Testing::TestFrames;
 
 namespace {
 
@@ -35,43 +34,45 @@ TEST(BlendMaskEffectsTest, AlphaInserterPutsTheMaskIntoANewFrame)
     const boost::intrusive_ptr<Proc::ITwoInputEffectVideo> inserter =
         Effects()->CreateTwoInputEffect(Proc::SettingsEffectAlphaInserter::CLASS_ID, Proc::ImplNames::DEFAULT);
     inserter->SetSettings(Proc::SettingsEffectAlphaInserter());
-    const boost::intrusive_ptr<Proc::IDataVideo> input = MakeFrame(PIX_FMT_BGRA, 2, {{1, 2, 3, 4, 5, 6, 7, 8}});
+    const boost::intrusive_ptr<Proc::IDataVideo> input =
+        TestFrames::FromRows(PIX_FMT_BGRA, 2, {{1, 2, 3, 4, 5, 6, 7, 8}});
     boost::intrusive_ptr<Proc::IDataVideo> frame = input;
 
-    inserter->Process(frame, MakeFrame(PIX_FMT_GRAY8, 2, {{90, 91}}));
+    inserter->Process(frame, TestFrames::FromRows(PIX_FMT_GRAY8, 2, {{90, 91}}));
 
     EXPECT_NE(frame, input);
-    EXPECT_EQ(Rows(frame), (Bytes{{1, 2, 3, 90, 5, 6, 7, 91}}));
-    EXPECT_EQ(Rows(input), (Bytes{{1, 2, 3, 4, 5, 6, 7, 8}}));
+    EXPECT_EQ(TestFrames::RowsOf(frame), (Bytes{{1, 2, 3, 90, 5, 6, 7, 91}}));
+    EXPECT_EQ(TestFrames::RowsOf(input), (Bytes{{1, 2, 3, 4, 5, 6, 7, 8}}));
 }
 
 TEST(BlendMaskEffectsTest, AlphaInserterNeedsAnAlphaChannelAndOnePlane)
 {
     const boost::intrusive_ptr<Proc::ITwoInputEffectVideo> inserter =
         Effects()->CreateTwoInputEffect(Proc::SettingsEffectAlphaInserter::CLASS_ID, Proc::ImplNames::DEFAULT);
-    boost::intrusive_ptr<Proc::IDataVideo> rgb = MakeFrame(PIX_FMT_RGB24, 1, {{1, 2, 3}});
-    EXPECT_THROW(inserter->Process(rgb, MakeFrame(PIX_FMT_GRAY8, 1, {{9}})), Proc::EffectException);
-    boost::intrusive_ptr<Proc::IDataVideo> rgba = MakeFrame(PIX_FMT_RGBA, 1, {{1, 2, 3, 4}});
-    EXPECT_THROW(inserter->Process(rgba, MakeFrame(PIX_FMT_RGB24, 1, {{9, 9, 9}})), Proc::EffectException);
+    boost::intrusive_ptr<Proc::IDataVideo> rgb = TestFrames::FromRows(PIX_FMT_RGB24, 1, {{1, 2, 3}});
+    EXPECT_THROW(inserter->Process(rgb, TestFrames::FromRows(PIX_FMT_GRAY8, 1, {{9}})), Proc::EffectException);
+    boost::intrusive_ptr<Proc::IDataVideo> rgba = TestFrames::FromRows(PIX_FMT_RGBA, 1, {{1, 2, 3, 4}});
+    EXPECT_THROW(inserter->Process(rgba, TestFrames::FromRows(PIX_FMT_RGB24, 1, {{9, 9, 9}})), Proc::EffectException);
 }
 
 TEST(BlendMaskEffectsTest, ExtraAlphaExtractorFollowsTheChromaSubsampling)
 {
     const boost::intrusive_ptr<Proc::IOneInputEffectVideo> extractor =
         Effects()->CreateOneInputEffect(Proc::SettingsEffectExtraAlphaExtractor::CLASS_ID, Proc::ImplNames::DEFAULT);
-    const boost::intrusive_ptr<Proc::IDataVideo> mask = MakeFrame(PIX_FMT_GRAY8, 3, {{0, 4, 100}, {8, 12, 200}, {1, 1, 1}});
+    const boost::intrusive_ptr<Proc::IDataVideo> mask =
+        TestFrames::FromRows(PIX_FMT_GRAY8, 3, {{0, 4, 100}, {8, 12, 200}, {1, 1, 1}});
 
     extractor->SetSettings(Proc::SettingsEffectExtraAlphaExtractor(PIX_FMT_NV12));
     boost::intrusive_ptr<Proc::IDataVideo> chroma = mask;
     extractor->Process(chroma);
     // 2 x 2 blocks, rounded; the last column and row average what they hold.
-    EXPECT_EQ(Rows(chroma), (Bytes{{6, 150}, {1, 1}}));
+    EXPECT_EQ(TestFrames::RowsOf(chroma), (Bytes{{6, 150}, {1, 1}}));
 
     extractor->SetSettings(Proc::SettingsEffectExtraAlphaExtractor(PIX_FMT_RGB24));
     boost::intrusive_ptr<Proc::IDataVideo> copy = mask;
     extractor->Process(copy);
     EXPECT_NE(copy, mask);
-    EXPECT_EQ(Rows(copy), Rows(mask));
+    EXPECT_EQ(TestFrames::RowsOf(copy), TestFrames::RowsOf(mask));
 }
 
 TEST(BlendMaskEffectsTest, TheImageBlenderOffersItsBlendingView)
@@ -90,9 +91,9 @@ TEST(BlendMaskEffectsTest, PadModeColourFillsTheMarginsWithTheColour)
         Effects()->CreateOneInputEffect(Proc::SettingsEffectPad::CLASS_ID, Proc::ImplNames::DEFAULT);
     pad->SetSettings(Proc::SettingsEffectPad(Proc::CropInfo(0, 1, 0, 1), Proc::SettingsEffectPad::MODE_COLOR,
                                              Proc::Color(10, 20, 30)));
-    boost::intrusive_ptr<Proc::IDataVideo> frame = MakeFrame(PIX_FMT_RGB24, 1, {{1, 2, 3}});
+    boost::intrusive_ptr<Proc::IDataVideo> frame = TestFrames::FromRows(PIX_FMT_RGB24, 1, {{1, 2, 3}});
     pad->Process(frame);
-    EXPECT_EQ(Rows(frame), (Bytes{{1, 2, 3, 10, 20, 30}, {10, 20, 30, 10, 20, 30}}));
+    EXPECT_EQ(TestFrames::RowsOf(frame), (Bytes{{1, 2, 3, 10, 20, 30}, {10, 20, 30, 10, 20, 30}}));
 
     // The colour takes part in the comparison.
     EXPECT_NE(Proc::SettingsEffectPad(Proc::CropInfo(), Proc::SettingsEffectPad::MODE_COLOR, Proc::Color(1, 2, 3)),

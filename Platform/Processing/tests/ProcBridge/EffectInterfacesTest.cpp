@@ -2,12 +2,12 @@
 #include "CoreRegistry/CoreRegistry.h"
 #include "ParamCore/SettingsEffectFlip.h"
 #include "ParamCore/SettingsEffectImageBlender.h"
-#include "Platform/Processing/tests/ProcBridge/FrameTestSupport.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
 #include "ProcBridge/IProgressController.h"
 #include "ProcBridge/ITwoInputEffectVideo.h"
 #include "ProcBridge/ProgressControllerStub.h"
+#include "TestSupport/Framework/TestFrames.h"
 #include "XylProperty/Property.h"
 #include "MediaKinds/DataPacketFF.h"
 #include "ProcBridge/IDataPacket.h"
@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace Orvane;
-using namespace Orvane::FrameTestSupport;
+using Orvane::Testing::TestFrames;
 typedef std::vector<std::vector<uint8_t>> Bytes;
 
 namespace {
@@ -48,13 +48,13 @@ boost::intrusive_ptr<Proc::IOneInputEffectVideo> Flip()
 TEST(EffectInterfacesTest, OneInputDataEntriesReachProcess)
 {
     const boost::intrusive_ptr<Proc::IOneInputEffectVideo> flip = Flip();
-    boost::intrusive_ptr<Proc::IData> data = MakeFrame(PIX_FMT_GRAY8, 2, {{1, 2}});
+    boost::intrusive_ptr<Proc::IData> data = TestFrames::FromRows(PIX_FMT_GRAY8, 2, {{1, 2}});
     flip->ProcessData(data);
-    EXPECT_EQ(Rows(boost::intrusive_ptr<Proc::IDataVideo>(dynamic_cast<Proc::IDataVideo*>(data.get()))),
+    EXPECT_EQ(TestFrames::RowsOf(boost::intrusive_ptr<Proc::IDataVideo>(dynamic_cast<Proc::IDataVideo*>(data.get()))),
               (Bytes{{2, 1}}));
 
     const boost::intrusive_ptr<Proc::IData> result = flip->ProcessData(std::vector<boost::intrusive_ptr<Proc::IData>>{data});
-    EXPECT_EQ(Rows(boost::intrusive_ptr<Proc::IDataVideo>(dynamic_cast<Proc::IDataVideo*>(result.get()))),
+    EXPECT_EQ(TestFrames::RowsOf(boost::intrusive_ptr<Proc::IDataVideo>(dynamic_cast<Proc::IDataVideo*>(result.get()))),
               (Bytes{{1, 2}}));
 
     EXPECT_THROW(flip->ProcessData(std::vector<boost::intrusive_ptr<Proc::IData>>{}), std::logic_error);
@@ -68,11 +68,12 @@ TEST(EffectInterfacesTest, TwoInputListNeedsExactlyTwoItems)
     const boost::intrusive_ptr<Proc::ITwoInputEffectVideo> blender =
         Core::CoreRegistry::Instance().GetEffectFactory()->CreateTwoInputEffect(
             Proc::SettingsEffectImageBlender::CLASS_ID, Proc::ImplNames::DEFAULT);
-    const boost::intrusive_ptr<Proc::IData> first = MakeFrame(PIX_FMT_GRAY8, 1, {{0}});
-    const boost::intrusive_ptr<Proc::IData> second = MakeFrame(PIX_FMT_GRAY8, 1, {{9}});
+    const boost::intrusive_ptr<Proc::IData> first = TestFrames::FromRows(PIX_FMT_GRAY8, 1, {{0}});
+    const boost::intrusive_ptr<Proc::IData> second = TestFrames::FromRows(PIX_FMT_GRAY8, 1, {{9}});
     const boost::intrusive_ptr<Proc::IData> result =
         blender->ProcessData(std::vector<boost::intrusive_ptr<Proc::IData>>{first, second});
-    EXPECT_EQ(Rows(boost::intrusive_ptr<Proc::IDataVideo>(dynamic_cast<Proc::IDataVideo*>(result.get()))), (Bytes{{9}}));
+    EXPECT_EQ(TestFrames::RowsOf(boost::intrusive_ptr<Proc::IDataVideo>(dynamic_cast<Proc::IDataVideo*>(result.get()))),
+              (Bytes{{9}}));
     try {
         blender->ProcessData(std::vector<boost::intrusive_ptr<Proc::IData>>{first});
         ADD_FAILURE();

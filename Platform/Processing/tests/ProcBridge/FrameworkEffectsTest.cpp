@@ -1,6 +1,7 @@
 #include "ConfBridge/IFormatCodecVideo.h"
 #include "ConfBridge/ImplNames.h"
 #include "CoreRegistry/CoreRegistry.h"
+#include "MediaKinds/DataVideoFF.h"
 #include "ParamCore/SettingsColorspaceConverter.h"
 #include "ParamCore/SettingsEffectCrop.h"
 #include "ParamCore/SettingsEffectFlip.h"
@@ -8,12 +9,13 @@
 #include "ParamCore/SettingsEffectPad.h"
 #include "ParamCore/SettingsEffectTranspose.h"
 #include "ParamCore/SettingsResizer.h"
-#include "Platform/Processing/tests/ProcBridge/FrameTestSupport.h"
 #include "ProcBridge/EffectException.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
 #include "ProcBridge/IResize.h"
 #include "ProcBridge/ITwoInputEffectVideo.h"
+#include "TestSupport/Basics/RowName.h"
+#include "TestSupport/Framework/TestFrames.h"
 #include "XylProperty/PerformanceTimer.h"
 #include "XylProperty/Property.h"
 #include "XylProperty/Statistics.h"
@@ -25,7 +27,7 @@
 #include <memory>
 
 using namespace Orvane;
-using namespace Orvane::FrameTestSupport;
+using Orvane::Testing::TestFrames;
 using Proc::IDataVideo;
 typedef std::vector<std::vector<uint8_t>> Bytes;
 
@@ -92,7 +94,7 @@ TEST_P(OneInputEffectTest, GivesTheExpectedPixelsAndLeavesTheInputAlone)
     effect->SetSettings(*settings);
     EXPECT_TRUE(effect->GetSettingsBase().IsEqualTo(*settings));
 
-    const boost::intrusive_ptr<IDataVideo> input = MakeFrame(c.format, c.width, c.input);
+    const boost::intrusive_ptr<IDataVideo> input = TestFrames::FromRows(c.format, c.width, c.input);
     input->SetTime(5);
     input->SetDuration(40000);
     boost::intrusive_ptr<IDataVideo> frame = input;
@@ -101,10 +103,10 @@ TEST_P(OneInputEffectTest, GivesTheExpectedPixelsAndLeavesTheInputAlone)
     EXPECT_EQ(frame->GetPixFmt(), c.outFormat);
     EXPECT_EQ(frame->GetFrameInfo().width, c.outWidth);
     EXPECT_EQ(frame->GetFrameInfo().height, c.output.size());
-    EXPECT_EQ(Rows(frame), c.output);
+    EXPECT_EQ(TestFrames::RowsOf(frame), c.output);
     EXPECT_EQ(frame->GetTime(), 5);
     EXPECT_EQ(frame->GetDuration(), 40000);
-    EXPECT_EQ(Rows(input), c.input) << "the input frame's pixels changed";
+    EXPECT_EQ(TestFrames::RowsOf(input), c.input) << "the input frame's pixels changed";
 
     const Core::Property statistic = effect->GetStatistic();
     EXPECT_EQ(Core::GetValue<int64_t>(statistic[Core::STATISTICS_COUNT]), 1);
@@ -242,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                      PIX_FMT_BGRA, 1, {{3, 2, 1, 4}}, PIX_FMT_RGBA, 1, {{1, 2, 3, 4}}},
         OneInputCase{"ConvertListedFormatPassesUnchanged", Converter({PIX_FMT_BGR24, PIX_FMT_GRAY8}, true), PIX_FMT_GRAY8,
                      2, {{1, 2}}, PIX_FMT_GRAY8, 2, {{1, 2}}}),
-    [](const ::testing::TestParamInfo<OneInputCase>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(FrameworkEffectsTest, ConverterTurnsNv12AndPal8IntoRgb)
 {
@@ -253,27 +255,28 @@ TEST(FrameworkEffectsTest, ConverterTurnsNv12AndPal8IntoRgb)
     boost::intrusive_ptr<IDataVideo> nv12 = Proc::DataVideoFF::Create(PIX_FMT_NV12, Conf::FrameInfo(2, 2));
     nv12->Fill(Proc::Color(200, 100, 50));
     converter->Process(nv12);
-    EXPECT_EQ(Rows(nv12), (Bytes{{200, 101, 50, 200, 101, 50}, {200, 101, 50, 200, 101, 50}}));
+    EXPECT_EQ(TestFrames::RowsOf(nv12), (Bytes{{200, 101, 50, 200, 101, 50}, {200, 101, 50, 200, 101, 50}}));
 
-    boost::intrusive_ptr<IDataVideo> pal8 = MakeFrame(PIX_FMT_PAL8, 2, {{0, 1}});
+    boost::intrusive_ptr<IDataVideo> pal8 = TestFrames::FromRows(PIX_FMT_PAL8, 2, {{0, 1}});
     uint8_t* palette = pal8->GetPlane(1).GetData();
     const uint8_t entries[8] = {30, 20, 10, 255, 3, 2, 1, 255}; // blue, green, red, alpha
     std::copy(entries, entries + 8, palette);
     converter->Process(pal8);
-    EXPECT_EQ(Rows(pal8), (Bytes{{10, 20, 30, 1, 2, 3}}));
+    EXPECT_EQ(TestFrames::RowsOf(pal8), (Bytes{{10, 20, 30, 1, 2, 3}}));
 
-    boost::intrusive_ptr<IDataVideo> rgb = MakeFrame(PIX_FMT_RGB24, 2, {{200, 100, 50, 200, 100, 50}, {200, 100, 50, 200, 100, 50}});
+    boost::intrusive_ptr<IDataVideo> rgb =
+        TestFrames::FromRows(PIX_FMT_RGB24, 2, {{200, 100, 50, 200, 100, 50}, {200, 100, 50, 200, 100, 50}});
     converter->SetSettings(Proc::SettingsColorspaceConverter(PIX_FMT_NV12, false));
     converter->Process(rgb);
-    EXPECT_EQ(Rows(rgb, 0), (Bytes{{123, 123}, {123, 123}}));
-    EXPECT_EQ(Rows(rgb, 1), (Bytes{{91, 175}}));
+    EXPECT_EQ(TestFrames::RowsOf(rgb, 0), (Bytes{{123, 123}, {123, 123}}));
+    EXPECT_EQ(TestFrames::RowsOf(rgb, 1), (Bytes{{91, 175}}));
 
     // A picture of few colours becomes indices into exactly its own colours.
-    boost::intrusive_ptr<IDataVideo> twoColours = MakeFrame(PIX_FMT_RGB24, 2, {{200, 100, 50, 1, 2, 3}});
+    boost::intrusive_ptr<IDataVideo> twoColours = TestFrames::FromRows(PIX_FMT_RGB24, 2, {{200, 100, 50, 1, 2, 3}});
     converter->SetSettings(Proc::SettingsColorspaceConverter(PIX_FMT_PAL8, false));
     converter->Process(twoColours);
     ASSERT_EQ(twoColours->GetPixFmt(), PIX_FMT_PAL8);
-    EXPECT_EQ(Rows(twoColours, 0), (Bytes{{0, 1}}));
+    EXPECT_EQ(TestFrames::RowsOf(twoColours, 0), (Bytes{{0, 1}}));
     const uint8_t* written = twoColours->GetPlane(1).GetData();
     EXPECT_EQ(Bytes({{written, written + 8}}), (Bytes{{50, 100, 200, 255, 3, 2, 1, 255}}));
 }
@@ -307,12 +310,12 @@ TEST_P(ImageBlenderTest, LaysTheSecondFrameOverTheFirst)
         Effects()->CreateTwoInputEffect(Proc::SettingsEffectImageBlender::CLASS_ID, Proc::ImplNames::DEFAULT);
     ASSERT_TRUE(blender);
     blender->SetSettings(c.settings);
-    const boost::intrusive_ptr<IDataVideo> input = MakeFrame(c.firstFormat, c.firstWidth, c.first);
+    const boost::intrusive_ptr<IDataVideo> input = TestFrames::FromRows(c.firstFormat, c.firstWidth, c.first);
     boost::intrusive_ptr<IDataVideo> frame = input;
-    blender->Process(frame, MakeFrame(c.secondFormat, c.secondWidth, c.second));
+    blender->Process(frame, TestFrames::FromRows(c.secondFormat, c.secondWidth, c.second));
     EXPECT_EQ(frame->GetPixFmt(), c.firstFormat);
-    EXPECT_EQ(Rows(frame), c.expected);
-    EXPECT_EQ(Rows(input), c.first);
+    EXPECT_EQ(TestFrames::RowsOf(frame), c.expected);
+    EXPECT_EQ(TestFrames::RowsOf(input), c.first);
 }
 
 typedef Proc::SettingsEffectImageBlender Blend;
@@ -333,19 +336,19 @@ INSTANTIATE_TEST_SUITE_P(
                   PIX_FMT_RGB24, 1, {{9, 8, 7}}, {{7, 8, 9, 255}}},
         BlendCase{"OutsideTheFrameChangesNothing", Blend(255, 5, 5, Blend::BLEND_ALPHA_CHANNEL), PIX_FMT_GRAY8, 1, {{1}},
                   PIX_FMT_GRAY8, 1, {{9}}, {{1}}}),
-    [](const ::testing::TestParamInfo<BlendCase>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(FrameworkEffectsTest, BlenderUsesAnAttachedWeightPlane)
 {
     const boost::intrusive_ptr<Proc::ITwoInputEffectVideo> blender =
         Effects()->CreateTwoInputEffect(Proc::SettingsEffectImageBlender::CLASS_ID, Proc::ImplNames::DEFAULT);
     blender->SetSettings(Blend(255, 0, 0, Blend::BLEND_ALPHA_CHANNEL));
-    boost::intrusive_ptr<IDataVideo> frame = MakeFrame(PIX_FMT_GRAY8, 2, {{0, 0}});
-    boost::intrusive_ptr<IDataVideo> second = MakeFrame(PIX_FMT_GRAY8, 2, {{200, 200}});
+    boost::intrusive_ptr<IDataVideo> frame = TestFrames::FromRows(PIX_FMT_GRAY8, 2, {{0, 0}});
+    boost::intrusive_ptr<IDataVideo> second = TestFrames::FromRows(PIX_FMT_GRAY8, 2, {{200, 200}});
     const uint8_t weights[2] = {255, 0};
     second->SetPlane(1, Proc::Details::PlaneTemplate<1>(weights, 2, 2, 1));
     blender->Process(frame, second);
-    EXPECT_EQ(Rows(frame), (Bytes{{200, 0}}));
+    EXPECT_EQ(TestFrames::RowsOf(frame), (Bytes{{200, 0}}));
 }
 
 struct WeightedBlendRow
@@ -374,12 +377,12 @@ TEST_P(WeightedBlendTest, TheWeightsBlendEachPixelInItsOwnLayout)
     const boost::intrusive_ptr<Proc::ITwoInputEffectVideo> blender =
         Effects()->CreateTwoInputEffect(Proc::SettingsEffectImageBlender::CLASS_ID, Proc::ImplNames::DEFAULT);
     blender->SetSettings(Blend(255, 0, 0, Blend::BLEND_ALPHA_CHANNEL));
-    boost::intrusive_ptr<IDataVideo> frame = MakeFrame(row.firstFormat, 3, {row.first});
-    boost::intrusive_ptr<IDataVideo> second = MakeFrame(row.secondFormat, 3, {row.second});
+    boost::intrusive_ptr<IDataVideo> frame = TestFrames::FromRows(row.firstFormat, 3, {row.first});
+    boost::intrusive_ptr<IDataVideo> second = TestFrames::FromRows(row.secondFormat, 3, {row.second});
     const uint8_t weights[3] = {0, 128, 255};
     second->SetPlane(1, Proc::Details::PlaneTemplate<1>(weights, 3, 3, 1));
     blender->Process(frame, second);
-    EXPECT_EQ(Rows(frame), (Bytes{row.expected}));
+    EXPECT_EQ(TestFrames::RowsOf(frame), (Bytes{row.expected}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -433,7 +436,7 @@ INSTANTIATE_TEST_SUITE_P(
         TargetRow{"AlphaBeforeChroma", PIX_FMT_RGBA, {PIX_FMT_YUV444P, PIX_FMT_YUVA420P}, PIX_FMT_YUVA420P},
         TargetRow{"NoAlphaBeforeChroma", PIX_FMT_RGB24, {PIX_FMT_YUVA444P, PIX_FMT_YUV420P}, PIX_FMT_YUV420P},
         TargetRow{"ListedPassesUnchanged", PIX_FMT_BGRA, {PIX_FMT_GRAY8, PIX_FMT_BGRA}, PIX_FMT_BGRA}),
-    [](const ::testing::TestParamInfo<TargetRow>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST(FrameworkEffectsTest, FactoryKnowsOnlyTheFrameworksEffects)
 {
@@ -476,7 +479,7 @@ TEST(FrameworkEffectsTest, FailuresCarryADescription)
     const boost::intrusive_ptr<Proc::IOneInputEffectVideo> pad =
         Effects()->CreateOneInputEffect(Proc::SettingsEffectPad::CLASS_ID, Proc::ImplNames::DEFAULT);
     pad->SetSettings(Proc::SettingsEffectPad(Proc::CropInfo(-1, 0, 0, 0), Proc::SettingsEffectPad::MODE_REPLICATE));
-    boost::intrusive_ptr<IDataVideo> frame = MakeFrame(PIX_FMT_GRAY8, 1, {{1}});
+    boost::intrusive_ptr<IDataVideo> frame = TestFrames::FromRows(PIX_FMT_GRAY8, 1, {{1}});
     EXPECT_THROW(pad->Process(frame), Proc::EffectException);
     boost::intrusive_ptr<IDataVideo> nv12 = Proc::DataVideoFF::Create(PIX_FMT_NV12, Conf::FrameInfo(2, 2));
     pad->SetSettings(Proc::SettingsEffectPad(Proc::CropInfo(1, 0, 0, 0), Proc::SettingsEffectPad::MODE_REPLICATE));
@@ -493,7 +496,7 @@ TEST(FrameworkEffectsTest, FailuresCarryADescription)
     margins.cropLeft = 1;
     resizer->SetSettings(margins);
     EXPECT_THROW(resizer->Process(frame), Proc::EffectException);
-    EXPECT_EQ(Rows(frame), (Bytes{{1}}));
+    EXPECT_EQ(TestFrames::RowsOf(frame), (Bytes{{1}}));
 }
 
 TEST(FrameworkEffectsTest, Nv12AndPal8FramesKeepTheirFormatThroughGeometry)
@@ -505,9 +508,9 @@ TEST(FrameworkEffectsTest, Nv12AndPal8FramesKeepTheirFormatThroughGeometry)
     transpose->SetSettings(Proc::SettingsEffectTranspose(90));
     transpose->Process(nv12);
     EXPECT_EQ(nv12->GetFrameInfo(), Conf::FrameInfo(2, 4));
-    EXPECT_EQ(Rows(nv12, 1), (Bytes{{91, 175}, {91, 175}}));
+    EXPECT_EQ(TestFrames::RowsOf(nv12, 1), (Bytes{{91, 175}, {91, 175}}));
 
-    boost::intrusive_ptr<IDataVideo> pal8 = MakeFrame(PIX_FMT_PAL8, 2, {{7, 9}});
+    boost::intrusive_ptr<IDataVideo> pal8 = TestFrames::FromRows(PIX_FMT_PAL8, 2, {{7, 9}});
     pal8->GetPlane(1).GetData()[0] = 42;
     const boost::intrusive_ptr<Proc::IOneInputEffectVideo> resizer =
         Effects()->CreateOneInputEffect(Proc::SettingsResizer::CLASS_ID, Proc::ImplNames::DEFAULT);
@@ -516,7 +519,7 @@ TEST(FrameworkEffectsTest, Nv12AndPal8FramesKeepTheirFormatThroughGeometry)
     doubled.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_BICUBIC;
     resizer->SetSettings(doubled);
     resizer->Process(pal8);
-    EXPECT_EQ(Rows(pal8), (Bytes{{7, 7, 9, 9}, {7, 7, 9, 9}}));
+    EXPECT_EQ(TestFrames::RowsOf(pal8), (Bytes{{7, 7, 9, 9}, {7, 7, 9, 9}}));
     EXPECT_EQ(pal8->GetPlane(1).GetData()[0], 42);
 }
 

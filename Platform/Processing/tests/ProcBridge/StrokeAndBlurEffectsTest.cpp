@@ -4,17 +4,17 @@
 #include "CoreRegistry/CoreRegistry.h"
 #include "ParamCore/SettingsEffectNoiseVideo.h"
 #include "ParamCore/SettingsEffectSmartBlur.h"
-#include "Platform/Processing/tests/ProcBridge/FrameTestSupport.h"
 #include "ProcBridge/EffectException.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace Orvane;
-using namespace Orvane::FrameTestSupport;
+using Orvane::Testing::TestFrames;
 using Proc::IDataVideo;
 typedef std::vector<std::vector<uint8_t>> Bytes;
 
@@ -53,13 +53,13 @@ double Spread(const Bytes& rows, double& mean)
 
 TEST(NoiseTest, GaussianNoiseHasTheSpreadOfHalfTheStrength)
 {
-    boost::intrusive_ptr<IDataVideo> frame = MakeFrame(PIX_FMT_GRAY8, 200, Grey(200, 200, 128));
+    boost::intrusive_ptr<IDataVideo> frame = TestFrames::FromRows(PIX_FMT_GRAY8, 200, Grey(200, 200, 128));
     const boost::intrusive_ptr<const IDataVideo> input = frame;
     OneInput(Proc::SettingsEffectNoiseVideo(40, Proc::SettingsEffectNoiseVideo::METHOD_GAUSSIAN))->Process(frame);
     double mean = 0.0;
-    EXPECT_NEAR(Spread(Rows(frame), mean), 20.0, 1.0);
+    EXPECT_NEAR(Spread(TestFrames::RowsOf(frame), mean), 20.0, 1.0);
     EXPECT_NEAR(mean, 128.0, 1.0);
-    EXPECT_EQ(Rows(input), Grey(200, 200, 128)) << "the input frame's pixels changed";
+    EXPECT_EQ(TestFrames::RowsOf(input), Grey(200, 200, 128)) << "the input frame's pixels changed";
 }
 
 TEST(NoiseTest, TheSameSeedGivesTheSameGrainAndAlphaStays)
@@ -67,13 +67,13 @@ TEST(NoiseTest, TheSameSeedGivesTheSameGrainAndAlphaStays)
     Proc::SettingsEffectNoiseVideo settings(60, Proc::SettingsEffectNoiseVideo::METHOD_UNIFORM);
     settings.SetSeed(3);
     const Bytes rgba(4, std::vector<uint8_t>(4 * 4, 100));
-    boost::intrusive_ptr<IDataVideo> first = MakeFrame(PIX_FMT_RGBA, 4, rgba);
-    boost::intrusive_ptr<IDataVideo> second = MakeFrame(PIX_FMT_RGBA, 4, rgba);
+    boost::intrusive_ptr<IDataVideo> first = TestFrames::FromRows(PIX_FMT_RGBA, 4, rgba);
+    boost::intrusive_ptr<IDataVideo> second = TestFrames::FromRows(PIX_FMT_RGBA, 4, rgba);
     OneInput(settings)->Process(first);
     OneInput(settings)->Process(second);
-    EXPECT_EQ(Rows(first), Rows(second));
-    EXPECT_NE(Rows(first), rgba);
-    for (const std::vector<uint8_t>& row : Rows(first)) {
+    EXPECT_EQ(TestFrames::RowsOf(first), TestFrames::RowsOf(second));
+    EXPECT_NE(TestFrames::RowsOf(first), rgba);
+    for (const std::vector<uint8_t>& row : TestFrames::RowsOf(first)) {
         for (size_t x = 3; x < row.size(); x += 4)
             EXPECT_EQ(row[x], 100);
     }
@@ -81,7 +81,7 @@ TEST(NoiseTest, TheSameSeedGivesTheSameGrainAndAlphaStays)
 
 TEST(NoiseTest, UnknownMethodsThrow)
 {
-    boost::intrusive_ptr<IDataVideo> frame = MakeFrame(PIX_FMT_GRAY8, 1, {{1}});
+    boost::intrusive_ptr<IDataVideo> frame = TestFrames::FromRows(PIX_FMT_GRAY8, 1, {{1}});
     EXPECT_THROW(OneInput(Proc::SettingsEffectNoiseVideo(10, Proc::SettingsEffectNoiseVideo::Method(5)))->Process(frame),
                  Proc::EffectException);
 }
@@ -106,9 +106,9 @@ TEST(SmartBlurTest, SmoothsFineGrainButKeepsAStrongEdge)
         for (uint32_t x = 0; x < 64; ++x)
             rows[y][x] = uint8_t((x < 32 ? 40 : 210) + (((x + y) & 1) ? 4 : -4));
     }
-    boost::intrusive_ptr<IDataVideo> frame = MakeFrame(PIX_FMT_GRAY8, 64, rows);
+    boost::intrusive_ptr<IDataVideo> frame = TestFrames::FromRows(PIX_FMT_GRAY8, 64, rows);
     OneInput(SmartBlur(100, 0))->Process(frame);
-    const Bytes out = Rows(frame);
+    const Bytes out = TestFrames::RowsOf(frame);
     // The grain is gone inside each half.
     EXPECT_NEAR(out[10][10], 40, 1);
     EXPECT_NEAR(out[10][11], 40, 1);
@@ -122,9 +122,9 @@ TEST(SmartBlurTest, SmoothsFineGrainButKeepsAStrongEdge)
 TEST(SmartBlurTest, SharpeningAloneRaisesTheContrastOfAnEdge)
 {
     boost::intrusive_ptr<IDataVideo> frame =
-        MakeFrame(PIX_FMT_RGB24, 4, {{100, 100, 100, 100, 100, 100, 160, 160, 160, 160, 160, 160}});
+        TestFrames::FromRows(PIX_FMT_RGB24, 4, {{100, 100, 100, 100, 100, 100, 160, 160, 160, 160, 160, 160}});
     OneInput(SmartBlur(0, 100))->Process(frame);
-    const Bytes out = Rows(frame);
+    const Bytes out = TestFrames::RowsOf(frame);
     EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_RGB24);
     EXPECT_LT(out[0][3], 100);
     EXPECT_GT(out[0][6], 160);
@@ -132,7 +132,7 @@ TEST(SmartBlurTest, SharpeningAloneRaisesTheContrastOfAnEdge)
 
 TEST(SmartBlurTest, EmptySettingsLeaveTheFrame)
 {
-    boost::intrusive_ptr<IDataVideo> frame = MakeFrame(PIX_FMT_GRAY8, 2, {{1, 200}});
+    boost::intrusive_ptr<IDataVideo> frame = TestFrames::FromRows(PIX_FMT_GRAY8, 2, {{1, 200}});
     const boost::intrusive_ptr<IDataVideo> input = frame;
     OneInput(Proc::SettingsEffectSmartBlur())->Process(frame);
     EXPECT_EQ(frame, input);

@@ -3,24 +3,26 @@
 // posterize, and the blender over planar YUV.
 #include "ConfBridge/ImplNames.h"
 #include "CoreRegistry/CoreRegistry.h"
+#include "MediaKinds/DataVideoFF.h"
 #include "ParamCore/SettingsColorspaceConverter.h"
 #include "ParamCore/SettingsEffectAlphaExtractor.h"
 #include "ParamCore/SettingsEffectBlur.h"
 #include "ParamCore/SettingsEffectColorBalance.h"
 #include "ParamCore/SettingsEffectImageBlender.h"
 #include "ParamCore/SettingsEffectPosterize.h"
-#include "Platform/Processing/tests/ProcBridge/FrameTestSupport.h"
 #include "ProcBridge/EffectException.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
 #include "ProcBridge/ITwoInputEffectVideo.h"
+#include "TestSupport/Basics/RowName.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 using namespace Orvane;
-using namespace Orvane::FrameTestSupport;
+using Orvane::Testing::TestFrames;
 using Proc::IDataVideo;
 typedef std::vector<std::vector<uint8_t>> Bytes;
 
@@ -88,9 +90,9 @@ TEST_P(ConverterRoundTripTest, ComesBackCloseToThePicture)
     EXPECT_EQ(converted->GetFrameInfo().width, 21u);
     EXPECT_EQ(converted->GetFrameInfo().height, 13u);
     const boost::intrusive_ptr<IDataVideo> back = Convert(converted, PIX_FMT_RGBA);
-    EXPECT_LE(LargestDifference(Rows(back), Rows(picture), 4, 3), row.tolerance);
+    EXPECT_LE(LargestDifference(TestFrames::RowsOf(back), TestFrames::RowsOf(picture), 4, 3), row.tolerance);
     if (row.keepsAlpha)
-        EXPECT_EQ(LargestDifference(Rows(back), Rows(picture), 4, 4), LargestDifference(Rows(back), Rows(picture), 4, 3));
+        EXPECT_EQ(LargestDifference(TestFrames::RowsOf(back), TestFrames::RowsOf(picture), 4, 4), LargestDifference(TestFrames::RowsOf(back), TestFrames::RowsOf(picture), 4, 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,14 +107,14 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTripRow{"Argb", PIX_FMT_ARGB, 0, true}, RoundTripRow{"Abgr", PIX_FMT_ABGR, 0, true},
                       RoundTripRow{"Xrgb", PIX_FMT_0RGB, 0, false}, RoundTripRow{"Rgbx", PIX_FMT_RGB0, 0, false},
                       RoundTripRow{"Xbgr", PIX_FMT_0BGR, 0, false}, RoundTripRow{"Bgrx", PIX_FMT_BGR0, 0, false}),
-    [](const ::testing::TestParamInfo<RoundTripRow>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST(ConverterTest, PlaneZeroOfPlanarYuvIsTheFullResolutionLuma)
 {
-    boost::intrusive_ptr<IDataVideo> grey = MakeFrame(PIX_FMT_GRAY8, 3, {{0, 128, 255}});
-    EXPECT_EQ(Rows(Convert(grey, PIX_FMT_YUVJ420P)), (Bytes{{0, 128, 255}}));
-    EXPECT_EQ(Rows(Convert(grey, PIX_FMT_YUV444P)), (Bytes{{16, 126, 235}}));
-    EXPECT_EQ(Rows(Convert(Convert(grey, PIX_FMT_YUV444P), PIX_FMT_GRAY8)), (Bytes{{0, 128, 255}}));
+    boost::intrusive_ptr<IDataVideo> grey = TestFrames::FromRows(PIX_FMT_GRAY8, 3, {{0, 128, 255}});
+    EXPECT_EQ(TestFrames::RowsOf(Convert(grey, PIX_FMT_YUVJ420P)), (Bytes{{0, 128, 255}}));
+    EXPECT_EQ(TestFrames::RowsOf(Convert(grey, PIX_FMT_YUV444P)), (Bytes{{16, 126, 235}}));
+    EXPECT_EQ(TestFrames::RowsOf(Convert(Convert(grey, PIX_FMT_YUV444P), PIX_FMT_GRAY8)), (Bytes{{0, 128, 255}}));
 }
 
 TEST(ConverterTest, PaletteTargetQuantisesRichPictures)
@@ -121,7 +123,7 @@ TEST(ConverterTest, PaletteTargetQuantisesRichPictures)
     const boost::intrusive_ptr<IDataVideo> indexed = Convert(picture, PIX_FMT_PAL8);
     ASSERT_EQ(indexed->GetPixFmt(), PIX_FMT_PAL8);
     const boost::intrusive_ptr<IDataVideo> back = Convert(indexed, PIX_FMT_RGB24);
-    EXPECT_LE(LargestDifference(Rows(back), Rows(Convert(picture, PIX_FMT_RGB24)), 3, 3), 43);
+    EXPECT_LE(LargestDifference(TestFrames::RowsOf(back), TestFrames::RowsOf(Convert(picture, PIX_FMT_RGB24)), 3, 3), 43);
 }
 
 struct BalanceRow
@@ -148,11 +150,11 @@ TEST_P(ColorBalanceTest, MapsTheLevels)
 {
     const BalanceRow& row = GetParam();
     const boost::intrusive_ptr<IDataVideo> input =
-        MakeFrame(row.format, static_cast<uint32_t>(row.input[0].size()) / (row.format == PIX_FMT_GRAY8 ? 1 : 3), row.input);
+        TestFrames::FromRows(row.format, static_cast<uint32_t>(row.input[0].size()) / (row.format == PIX_FMT_GRAY8 ? 1 : 3), row.input);
     boost::intrusive_ptr<IDataVideo> frame = input;
     OneInput(Proc::SettingsEffectColorBalance::CLASS_ID, row.settings)->Process(frame);
-    EXPECT_EQ(Rows(frame), row.expected);
-    EXPECT_EQ(Rows(input), row.input);
+    EXPECT_EQ(TestFrames::RowsOf(frame), row.expected);
+    EXPECT_EQ(TestFrames::RowsOf(input), row.input);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -167,17 +169,17 @@ INSTANTIATE_TEST_SUITE_P(
         BalanceRow{"NoSaturationIsGrey", Balance([](auto& s) { s.SetSaturation(-100); }), PIX_FMT_RGB24,
                    {{255, 0, 0}}, {{54, 54, 54}}},
         BalanceRow{"EmptyLeavesThePixels", Proc::SettingsEffectColorBalance(), PIX_FMT_RGB24, {{1, 2, 3}}, {{1, 2, 3}}}),
-    [](const ::testing::TestParamInfo<BalanceRow>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST(ColorBalanceTest, PlanarYuvMovesTheLumaAndTheChroma)
 {
     boost::intrusive_ptr<IDataVideo> frame = Proc::DataVideoFF::Create(PIX_FMT_YUV420P, Conf::FrameInfo(4, 4));
     frame->Fill(Proc::Color(200, 40, 40));
-    const uint8_t luma = Rows(frame)[0][0];
+    const uint8_t luma = TestFrames::RowsOf(frame)[0][0];
     OneInput(Proc::SettingsEffectColorBalance::CLASS_ID, Proc::SettingsEffectColorBalance(20, 0, -100))->Process(frame);
     ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_YUV420P);
-    EXPECT_EQ(Rows(frame)[3][3], luma + 20);
-    EXPECT_EQ(Rows(frame, 1), (Bytes{{128, 128}, {128, 128}}));
+    EXPECT_EQ(TestFrames::RowsOf(frame)[3][3], luma + 20);
+    EXPECT_EQ(TestFrames::RowsOf(frame, 1), (Bytes{{128, 128}, {128, 128}}));
 }
 
 TEST(BlurTest, GaussianSpreadsAnImpulseAndKeepsAFlatField)
@@ -187,25 +189,25 @@ TEST(BlurTest, GaussianSpreadsAnImpulseAndKeepsAFlatField)
     settings.SetDevX(100.0);
     settings.SetDevY(100.0);
     const boost::intrusive_ptr<Proc::IOneInputEffectVideo> blur = OneInput(Proc::SettingsEffectBlur::CLASS_ID, settings);
-    boost::intrusive_ptr<IDataVideo> flat = MakeFrame(PIX_FMT_GRAY8, 4, {{90, 90, 90, 90}, {90, 90, 90, 90}});
+    boost::intrusive_ptr<IDataVideo> flat = TestFrames::FromRows(PIX_FMT_GRAY8, 4, {{90, 90, 90, 90}, {90, 90, 90, 90}});
     blur->Process(flat);
-    EXPECT_EQ(Rows(flat), (Bytes{{90, 90, 90, 90}, {90, 90, 90, 90}}));
+    EXPECT_EQ(TestFrames::RowsOf(flat), (Bytes{{90, 90, 90, 90}, {90, 90, 90, 90}}));
 
     Bytes impulse(9, std::vector<uint8_t>(9, 0));
     impulse[4][4] = 250;
-    boost::intrusive_ptr<IDataVideo> frame = MakeFrame(PIX_FMT_GRAY8, 9, impulse);
+    boost::intrusive_ptr<IDataVideo> frame = TestFrames::FromRows(PIX_FMT_GRAY8, 9, impulse);
     blur->Process(frame);
     // A 5 x 5 window with a very wide bell is nearly a box of 25.
-    EXPECT_EQ(Rows(frame)[4][4], 10);
-    EXPECT_EQ(Rows(frame)[2][2], 10);
-    EXPECT_EQ(Rows(frame)[1][1], 0);
+    EXPECT_EQ(TestFrames::RowsOf(frame)[4][4], 10);
+    EXPECT_EQ(TestFrames::RowsOf(frame)[2][2], 10);
+    EXPECT_EQ(TestFrames::RowsOf(frame)[1][1], 0);
 }
 
 TEST(BlurTest, UnknownAlgorithmsThrow)
 {
     const boost::intrusive_ptr<Proc::IOneInputEffectVideo> blur = OneInput(
         Proc::SettingsEffectBlur::CLASS_ID, Proc::SettingsEffectBlur(static_cast<Proc::SettingsEffectBlur::Algorithm>(7)));
-    boost::intrusive_ptr<IDataVideo> frame = MakeFrame(PIX_FMT_GRAY8, 1, {{1}});
+    boost::intrusive_ptr<IDataVideo> frame = TestFrames::FromRows(PIX_FMT_GRAY8, 1, {{1}});
     EXPECT_THROW(blur->Process(frame), Proc::EffectException);
     EXPECT_EQ(Proc::SettingsEffectBlur().GetAlgorithm(), Proc::SettingsEffectBlur::ALGORITHM_GAUSSIAN);
 }
@@ -214,17 +216,17 @@ TEST(AlphaExtractorTest, TheFrameBecomesItsAlpha)
 {
     const boost::intrusive_ptr<Proc::IOneInputEffectVideo> extractor =
         OneInput(Proc::SettingsEffectAlphaExtractor::CLASS_ID, Proc::SettingsEffectAlphaExtractor());
-    boost::intrusive_ptr<IDataVideo> argb = MakeFrame(PIX_FMT_ARGB, 2, {{7, 1, 2, 3, 9, 4, 5, 6}});
+    boost::intrusive_ptr<IDataVideo> argb = TestFrames::FromRows(PIX_FMT_ARGB, 2, {{7, 1, 2, 3, 9, 4, 5, 6}});
     extractor->Process(argb);
     ASSERT_EQ(argb->GetPixFmt(), PIX_FMT_GRAY8);
-    EXPECT_EQ(Rows(argb), (Bytes{{7, 9}}));
-    boost::intrusive_ptr<IDataVideo> rgb = MakeFrame(PIX_FMT_RGB24, 2, {{1, 2, 3, 4, 5, 6}});
+    EXPECT_EQ(TestFrames::RowsOf(argb), (Bytes{{7, 9}}));
+    boost::intrusive_ptr<IDataVideo> rgb = TestFrames::FromRows(PIX_FMT_RGB24, 2, {{1, 2, 3, 4, 5, 6}});
     extractor->Process(rgb);
-    EXPECT_EQ(Rows(rgb), (Bytes{{255, 255}}));
+    EXPECT_EQ(TestFrames::RowsOf(rgb), (Bytes{{255, 255}}));
     boost::intrusive_ptr<IDataVideo> yuva = Proc::DataVideoFF::Create(PIX_FMT_YUVA420P, Conf::FrameInfo(2, 2));
     yuva->Fill(Proc::Color(1, 2, 3, 44));
     extractor->Process(yuva);
-    EXPECT_EQ(Rows(yuva), (Bytes{{44, 44}, {44, 44}}));
+    EXPECT_EQ(TestFrames::RowsOf(yuva), (Bytes{{44, 44}, {44, 44}}));
 }
 
 TEST(ImageBlenderTest, PlanarFramesBlendThroughTheirWeightPlanes)
@@ -241,7 +243,7 @@ TEST(ImageBlenderTest, PlanarFramesBlendThroughTheirWeightPlanes)
     blender->SetSettings(Proc::SettingsEffectImageBlender());
     blender->Process(first, second);
     ASSERT_EQ(first->GetPixFmt(), PIX_FMT_YUV444P);
-    EXPECT_EQ(Rows(first), (Bytes{{16, 235}}));
+    EXPECT_EQ(TestFrames::RowsOf(first), (Bytes{{16, 235}}));
 }
 
 Proc::SettingsEffectPosterize Posterize(int colours, bool palette, int seed = 0)
@@ -256,19 +258,20 @@ Proc::SettingsEffectPosterize Posterize(int colours, bool palette, int seed = 0)
 /// Two colours side by side, with a few shades of each.
 boost::intrusive_ptr<IDataVideo> TwoColours()
 {
-    return MakeFrame(PIX_FMT_RGB24, 4,
-                     {{200, 0, 0, 198, 2, 0, 0, 10, 200, 0, 12, 202}, {201, 1, 0, 199, 0, 1, 1, 11, 201, 0, 10, 200}});
+    return TestFrames::FromRows(
+        PIX_FMT_RGB24, 4,
+        {{200, 0, 0, 198, 2, 0, 0, 10, 200, 0, 12, 202}, {201, 1, 0, 199, 0, 1, 1, 11, 201, 0, 10, 200}});
 }
 
 TEST(PosterizeTest, APaletteFrameIndexesTheColoursFound)
 {
     const boost::intrusive_ptr<IDataVideo> input = TwoColours();
-    const Bytes before = Rows(input);
+    const Bytes before = TestFrames::RowsOf(input);
     boost::intrusive_ptr<IDataVideo> frame = input;
     OneInput(Proc::SettingsEffectPosterize::CLASS_ID, Posterize(2, true, 7))->Process(frame);
     ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_PAL8);
     EXPECT_EQ(frame->GetFrameInfo(), input->GetFrameInfo());
-    const Bytes indices = Rows(frame, 0);
+    const Bytes indices = TestFrames::RowsOf(frame, 0);
     const uint8_t red = indices[0][0];
     const uint8_t blue = indices[0][2];
     EXPECT_NE(red, blue);
@@ -281,7 +284,7 @@ TEST(PosterizeTest, APaletteFrameIndexesTheColoursFound)
     EXPECT_EQ(entry(red), (std::vector<uint8_t>{0, 1, 200, 255}));
     EXPECT_EQ(entry(blue), (std::vector<uint8_t>{201, 11, 0, 255}));
     EXPECT_EQ(std::vector<uint8_t>(palette + 8, palette + 12), std::vector<uint8_t>(4, 0));
-    EXPECT_EQ(Rows(input), before);
+    EXPECT_EQ(TestFrames::RowsOf(input), before);
 }
 
 TEST(PosterizeTest, WithoutThePaletteEveryPixelTakesItsClustersColourInItsOwnFormat)
@@ -289,7 +292,7 @@ TEST(PosterizeTest, WithoutThePaletteEveryPixelTakesItsClustersColourInItsOwnFor
     boost::intrusive_ptr<IDataVideo> frame = TwoColours();
     OneInput(Proc::SettingsEffectPosterize::CLASS_ID, Posterize(2, false))->Process(frame);
     ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_RGB24);
-    EXPECT_EQ(Rows(frame), (Bytes{{200, 1, 0, 200, 1, 0, 0, 11, 201, 0, 11, 201},
+    EXPECT_EQ(TestFrames::RowsOf(frame), (Bytes{{200, 1, 0, 200, 1, 0, 0, 11, 201, 0, 11, 201},
                                   {200, 1, 0, 200, 1, 0, 0, 11, 201, 0, 11, 201}}));
 }
 
@@ -297,16 +300,16 @@ TEST(PosterizeTest, OneColourIsTheMeanEverywhereAndTheSeedRepeatsTheResult)
 {
     boost::intrusive_ptr<IDataVideo> frame = TwoColours();
     OneInput(Proc::SettingsEffectPosterize::CLASS_ID, Posterize(1, true))->Process(frame);
-    EXPECT_EQ(Rows(frame, 0), (Bytes{{0, 0, 0, 0}, {0, 0, 0, 0}}));
+    EXPECT_EQ(TestFrames::RowsOf(frame, 0), (Bytes{{0, 0, 0, 0}, {0, 0, 0, 0}}));
 
     const boost::intrusive_ptr<IDataVideo> picture = Smooth(40, 30);
     boost::intrusive_ptr<IDataVideo> first = picture;
     boost::intrusive_ptr<IDataVideo> second = picture;
     OneInput(Proc::SettingsEffectPosterize::CLASS_ID, Posterize(6, true, 3))->Process(first);
     OneInput(Proc::SettingsEffectPosterize::CLASS_ID, Posterize(6, true, 3))->Process(second);
-    EXPECT_EQ(Rows(first, 0), Rows(second, 0));
-    EXPECT_EQ(Rows(first, 1), Rows(second, 1));
-    for (const std::vector<uint8_t>& row : Rows(first, 0))
+    EXPECT_EQ(TestFrames::RowsOf(first, 0), TestFrames::RowsOf(second, 0));
+    EXPECT_EQ(TestFrames::RowsOf(first, 1), TestFrames::RowsOf(second, 1));
+    for (const std::vector<uint8_t>& row : TestFrames::RowsOf(first, 0))
         for (uint8_t index : row)
             ASSERT_LT(index, 6);
 }

@@ -1,5 +1,7 @@
 #include "GlimmoraDeepNeuralModel/DeepModelFile.h"
 
+#include "TestSupport/Basics/RowName.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -161,4 +163,4 @@ INSTANTIATE_TEST_SUITE_P(
                 WithHeader(R"({"inputs":[{"name":"i"}],"outputs":[{"name":"a","source":3},{"name":"b","source":3}]})"),
                 "source 3 is given twice"},
         BadFile{"DeepNesting", WithHeader(std::string(20000, '[') + std::string(20000, ']')), "not a JSON object"}),
-    [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+    Orvane::Testing::RowName());

@@ -1,5 +1,6 @@
 #include "GlimmoraDeepNeuralModel/ModelPreset.h"
 #include "GlimmoraDeepNeuralModel/Span.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PresetRow{"GrayToGray", ModelPreset::GrayToGray, 1, ChannelOrder::Bgr, 1},
                       PresetRow{"Geometry", ModelPreset::Geometry, 3, ChannelOrder::Rgb, 1},
                       PresetRow{"Content", ModelPreset::Content, 3, ChannelOrder::Rgb, 1}),
-    [](const ::testing::TestParamInfo<PresetRow>& info) { return std::string(info.param.name); });
+    Orvane::Testing::RowName());
 
 TEST(ModelPresetTest, OtherIdsAreOutOfRange)
 {

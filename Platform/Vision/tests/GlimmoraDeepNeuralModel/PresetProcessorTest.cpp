@@ -1,5 +1,7 @@
 #include "GlimmoraDeepNeuralModel/PresetProcessor.h"
 
+#include "TestSupport/Basics/RowName.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -89,9 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Planes, SetImageTest,
                                            SetImageCase{"FourChannels", 4, 0, true, 40, 10, 10},
                                            SetImageCase{"OtherBoundWidth", 3, 12, true, 30, 10, 10},
                                            SetImageCase{"Oversized", 3, 0, true, 3 * 40000, 40000, 40000}),
-                         [](const ::testing::TestParamInfo<SetImageCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         Orvane::Testing::RowName());
 
 TEST(PresetProcessorTest, WritesColourOutputsAsInterleavedPixels)
 {

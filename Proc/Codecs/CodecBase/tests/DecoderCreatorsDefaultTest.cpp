@@ -1,10 +1,10 @@
 #include "Proc/Codecs/CodecBase/DecoderCreatorsDefault.h"
-#include "Proc/Parsers/RawTestImages/FakePacketStream.h"
 #include "ProcBridge/DecoderException.h"
 #include "ProcBridge/ErrorInfo.h"
 #include "ProcBridge/IDecoderCreator.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IStreamVideo.h"
+#include "TestSupport/Framework/FakePacketStream.h"
 #include "XylException/Exception.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,11 @@
 #include "Proc/Codecs/CodecBase/tests/FakeDecoder.h"
-#include "Proc/Parsers/RawTestImages/FakePacketStream.h"
+#include "TestSupport/Framework/FakePacketStream.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include <gtest/gtest.h>
 
 using namespace Orvane;
+using Testing::TestFrames;
 
 namespace {
 
@@ -12,7 +14,7 @@ TEST(DecoderInternalVideoTest, HoldsEachFrameBackUntilTheNextTellsItsEnd)
     Testing::FakeDecoder::Record record;
     Testing::FakeDecoder decoder(record);
     decoder.holdBack = true;
-    decoder.frames = {Testing::MakeFrame(0, 0), Testing::MakeFrame(30000, 0), Testing::MakeFrame(100000, 0)};
+    decoder.frames = {TestFrames::Timed(0, 0), TestFrames::Timed(30000, 0), TestFrames::Timed(100000, 0)};
     const auto packet = Testing::FakePacketStream::MakePacket("x");
 
     EXPECT_FALSE(decoder.Decode(packet));
@@ -38,13 +40,13 @@ TEST(DecoderInternalVideoTest, SeekingAndResettingDropTheHeldFrame)
     decoder.holdBack = true;
     const auto packet = Testing::FakePacketStream::MakePacket("x");
 
-    decoder.frames = {Testing::MakeFrame(0, 0)};
+    decoder.frames = {TestFrames::Timed(0, 0)};
     decoder.Decode(packet);
     decoder.SetSeekPosition(5000);
     EXPECT_EQ(decoder.GetSeekPosition(), 5000);
     EXPECT_FALSE(decoder.Decode({}));
 
-    decoder.frames = {Testing::MakeFrame(0, 0)};
+    decoder.frames = {TestFrames::Timed(0, 0)};
     decoder.Decode(packet);
     decoder.Reset();
     EXPECT_FALSE(decoder.Decode({}));

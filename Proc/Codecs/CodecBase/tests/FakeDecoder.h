@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ConfBridge/IFormatCodecVideo.h"
-#include "MediaKinds/DataVideoFF.h"
 #include "Proc/Codecs/CodecBase/DecoderInternalVideo.h"
 #include "ProcBridge/FrameTypeCollector.h"
 #include "ProcBridge/IDataPacket.h"
@@ -12,16 +11,6 @@
 #include <string>
 
 namespace Orvane::Testing {
-
-/// A frame of 2x2 grey pixels at a time, lasting a duration.
-inline boost::intrusive_ptr<Proc::IDataVideo> MakeFrame(int64_t time, int64_t duration, uint8_t grey = 0)
-{
-    boost::intrusive_ptr<Proc::IDataVideo> frame = Proc::DataVideoFF::Create(PIX_FMT_GRAY8, Conf::FrameInfo(2, 2));
-    frame->Fill(Proc::Color(grey, grey, grey));
-    frame->SetTime(time);
-    frame->SetDuration(duration);
-    return frame;
-}
 
 /// A decoder that answers each packet with the next scripted frame (an empty
 /// entry answers no frame) and records how it is driven.

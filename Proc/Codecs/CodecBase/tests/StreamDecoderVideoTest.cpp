@@ -1,10 +1,12 @@
 #include "Proc/Codecs/CodecBase/StreamDecoderVideo.h"
 #include "Proc/Codecs/CodecBase/tests/FakeDecoder.h"
-#include "Proc/Parsers/RawTestImages/FakePacketStream.h"
 #include "ProcBridge/DecoderException.h"
 #include "ProcBridge/ErrorInfo.h"
 #include "ProcBridge/FrameTypeCollector.h"
 #include "ProcBridge/InfoCollector.h"
+#include "TestSupport/Basics/RowName.h"
+#include "TestSupport/Framework/FakePacketStream.h"
+#include "TestSupport/Framework/TestFrames.h"
 #include "XylException/Exception.h"
 #include "XylProperty/PerformanceTimer.h"
 #include "XylProperty/Property.h"
@@ -16,6 +18,7 @@
 #include <stdexcept>
 
 using namespace Orvane;
+using Testing::TestFrames;
 using testing::ElementsAre;
 
 namespace {
@@ -75,7 +78,7 @@ protected:
 
 TEST_F(StreamDecoderVideoTest, TheStillImageCaseGivesOneFrameWithoutFiller)
 {
-    Script({Testing::MakeFrame(0, 1000000)});
+    Script({TestFrames::Timed(0, 1000000)});
     const auto stream = Create();
     EXPECT_FALSE(m_owned);
     EXPECT_EQ(m_record.opens, 1);
@@ -93,7 +96,7 @@ TEST_F(StreamDecoderVideoTest, TheStillImageCaseGivesOneFrameWithoutFiller)
 
 TEST_F(StreamDecoderVideoTest, AGapBeforeTheFirstFrameIsFilledWithCopiesOfIt)
 {
-    Script({Testing::MakeFrame(100000, 40000, 9)});
+    Script({TestFrames::Timed(100000, 40000, 9)});
     const auto stream = Create();
     std::vector<boost::intrusive_ptr<Proc::IDataVideo>> frames;
     while (const auto frame = stream->ReadVideo())
@@ -124,7 +127,7 @@ class StreamDecoderGapTest : public StreamDecoderVideoTest, public testing::With
 
 TEST_P(StreamDecoderGapTest, FillsGapsInStepsOfAtMost40Milliseconds)
 {
-    Script({Testing::MakeFrame(0, 10000), Testing::MakeFrame(GetParam().secondTime, 10000)});
+    Script({TestFrames::Timed(0, 10000), TestFrames::Timed(GetParam().secondTime, 10000)});
     EXPECT_EQ(ReadAll(Create()), GetParam().expected);
 }
 
@@ -135,11 +138,11 @@ INSTANTIATE_TEST_SUITE_P(
                     GapCase{"JustOver40ms", 50001, {{0, 10000}, {10000, 40000}, {50000, 1}, {50001, 10000}}},
                     // A frame that starts before the expected time is handed out as it is.
                     GapCase{"Overlap", 5000, {{0, 10000}, {5000, 10000}}}),
-    [](const testing::TestParamInfo<GapCase>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST_F(StreamDecoderVideoTest, ATargetAtTheEndReadsNothingAndAnswersTheDuration)
 {
-    Script({Testing::MakeFrame(0, 1000000)});
+    Script({TestFrames::Timed(0, 1000000)});
     const auto stream = Create();
     stream->Seek(5000000, nullptr);
     EXPECT_EQ(m_packets->seekPosition, 1000000);
@@ -177,7 +180,7 @@ class StreamDecoderCheckSeekTest : public StreamDecoderVideoTest, public testing
 TEST_P(StreamDecoderCheckSeekTest, TellsWhetherTheSeekLandedAtItsTarget)
 {
     if (GetParam().frameTime != Proc::TIME_NONE)
-        Script({Testing::MakeFrame(GetParam().frameTime, 1000)});
+        Script({TestFrames::Timed(GetParam().frameTime, 1000)});
     const auto stream = Create();
     stream->Seek(0, nullptr);
     EXPECT_EQ(stream->CheckSeek(), GetParam().expected);
@@ -198,11 +201,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, StreamDecoderCheckSeekTest,
                                          CheckSeekCase{"HundredAfter", 100, true},
                                          CheckSeekCase{"HundredAndOneAfter", 101, false},
                                          CheckSeekCase{"EndOfInput", Proc::TIME_NONE, true}),
-                         [](const testing::TestParamInfo<CheckSeekCase>& info) { return info.param.name; });
+                         Testing::RowName());
 
 TEST_F(StreamDecoderVideoTest, StopEndsAReadAndSeekStartsReadingAgain)
 {
-    Script({Testing::MakeFrame(0, 1000000)});
+    Script({TestFrames::Timed(0, 1000000)});
     const auto stream = Create();
     m_decoder->onDecode = [&] { stream->Stop(); };
     EXPECT_FALSE(stream->ReadVideo());
@@ -220,7 +223,7 @@ TEST_F(StreamDecoderVideoTest, StopEndsAReadAndSeekStartsReadingAgain)
 
 TEST_F(StreamDecoderVideoTest, ResetForgetsTheBufferButKeepsTheTarget)
 {
-    Script({Testing::MakeFrame(0, 1000, 0), Testing::MakeFrame(1000, 1000, 1), Testing::MakeFrame(2000, 1000, 2)});
+    Script({TestFrames::Timed(0, 1000, 0), TestFrames::Timed(1000, 1000, 1), TestFrames::Timed(2000, 1000, 2)});
     const auto stream = Create();
     ASSERT_TRUE(stream->ReadVideo());
     // The check buffers the frame of the second packet.
@@ -252,7 +255,7 @@ TEST_F(StreamDecoderVideoTest, TheOutputFormatIsANewCopyCompletedByTheDecoder)
 
 TEST_F(StreamDecoderVideoTest, StatisticsAreTheParentsWithOneEntryAdded)
 {
-    Script({Testing::MakeFrame(0, 1000000)});
+    Script({TestFrames::Timed(0, 1000000)});
     const auto stream = Create();
     stream->ReadVideo();
     const Core::Property statistics = stream->GetStatistic();
@@ -347,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ConstructionFailure{"NoDecoder", "Decoder is not created."},
                     ConstructionFailure{"NotAVideoStream", "Bad Argument"},
                     ConstructionFailure{"OpenRefused", "Can't open decoder for stream specified."}),
-    [](const testing::TestParamInfo<ConstructionFailure>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST_F(StreamDecoderVideoTest, AnEmptyParentIsRefusedByTheStreamBase)
 {
@@ -359,7 +362,7 @@ TEST_F(StreamDecoderVideoTest, AnEmptyParentIsRefusedByTheStreamBase)
 TEST_F(StreamDecoderVideoTest, AParentWithoutDurationStillGivesItsFrames)
 {
     m_packets->duration = Proc::TIME_NONE;
-    Script({Testing::MakeFrame(0, 1000), Testing::MakeFrame(1000, 1000)});
+    Script({TestFrames::Timed(0, 1000), TestFrames::Timed(1000, 1000)});
     const auto stream = Create();
     stream->Seek(0, nullptr);
     EXPECT_TRUE(stream->CheckSeek());

@@ -17,8 +17,9 @@
 #include <vector>
 
 using namespace Orvane;
-using CudaFake::FakeCuda;
-using CudaFake::Journal;
+using Testing::CudaFake::FakeCuda;
+using Testing::CudaFake::Journal;
+using Testing::HwFrameChain;
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "GlContextManager/GlContextManager.h"
 #include "MediaKinds/DataVideoFF.h"
 #include "ProcBridge/ProcException.h"
+#include "TestSupport/Basics/RowName.h"
 #include "XylException/Exception.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include <string>
 
 using namespace Orvane;
+using Testing::HwFrameChain;
 
 namespace {
 
@@ -81,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RendererCase{"Intel", Ogl::OGL_CAPABILITY_CORE, "Mesa Intel(R) UHD Graphics 620", false},
                       RendererCase{"Radeon", Ogl::OGL_CAPABILITY_COMPUTE, "AMD Radeon RX 6800", false},
                       RendererCase{"Empty", Ogl::OGL_CAPABILITY_CORE, "", false}),
-    [](const ::testing::TestParamInfo<RendererCase>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST(CudaOglCompatibility, ThisMachineHasNoInterop)
 {
@@ -138,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"NoCudaContext", [](HwFrameChain& c) { c.cudaContext.cuda_ctx = nullptr; },
                   "No HW cuda device context", "No HW cuda device context"},
         ChainCase{"NoCudaLibrary", [](HwFrameChain&) {}, "There is no cuda library", "There is no cuda library"}),
-    [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST(OglToCuda, NonOpenGlFrameIsRefusedFirst)
 {

@@ -1,6 +1,6 @@
 #include "FakeCuda.h"
 
-namespace CudaFake {
+namespace Orvane::Testing::CudaFake {
 
 namespace {
 
@@ -112,4 +112,4 @@ std::string FakeCuda::GetErrorString(CUresult result)
     return text == m_journal->texts.end() ? std::string() : text->second;
 }
 
-} // namespace CudaFake
+} // namespace Orvane::Testing::CudaFake

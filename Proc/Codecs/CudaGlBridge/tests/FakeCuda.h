@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace CudaFake {
+namespace Orvane::Testing::CudaFake {
 
 using namespace Orvane::Proc::Cuda;
 
@@ -59,4 +59,4 @@ private:
     std::shared_ptr<Journal> m_journal;
 };
 
-} // namespace CudaFake
+} // namespace Orvane::Testing::CudaFake

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace Orvane::Testing {
+
 /// A CUDA hardware frame as FFmpeg lays it out, complete down to its CUDA
 /// context; tests break links of it. The plane "device pointers" are plain
 /// addresses that only the fake driver sees.
@@ -50,3 +52,5 @@ struct HwFrameChain
     Orvane::AVFrame frame{};
     std::unique_ptr<Orvane::Proc::SafeFrame> safe;
 };
+
+} // namespace Orvane::Testing

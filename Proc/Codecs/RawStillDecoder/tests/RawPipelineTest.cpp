@@ -4,7 +4,6 @@
 #include "ConfBridge/IFormatCodecVideo.h"
 #include "CoreRegistry/CoreRegistry.h"
 #include "MediaGateway/OpenStreamRaw.h"
-#include "Proc/Parsers/RawTestImages/DngWriter.h"
 #include "ProcBridge/ErrorInfo.h"
 #include "ProcBridge/ICoreTracker.h"
 #include "ProcBridge/IDataVideo.h"
@@ -12,6 +11,7 @@
 #include "ProcBridge/IStreamReaderFactory.h"
 #include "ProcBridge/IStreamVideo.h"
 #include "ProcBridge/ParserException.h"
+#include "TestSupport/RawImages/DngWriter.h"
 #include "XylException/Exception.h"
 
 #include <gtest/gtest.h>

@@ -1,55 +1,33 @@
 #include "ConfBridge/IFormatCodecVideo.h"
 #include "ConfBridge/ImplNames.h"
 #include "MediaKinds/DataPacketFF.h"
-#include "Proc/Parsers/RawTestImages/DngWriter.h"
-#include "Proc/Parsers/RawTestImages/FakePacketStream.h"
-#include "Proc/Parsers/RawTestImages/PluginModule.h"
-#include "Proc/Parsers/RawTestImages/RecordingRegistrator.h"
 #include "ProcBridge/DecoderException.h"
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IDecoderCreator.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/InfoCollector.h"
 #include "ProcBridge/IStreamVideo.h"
+#include "TestSupport/Basics/LogCapture.h"
+#include "TestSupport/Basics/RowName.h"
+#include "TestSupport/Framework/FakePacketStream.h"
+#include "TestSupport/Framework/PluginModule.h"
+#include "TestSupport/Framework/RecordingMediaRegistrator.h"
+#include "TestSupport/RawImages/DngWriter.h"
 #include "XylException/Exception.h"
 #include "XylProperty/PerformanceTimer.h"
 #include "XylProperty/Property.h"
 #include "XylProperty/Statistics.h"
 
-#include <glog/logging.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <mutex>
 #include <thread>
 #include <vector>
 
 using namespace Orvane;
 
 namespace {
-
-// Collects the warnings glog writes while it is alive.
-class WarningCapture : public google::LogSink
-{
-public:
-    WarningCapture() { google::AddLogSink(this); }
-    ~WarningCapture() override { google::RemoveLogSink(this); }
-
-    void send(google::LogSeverity severity, const char*, const char*, int, const struct ::tm*, const char* message,
-              size_t length) override
-    {
-        if (severity != google::GLOG_WARNING)
-            return;
-        std::lock_guard<std::mutex> lock(m_mutex);
-        warnings.emplace_back(message, length);
-    }
-
-    std::vector<std::string> warnings;
-
-private:
-    std::mutex m_mutex;
-};
 
 struct Source
 {
@@ -97,7 +75,7 @@ class RawStillDecoderTest : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        static Testing::RecordingRegistrator registrator;
+        static Testing::RecordingMediaRegistrator registrator;
         static const bool loaded = [] {
             Testing::LoadMediaPluginRegistrator("RawStillDecoder")(&registrator);
             return true;
@@ -131,10 +109,10 @@ protected:
             dynamic_cast<Proc::IStreamVideo*>(Creator()->Create(packets, {}).get()));
     }
 
-    static Testing::RecordingRegistrator* s_registrator;
+    static Testing::RecordingMediaRegistrator* s_registrator;
 };
 
-Testing::RecordingRegistrator* RawStillDecoderTest::s_registrator = nullptr;
+Testing::RecordingMediaRegistrator* RawStillDecoderTest::s_registrator = nullptr;
 
 TEST_F(RawStillDecoderTest, RegistersOneCreatorThenItsPreference)
 {
@@ -210,12 +188,13 @@ TEST_F(RawStillDecoderTest, ADevelopedSizeOtherThanDescribedWinsWithAWarning)
     // Before decoding, the output follows the description.
     EXPECT_EQ(frames->GetFormatCodec()->GetWidth(), 0u);
 
-    WarningCapture capture;
+    Testing::LogCapture capture(google::GLOG_WARNING);
     const auto frame = frames->ReadVideo();
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->GetFrameInfo().width, 64u);
     EXPECT_EQ(frame->GetFrameInfo().height, 48u);
-    EXPECT_THAT(capture.warnings, testing::ElementsAre("Bitmap sizes different from data in parser"));
+    EXPECT_THAT(capture.Texts(google::GLOG_WARNING),
+                testing::ElementsAre("Bitmap sizes different from data in parser"));
     const auto output = frames->GetFormatCodec();
     EXPECT_EQ(output->GetWidth(), 64u);
     EXPECT_EQ(output->GetHeight(), 48u);
@@ -281,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(DecodeFailure{"NotARawFile", "text", "Error decoding file: failed to open buffer"},
                     DecodeFailure{"TruncatedData", "truncated", "Error decoding file: failed to unpack data"},
                     DecodeFailure{"PacketWithoutData", "no-packet", "Error decoding file: null packet"}),
-    [](const testing::TestParamInfo<DecodeFailure>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST_F(RawStillDecoderTest, TellsVisitorsItsImplementationBeforeTheParent)
 {

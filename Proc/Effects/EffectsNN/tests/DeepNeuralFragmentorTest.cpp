@@ -1,5 +1,5 @@
 #include "Proc/Effects/EffectsNN/tests/NeuralEffectFactories.h"
-#include "Proc/Effects/EffectsPhoto/tests/TestFrames.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include "Proc/Neural/Interfaces/NeuralIds.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepNeuralFragmentor.h"
@@ -12,6 +12,7 @@
 #include "XylProperty/Statistics.h"
 
 #include "ConfBridge/ImplNames.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,8 @@
 #include <typeinfo>
 
 using namespace Orvane;
-using Proc::Testing::NeuralEffectFactories;
-using Proc::Testing::TestFrames;
+using Testing::NeuralEffectFactories;
+using Testing::TestFrames;
 using Proc::Neural::ModelFileId;
 
 namespace {
@@ -169,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, FragmentGeometryTest,
                                            GeometryCase{"MarginsOnly", 300, 200, 16, 0, 12},
                                            GeometryCase{"MarginsAndOverlap", 300, 200, 16, 8, 12},
                                            GeometryCase{"TilesWithoutOverlap", 300, 200, 0, 0, 6}),
-                         [](const ::testing::TestParamInfo<GeometryCase>& info) { return info.param.name; });
+                         Testing::RowName());
 
 TEST_F(DeepNeuralFragmentorTest, OneChannelModelRunsGreyInAndOut)
 {
@@ -300,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"MarginsAloneFillThePatch", 0, 0, Proc::CropInfo(64, 64, 0, 0)},
                       RefusedCase{"NegativeMargin", 8, 8, Proc::CropInfo(-4, 16, 16, 16)},
                       RefusedCase{"NegativeOverlap", -8, 8, Proc::CropInfo(16, 16, 16, 16)}),
-    [](const ::testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST_F(DeepNeuralFragmentorTest, SettingsOfAnotherClassAreRefused)
 {

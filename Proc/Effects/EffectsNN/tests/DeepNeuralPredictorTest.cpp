@@ -1,5 +1,5 @@
 #include "Proc/Effects/EffectsNN/tests/NeuralEffectFactories.h"
-#include "Proc/Effects/EffectsPhoto/tests/TestFrames.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include "ParamCore/SettingsColorspaceConverter.h"
 #include "Proc/Neural/Interfaces/NeuralIds.h"
@@ -11,14 +11,15 @@
 #include "XylProperty/Statistics.h"
 
 #include "ConfBridge/ImplNames.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 using namespace Orvane;
-using Proc::Testing::NeuralEffectFactories;
-using Proc::Testing::TestFrames;
+using Testing::NeuralEffectFactories;
+using Testing::TestFrames;
 using Proc::Neural::ModelFileId;
 
 namespace {
@@ -173,6 +174,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NormalisationCase{"Both", true, true, [](int in) { return 255 - in; }},
                       NormalisationCase{"OutputOnly", false, true, [](int in) { return in == 0 ? 255 : 0; }},
                       NormalisationCase{"Neither", false, false, [](int in) { return in == 0 ? 1 : 0; }}),
-    [](const ::testing::TestParamInfo<NormalisationCase>& info) { return info.param.name; });
+    Testing::RowName());
 
 } // namespace

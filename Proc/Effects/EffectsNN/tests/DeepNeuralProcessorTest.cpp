@@ -1,6 +1,6 @@
 #include "Proc/Effects/EffectsNN/DeepNeuralProcessor.h"
 #include "Proc/Effects/EffectsNN/tests/NeuralEffectFactories.h"
-#include "Proc/Effects/EffectsPhoto/tests/TestFrames.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include "ParamCore/SettingsColorspaceConverter.h"
 #include "ParamCore/SettingsEffectPad.h"
@@ -12,15 +12,16 @@
 #include "ProcBridge/IOneInputEffectVideo.h"
 
 #include "ConfBridge/ImplNames.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 using namespace Orvane;
-using Proc::Testing::NeuralEffectFactories;
-using Proc::Testing::RecordingEffectFactory;
-using Proc::Testing::TestFrames;
+using Testing::NeuralEffectFactories;
+using Testing::RecordingEffectFactory;
+using Testing::TestFrames;
 using Proc::Neural::ModelFileId;
 
 namespace {
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ProcessingSizeTest,
                                            SizeCase{"JustBelowTheLimit", 3050, 3072, 3040},
                                            SizeCase{"AboveTheLimit", 5000, 3072, 3072},
                                            SizeCase{"SmallUnderASmallLimit", 40, 32, 32}),
-                         [](const ::testing::TestParamInfo<SizeCase>& info) { return info.param.name; });
+                         Testing::RowName());
 
 Proc::SettingsEffectDeepNeuralProcessor Processor(ModelFileId model, int channels = 3, int limit = 3072)
 {
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FrameCase{"SmallFramePads", 40, 40, 3072, Pad, Conf::FrameInfo(64, 64)},
                       FrameCase{"AboveTheLimitsResizes", 300, 90, 200, Resize, Conf::FrameInfo(200, 96)},
                       FrameCase{"AtTheLimitsStaysWithin", 200, 150, 200, Resize, Conf::FrameInfo(160, 160)}),
-    [](const ::testing::TestParamInfo<FrameCase>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST_F(DeepNeuralProcessorTest, SecondFrameOfTheSameSizeReusesTheAdaptation)
 {

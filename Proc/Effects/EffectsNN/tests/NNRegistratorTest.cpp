@@ -1,6 +1,6 @@
 #include "Applications/PhotoCore/CoreUtil/PhotoEffectFactory.h"
-#include "Applications/PhotoCore/tests/CoreUtil/RecordingRegistrator.h"
 #include "Proc/Effects/EffectsNN/tests/NeuralEffectFactories.h"
+#include "TestSupport/EffectModules/RecordingEffectRegistrator.h"
 
 #include "ModuleLoader/ModuleLoader.h"
 #include "Proc/Settings/Family/ImplPhotoNames.h"
@@ -17,8 +17,8 @@
 #include <algorithm>
 
 using namespace Orvane;
-using Proc::Testing::NeuralEffectFactories;
-using Proc::Testing::RecordingRegistrator;
+using Testing::NeuralEffectFactories;
+using Testing::RecordingEffectRegistrator;
 
 namespace {
 
@@ -33,7 +33,7 @@ const std::vector<std::string>& NeuralClassIds()
 TEST(NNRegistratorTest, RegistersFragmentorPredictorProcessorInOrderUnderNN)
 {
     Core::ModuleLoader::Instance().SetPluginsPath(Core::GetLibraryPath(Core::SYS_PATH_EXECUTABLE));
-    RecordingRegistrator recorder;
+    RecordingEffectRegistrator recorder;
     Proc::PhotoEffectFactory::LoadEffectModules(Core::ModuleLoader::Instance(), {"EffectsGlimmoraNN"}, "Registrator",
                                                 &recorder);
 

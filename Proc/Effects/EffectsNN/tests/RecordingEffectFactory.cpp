@@ -3,28 +3,28 @@
 #include "ProcBridge/IDataVideo.h"
 #include "XylProperty/Property.h"
 
-namespace Orvane::Proc::Testing {
+namespace Orvane::Testing {
 
 namespace {
 
 /// Forwards everything to the effect it wraps and journals each Process.
-class RecordingEffect : public IOneInputEffectVideo
+class RecordingEffect : public Proc::IOneInputEffectVideo
 {
     XYL_IMPLEMENT_REFCOUNTING(m_refCount)
 
 public:
-    RecordingEffect(boost::intrusive_ptr<IOneInputEffectVideo> inner, std::string classId,
+    RecordingEffect(boost::intrusive_ptr<Proc::IOneInputEffectVideo> inner, std::string classId,
                     std::shared_ptr<RecordingEffectFactory::Journal> journal)
         : m_inner(std::move(inner)), m_classId(std::move(classId)), m_journal(std::move(journal))
     {
     }
 
     Core::Property GetInfo() const override { return m_inner->GetInfo(); }
-    void SetSettings(const Settings& settings) override { m_inner->SetSettings(settings); }
+    void SetSettings(const Proc::Settings& settings) override { m_inner->SetSettings(settings); }
     void Flush() override { m_inner->Flush(); }
     void Reset() override { m_inner->Reset(); }
     Core::Property GetStatistic() const override { return m_inner->GetStatistic(); }
-    const Settings& GetSettingsBase() const override { return m_inner->GetSettingsBase(); }
+    const Proc::Settings& GetSettingsBase() const override { return m_inner->GetSettingsBase(); }
     bool IsGpuEffect() const override { return m_inner->IsGpuEffect(); }
     void SetProgressController(const boost::intrusive_ptr<Core::IProgressController>& controller) override
     {
@@ -32,11 +32,11 @@ public:
     }
     const boost::intrusive_ptr<Core::IProgressController>& GetProgress() const override
     {
-        return static_cast<const IOneInputEffectVideo&>(*m_inner).GetProgress();
+        return static_cast<const Proc::IOneInputEffectVideo&>(*m_inner).GetProgress();
     }
     boost::intrusive_ptr<Core::IProgressController>& GetProgress() override { return m_inner->GetProgress(); }
 
-    void Process(boost::intrusive_ptr<IDataVideo>& frame) override
+    void Process(boost::intrusive_ptr<Proc::IDataVideo>& frame) override
     {
         RecordingEffectFactory::Run run;
         run.classId = m_classId;
@@ -58,7 +58,7 @@ protected:
 
 private:
     RefCountImpl m_refCount;
-    boost::intrusive_ptr<IOneInputEffectVideo> m_inner;
+    boost::intrusive_ptr<Proc::IOneInputEffectVideo> m_inner;
     std::string m_classId;
     std::shared_ptr<RecordingEffectFactory::Journal> m_journal;
 };
@@ -82,33 +82,33 @@ std::vector<RecordingEffectFactory::Run> RecordingEffectFactory::Journal::RunsOf
     return result;
 }
 
-RecordingEffectFactory::RecordingEffectFactory(boost::intrusive_ptr<IEffectFactory> wrapped)
+RecordingEffectFactory::RecordingEffectFactory(boost::intrusive_ptr<Proc::IEffectFactory> wrapped)
     : m_wrapped(std::move(wrapped)), m_journal(std::make_shared<Journal>())
 {
 }
 
 RecordingEffectFactory::~RecordingEffectFactory() = default;
 
-boost::intrusive_ptr<IOneInputEffectVideo>
+boost::intrusive_ptr<Proc::IOneInputEffectVideo>
 RecordingEffectFactory::CreateOneInputEffect(const std::string& classId, const std::string& implName,
-                                             const boost::intrusive_ptr<ICoreTracker>& tracker) const
+                                             const boost::intrusive_ptr<Proc::ICoreTracker>& tracker) const
 {
     m_journal->created.push_back(classId);
-    return boost::intrusive_ptr<IOneInputEffectVideo>(
+    return boost::intrusive_ptr<Proc::IOneInputEffectVideo>(
         new RecordingEffect(m_wrapped->CreateOneInputEffect(classId, implName, tracker), classId, m_journal));
 }
 
-boost::intrusive_ptr<ITwoInputEffectVideo>
+boost::intrusive_ptr<Proc::ITwoInputEffectVideo>
 RecordingEffectFactory::CreateTwoInputEffect(const std::string& classId, const std::string& implName,
-                                             const boost::intrusive_ptr<ICoreTracker>& tracker) const
+                                             const boost::intrusive_ptr<Proc::ICoreTracker>& tracker) const
 {
     m_journal->created.push_back(classId);
     return m_wrapped->CreateTwoInputEffect(classId, implName, tracker);
 }
 
-boost::intrusive_ptr<IVarInputEffectVideo>
+boost::intrusive_ptr<Proc::IVarInputEffectVideo>
 RecordingEffectFactory::CreateVarInputEffect(const std::string& classId, const std::string& implName,
-                                             const boost::intrusive_ptr<ICoreTracker>& tracker) const
+                                             const boost::intrusive_ptr<Proc::ICoreTracker>& tracker) const
 {
     m_journal->created.push_back(classId);
     return m_wrapped->CreateVarInputEffect(classId, implName, tracker);
@@ -129,4 +129,4 @@ std::vector<std::string> RecordingEffectFactory::GetVarInputImplementations(cons
     return m_wrapped->GetVarInputImplementations(classId);
 }
 
-} // namespace Orvane::Proc::Testing
+} // namespace Orvane::Testing

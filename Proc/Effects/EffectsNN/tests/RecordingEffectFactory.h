@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-namespace Orvane::Proc::Testing {
+namespace Orvane::Testing {
 
 /// An effect factory over another that records which effects are made and,
 /// for one-input effects, every frame they process: what came in and what
 /// the frame reference held afterwards.
-class RecordingEffectFactory : public IEffectFactory
+class RecordingEffectFactory : public Proc::IEffectFactory
 {
     XYL_IMPLEMENT_REFCOUNTING(m_refCount)
 
@@ -39,17 +39,17 @@ public:
         std::vector<Run> RunsOf(const std::string& classId) const;
     };
 
-    explicit RecordingEffectFactory(boost::intrusive_ptr<IEffectFactory> wrapped);
+    explicit RecordingEffectFactory(boost::intrusive_ptr<Proc::IEffectFactory> wrapped);
 
-    boost::intrusive_ptr<IOneInputEffectVideo>
+    boost::intrusive_ptr<Proc::IOneInputEffectVideo>
     CreateOneInputEffect(const std::string& classId, const std::string& implName,
-                         const boost::intrusive_ptr<ICoreTracker>& tracker = {}) const override;
-    boost::intrusive_ptr<ITwoInputEffectVideo>
+                         const boost::intrusive_ptr<Proc::ICoreTracker>& tracker = {}) const override;
+    boost::intrusive_ptr<Proc::ITwoInputEffectVideo>
     CreateTwoInputEffect(const std::string& classId, const std::string& implName,
-                         const boost::intrusive_ptr<ICoreTracker>& tracker = {}) const override;
-    boost::intrusive_ptr<IVarInputEffectVideo>
+                         const boost::intrusive_ptr<Proc::ICoreTracker>& tracker = {}) const override;
+    boost::intrusive_ptr<Proc::IVarInputEffectVideo>
     CreateVarInputEffect(const std::string& classId, const std::string& implName,
-                         const boost::intrusive_ptr<ICoreTracker>& tracker = {}) const override;
+                         const boost::intrusive_ptr<Proc::ICoreTracker>& tracker = {}) const override;
     std::vector<std::string> GetOneInputImplementations(const std::string& classId) const override;
     std::vector<std::string> GetTwoInputImplementations(const std::string& classId) const override;
     std::vector<std::string> GetVarInputImplementations(const std::string& classId) const override;
@@ -61,8 +61,8 @@ protected:
 
 private:
     RefCountImpl m_refCount;
-    boost::intrusive_ptr<IEffectFactory> m_wrapped;
+    boost::intrusive_ptr<Proc::IEffectFactory> m_wrapped;
     std::shared_ptr<Journal> m_journal;
 };
 
-} // namespace Orvane::Proc::Testing
+} // namespace Orvane::Testing

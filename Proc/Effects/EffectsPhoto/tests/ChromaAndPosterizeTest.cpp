@@ -1,29 +1,30 @@
 // The chroma replacement and the gradient posterize through the effect
 // factory.
-#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
 #include "Proc/Effects/EffectsPhoto/Curves/HermiteSegment.h"
-#include "Proc/Effects/EffectsPhoto/tests/TestFrames.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "Proc/Settings/Tone/SettingsEffectGradientPosterize.h"
 #include "Proc/Settings/Tone/SettingsEffectReplaceChroma.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IFactoryDataVideo.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace Orvane;
-using Proc::Testing::ModuleTestFactories;
-using Proc::Testing::TestFrames;
+using Testing::ModuleCoreFactories;
+using Testing::TestFrames;
 typedef TestFrames::Pixels Pixels;
 
 namespace {
 
-ModuleTestFactories& Factories()
+ModuleCoreFactories& Factories()
 {
-    static ModuleTestFactories factories;
+    static ModuleCoreFactories factories;
     return factories;
 }
 
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, EvaluateHermiteSegmentTest,
                          ::testing::Values(SegmentRow{"Start", 0.0, 255}, SegmentRow{"BeforeTheStartHeld", -1.0, 255},
                                            SegmentRow{"FifthOfTheWay", 0.2, 228}, SegmentRow{"HalfWay", 0.5, 127},
                                            SegmentRow{"End", 1.0, 0}, SegmentRow{"BeyondTheEndHeld", 2.0, 0}),
-                         [](const ::testing::TestParamInfo<SegmentRow>& info) { return std::string(info.param.name); });
+                         Testing::RowName());
 
 Proc::SettingsEffectReplaceChroma Replace(Proc::Color replacement, Proc::Color base, bool useBase, bool keepLuma)
 {
@@ -72,20 +73,20 @@ Proc::SettingsEffectReplaceChroma Replace(Proc::Color replacement, Proc::Color b
 TEST(ReplaceChromaTest, TheWholeFrameTakesTheReplacementColour)
 {
     boost::intrusive_ptr<Proc::IDataVideo> frame =
-        TestFrames::Row(Factories(), PIX_FMT_RGB24, {{10, 20, 30}, {200, 100, 0}});
+        TestFrames::FromPixels(Factories(), PIX_FMT_RGB24, {{10, 20, 30}, {200, 100, 0}});
     Create(Replace(Proc::Color(200, 50, 10), Proc::Color::Black(), false, false))->Process(frame);
     EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_RGB24);
-    EXPECT_EQ(TestFrames::Read(frame), (Pixels{{200, 50, 10}, {200, 50, 10}}));
+    EXPECT_EQ(TestFrames::PixelsOf(frame), (Pixels{{200, 50, 10}, {200, 50, 10}}));
 }
 
 TEST(ReplaceChromaTest, KeepingTheLumaKeepsEachPixelsBrightness)
 {
     boost::intrusive_ptr<Proc::IDataVideo> frame =
-        TestFrames::Row(Factories(), PIX_FMT_RGB24, {{30, 30, 30}, {220, 220, 220}});
+        TestFrames::FromPixels(Factories(), PIX_FMT_RGB24, {{30, 30, 30}, {220, 220, 220}});
     Create(Replace(Proc::Color(200, 50, 10), Proc::Color::Black(), false, true))->Process(frame);
     // Near the photo's own brightness: the colour is clipped to the RGB cube
     // where the luma asks more of it than it has.
-    const Pixels out = TestFrames::Read(frame);
+    const Pixels out = TestFrames::PixelsOf(frame);
     EXPECT_LT(Proc::Color(out[0][0], out[0][1], out[0][2]).y(), 60);
     EXPECT_GT(Proc::Color(out[1][0], out[1][1], out[1][2]).y(), 180);
     EXPECT_GT(out[1][0], out[1][2]); // reddish
@@ -95,9 +96,9 @@ TEST(ReplaceChromaTest, NearTheBaseColourThePixelsTakeTheReplacementAndFarOnesKe
 {
     // Defaults: thresholds 0 and 1, levels 0 and 255, strength 255.
     boost::intrusive_ptr<Proc::IDataVideo> frame =
-        TestFrames::Row(Factories(), PIX_FMT_RGB24, {{0, 0, 0}, {255, 255, 255}});
+        TestFrames::FromPixels(Factories(), PIX_FMT_RGB24, {{0, 0, 0}, {255, 255, 255}});
     Create(Replace(Proc::Color(200, 50, 10), Proc::Color::Black(), true, false))->Process(frame);
-    EXPECT_EQ(TestFrames::Read(frame), (Pixels{{200, 50, 10}, {255, 255, 255}}));
+    EXPECT_EQ(TestFrames::PixelsOf(frame), (Pixels{{200, 50, 10}, {255, 255, 255}}));
 }
 
 TEST(ReplaceChromaTest, ThresholdsOfOneSimilarityLeaveThePhoto)
@@ -106,10 +107,10 @@ TEST(ReplaceChromaTest, ThresholdsOfOneSimilarityLeaveThePhoto)
     settings.SetMaxThreshold(0.4);
     settings.SetMinThreshold(0.4);
     const boost::intrusive_ptr<Proc::IDataVideo> photo =
-        TestFrames::Row(Factories(), PIX_FMT_RGB24, {{0, 0, 0}, {90, 90, 90}});
+        TestFrames::FromPixels(Factories(), PIX_FMT_RGB24, {{0, 0, 0}, {90, 90, 90}});
     boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
     Create(settings)->Process(frame);
-    EXPECT_EQ(TestFrames::Read(frame), (Pixels{{0, 0, 0}, {90, 90, 90}}));
+    EXPECT_EQ(TestFrames::PixelsOf(frame), (Pixels{{0, 0, 0}, {90, 90, 90}}));
 }
 
 TEST(ReplaceChromaTest, NoStrengthLeavesThePhotoInBothModes)
@@ -118,7 +119,7 @@ TEST(ReplaceChromaTest, NoStrengthLeavesThePhotoInBothModes)
         Proc::SettingsEffectReplaceChroma settings =
             Replace(Proc::Color(200, 50, 10), Proc::Color::Black(), useBase, false);
         settings.SetStrength(0);
-        const boost::intrusive_ptr<Proc::IDataVideo> photo = TestFrames::Row(Factories(), PIX_FMT_RGB24, {{1, 2, 3}});
+        const boost::intrusive_ptr<Proc::IDataVideo> photo = TestFrames::FromPixels(Factories(), PIX_FMT_RGB24, {{1, 2, 3}});
         boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
         Create(settings)->Process(frame);
         EXPECT_EQ(frame, photo);
@@ -133,14 +134,14 @@ TEST(ReplaceChromaTest, CorrectingTheLumaAtABasePointOutsideThePhotoLeavesTheRes
     outside.SetBasePointX(-3);
     outside.SetBasePointY(40);
     boost::intrusive_ptr<Proc::IDataVideo> corrected =
-        TestFrames::Row(Factories(), PIX_FMT_BGRA, {{0, 0, 0, 255}, {90, 90, 90, 255}});
+        TestFrames::FromPixels(Factories(), PIX_FMT_BGRA, {{0, 0, 0, 255}, {90, 90, 90, 255}});
     boost::intrusive_ptr<Proc::IDataVideo> uncorrected = corrected->Copy(Proc::IDataVideo::COPY_MODE_DEEP);
     Create(outside)->Process(uncorrected);
     EXPECT_EQ(uncorrected->GetPixFmt(), PIX_FMT_BGRA);
     settings.SetCorrectLuma(false);
     boost::intrusive_ptr<Proc::IDataVideo> plain = corrected->Copy(Proc::IDataVideo::COPY_MODE_DEEP);
     Create(settings)->Process(plain);
-    EXPECT_EQ(TestFrames::Read(uncorrected), TestFrames::Read(plain));
+    EXPECT_EQ(TestFrames::PixelsOf(uncorrected), TestFrames::PixelsOf(plain));
     // A base point inside: its colour is measured, in whatever order its bytes lie.
     Create(Replace(Proc::Color(200, 50, 10), Proc::Color::Black(), true, true))->Process(corrected);
     EXPECT_EQ(corrected->GetPixFmt(), PIX_FMT_BGRA);

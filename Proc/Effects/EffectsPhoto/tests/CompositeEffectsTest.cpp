@@ -1,8 +1,8 @@
 // The effects that chain sub-effects, and the small frame operations: what
 // comes out (format, size, alpha, untouched inputs) rather than exact bytes,
 // which belong to the sub-effects.
-#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
-#include "Proc/Effects/EffectsPhoto/tests/TestFrames.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "Proc/Settings/Mask/SettingsEffectCreateVideo.h"
@@ -14,6 +14,7 @@
 #include "Proc/Settings/Tone/SettingsEffectGradient.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IFactoryDataVideo.h"
+#include "TestSupport/Basics/RowName.h"
 #include "XylProperty/Statistics.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +23,8 @@
 #include <memory>
 
 using namespace Orvane;
-using Proc::Testing::ModuleTestFactories;
-using Proc::Testing::TestFrames;
+using Testing::ModuleCoreFactories;
+using Testing::TestFrames;
 
 namespace {
 
@@ -50,7 +51,7 @@ protected:
         return TestFrames::Make(m_factories, format, width, height, &TestFrames::Pattern);
     }
 
-    ModuleTestFactories m_factories;
+    ModuleCoreFactories m_factories;
 };
 
 struct ChainRow
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                      s.SetGradient({{0, Proc::Color(255, 0, 0)}, {255, Proc::Color(0, 0, 255)}});
                  }),
                  false}),
-    [](const ::testing::TestParamInfo<ChainRow>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST_F(CompositeEffectsTest, AutoEnhanceAtZeroIntensityGivesThePhotoBack)
 {
@@ -201,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, CreateVideoTest,
                          ::testing::Values(CreateRow{"Opaque", Proc::Color(1, 2, 3, 255), PIX_FMT_BGR24},
                                            CreateRow{"AlmostOpaque", Proc::Color(1, 2, 3, 254), PIX_FMT_BGRA},
                                            CreateRow{"Transparent", Proc::Color(1, 2, 3, 0), PIX_FMT_BGRA}),
-                         [](const ::testing::TestParamInfo<CreateRow>& info) { return std::string(info.param.name); });
+                         Testing::RowName());
 
 TEST_F(CompositeEffectsTest, CustomRunsTheFunctionWhichMayReplaceTheFrame)
 {

@@ -1,11 +1,12 @@
-#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
-#include "Proc/Effects/EffectsPhoto/tests/TestFrames.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "Proc/Settings/Mask/SettingsEffectCutter.h"
 #include "ProcBridge/EffectException.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IVarInputEffectVideo.h"
+#include "TestSupport/Basics/RowName.h"
 #include "XylProperty/PerformanceTimer.h"
 #include "XylProperty/Statistics.h"
 
@@ -15,8 +16,8 @@
 #include <ostream>
 
 using namespace Orvane;
-using Proc::Testing::ModuleTestFactories;
-using Proc::Testing::TestFrames;
+using Testing::ModuleCoreFactories;
+using Testing::TestFrames;
 
 namespace {
 
@@ -37,7 +38,7 @@ protected:
         return TestFrames::Make(m_factories, PIX_FMT_RGB24, width, height, &TestFrames::Pattern);
     }
 
-    ModuleTestFactories m_factories;
+    ModuleCoreFactories m_factories;
     boost::intrusive_ptr<Proc::IVarInputEffectVideo> m_cutter;
 };
 
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GridCase{"AlreadyFits", 112, 112, 64, 64, 16, 16, 112, 112, {{0, 0}, {48, 0}, {0, 48}, {48, 48}}},
                       GridCase{"NoOverlap", 128, 64, 64, 64, 0, 0, 128, 64, {{0, 0}, {64, 0}}},
                       GridCase{"UnequalAxes", 90, 40, 40, 24, 10, 4, 100, 44, {{0, 0}, {30, 0}, {60, 0}, {0, 20}, {30, 20}, {60, 20}}}),
-    [](const ::testing::TestParamInfo<GridCase>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST_F(CutterTest, TilesOfAFittingSourceAreViewsOfIt)
 {

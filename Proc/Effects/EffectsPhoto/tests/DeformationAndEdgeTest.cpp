@@ -1,8 +1,8 @@
 // The reshape brush's area deformation and the edge-removal brush, through
 // the effect factory with the OpenCV module's remapping, grey conversion and
 // morphology loaded.
-#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
-#include "Proc/Effects/EffectsPhoto/tests/TestFrames.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "Proc/Settings/Blur/SettingsEffectDirectionalAreaDeformation.h"
@@ -13,14 +13,14 @@
 #include <gtest/gtest.h>
 
 using namespace Orvane;
-using Proc::Testing::ModuleTestFactories;
-using Proc::Testing::TestFrames;
+using Testing::ModuleCoreFactories;
+using Testing::TestFrames;
 
 namespace {
 
-ModuleTestFactories& Factories()
+ModuleCoreFactories& Factories()
 {
-    static ModuleTestFactories factories;
+    static ModuleCoreFactories factories;
     return factories;
 }
 

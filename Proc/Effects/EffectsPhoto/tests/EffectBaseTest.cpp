@@ -1,12 +1,13 @@
 // The base templates, through small effects of this test built on them and
 // through the module's effects as the effect factory creates them.
-#include "Applications/PhotoCore/tests/CoreUtil/LogCapture.h"
-#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
 #include "Proc/Effects/EffectsPhoto/EffectBase.h"
-#include "Proc/Effects/EffectsPhoto/tests/TestFrames.h"
+#include "TestSupport/Basics/LogCapture.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include "Proc/Settings/Tone/SettingsEffectWhiteBalance.h"
 #include "ProcBridge/IData.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <boost/exception/get_error_info.hpp>
 #include <gtest/gtest.h>
@@ -14,9 +15,9 @@
 #include <stdexcept>
 
 using namespace Orvane;
-using Proc::Testing::LogCapture;
-using Proc::Testing::ModuleTestFactories;
-using Proc::Testing::TestFrames;
+using Testing::LogCapture;
+using Testing::ModuleCoreFactories;
+using Testing::TestFrames;
 
 namespace Orvane::Proc {
 
@@ -142,7 +143,7 @@ protected:
         return TestFrames::Uniform(m_factories, format, 4, 2, value);
     }
 
-    ModuleTestFactories m_factories;
+    ModuleCoreFactories m_factories;
 };
 
 TEST_F(EffectBaseTest, EmptySettingsLeaveTheFrameAloneAndSayWhy)
@@ -233,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 PIX_FMT_RGB24},
                       FormatRow{"EmptyListTakesTheInputAsItIs", PIX_FMT_YUV420P, true, PIX_FMT_YUV420P, PIX_FMT_YUV420P,
                                 true}),
-    [](const ::testing::TestParamInfo<FormatRow>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST_F(EffectBaseTest, SuccessiveFormatsEachComeBackInTheirOwn)
 {
@@ -296,7 +297,7 @@ TEST_P(EffectBaseDataCountTest, TwoInputEffectsTakeExactlyTwoData)
 
 INSTANTIATE_TEST_SUITE_P(Rows, EffectBaseDataCountTest,
                          ::testing::Values(CountRow{"One", 1}, CountRow{"Three", 3}),
-                         [](const ::testing::TestParamInfo<CountRow>& info) { return std::string(info.param.name); });
+                         Testing::RowName());
 
 TEST_F(EffectBaseTest, EffectFailuresCarryTheirDescriptionAndStack)
 {

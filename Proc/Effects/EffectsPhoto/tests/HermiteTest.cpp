@@ -4,6 +4,7 @@
 
 #include "MediaKinds/DataVideoFF.h"
 #include "ProcBridge/EffectException.h"
+#include "TestSupport/Basics/RowName.h"
 #include "XylException/Exception.h"
 
 #include <boost/exception/get_error_info.hpp>
@@ -36,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, HermiteSegmentTest,
                          ::testing::Values(SegmentRow{"Middle", 0.5, 127.5}, SegmentRow{"Start", 0.0, 255.0},
                                            SegmentRow{"End", 1.0, 0.0}, SegmentRow{"Below", -3.0, 255.0},
                                            SegmentRow{"Above", 7.0, 0.0}),
-                         [](const ::testing::TestParamInfo<SegmentRow>& info) { return std::string(info.param.name); });
+                         Testing::RowName());
 
 TEST(HermiteSegment, UnclampedFollowsTheCubicOutside)
 {

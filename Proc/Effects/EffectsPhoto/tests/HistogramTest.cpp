@@ -1,5 +1,5 @@
-#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
-#include "Proc/Effects/EffectsPhoto/tests/TestFrames.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "Proc/Settings/Tone/SettingsEffectHistogram.h"
@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 using namespace Orvane;
-using Proc::Testing::ModuleTestFactories;
-using Proc::Testing::TestFrames;
+using Testing::ModuleCoreFactories;
+using Testing::TestFrames;
 
 namespace {
 
@@ -39,7 +39,7 @@ protected:
         return true;
     }
 
-    ModuleTestFactories m_factories;
+    ModuleCoreFactories m_factories;
 };
 
 TEST_F(HistogramTest, DefaultPictureIsBarsOverAGreyRamp)

@@ -1,8 +1,8 @@
 // The local luma reduction and the glare removal. The face mask belongs to
 // the face effects; a stand-in registered under its class id marks the box
 // of the face's outline.
-#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
-#include "Proc/Effects/EffectsPhoto/tests/TestFrames.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "ParamCore/SettingsColorspaceConverter.h"
@@ -13,6 +13,7 @@
 #include "ProcBridge/EffectException.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IFactoryDataVideo.h"
+#include "TestSupport/Basics/RowName.h"
 #include "XylProperty/Property.h"
 #include "XylProperty/Statistics.h"
 
@@ -21,8 +22,8 @@
 #include <algorithm>
 
 using namespace Orvane;
-using Proc::Testing::ModuleTestFactories;
-using Proc::Testing::TestFrames;
+using Testing::ModuleCoreFactories;
+using Testing::TestFrames;
 
 namespace {
 
@@ -77,10 +78,10 @@ private:
     Proc::SettingsEffectFaceMask m_settings;
 };
 
-ModuleTestFactories& Factories()
+ModuleCoreFactories& Factories()
 {
-    static ModuleTestFactories* factories = [] {
-        ModuleTestFactories* made = new ModuleTestFactories();
+    static ModuleCoreFactories* factories = [] {
+        ModuleCoreFactories* made = new ModuleCoreFactories();
         dynamic_cast<Proc::IPhotoEffectFactoryRegistrator&>(*made->GetEffectFactory())
             .RegisterOneInputEffect(Proc::SettingsEffectFaceMask::CLASS_ID, Proc::ImplNames::ORVANE,
                                     [](const Proc::ICoreFactories* f) {
@@ -204,9 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ReduceLocalLumaUntouchedTest,
                                            RectangleRow{"EmptyAfterClipping", PIX_FMT_GRAY8, -4, 2, 4, 3},
                                            RectangleRow{"NoHeightLeftAfterClipping", PIX_FMT_RGB24, 2, -6, 3, 6},
                                            RectangleRow{"NarrowerThanTheChromaGrid", PIX_FMT_YUV420P, 3, 3, 1, 4}),
-                         [](const ::testing::TestParamInfo<RectangleRow>& info) {
-                             return std::string(info.param.name);
-                         });
+                         Testing::RowName());
 
 /// A face whose outline spans the box from (left, top) to (right, bottom).
 Proc::Face FaceIn(int left, int top, int right, int bottom)

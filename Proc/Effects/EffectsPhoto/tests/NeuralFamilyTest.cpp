@@ -3,7 +3,6 @@
 // frame passes them. Stand-ins take the place of the module's effects and
 // record their settings and runs.
 #include "Proc/Effects/EffectsPhoto/tests/ProbeFactories.h"
-#include "Proc/Effects/EffectsPhoto/tests/TestFrames.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepColorizer.h"
@@ -19,6 +18,7 @@
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IFactoryDataVideo.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
+#include "TestSupport/Framework/TestFrames.h"
 #include "XylProperty/Property.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@
 using namespace Orvane;
 using Proc::Neural::ModelFileId;
 using Proc::Testing::ProbeFactories;
-using Proc::Testing::TestFrames;
+using Testing::TestFrames;
 
 namespace {
 

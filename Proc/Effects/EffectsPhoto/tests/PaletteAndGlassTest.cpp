@@ -1,7 +1,7 @@
 // The palette blend and the coloured glass, byte for byte against their
 // worked examples, through the effect factory with the modules loaded.
-#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
-#include "Proc/Effects/EffectsPhoto/tests/TestFrames.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "Proc/Settings/Blur/SettingsEffectColoredGlass.h"
@@ -9,20 +9,22 @@
 #include "ProcBridge/EffectException.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IFactoryDataVideo.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <boost/exception/get_error_info.hpp>
+
 #include <gtest/gtest.h>
 
 using namespace Orvane;
-using Proc::Testing::ModuleTestFactories;
-using Proc::Testing::TestFrames;
+using Testing::ModuleCoreFactories;
+using Testing::TestFrames;
 typedef TestFrames::Pixels Pixels;
 
 namespace {
 
-ModuleTestFactories& Factories()
+ModuleCoreFactories& Factories()
 {
-    static ModuleTestFactories factories;
+    static ModuleCoreFactories factories;
     return factories;
 }
 
@@ -68,11 +70,11 @@ class BlendPaletteTest : public ::testing::TestWithParam<PaletteRow>
 TEST_P(BlendPaletteTest, PaintsTheIndexedColoursOverThePhotoInPlace)
 {
     const PaletteRow& row = GetParam();
-    boost::intrusive_ptr<Proc::IDataVideo> frame = TestFrames::Row(Factories(), row.format, row.photo);
+    boost::intrusive_ptr<Proc::IDataVideo> frame = TestFrames::FromPixels(Factories(), row.format, row.photo);
     const boost::intrusive_ptr<Proc::IDataVideo> input = frame;
     BlendPalette(row.settings)->Process(frame, Indices(row.keys));
     EXPECT_EQ(frame, input);
-    EXPECT_EQ(TestFrames::Read(frame), row.expected);
+    EXPECT_EQ(TestFrames::PixelsOf(frame), row.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -111,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{49, 49, 177, 77}}},
         PaletteRow{
             "FourBytePixelsBlueFirst", Palette(128), PIX_FMT_BGR0, {{100, 100, 100, 0}}, {5}, {{49, 49, 177, 0}}}),
-    [](const ::testing::TestParamInfo<PaletteRow>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST(BlendPaletteTest, AFormatOutsideThePackedRgbOnesFails)
 {
@@ -138,17 +140,17 @@ TEST(BlendPaletteTest, SettingsWithoutAPaletteOnlyMoveTheOverlay)
     move.SetAlpha(255);
     effect->SetSettings(move);
     boost::intrusive_ptr<Proc::IDataVideo> frame =
-        TestFrames::Row(Factories(), PIX_FMT_RGB24, {{100, 100, 100}, {100, 100, 100}});
+        TestFrames::FromPixels(Factories(), PIX_FMT_RGB24, {{100, 100, 100}, {100, 100, 100}});
     effect->Process(frame, Indices({5}));
     // The palette and the alpha of before, at the new place.
-    EXPECT_EQ(TestFrames::Read(frame), (Pixels{{100, 100, 100}, {177, 49, 49}}));
+    EXPECT_EQ(TestFrames::PixelsOf(frame), (Pixels{{100, 100, 100}, {177, 49, 49}}));
 
     // A new palette replaces the colours.
     Proc::SettingsEffectBlendPalette green(Proc::SettingsEffectBlendPalette::Palette{{5, Proc::Color(0, 255, 0, 255)}});
     effect->SetSettings(green);
-    frame = TestFrames::Row(Factories(), PIX_FMT_RGB24, {{100, 100, 100}});
+    frame = TestFrames::FromPixels(Factories(), PIX_FMT_RGB24, {{100, 100, 100}});
     effect->Process(frame, Indices({5}));
-    EXPECT_EQ(TestFrames::Read(frame), (Pixels{{0, 255, 0}}));
+    EXPECT_EQ(TestFrames::PixelsOf(frame), (Pixels{{0, 255, 0}}));
 }
 
 Proc::SettingsEffectColoredGlass Glass(Proc::Color colour, int32_t opacity)
@@ -175,15 +177,15 @@ class ColoredGlassTest : public ::testing::TestWithParam<GlassRow>
 TEST_P(ColoredGlassTest, MixesEveryByteWithTheColour)
 {
     const GlassRow& row = GetParam();
-    const boost::intrusive_ptr<Proc::IDataVideo> input = TestFrames::Row(Factories(), row.format, row.photo);
+    const boost::intrusive_ptr<Proc::IDataVideo> input = TestFrames::FromPixels(Factories(), row.format, row.photo);
     boost::intrusive_ptr<Proc::IDataVideo> frame = input;
     boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = Factories().GetEffectFactory()->CreateOneInputEffect(
         Proc::SettingsEffectColoredGlass::CLASS_ID, Proc::ImplNames::DEFAULT);
     effect->SetSettings(row.settings);
     effect->Process(frame);
     EXPECT_EQ(frame->GetPixFmt(), row.format);
-    EXPECT_EQ(TestFrames::Read(frame), row.expected);
-    EXPECT_EQ(TestFrames::Read(input), row.photo);
+    EXPECT_EQ(TestFrames::PixelsOf(frame), row.expected);
+    EXPECT_EQ(TestFrames::PixelsOf(input), row.photo);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -212,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                  PIX_FMT_RGB24,
                  {{1, 2, 3}},
                  {{200, 30, 7}}}),
-    [](const ::testing::TestParamInfo<GlassRow>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST(ColoredGlassTest, APlanarPhotoComesBackInTheFormatItWasWorkedIn)
 {
@@ -224,7 +226,7 @@ TEST(ColoredGlassTest, APlanarPhotoComesBackInTheFormatItWasWorkedIn)
     effect->SetSettings(Glass(Proc::Color(200, 30, 7), 100));
     effect->Process(frame);
     EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_RGB24);
-    EXPECT_EQ(TestFrames::Read(frame), Pixels(8, std::vector<uint8_t>{200, 30, 7}));
+    EXPECT_EQ(TestFrames::PixelsOf(frame), Pixels(8, std::vector<uint8_t>{200, 30, 7}));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "Applications/PhotoCore/CoreUtil/PhotoEffectFactory.h"
-#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
-#include "Applications/PhotoCore/tests/CoreUtil/RecordingRegistrator.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
+#include "TestSupport/EffectModules/RecordingEffectRegistrator.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "ModuleLoader/ModuleLoader.h"
@@ -14,8 +14,8 @@
 #include <vector>
 
 using namespace Orvane;
-using Proc::Testing::ModuleTestFactories;
-using Proc::Testing::RecordingRegistrator;
+using Testing::ModuleCoreFactories;
+using Testing::RecordingEffectRegistrator;
 
 namespace {
 
@@ -67,13 +67,13 @@ const std::vector<std::pair<std::string, std::string>> BUILT_ROWS{
 
 TEST(PhotoRegistratorTest, RegistersTheBuiltEffectsInTableOrder)
 {
-    Core::ModuleLoader::Instance().SetPluginsPath(ModuleTestFactories::GetModuleFolder());
-    RecordingRegistrator recorder;
+    Core::ModuleLoader::Instance().SetPluginsPath(ModuleCoreFactories::GetModuleFolder());
+    RecordingEffectRegistrator recorder;
     Proc::PhotoEffectFactory::LoadEffectModules(Core::ModuleLoader::Instance(), {"EffectsGlimmoraPhoto"},
                                                 "Registrator", &recorder);
 
     std::vector<std::pair<std::string, std::string>> rows;
-    for (const RecordingRegistrator::Registration& registration : recorder.registrations) {
+    for (const RecordingEffectRegistrator::Registration& registration : recorder.registrations) {
         rows.emplace_back(registration.kind, registration.classId);
         EXPECT_EQ(registration.implName, Proc::ImplNames::ORVANE);
         EXPECT_TRUE(registration.hasCreator);
@@ -83,7 +83,7 @@ TEST(PhotoRegistratorTest, RegistersTheBuiltEffectsInTableOrder)
 
 TEST(PhotoRegistratorTest, TheFactoryCreatesWhiteBalanceByDefault)
 {
-    ModuleTestFactories factories;
+    ModuleCoreFactories factories;
     const boost::intrusive_ptr<Proc::IOneInputEffectVideo> first =
         factories.GetEffectFactory()->CreateOneInputEffect("EFFECT_WHITE_BALANCE_PHOTO", Proc::ImplNames::DEFAULT);
     const boost::intrusive_ptr<Proc::IOneInputEffectVideo> second =

@@ -1,13 +1,13 @@
 #include "Proc/Effects/EffectsPhoto/tests/ProbeFactories.h"
 
 #include "Applications/PhotoCore/CoreUtil/PhotoEffectFactory.h"
-#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
 #include "ModuleLoader/ModuleLoader.h"
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
 #include "ProcBridge/ITwoInputEffectVideo.h"
 #include "ProcBridge/IVarInputEffectVideo.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
 #include "XylProperty/Property.h"
 
 namespace Orvane::Proc::Testing {
@@ -168,7 +168,7 @@ ProbeFactories::ProbeFactories(const std::vector<std::string>& modules)
     : m_calls(std::make_shared<std::vector<ProbeCall>>())
 {
     Core::ModuleLoader& loader = Core::ModuleLoader::Instance();
-    loader.SetPluginsPath(ModuleTestFactories::GetModuleFolder());
+    loader.SetPluginsPath(Orvane::Testing::ModuleCoreFactories::GetModuleFolder());
     // The factory loads the whole module list when it is made: with every
     // module switched off it loads none, and the named ones come in wrapped.
     loader.SetDisabled({"EffectsGlimmoraPhoto", "EffectsGlimmoraDlib", "EffectsGlimmoraOpenCV", "EffectsGlimmoraGMIC",

@@ -1,8 +1,8 @@
 // The radial and the bokeh blur through the effect factory: what reaches
 // the picture, the sizes that come back, and the failures. The blurs' inner
 // arithmetic is tested on raw rows in the kernels' tests.
-#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
-#include "Proc/Effects/EffectsPhoto/tests/TestFrames.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "Proc/Settings/Blur/SettingsEffectBlurBokeh.h"
@@ -18,14 +18,14 @@
 #include <stdexcept>
 
 using namespace Orvane;
-using Proc::Testing::ModuleTestFactories;
-using Proc::Testing::TestFrames;
+using Testing::ModuleCoreFactories;
+using Testing::TestFrames;
 
 namespace {
 
-ModuleTestFactories& Factories()
+ModuleCoreFactories& Factories()
 {
-    static ModuleTestFactories factories;
+    static ModuleCoreFactories factories;
     return factories;
 }
 

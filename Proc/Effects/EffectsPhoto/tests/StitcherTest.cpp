@@ -1,5 +1,5 @@
-#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
-#include "Proc/Effects/EffectsPhoto/tests/TestFrames.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "ParamCore/SettingsEffectPad.h"
@@ -9,14 +9,15 @@
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
 #include "ProcBridge/IVarInputEffectVideo.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 using namespace Orvane;
-using Proc::Testing::ModuleTestFactories;
-using Proc::Testing::TestFrames;
+using Testing::ModuleCoreFactories;
+using Testing::TestFrames;
 
 namespace {
 
@@ -52,7 +53,7 @@ protected:
         return frames;
     }
 
-    ModuleTestFactories m_factories;
+    ModuleCoreFactories m_factories;
     boost::intrusive_ptr<Proc::IVarInputEffectVideo> m_cutter;
     boost::intrusive_ptr<Proc::IVarInputEffectVideo> m_stitcher;
 };
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTripCase{"BgraThroughTheAlphaInserter", PIX_FMT_BGRA, 150, 100, 64, 16},
                       RoundTripCase{"NoOverlap", PIX_FMT_RGB24, 100, 60, 32, 0},
                       RoundTripCase{"OneTile", PIX_FMT_RGB24, 40, 30, 64, 16}),
-    [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 // The neural fragmentor's way: the source padded by the crop margins, cut with
 // the margins added to the overlap, stitched with the crop information, and the

@@ -1,9 +1,7 @@
 // Implode, pixelate, oil paint, shape mask, sketch, tilt-shift and vignette
 // through the effect factory. The composite effects are watched from outside:
 // every effect they run is recorded with the frame it is given.
-#include "Applications/PhotoCore/tests/CoreUtil/LogCapture.h"
 #include "Proc/Effects/EffectsPhoto/tests/ProbeFactories.h"
-#include "Proc/Effects/EffectsPhoto/tests/TestFrames.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "ParamCore/SettingsColorspaceConverter.h"
@@ -20,6 +18,8 @@
 #include "Proc/Settings/Mask/SettingsEffectShapeMask.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
+#include "TestSupport/Basics/LogCapture.h"
+#include "TestSupport/Framework/TestFrames.h"
 #include "XylProperty/Property.h"
 
 #include <gtest/gtest.h>
@@ -28,10 +28,10 @@
 #include <set>
 
 using namespace Orvane;
-using Proc::Testing::LogCapture;
+using Testing::LogCapture;
 using Proc::Testing::ProbeCall;
 using Proc::Testing::ProbeFactories;
-using Proc::Testing::TestFrames;
+using Testing::TestFrames;
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The table-driven colour and tone effects, byte for byte against their
 // worked examples, through the effect factory with the modules loaded.
-#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
 #include "Proc/Effects/EffectsPhoto/Details/GradientPalette.h"
 #include "Proc/Effects/EffectsPhoto/Details/MixAlpha.h"
-#include "Proc/Effects/EffectsPhoto/tests/TestFrames.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "Proc/Settings/Tone/SettingsEffectBalanceLuma.h"
@@ -14,6 +14,7 @@
 #include "Proc/Settings/Tone/SettingsEffectWhiteBalance.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IFactoryDataVideo.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -22,15 +23,15 @@
 #include <stdexcept>
 
 using namespace Orvane;
-using Proc::Testing::ModuleTestFactories;
-using Proc::Testing::TestFrames;
+using Testing::ModuleCoreFactories;
+using Testing::TestFrames;
 typedef TestFrames::Pixels Pixels;
 
 namespace {
 
-ModuleTestFactories& Factories()
+ModuleCoreFactories& Factories()
 {
-    static ModuleTestFactories factories;
+    static ModuleCoreFactories factories;
     return factories;
 }
 
@@ -73,13 +74,13 @@ TEST_P(ToneTableTest, MapsPixelsThroughItsTables)
     const std::unique_ptr<Proc::Settings> settings = row.settings();
     const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = Create(settings->GetClassId());
     effect->SetSettings(*settings);
-    const boost::intrusive_ptr<Proc::IDataVideo> source = TestFrames::Row(Factories(), row.format, row.input);
+    const boost::intrusive_ptr<Proc::IDataVideo> source = TestFrames::FromPixels(Factories(), row.format, row.input);
     boost::intrusive_ptr<Proc::IDataVideo> frame = source;
     effect->Process(frame);
     EXPECT_EQ(frame->GetPixFmt(), row.format);
-    EXPECT_EQ(TestFrames::Read(frame), row.expected);
+    EXPECT_EQ(TestFrames::PixelsOf(frame), row.expected);
     // The caller's frame keeps its pixels.
-    EXPECT_EQ(TestFrames::Read(source), row.input);
+    EXPECT_EQ(TestFrames::PixelsOf(source), row.input);
 }
 
 /// A row of n copies of one pixel.
@@ -147,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{200, 50, 50, 77}, {0, 0, 0, 255}, {255, 0, 0, 1}}, {{59, 59, 59, 77}, {0, 0, 0, 255}, {0, 0, 0, 1}}},
         TableRow{"ColourReductionTintsLikeTheDarkestPixel", Settings<Proc::SettingsEffectColorReduce>([](auto&) {}),
                  PIX_FMT_RGB24, {{10, 30, 20}, {255, 0, 0}}, {{10, 30, 20}, {0, 20, 10}}}),
-    [](const ::testing::TestParamInfo<TableRow>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 struct LumaRow
 {
@@ -198,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {71, 182}},
                       LumaRow{"AutoContrastOfOneLevelIsTheIdentity", Proc::SettingsEffectBalanceLuma(0, 0, 0, true),
                               {90, 90, 90}, {90, 90, 90}}),
-    [](const ::testing::TestParamInfo<LumaRow>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST(TintTemperatureTest, WarmsTheColourAndKeepsTheBrightness)
 {
@@ -210,10 +211,10 @@ TEST(TintTemperatureTest, WarmsTheColourAndKeepsTheBrightness)
         SCOPED_TRACE(int(format));
         const bool blueFirst = format == PIX_FMT_BGRA;
         boost::intrusive_ptr<Proc::IDataVideo> frame =
-            TestFrames::Row(Factories(), format, Pixels(4, std::vector<uint8_t>{100, 100, 100, 200}));
+            TestFrames::FromPixels(Factories(), format, Pixels(4, std::vector<uint8_t>{100, 100, 100, 200}));
         effect->Process(frame);
         ASSERT_EQ(frame->GetPixFmt(), format);
-        const std::vector<uint8_t> pixel = TestFrames::Read(frame)[0];
+        const std::vector<uint8_t> pixel = TestFrames::PixelsOf(frame)[0];
         const int red = pixel[blueFirst ? 2 : 0];
         const int blue = pixel[blueFirst ? 0 : 2];
         EXPECT_GT(red, 105);
@@ -231,7 +232,7 @@ TEST(ColorReduceTest, AnUnknownColourThrowsBeforeAnyPixelIsWritten)
     Proc::SettingsEffectColorReduce settings;
     settings.SetReducedColor(static_cast<Proc::SettingsEffectColorReduce::ReducedColor>(3));
     effect->SetSettings(settings);
-    boost::intrusive_ptr<Proc::IDataVideo> frame = TestFrames::Row(Factories(), PIX_FMT_RGB24, {{200, 50, 50}});
+    boost::intrusive_ptr<Proc::IDataVideo> frame = TestFrames::FromPixels(Factories(), PIX_FMT_RGB24, {{200, 50, 50}});
     const Proc::IDataVideo* before = frame.get();
     try {
         effect->Process(frame);
@@ -240,7 +241,7 @@ TEST(ColorReduceTest, AnUnknownColourThrowsBeforeAnyPixelIsWritten)
         EXPECT_STREQ(error.what(), "logic error");
     }
     EXPECT_EQ(frame.get(), before);
-    EXPECT_EQ(TestFrames::Read(frame), (Pixels{{200, 50, 50}}));
+    EXPECT_EQ(TestFrames::PixelsOf(frame), (Pixels{{200, 50, 50}}));
 }
 
 struct PaletteRow
@@ -278,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
         PaletteRow{"OneStopEverywhere", {{50, Proc::Color(1, 2, 3, 4)}}, 255, Proc::Color(1, 2, 3, 4)},
         PaletteRow{"BelowTheFirstStop", {{50, Proc::Color(1, 2, 3, 4)}, {60, Proc::Color(9, 9, 9)}}, 0,
                    Proc::Color(1, 2, 3, 4)}),
-    [](const ::testing::TestParamInfo<PaletteRow>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 struct MixRow
 {
@@ -299,6 +300,6 @@ TEST_P(MixAlphaTest, TheUnprocessedPhotoWeighsTheRestOfTheIntensity)
 INSTANTIATE_TEST_SUITE_P(Rows, MixAlphaTest,
                          ::testing::Values(MixRow{"Zero", 0.0, 255}, MixRow{"Half", 50.0, 127},
                                            MixRow{"AThird", 33.3, 170}, MixRow{"Full", 100.0, 0}),
-                         [](const ::testing::TestParamInfo<MixRow>& info) { return std::string(info.param.name); });
+                         Testing::RowName());
 
 } // namespace

@@ -1,11 +1,12 @@
-#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
-#include "Proc/Effects/EffectsPhoto/tests/TestFrames.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "Proc/Settings/Blur/SettingsEffectTexture.h"
 #include "ProcBridge/EffectException.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <QColor>
 #include <QDir>
@@ -21,8 +22,8 @@
 using namespace Orvane;
 using Proc::SettingsEffectTexture;
 using Proc::SettingsEffectVideoGenerator;
-using Proc::Testing::ModuleTestFactories;
-using Proc::Testing::TestFrames;
+using Testing::ModuleCoreFactories;
+using Testing::TestFrames;
 
 namespace {
 
@@ -79,7 +80,7 @@ protected:
         return {TestFrames::At(frame, x, y, 0), TestFrames::At(frame, x, y, 1), TestFrames::At(frame, x, y, 2)};
     }
 
-    ModuleTestFactories m_factories;
+    ModuleCoreFactories m_factories;
     boost::intrusive_ptr<Proc::IOneInputEffectVideo> m_texture;
     QTemporaryDir m_folder;
 };
@@ -137,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OpacityCase{"Half", 50.0, 128},
                       // Beyond 100 % the opacity stays at the blender's range.
                       OpacityCase{"AboveHundredIsClamped", 150.0, 255}),
-    [](const ::testing::TestParamInfo<OpacityCase>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST_F(EffectTextureTest, KeepSizeCentresTheTextureAndPadsAround)
 {

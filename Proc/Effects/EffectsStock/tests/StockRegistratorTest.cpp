@@ -1,7 +1,7 @@
 #include "Applications/PhotoCore/CoreUtil/PhotoEffectFactory.h"
-#include "Applications/PhotoCore/tests/CoreUtil/LogCapture.h"
-#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
-#include "Applications/PhotoCore/tests/CoreUtil/RecordingRegistrator.h"
+#include "TestSupport/Basics/LogCapture.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
+#include "TestSupport/EffectModules/RecordingEffectRegistrator.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "ModuleLoader/ModuleLoader.h"
@@ -9,16 +9,16 @@
 #include <gtest/gtest.h>
 
 using namespace Orvane;
-using Proc::Testing::LogCapture;
-using Proc::Testing::ModuleTestFactories;
-using Proc::Testing::RecordingRegistrator;
+using Testing::LogCapture;
+using Testing::ModuleCoreFactories;
+using Testing::RecordingEffectRegistrator;
 
 namespace {
 
 TEST(StockRegistratorTest, RegistersTheTextureThenTheGeneratorUnderStock)
 {
-    Core::ModuleLoader::Instance().SetPluginsPath(ModuleTestFactories::GetModuleFolder());
-    RecordingRegistrator recorder;
+    Core::ModuleLoader::Instance().SetPluginsPath(ModuleCoreFactories::GetModuleFolder());
+    RecordingEffectRegistrator recorder;
     LogCapture log;
     Proc::PhotoEffectFactory::LoadEffectModules(Core::ModuleLoader::Instance(), {"EffectsGlimmoraStock"},
                                                 "Registrator", &recorder);

@@ -1,6 +1,6 @@
 // The stock images that the module's resource bundle carries once the module
 // is loaded.
-#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace Orvane;
-using Proc::Testing::ModuleTestFactories;
+using Testing::ModuleCoreFactories;
 
 namespace {
 
@@ -43,7 +43,7 @@ class StockResourceTest : public ::testing::Test
 {
 protected:
     // Loading the modules registers the bundle.
-    ModuleTestFactories m_factories;
+    ModuleCoreFactories m_factories;
 };
 
 TEST_F(StockResourceTest, EveryImageHasItsSizeAndPixelType)

@@ -1,6 +1,6 @@
-#include "Applications/PhotoCore/tests/CoreUtil/LogCapture.h"
-#include "Applications/PhotoCore/tests/CoreUtil/ModuleTestFactories.h"
-#include "Proc/Effects/EffectsPhoto/tests/TestFrames.h"
+#include "TestSupport/Basics/LogCapture.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "ParamCore/SettingsEffectFlip.h"
@@ -23,9 +23,9 @@
 
 using namespace Orvane;
 using Proc::SettingsEffectVideoGenerator;
-using Proc::Testing::LogCapture;
-using Proc::Testing::ModuleTestFactories;
-using Proc::Testing::TestFrames;
+using Testing::LogCapture;
+using Testing::ModuleCoreFactories;
+using Testing::TestFrames;
 
 namespace {
 
@@ -67,7 +67,7 @@ protected:
 
     std::string Folder() const { return m_folder.path().toStdString(); }
 
-    ModuleTestFactories m_factories;
+    ModuleCoreFactories m_factories;
     boost::intrusive_ptr<Proc::IOneInputEffectVideo> m_generator;
     QTemporaryDir m_folder;
 };

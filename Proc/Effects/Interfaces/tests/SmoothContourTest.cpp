@@ -1,5 +1,7 @@
 #include "Proc/Effects/Interfaces/SmoothContour.h"
 
+#include "TestSupport/Basics/RowName.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Coincident points have no length to resample along: a copy.
         SmoothCase{"CoincidentClosed", {{7, 7}, {7, 7}, {7, 7}, {7, 7}}, kFrame, 4, true, {{7, 7}, {7, 7}, {7, 7}, {7, 7}}},
         SmoothCase{"CoincidentOpen", {{7, 7}, {7, 7}, {7, 7}}, kFrame, 1, false, {{7, 7}, {7, 7}, {7, 7}}}),
-    [](const ::testing::TestParamInfo<SmoothCase>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(SmoothContourTest, ClosedOutlineTouchingBorderOnceIsSmoothedAsOneOpenPiece)
 {

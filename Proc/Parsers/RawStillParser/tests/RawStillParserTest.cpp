@@ -2,16 +2,17 @@
 #include "ConfBridge/IFormatFile.h"
 #include "ConfBridge/RawFormatList.h"
 #include "FfmpegShim/AVPacket.h"
-#include "Proc/Parsers/RawTestImages/DngWriter.h"
-#include "Proc/Parsers/RawTestImages/FileMediaInput.h"
-#include "Proc/Parsers/RawTestImages/PluginModule.h"
-#include "Proc/Parsers/RawTestImages/RecordingRegistrator.h"
 #include "ProcBridge/ErrorInfo.h"
 #include "ProcBridge/ICoreTracker.h"
 #include "ProcBridge/IDataPacket.h"
 #include "ProcBridge/IParser.h"
 #include "ProcBridge/IParserCreator.h"
 #include "ProcBridge/ParserException.h"
+#include "TestSupport/Basics/RowName.h"
+#include "TestSupport/Framework/FileMediaInput.h"
+#include "TestSupport/Framework/PluginModule.h"
+#include "TestSupport/Framework/RecordingMediaRegistrator.h"
+#include "TestSupport/RawImages/DngWriter.h"
 #include "XylException/Exception.h"
 #include "XylProperty/Property.h"
 
@@ -92,7 +93,7 @@ class RawStillParserTest : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        static Testing::RecordingRegistrator registrator;
+        static Testing::RecordingMediaRegistrator registrator;
         static const bool loaded = [] {
             Testing::LoadMediaPluginRegistrator("RawStillParser")(&registrator);
             return true;
@@ -125,11 +126,11 @@ protected:
         return Creator("dng")->Create(Testing::FileMediaInput::Create(ioPath(path)), Core::Property(), tracker);
     }
 
-    static Testing::RecordingRegistrator* s_registrator;
+    static Testing::RecordingMediaRegistrator* s_registrator;
     QTemporaryDir m_dir;
 };
 
-Testing::RecordingRegistrator* RawStillParserTest::s_registrator = nullptr;
+Testing::RecordingMediaRegistrator* RawStillParserTest::s_registrator = nullptr;
 
 boost::intrusive_ptr<Conf::IFormatCodecVideo> VideoStream(const boost::intrusive_ptr<Proc::IParser>& parser)
 {
@@ -260,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GeometryCase{"QuarterTurn", 6, 1.0, 1.0, Conf::FrameInfo(48, 64, 1, 1)},
                     GeometryCase{"WidePixels", 1, 1.5, 1.0, Conf::FrameInfo(96, 48, 3, 2)},
                     GeometryCase{"TallPixels", 1, 1.0, 2.0, Conf::FrameInfo(64, 96, 1, 2)}),
-    [](const testing::TestParamInfo<GeometryCase>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST_F(RawStillParserTest, HandsTheWholeFileOutOnceUntilSeekingToZero)
 {
@@ -382,7 +383,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Error opening file (open_file)", "%code", false},
         FailureCase{"TruncatedData", "short.dng", "truncated-data", "Error opening file (unpack)",
                     "Error opening file (unpack)", ".dng", false}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST_F(RawStillParserTest, AnUnsupportedFileWithoutTrackerStillThrows)
 {

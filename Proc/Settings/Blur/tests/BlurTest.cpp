@@ -21,6 +21,7 @@
 #include "Proc/Settings/Blur/SettingsEffectTexture.h"
 #include "Proc/Settings/Blur/SettingsEffectTiltShift.h"
 #include "Proc/Settings/Blur/SettingsEffectVignette.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,10 @@
 #include <stdexcept>
 #include <string>
 
-namespace Orvane::Proc::Testing {
+namespace Orvane::Proc {
 namespace {
+
+using namespace Orvane::Testing;
 
 using namespace EdgeCases;
 
@@ -247,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
         FamilyRow<SettingsEffectTexture>("SettingsEffectTexture", "EFFECT_TEXTURE", MakeTexture),
         FamilyRow<SettingsEffectTiltShift>("SettingsEffectTiltShift", "EFFECT_TILT_SHIFT", MakeTiltShift),
         FamilyRow<SettingsEffectVignette>("SettingsEffectVignette", "EFFECT_VIGNETTE", MakeVignette)),
-    FamilyRowName);
+    Testing::RowName());
 
 // The remapping class never compares equal, so it cannot join the shared rows'
 // clone check; its id, clone and bad cast are checked here.
@@ -655,7 +658,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_DOUBLE_EQ(SettingsEffectAcid().GetSigma(), 0.5);
                      EXPECT_EQ(SettingsEffectDirectionalAreaDeformation(0.2).GetToY(), 0);
                  }}),
-    EdgeCases::RowName());
+    Orvane::Testing::RowName());
 
 } // namespace
-} // namespace Orvane::Proc::Testing
+} // namespace Orvane::Proc

@@ -7,17 +7,17 @@
 #include "Proc/Settings/Face/SettingsEffectFaceRecognitionTrainer.h"
 #include "Proc/Settings/Face/SettingsEffectFaceThinning.h"
 #include "Proc/Settings/Family/tests/FamilyTestHelpers.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 using namespace Orvane::Proc;
-using namespace Orvane::Proc::Testing;
+using namespace Orvane::Testing;
 
 namespace {
 
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                   s.SetStrength(0.4);
                                                   return s;
                                               })),
-    FamilyRowName);
+    RowName());
 
 // The clone keeps every field, results included.
 TEST(FaceEffectsTest, ClonesKeepResultFields)
@@ -160,21 +160,21 @@ INSTANTIATE_TEST_SUITE_P(
                       return s;
                   }),
                   true},
-        EmptyCase{"ThinningStrength1e-5",
+        EmptyCase{"ThinningStrength1e_5",
                   Make<SettingsEffectFaceThinning>([] {
                       SettingsEffectFaceThinning s(SampleFace().GetOutline());
                       s.SetStrength(1e-5);
                       return s;
                   }),
                   true},
-        EmptyCase{"ThinningStrengthMinus1e-5",
+        EmptyCase{"ThinningStrengthMinus1e_5",
                   Make<SettingsEffectFaceThinning>([] {
                       SettingsEffectFaceThinning s;
                       s.SetStrength(-1e-5);
                       return s;
                   }),
                   true},
-        EmptyCase{"ThinningStrength2e-5",
+        EmptyCase{"ThinningStrength2e_5",
                   Make<SettingsEffectFaceThinning>([] {
                       SettingsEffectFaceThinning s;
                       s.SetStrength(2e-5);
@@ -185,14 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
         EmptyCase{"RecognitionOneCoordinate",
                   Make<SettingsEffectFaceRecognition>([] { return SettingsEffectFaceRecognition({P(0, 0), P(0, 1)}); }),
                   false}),
-    [](const ::testing::TestParamInfo<EmptyCase>& info) {
-        std::string name = info.param.name;
-        for (char& c : name) {
-            if (!isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        }
-        return name;
-    });
+    RowName());
 
 // ---- comparison edge cases ------------------------------------------------------
 
@@ -311,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
         PairOperatorOnly("DrawFaceSame", DrawFace(2), DrawFace(2), true),
         PairOperatorOnly("DrawFaceThicknessCounts", DrawFace(2), DrawFace(3), false),
         PairOperatorOnly("DrawFaceColorCounts", DrawFace(2), DrawFace(2, Color(255, 255, 255, 254)), false)),
-    [](const ::testing::TestParamInfo<CompareCase>& info) { return info.param.name; });
+    RowName());
 
 // ---- defaults and operations -----------------------------------------------------
 

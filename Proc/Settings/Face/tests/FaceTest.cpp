@@ -1,5 +1,7 @@
 #include "Proc/Settings/Face/Face.h"
 
+#include "TestSupport/Basics/RowName.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -227,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadTextCase{"CoordinateOverflow", "0 0 0 0 1 2147483648 0"},
                       BadTextCase{"NotANumber", "0 0 x 0"},
                       BadTextCase{"MissingPupil", "0 0 0 0 0 0 0 0 0 0"}),
-    [](const ::testing::TestParamInfo<BadTextCase>& info) { return info.param.name; });
+    Orvane::Testing::RowName());
 
 TEST(FaceTest, ReaderAcceptsSignsAsExtractionDoes)
 {

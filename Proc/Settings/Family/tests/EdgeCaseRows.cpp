@@ -1,6 +1,6 @@
 #include "Proc/Settings/Family/tests/EdgeCaseRows.h"
 
-namespace Orvane::Proc::Testing {
+namespace Orvane::Testing {
 namespace {
 
 TEST_P(SettingsEdgeCaseTest, Holds)
@@ -16,4 +16,4 @@ TEST_P(SettingsEqualityTest, IsEqualToBothWays)
 }
 
 } // namespace
-} // namespace Orvane::Proc::Testing
+} // namespace Orvane::Testing

@@ -7,14 +7,15 @@
 //       EdgeCases::Equal<SettingsEffectSepia>("SepiaWithinTolerance",
 //           [] { return Sepia(0.5); }, [] { return Sepia(0.500009); }, true),
 //       EdgeCases::Default<SettingsEffectSepia>("SepiaDefault", false)),
-//       EdgeCases::RowName);
+//       Orvane::Testing::RowName());
 //
 //   INSTANTIATE_TEST_SUITE_P(Mask, SettingsEqualityTest, ::testing::Values(
 //       EdgeCases::Differ<SettingsEffectCompose>("ComposeMode",
 //           [](SettingsEffectCompose& s) { s.SetMode(...); }, false)),
-//       EdgeCases::RowName);
+//       Orvane::Testing::RowName());
 
 #include "ParamCore/Settings.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@
 #include <string>
 #include <utility>
 
-namespace Orvane::Proc::Testing {
+namespace Orvane::Testing {
 
 namespace EdgeCases {
 
@@ -81,7 +82,7 @@ EdgeCase Equal(std::string name, std::function<T()> makeA, std::function<T()> ma
 struct EqualityCase
 {
     std::string name;
-    std::function<std::pair<std::unique_ptr<Settings>, std::unique_ptr<Settings>>()> make;
+    std::function<std::pair<std::unique_ptr<Proc::Settings>, std::unique_ptr<Proc::Settings>>()> make;
     bool equal;
 };
 
@@ -98,20 +99,10 @@ EqualityCase Differ(std::string name, std::function<void(T&)> change, bool equal
                 auto a = std::make_unique<T>();
                 auto b = std::make_unique<T>();
                 change(*b);
-                return std::make_pair(std::unique_ptr<Settings>(std::move(a)), std::unique_ptr<Settings>(std::move(b)));
+                return std::make_pair(std::unique_ptr<Proc::Settings>(std::move(a)), std::unique_ptr<Proc::Settings>(std::move(b)));
             },
             equal};
 }
-
-/// Names a row of either table by its name.
-struct RowName
-{
-    template <class Row>
-    std::string operator()(const ::testing::TestParamInfo<Row>& info) const
-    {
-        return info.param.name;
-    }
-};
 
 } // namespace EdgeCases
 
@@ -123,4 +114,4 @@ class SettingsEqualityTest : public ::testing::TestWithParam<EdgeCases::Equality
 {
 };
 
-} // namespace Orvane::Proc::Testing
+} // namespace Orvane::Testing

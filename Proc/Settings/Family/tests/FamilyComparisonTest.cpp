@@ -1,5 +1,7 @@
 #include "Proc/Settings/Family/FamilyComparison.h"
 
+#include "TestSupport/Basics/RowName.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -37,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, FamilyToleranceTest,
                                            ToleranceCase{"TwiceTolerance", 0.0, 2e-5, false},
                                            ToleranceCase{"NegativeWithin", -1.0, -1.000005, true},
                                            ToleranceCase{"Large", 1000.0, 1000.1, false}),
-                         [](const ::testing::TestParamInfo<ToleranceCase>& info) { return info.param.name; });
+                         Orvane::Testing::RowName());
 
 TEST(FamilyComparisonTest, ToleranceBoundIsIncluded)
 {

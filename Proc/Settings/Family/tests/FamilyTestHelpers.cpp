@@ -1,6 +1,6 @@
 #include "Proc/Settings/Family/tests/FamilyTestHelpers.h"
 
-namespace Orvane::Proc::Testing {
+namespace Orvane::Testing {
 namespace {
 
 TEST_P(SettingsFamilyTest, ClassIdMatchesTable)
@@ -8,17 +8,17 @@ TEST_P(SettingsFamilyTest, ClassIdMatchesTable)
     const FamilyCase& row = GetParam();
     ASSERT_NE(row.classId, nullptr);
     EXPECT_EQ(*row.classId, row.expectedClassId);
-    const std::unique_ptr<Settings> object = row.make();
+    const std::unique_ptr<Proc::Settings> object = row.make();
     EXPECT_EQ(&object->GetClassId(), row.classId);
 }
 
 TEST_P(SettingsFamilyTest, ClonesToEqualObject)
 {
     const FamilyCase& row = GetParam();
-    const std::unique_ptr<Settings> object = row.make();
+    const std::unique_ptr<Proc::Settings> object = row.make();
     ExpectClonesToEqual(*object, row.equal, row.flags);
     if (row.notEqual) {
-        std::unique_ptr<Settings> clone(object->Clone());
+        std::unique_ptr<Proc::Settings> clone(object->Clone());
         EXPECT_FALSE(row.notEqual(*clone, *object));
     }
 }
@@ -26,7 +26,7 @@ TEST_P(SettingsFamilyTest, ClonesToEqualObject)
 TEST_P(SettingsFamilyTest, IsEqualToAnotherClassThrowsBadCast)
 {
     const FamilyCase& row = GetParam();
-    const std::unique_ptr<Settings> object = row.make();
+    const std::unique_ptr<Proc::Settings> object = row.make();
     const ForeignSettings foreign;
     if (row.flags & KeepsBaseIsEqualTo)
         EXPECT_FALSE(object->IsEqualTo(foreign));
@@ -35,4 +35,4 @@ TEST_P(SettingsFamilyTest, IsEqualToAnotherClassThrowsBadCast)
 }
 
 } // namespace
-} // namespace Orvane::Proc::Testing
+} // namespace Orvane::Testing

@@ -4,11 +4,11 @@
 // instantiates the parametrised suite SettingsFamilyTest with one row per class:
 //
 //   INSTANTIATE_TEST_SUITE_P(Face, SettingsFamilyTest, ::testing::Values(
-//       FamilyRow<SettingsEffectFaceThinning>("EFFECT_FACE_THINNING",
+//       FamilyRow<SettingsEffectFaceThinning>("SettingsEffectFaceThinning", "EFFECT_FACE_THINNING",
 //           [] { SettingsEffectFaceThinning s; s.SetStrength(0.7); return s; }),
-//       FamilyRow<SettingsEffectDrawFace>("EFFECT_DRAW_FACE", MakeDrawFace,
+//       FamilyRow<SettingsEffectDrawFace>("SettingsEffectDrawFace", "EFFECT_DRAW_FACE", MakeDrawFace,
 //           FamilyFlags::KeepsBaseIsEqualTo)),
-//       FamilyRowName);
+//       Orvane::Testing::RowName());
 //
 // The maker should fill non-default values so that the clone check sees that
 // every field is copied. The suite checks, per row: CLASS_ID against the table,
@@ -17,6 +17,7 @@
 // object of a foreign class raising std::bad_cast.
 
 #include "ParamCore/Settings.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace Orvane::Proc::Testing {
+namespace Orvane::Testing {
 
 enum FamilyFlags : unsigned
 {
@@ -42,14 +43,14 @@ enum FamilyFlags : unsigned
 
 struct FamilyCase
 {
-    std::string className;
+    std::string name; ///< the class name, which names the test row
     std::string expectedClassId;
     const std::string* classId = nullptr; ///< &X::CLASS_ID
-    std::function<std::unique_ptr<Settings>()> make;
+    std::function<std::unique_ptr<Proc::Settings>()> make;
     /// operator== of the class applied to two objects of it; empty when the
     /// class has none of its own.
-    std::function<bool(const Settings&, const Settings&)> equal;
-    std::function<bool(const Settings&, const Settings&)> notEqual;
+    std::function<bool(const Proc::Settings&, const Proc::Settings&)> equal;
+    std::function<bool(const Proc::Settings&, const Proc::Settings&)> notEqual;
     unsigned flags = FamilyDefault;
 };
 
@@ -69,18 +70,18 @@ template <class T, class Maker, class = std::enable_if_t<std::is_invocable_v<Mak
 FamilyCase FamilyRow(std::string className, std::string expectedClassId, Maker make, unsigned flags = FamilyDefault)
 {
     FamilyCase row;
-    row.className = std::move(className);
+    row.name = std::move(className);
     row.expectedClassId = std::move(expectedClassId);
     row.classId = &T::CLASS_ID;
-    row.make = [make]() -> std::unique_ptr<Settings> { return std::make_unique<T>(make()); };
+    row.make = [make]() -> std::unique_ptr<Proc::Settings> { return std::make_unique<T>(make()); };
     row.flags = flags;
     if constexpr (HasOperatorEqual<T>::value) {
         if (flags & NoOwnOperatorEqual)
             return row;
-        row.equal = [](const Settings& a, const Settings& b) {
+        row.equal = [](const Proc::Settings& a, const Proc::Settings& b) {
             return dynamic_cast<const T&>(a) == dynamic_cast<const T&>(b);
         };
-        row.notEqual = [](const Settings& a, const Settings& b) {
+        row.notEqual = [](const Proc::Settings& a, const Proc::Settings& b) {
             return dynamic_cast<const T&>(a) != dynamic_cast<const T&>(b);
         };
     }
@@ -94,34 +95,28 @@ FamilyCase FamilyRow(std::string className, std::string expectedClassId, unsigne
     return FamilyRow<T>(std::move(className), std::move(expectedClassId), [] { return T(); }, flags);
 }
 
-/// Test names: the class name.
-inline std::string FamilyRowName(const ::testing::TestParamInfo<FamilyCase>& info)
-{
-    return info.param.className;
-}
-
 inline void PrintTo(const FamilyCase& row, std::ostream* os)
 {
-    *os << row.className;
+    *os << row.name;
 }
 
 /// A parameter class of no family class, for the bad-cast checks.
-class ForeignSettings final : public Settings
+class ForeignSettings final : public Proc::Settings
 {
 public:
     inline static const std::string CLASS_ID{"TEST_FOREIGN"};
     const std::string& GetClassId() const override { return CLASS_ID; }
-    Settings* Clone() const override { return new ForeignSettings(*this); }
+    Proc::Settings* Clone() const override { return new ForeignSettings(*this); }
 };
 
 /// Checks a clone of `original`: same dynamic class, same class id, equal to
 /// the original by `equal` (operator== of the class) when given and by
 /// IsEqualTo unless the class keeps the base one.
-inline void ExpectClonesToEqual(const Settings& original,
-                                const std::function<bool(const Settings&, const Settings&)>& equal,
+inline void ExpectClonesToEqual(const Proc::Settings& original,
+                                const std::function<bool(const Proc::Settings&, const Proc::Settings&)>& equal,
                                 unsigned flags)
 {
-    std::unique_ptr<Settings> clone(original.Clone());
+    std::unique_ptr<Proc::Settings> clone(original.Clone());
     ASSERT_NE(clone, nullptr);
     EXPECT_EQ(std::type_index(typeid(*clone)), std::type_index(typeid(original)));
     EXPECT_EQ(&clone->GetClassId(), &original.GetClassId());
@@ -138,7 +133,7 @@ inline void ExpectClonesToEqual(const Settings& original,
 }
 
 /// IsEqualTo with an argument of another class raises std::bad_cast.
-inline void ExpectIsEqualToThrowsBadCast(const Settings& object, const Settings& otherClass)
+inline void ExpectIsEqualToThrowsBadCast(const Proc::Settings& object, const Proc::Settings& otherClass)
 {
     EXPECT_THROW(object.IsEqualTo(otherClass), std::bad_cast);
 }
@@ -147,4 +142,4 @@ class SettingsFamilyTest : public ::testing::TestWithParam<FamilyCase>
 {
 };
 
-} // namespace Orvane::Proc::Testing
+} // namespace Orvane::Testing

@@ -16,8 +16,10 @@
 #include "Proc/Settings/Mask/SettingsEffectVideoGenerator.h"
 #include "Proc/Settings/Mask/SettingsEffectVideoIO.h"
 
-namespace Orvane::Proc::Testing {
+namespace Orvane::Proc {
 namespace {
+
+using namespace Orvane::Testing;
 
 using Point = Geometry::Point<int>;
 
@@ -164,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
         FamilyRow<SettingsEffectVideoIO>("SettingsEffectVideoIO", "EFFECT_VIDEO_IO", MakeVideoIO),
         FamilyRow<SettingsEffectRawDecoder>("SettingsEffectRawDecoder", "EFFECT_RAW_DECODER", MakeRawDecoder,
                                             KeepsBaseIsEqualTo)),
-    FamilyRowName);
+    Testing::RowName());
 
 } // namespace
-} // namespace Orvane::Proc::Testing
+} // namespace Orvane::Proc

@@ -15,6 +15,7 @@
 #include "Proc/Settings/Mask/SettingsEffectStitcher.h"
 #include "Proc/Settings/Mask/SettingsEffectVideoGenerator.h"
 #include "Proc/Settings/Mask/SettingsEffectVideoIO.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         Empty<SettingsEffectDrawShape>("DrawShapeBase", [](auto&) {}, false),
         Empty<SettingsEffectFloodFill>("FloodFillBase", [](auto&) {}, false),
         Empty<SettingsEffectRawDecoder>("RawDecoderBase", [](auto&) {}, false)),
-    [](const ::testing::TestParamInfo<EmptyCase>& info) { return info.param.name; });
+    Orvane::Testing::RowName());
 
 // --- Equality ------------------------------------------------------------------
 
@@ -165,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                                              false),
         EdgeCases::Differ<SettingsEffectCompose>("ComposeOperator", [](auto& s) { s.SetOperator(SettingsEffectCompose::Sketch); },
                                       false)),
-    EdgeCases::RowName());
+    Orvane::Testing::RowName());
 
 // --- Defaults and constructors -------------------------------------------------
 
@@ -330,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
         RawParametersCase{"NoiseThreshold", [](auto& s) { s.SetNoiseTreshold(100); }, false},
         RawParametersCase{"Exposure", [](auto& s) { s.SetUseExposure(true); }, false},
         RawParametersCase{"ColorSpace", [](auto& s) { s.SetOutputColorSpace(RAW::ColorSpaceAdobeRGB); }, false}),
-    [](const ::testing::TestParamInfo<RawParametersCase>& info) { return info.param.name; });
+    Orvane::Testing::RowName());
 
 TEST(MaskSettingsTest, RawDecoderKeepsTheFrameworkComparison)
 {

@@ -1,5 +1,7 @@
 #include "Proc/Settings/Mask/SettingsEffectShapeMask.h"
 
+#include "TestSupport/Basics/RowName.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -92,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         CoverageCase{"HeightAtTolerance", [](auto& s) { s.SetHeight(1e-5); }, false, true},
         CoverageCase{"WidthAboveTolerance", [](auto& s) { s.SetWidth(2e-5); }, false, false},
         CoverageCase{"NegativeWidth", [](auto& s) { s.SetWidth(-1.0); }, false, true}),
-    [](const ::testing::TestParamInfo<CoverageCase>& info) { return info.param.name; });
+    Orvane::Testing::RowName());
 
 TEST(ShapeMaskTest, Defaults)
 {
@@ -174,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                            s.SetRotationAngle(90.0);
                        },
                        {200, 100}, {100, 60}, {10.0 / 50.0, 0.0}}),
-    [](const ::testing::TestParamInfo<NormalizerCase>& info) { return info.param.name; });
+    Orvane::Testing::RowName());
 
 TEST(ShapeMaskTest, NormalizerKeepsItsOwnCopies)
 {
@@ -237,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                               false},
         ShapeMaskEqualityCase{"Foreground", [](auto& s) { s.SetForeground(254); }, false},
         ShapeMaskEqualityCase{"Background", [](auto& s) { s.SetBackground(1); }, false}),
-    [](const ::testing::TestParamInfo<ShapeMaskEqualityCase>& info) { return info.param.name; });
+    Orvane::Testing::RowName());
 
 } // namespace
 } // namespace Orvane::Proc

@@ -22,8 +22,10 @@
 #include "Proc/Settings/Neural/SettingsEffectRemoveBackground.h"
 #include "Proc/Settings/Neural/SettingsEffectSegmentation.h"
 
-namespace Orvane::Proc::Testing {
+namespace Orvane::Proc {
 namespace {
+
+using namespace Orvane::Testing;
 
 using Neural::ImplName;
 using Neural::ModelFileId;
@@ -203,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         FamilyRow<SettingsEffectRemoveBackground>("SettingsEffectRemoveBackground", "EFFECT_REMOVE_BACKGROUND",
                                                   MakeRemoveBackground),
         FamilyRow<SettingsEffectInpaint>("SettingsEffectInpaint", "EFFECT_INPAINT", MakeInpaint)),
-    FamilyRowName);
+    Testing::RowName());
 
 } // namespace
-} // namespace Orvane::Proc::Testing
+} // namespace Orvane::Proc

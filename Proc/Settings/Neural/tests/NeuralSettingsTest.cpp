@@ -21,6 +21,7 @@
 #include "Proc/Settings/Neural/SettingsEffectPointSegmentation.h"
 #include "Proc/Settings/Neural/SettingsEffectRemoveBackground.h"
 #include "Proc/Settings/Neural/SettingsEffectSegmentation.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         DefaultRow<SettingsEffectDeepSuperResolutor>("SuperResolutor"),
         DefaultRow<BaseSettingsDeepNeuralModel>("Model"),
         DefaultRow<BaseSettingsEffectDeepNeuralProcessor>("FragmentProcessor")),
-    [](const ::testing::TestParamInfo<NeuralDefaultCase>& info) { return info.param.name; });
+    Orvane::Testing::RowName());
 
 TEST(NeuralSettingsTest, ColorizerFromNeuralTakesItsImplementation)
 {
@@ -370,7 +371,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                [](auto& s) { s.SetPositionX(0.5 + 2e-5); }, false),
         EdgeCases::Differ<SettingsEffectRemoveBackground>("BackgroundScaleY", [](auto& s) { s.SetScaleY(1.1); }, false),
         EdgeCases::Differ<SettingsEffectRemoveBackground>("BackgroundAdaptValue", [](auto& s) { s.SetAdaptValue(1); }, false)),
-    EdgeCases::RowName());
+    Orvane::Testing::RowName());
 
 TEST(NeuralSettingsTest, RemoveBackgroundPositionZeroAndTolerance)
 {

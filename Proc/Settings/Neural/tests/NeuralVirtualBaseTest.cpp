@@ -8,6 +8,7 @@
 #include "Proc/Settings/Neural/SettingsEffectDeepNeuralFragmentor.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepNeuralPredictor.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepRestorerEx.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -224,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                       VirtualBaseCase{"FragmentProcessorAssign", CopyPath::CopyAssign, CheckFragmentProcessor},
                       VirtualBaseCase{"ModelCopy", CopyPath::CopyConstruct, CheckModel},
                       VirtualBaseCase{"ModelAssign", CopyPath::CopyAssign, CheckModel}),
-    [](const ::testing::TestParamInfo<VirtualBaseCase>& info) { return info.param.name; });
+    Orvane::Testing::RowName());
 
 // The constructors from another settings object copy the shared part.
 TEST(NeuralVirtualBaseTest, RestorerExFromFragmentProcessorKeepsModelIdAndOverlaps)

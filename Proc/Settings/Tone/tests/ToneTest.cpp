@@ -21,14 +21,17 @@
 #include "Proc/Settings/Tone/SettingsEffectTintTemperature.h"
 #include "Proc/Settings/Tone/SettingsEffectVibrance.h"
 #include "Proc/Settings/Tone/SettingsEffectWhiteBalance.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-namespace Orvane::Proc::Testing {
+namespace Orvane::Proc {
 namespace {
+
+using namespace Orvane::Testing;
 
 using namespace EdgeCases;
 
@@ -171,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           }),
         FamilyRow<SettingsEffectWhiteBalance>("SettingsEffectWhiteBalance", "EFFECT_WHITE_BALANCE_PHOTO",
                                               [] { return SettingsEffectWhiteBalance(Color(90, 100, 110, 5)); })),
-    FamilyRowName);
+    Testing::RowName());
 
 // ---------------------------------------------------------------------------
 // Tolerance, emptiness and default edge cases, one row each.
@@ -427,7 +430,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(target.GetMinValue(), 16);
                      EXPECT_TRUE(target.GetCorrectLuma());
                  }}),
-    EdgeCases::RowName());
+    Orvane::Testing::RowName());
 
 } // namespace
-} // namespace Orvane::Proc::Testing
+} // namespace Orvane::Proc

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-namespace Orvane::PhotoCore::Testing {
+namespace Orvane::Testing {
 
 /// The properties of a meta class in name order, each with its type code.
 typedef std::vector<std::pair<std::string, int>> Properties;
@@ -36,8 +36,8 @@ struct MemberRow
     const char* name;
     const std::string* classId;
     std::type_index wrapper;
-    std::function<boost::intrusive_ptr<IEffectSettings>()> createBase;
-    IEffectSettings::InputType inputType;
+    std::function<boost::intrusive_ptr<PhotoCore::IEffectSettings>()> createBase;
+    PhotoCore::IEffectSettings::InputType inputType;
     /// Null: the member registers no meta class.
     std::optional<Properties> properties;
     bool additive;
@@ -52,7 +52,7 @@ struct MemberRow
 };
 
 template <class X, class P>
-MemberRow Row(const char* name, IEffectSettings::InputType inputType, std::optional<Properties> properties,
+MemberRow Row(const char* name, PhotoCore::IEffectSettings::InputType inputType, std::optional<Properties> properties,
               bool emptyByDefault, std::function<void(P&)> change, bool registered = true, bool additive = false)
 {
     return MemberRow{name,
@@ -78,4 +78,4 @@ inline std::string MemberRowName(const testing::TestParamInfo<MemberRow>& info)
     return info.param.name;
 }
 
-} // namespace Orvane::PhotoCore::Testing
+} // namespace Orvane::Testing

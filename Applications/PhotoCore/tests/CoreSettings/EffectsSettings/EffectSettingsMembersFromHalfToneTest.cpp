@@ -44,7 +44,7 @@
 #include <vector>
 
 using namespace Orvane;
-using namespace Orvane::PhotoCore::Testing;
+using namespace Orvane::Testing;
 using PhotoCore::IEffectSettings;
 
 namespace {

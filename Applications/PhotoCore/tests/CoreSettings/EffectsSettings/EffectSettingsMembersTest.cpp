@@ -28,6 +28,7 @@
 #include "Applications/PhotoCore/tests/CoreSettings/EffectsSettings/EffectSettingsMemberRow.h"
 #include "Applications/PhotoCore/tests/SerializedNode.h"
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
+#include "TestSupport/Basics/RowName.h"
 #include "XylProperty/Property.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@
 
 using namespace Orvane;
 using PhotoCore::IEffectSettings;
-using namespace PhotoCore::Testing;
+using namespace Testing;
 using EffectPtr = boost::intrusive_ptr<IEffectSettings>;
 
 namespace {
@@ -277,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(PhotoCore, EffectSettingsMembers,
                                              [](Proc::SettingsEffectColorMixBurn& p) { p.SetStrength(0.9); }),
                                          Row<PhotoCore::EmptySettings, Proc::SettingsEffectEmpty>(
                                              "Empty", IEffectSettings::ONE_INPUT, std::nullopt, false, nullptr)),
-                         [](const testing::TestParamInfo<MemberRow>& info) { return info.param.name; });
+                         Testing::RowName());
 
 // Members with rules of their own.
 
@@ -331,7 +332,7 @@ TEST(BlurBokehSettings, WithoutABokehNameReadsAnEmptyTemplate)
     const EffectPtr bokeh = PhotoCore::BlurBokehSettings::Create(parameters);
     Core::Property node("bokeh");
     bokeh->Serialize(PhotoUtil::SerializerProperty::Create(node));
-    node = PhotoCore::Testing::WithoutChild(node, "Bokeh");
+    node = Testing::Without(node, {"Bokeh"});
 
     bokeh->Deserialize(PhotoUtil::SerializerProperty::Create(node));
     const auto& read = dynamic_cast<const Proc::SettingsEffectBlurBokeh&>(bokeh->GetEffectSettings());
@@ -403,7 +404,7 @@ TEST(AutoGlareRemoveSettings, StoresItsFaceAsAChildAndKeepsItWhenTheChildIsMissi
     EXPECT_EQ(typed->GetTypedSettings().GetFace(), face);
     EXPECT_EQ(typed->GetTypedSettings().GetFace().GetFramePoints().second, Proc::Face::Point(8, 8));
 
-    Core::Property withoutFace = PhotoCore::Testing::WithoutChild(node, "FACE");
+    Core::Property withoutFace = Testing::Without(node, {"FACE"});
     withoutFace.SetChild("implName", std::string("ORVANE_IMPL"));
     read->Deserialize(PhotoUtil::SerializerProperty::Create(withoutFace));
     EXPECT_EQ(read->GetImplName(), "ORVANE_IMPL");

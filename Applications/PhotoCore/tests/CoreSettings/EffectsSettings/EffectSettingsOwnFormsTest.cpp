@@ -25,6 +25,8 @@
 #include "XylProperty/Property.h"
 
 #include <boost/exception/get_error_info.hpp>
+#include "TestSupport/Basics/RowName.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -35,8 +37,8 @@
 
 using namespace Orvane;
 using PhotoCore::IEffectSettings;
-using PhotoCore::Testing::ChildNames;
-using PhotoCore::Testing::WithoutChild;
+using Testing::ChildNames;
+using Testing::Without;
 using EffectPtr = boost::intrusive_ptr<IEffectSettings>;
 using Names = std::vector<std::string>;
 
@@ -137,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(PhotoCore, ToleranceOfMembers,
                                          ToleranceRow{"ImplodeBeyond", &Implode, 0.5, 0.50002, false},
                                          ToleranceRow{"InpaintAtTheTolerance", &Inpaint, 0.0, 0.00001, false},
                                          ToleranceRow{"InpaintWithin", &Inpaint, 0.0, 0.000005, true}),
-                         [](const testing::TestParamInfo<ToleranceRow>& info) { return info.param.name; });
+                         Testing::RowName());
 
 TEST(ImplodeSettings, IsNeverEmpty)
 {
@@ -188,7 +190,7 @@ TEST(RemoveBackgroundSettings, TakesAnyNumberOfInputsAndKeepsWhatANodeLacks)
     Write(*PhotoCore::RemoveBackgroundSettings::Create(parameters), node);
     EXPECT_EQ(ChildNames(node), (Names{"implName", "tagEffectSettingsHelper", "AdaptValue", "Morph", "PositionX",
                                        "PositionY", "ScaleX", "ScaleY", "Smooth"}));
-    Read(*removal, WithoutChild(node, "ScaleY"));
+    Read(*removal, Without(node, {"ScaleY"}));
     const auto& read = dynamic_cast<const Proc::SettingsEffectRemoveBackground&>(removal->GetEffectSettings());
     EXPECT_EQ(read.GetSmooth(), 4);
     EXPECT_EQ(read.GetScaleY(), 1.0);
@@ -221,7 +223,7 @@ TEST(SketchSettings, APartWithoutItsChildKeepsItsValues)
     held.GetMotionSettings().SetAngle(45.0);
     held.GetComposeSettings().SetOperator(Proc::SettingsEffectCompose::Operator(3));
     const boost::intrusive_ptr<PhotoCore::SketchSettings> sketch = PhotoCore::SketchSettings::Create(held);
-    Read(*sketch, WithoutChild(node, "MOTION"));
+    Read(*sketch, Without(node, {"MOTION"}));
     EXPECT_EQ(sketch->GetTypedSettings().GetNoiseSettings().GetStrength(), 5);
     EXPECT_EQ(sketch->GetTypedSettings().GetCharcoalSettings().GetRadius(), 9);
     EXPECT_EQ(sketch->GetTypedSettings().GetMotionSettings().GetAngle(), 45.0);
@@ -357,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(PhotoCore, TransposeStoredAngle,
                                          StoredAngleRow{"NegativeIsNoTurn", -90, 0},
                                          StoredAngleRow{"BelowAQuarterIsNoTurn", 89, 0},
                                          StoredAngleRow{"RoundedTowardZero", 181, 180}),
-                         [](const testing::TestParamInfo<StoredAngleRow>& info) { return info.param.name; });
+                         Testing::RowName());
 
 TEST(TransposeSettings, AddTurnsFurtherAndKeepsATurnWithoutAStoredAngle)
 {
@@ -375,7 +377,7 @@ TEST(TransposeSettings, AddTurnsFurtherAndKeepsATurnWithoutAStoredAngle)
     Write(*Transpose(90), node);
     EXPECT_EQ(ChildNames(node), (Names{"implName", "tagEffectSettingsHelper", "effectTransposeAngle"}));
     const EffectPtr read = Transpose(180);
-    Read(*read, WithoutChild(node, "effectTransposeAngle"));
+    Read(*read, Without(node, {"effectTransposeAngle"}));
     EXPECT_EQ(AngleOf(*read), 180);
 }
 
@@ -410,7 +412,7 @@ TEST(TextureSettings, StoresItsPartsInOneNodeAndReadsATextureOfTheStock)
     EXPECT_EQ(read->GetTypedSettings().GetFlip(), Proc::SettingsEffectFlip(false, true));
     EXPECT_EQ(read->GetTypedSettings().GetTranspose().GetAngle(), 270);
 
-    Read(*read, WithoutChild(node, "TEXTURE"));
+    Read(*read, Without(node, {"TEXTURE"}));
     EXPECT_EQ(read->GetTypedSettings().GetTexture().GetName(), "");
     EXPECT_EQ(read->GetTypedSettings().GetTranspose().GetAngle(), 270);
 }
@@ -444,7 +446,7 @@ INSTANTIATE_TEST_SUITE_P(PhotoCore, EmbeddedPartsKeepTheBasePart,
                          testing::Values(BasePartRow{"Texture", &Proc::SettingsEffectTexture::CLASS_ID},
                                          BasePartRow{"TiltShift", &Proc::SettingsEffectTiltShift::CLASS_ID},
                                          BasePartRow{"Vignette", &Proc::SettingsEffectVignette::CLASS_ID}),
-                         [](const testing::TestParamInfo<BasePartRow>& info) { return info.param.name; });
+                         Testing::RowName());
 
 // The tilt-shift and the vignette.
 
@@ -569,7 +571,7 @@ TEST_P(TileSettingsBadGrid, IsRefusedAndTheGridStays)
     Core::Property node("tile");
     Write(*PhotoCore::TileSettings::Create(row.cells < 0 ? 2 : row.cells, 1), node);
     if (row.cells < 0)
-        node = WithoutChild(node, "keyEffectsCollection");
+        node = Without(node, {"keyEffectsCollection"});
     node.SetChild("keyTileSettingsWidth", row.width);
     node.SetChild("keyTileSettingsHeight", row.height);
     const boost::intrusive_ptr<PhotoCore::TileSettings> read = PhotoCore::TileSettings::Create(1, 3);
@@ -584,7 +586,7 @@ INSTANTIATE_TEST_SUITE_P(PhotoCore, TileSettingsBadGrid,
                                          BadGridRow{"FewerCells", 2, 2, 3}, BadGridRow{"MoreCells", 1, 1, 2},
                                          BadGridRow{"NoCollection", 2, 1, -1},
                                          BadGridRow{"TooManyEmptyRows", 0, 1 << 20, 0}),
-                         [](const testing::TestParamInfo<BadGridRow>& info) { return info.param.name; });
+                         Testing::RowName());
 
 TEST(TileSettings, ANodeWithoutItsKeysIsAnEmptyGrid)
 {

@@ -8,6 +8,7 @@
 #include "Proc/Settings/Blur/SettingsEffectBlurBokeh.h"
 #include "Proc/Settings/Blur/SettingsEffectGuidedFilter.h"
 #include "Proc/Settings/Neural/SettingsEffectMatting.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <boost/exception/get_error_info.hpp>
 #include <gtest/gtest.h>
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(PhotoCore, EffectSettingsRegistryUnknown,
                                                     WithoutLastByte(Proc::SettingsEffectBlurBokeh::CLASS_ID)},
                                          UnknownRow{"AKeyWithItsLastByteChanged",
                                                     WithLastByteChanged(Proc::SettingsEffectAcid::CLASS_ID)}),
-                         [](const testing::TestParamInfo<UnknownRow>& info) { return info.param.name; });
+                         Testing::RowName());
 
 TEST(EffectSettingsFind, AnswersTheFirstEffectOfTheClassItself)
 {
@@ -190,6 +191,6 @@ INSTANTIATE_TEST_SUITE_P(
         EqualRow{"EqualsOfAnEffectAndNull", [] { return IEffectSettings::Equals(Acid(1), nullptr); }, false},
         EqualRow{"EqualsOfNullAndAnEffect", [] { return IEffectSettings::Equals(nullptr, Acid(1)); }, false},
         EqualRow{"EqualsOfEqualValues", [] { return IEffectSettings::Equals(Acid(3), Acid(3)); }, true}),
-    [](const testing::TestParamInfo<EqualRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 } // namespace

@@ -11,10 +11,11 @@
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/EffectSettingsSimple.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/EmptySettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/ReflectionContainer.h"
-#include "Applications/PhotoCore/tests/CoreUtil/LogCapture.h"
 #include "Applications/PhotoCore/tests/SerializedNode.h"
 #include "ConfBridge/ImplNames.h"
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
+#include "TestSupport/Basics/LogCapture.h"
+#include "TestSupport/Basics/RowName.h"
 #include "XylProperty/Property.h"
 
 #include <boost/exception/get_error_info.hpp>
@@ -27,7 +28,7 @@
 
 using namespace Orvane;
 using PhotoCore::IEffectSettings;
-using PhotoCore::Testing::ChildNames;
+using Testing::ChildNames;
 using EffectPtr = boost::intrusive_ptr<IEffectSettings>;
 
 namespace {
@@ -154,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { return PhotoCore::EffectSettingsSimple::CreateBase(); }, false},
         EqualityRow{"SimpleAndAcid", [] { return PhotoCore::EffectSettingsSimple::CreateBase(); },
                     [] { return PhotoCore::AcidSettings::CreateBase(); }, false}),
-    [](const testing::TestParamInfo<EqualityRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(EffectSettings, AnotherWrapperOfTheSameParameterClassIsABadCast)
 {
@@ -326,7 +327,7 @@ TEST(EffectLists, AnUnknownClassIdStopsTheReadingAndKeepsWhatWasRead)
 
 TEST(EffectLists, ItemsWithoutAnEffectAndNullEffectsAreLeftOutAndLogged)
 {
-    const Proc::Testing::LogCapture log(google::GLOG_ERROR);
+    const Testing::LogCapture log(google::GLOG_ERROR);
     Core::Property node = StoredList({Acid(1, 0.1), nullptr, Acid(3, 0.3)});
     ASSERT_EQ(node["keyEffectsCollection"].Count(), 2u);
     node["keyEffectsCollection"].Add(Core::Property()).SetChild("other", 1);
@@ -462,7 +463,7 @@ TEST(EmptySettings, StoresItsTextAfterTheBasePart)
     EXPECT_TRUE(empty->GetEffectSettings().IsEmpty());
     EXPECT_TRUE(PhotoCore::GetReflectionContainer()->FindMetaClass(Proc::SettingsEffectEmpty::CLASS_ID) == nullptr);
 
-    ReadInto(PhotoCore::Testing::WithoutChild(node, "value"), *empty);
+    ReadInto(Testing::Without(node, {"value"}), *empty);
     EXPECT_EQ(dynamic_cast<const Proc::SettingsEffectEmpty&>(empty->GetEffectSettings()).GetValue(), "");
 }
 

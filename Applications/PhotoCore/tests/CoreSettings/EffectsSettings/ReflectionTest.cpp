@@ -9,6 +9,7 @@
 #include "Proc/Settings/Blur/SettingsEffectAcid.h"
 #include "Proc/Settings/Mask/SettingsEffectEmpty.h"
 #include "Proc/Settings/Tone/SettingsEffectBiColorToning.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -296,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
                           ExpectThrowWithText<std::invalid_argument>([&] { m.GetDouble(s, "Name"); },
                                                                      "invalid stod argument");
                       }}),
-    [](const testing::TestParamInfo<ConversionRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(Reflection, NamesComeInByteOrderNotInTheOrderAdded)
 {

@@ -6,6 +6,7 @@
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/ColorBalanceSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/EffectSettingsSimple.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/SettingsEffectMaskBlender.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -180,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](SettingsEffectMaskBlender& m) { m.SetOptimizationMode(SettingsEffectMaskBlender::SizeOptimization(1)); },
             false},
         EqualityRow{"BlendingStrength", [](SettingsEffectMaskBlender& m) { m.SetBlendingStrength(254); }, false}),
-    [](const testing::TestParamInfo<EqualityRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(SettingsEffectMaskBlender, PartialEqualitiesLookAtOnePartEach)
 {
@@ -241,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Read back from storage, a simple effect carries no parameters: it
         // changes nothing.
         EmptinessRow{"AnEffectWithoutParameters", {PhotoCore::EffectSettingsSimple::CreateBase()}, {}, 0, true}),
-    [](const testing::TestParamInfo<EmptinessRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(SettingsEffectMaskBlender, EffectsWithoutParametersAreNeverMatched)
 {

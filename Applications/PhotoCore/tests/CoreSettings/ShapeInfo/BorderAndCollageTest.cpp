@@ -2,6 +2,7 @@
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/CollageInfo.h"
 #include "Applications/PhotoCore/tests/CoreSettings/ShapeInfo/StoredShape.h"
 #include "Applications/PhotoCore/tests/SerializedNode.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,11 @@
 
 using namespace Orvane;
 using namespace Orvane::PhotoCore;
-using PhotoCore::Testing::ChildNames;
-using PhotoCore::Testing::LoadShape;
-using PhotoCore::Testing::ReadNode;
-using PhotoCore::Testing::StoreShape;
-using PhotoCore::Testing::WriteNode;
+using Testing::ChildNames;
+using Testing::LoadShape;
+using Testing::ReadNode;
+using Testing::StoreShape;
+using Testing::WriteNode;
 using Cells = std::vector<std::vector<int32_t>>;
 
 namespace {
@@ -156,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(PhotoCore, CollageCellText,
                                          CellTextRow{"LetterAfterTheDigits", "7a", {{7}}},
                                          CellTextRow{"Signs", "+2,-3", {{2, -3}}},
                                          CellTextRow{"Empty", "", {{}}}),
-                         [](const testing::TestParamInfo<CellTextRow>& info) { return info.param.name; });
+                         Testing::RowName());
 
 TEST(CollageInfo, ACellTextThatDoesNotParseFailsAndLeavesTheShapeAsItWas)
 {

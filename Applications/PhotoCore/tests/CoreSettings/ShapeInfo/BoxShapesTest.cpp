@@ -3,6 +3,8 @@
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/MarkerInfo.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/RectangleInfo.h"
 #include "Applications/PhotoCore/tests/CoreSettings/ShapeInfo/StoredShape.h"
+#include "Applications/PhotoCore/tests/SerializedNode.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +12,12 @@
 
 using namespace Orvane;
 using namespace Orvane::PhotoCore;
-using PhotoCore::Testing::LoadShape;
-using PhotoCore::Testing::MakeShape;
-using PhotoCore::Testing::ReadNode;
-using PhotoCore::Testing::StoreShape;
-using PhotoCore::Testing::Without;
-using PhotoCore::Testing::WriteNode;
+using Testing::LoadShape;
+using Testing::MakeShape;
+using Testing::ReadNode;
+using Testing::StoreShape;
+using Testing::Without;
+using Testing::WriteNode;
 
 namespace {
 
@@ -117,7 +119,7 @@ BoxRow Box(const char* name, double defaultSize)
 INSTANTIATE_TEST_SUITE_P(PhotoCore, BoxShapes,
                          testing::Values(Box<BalloonInfo>("Balloon", -1.0), Box<EllipseInfo>("Ellipse", 0.25),
                                          Box<MarkerInfo>("Marker", 0.25), Box<RectangleInfo>("Rectangle", 0.25)),
-                         [](const testing::TestParamInfo<BoxRow>& info) { return info.param.name; });
+                         Testing::RowName());
 
 TEST(BoxShapes, EllipseAndRectangleCarryAStrokeThatFollowsAResize)
 {
@@ -182,6 +184,6 @@ INSTANTIATE_TEST_SUITE_P(
                     LegacyBalloonRow{"TrailingBlankIsNoPreset", "heart ", true, Proc::Color(1, 2, 3, 4)},
                     LegacyBalloonRow{"OldShapedCircle", "shapedcircle1", true, Proc::Color::White(0)},
                     LegacyBalloonRow{"OldSticker", "sticker", true, Proc::Color(242, 190, 59, 255)}),
-    [](const testing::TestParamInfo<LegacyBalloonRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 } // namespace

@@ -6,8 +6,8 @@
 
 using namespace Orvane;
 using namespace Orvane::PhotoCore;
-using PhotoCore::Testing::ReadNode;
-using PhotoCore::Testing::WriteNode;
+using Testing::ReadNode;
+using Testing::WriteNode;
 using ForegroundRendering = ForegroundInfoDetails::RenderingType;
 
 namespace {

@@ -10,11 +10,11 @@
 
 using namespace Orvane;
 using namespace Orvane::PhotoCore;
-using PhotoCore::Testing::LoadShape;
-using PhotoCore::Testing::MakeShape;
-using PhotoCore::Testing::ReadNode;
-using PhotoCore::Testing::StoreShape;
-using PhotoCore::Testing::WriteNode;
+using Testing::LoadShape;
+using Testing::MakeShape;
+using Testing::ReadNode;
+using Testing::StoreShape;
+using Testing::WriteNode;
 using Point = Proc::Geometry::Point<double>;
 
 namespace {

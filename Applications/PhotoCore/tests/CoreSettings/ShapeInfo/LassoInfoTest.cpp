@@ -1,13 +1,14 @@
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/LassoInfo.h"
 #include "Applications/PhotoCore/tests/CoreSettings/ShapeInfo/StoredShape.h"
+#include "Applications/PhotoCore/tests/SerializedNode.h"
 
 #include <gtest/gtest.h>
 
 using namespace Orvane;
 using namespace Orvane::PhotoCore;
-using PhotoCore::Testing::ReadNode;
-using PhotoCore::Testing::Without;
-using PhotoCore::Testing::WriteNode;
+using Testing::ReadNode;
+using Testing::Without;
+using Testing::WriteNode;
 using LassoInfoDetails::Lasso;
 using Point = LassoInfoDetails::Point;
 

@@ -2,14 +2,16 @@
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/LineInfo.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/ShapedArrowInfo.h"
 #include "Applications/PhotoCore/tests/CoreSettings/ShapeInfo/StoredShape.h"
+#include "Applications/PhotoCore/tests/SerializedNode.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
 using namespace Orvane;
 using namespace Orvane::PhotoCore;
-using PhotoCore::Testing::ReadNode;
-using PhotoCore::Testing::Without;
-using PhotoCore::Testing::WriteNode;
+using Testing::ReadNode;
+using Testing::Without;
+using Testing::WriteNode;
 using Stroke = LineInfoBaseDetails::RenderingTypeLineBase;
 
 namespace {
@@ -49,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineResizeRow{"HorizontalStretchesWithTheWidth", {100, 100}, {200, 100}, 0, 1, 0.25, 0, 1},
         LineResizeRow{"VerticalKeepsItsPixelLength", {100, 100}, {200, 100}, 90, 1, 0.125, 90, 2},
         LineResizeRow{"NegativeAngleKeepsItsSign", {100, 100}, {200, 100}, -90, 1, 0.125, -90, 2}),
-    [](const testing::TestParamInfo<LineResizeRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(ArrowInfo, ANewArrowHasTheLineDefaultsAndAHead)
 {

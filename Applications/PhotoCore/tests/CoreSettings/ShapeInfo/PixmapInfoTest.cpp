@@ -1,6 +1,7 @@
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/PixmapInfo.h"
 #include "Applications/PhotoCore/tests/CoreSettings/ShapeInfo/StoredShape.h"
 #include "Applications/PhotoCore/tests/SerializedNode.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,9 @@
 
 using namespace Orvane;
 using namespace Orvane::PhotoCore;
-using PhotoCore::Testing::ChildNames;
-using PhotoCore::Testing::ReadNode;
-using PhotoCore::Testing::WriteNode;
+using Testing::ChildNames;
+using Testing::ReadNode;
+using Testing::WriteNode;
 using PixmapRendering = PixmapInfoDetails::RenderingType;
 using Params = std::map<std::string, std::string>;
 
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       r.RoundingRadius = 5;
                                   },
                                   nullptr}),
-    [](const testing::TestParamInfo<StatisticsRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(PixmapInfo, TheStatisticsTellAMovedFragmentAndAChangedOutline)
 {

@@ -16,6 +16,7 @@
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/TextInfo.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/TranscalableImageInfo.h"
 #include "Applications/PhotoCore/tests/CoreSettings/ShapeInfo/StoredShape.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <boost/exception/get_error_info.hpp>
 #include <gtest/gtest.h>
@@ -25,8 +26,8 @@
 
 using namespace Orvane;
 using namespace Orvane::PhotoCore;
-using PhotoCore::Testing::LoadShape;
-using PhotoCore::Testing::StoreShape;
+using Testing::LoadShape;
+using Testing::StoreShape;
 
 namespace {
 
@@ -240,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                         s.ToTranscalableImageInfo().renderingSettings.ImageCenterPoint = {0.5, 0.25};
                         s.ToTranscalableImageInfo().renderingSettings.ImageIndex = 3;
                     }}),
-    [](const testing::TestParamInfo<RegistryRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(ShapeRegistry, ListsTheFifteenClassIdsInTheirFixedOrder)
 {

@@ -2,9 +2,7 @@
 
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
 
-#include <algorithm>
-
-namespace Orvane::PhotoCore::Testing {
+namespace Orvane::Testing {
 
 Core::Property WriteNode(const PhotoUtil::ISerializableBase& object, bool writeAll)
 {
@@ -21,28 +19,19 @@ void ReadNode(PhotoUtil::ISerializableBase& object, const Core::Property& node)
     object.Deserialize(PhotoUtil::SerializerProperty::Create(copy));
 }
 
-Core::Property Without(const Core::Property& node, const std::vector<std::string>& keys)
-{
-    Core::Property copy(node.Name());
-    for (const Core::Property& child : node)
-        if (std::find(keys.begin(), keys.end(), child.Name()) == keys.end())
-            copy.Add(Core::Property(child));
-    return copy;
-}
-
-Core::Property StoreShape(const ShapeInfo& shape)
+Core::Property StoreShape(const PhotoCore::ShapeInfo& shape)
 {
     Core::Property tree("tree");
     PhotoUtil::SerializerProperty::Create(tree)->Set("Shape", shape);
     return tree;
 }
 
-ShapeInfo LoadShape(const Core::Property& tree)
+PhotoCore::ShapeInfo LoadShape(const Core::Property& tree)
 {
     Core::Property copy(tree);
-    ShapeInfo shape;
+    PhotoCore::ShapeInfo shape;
     PhotoUtil::SerializerProperty::Create(copy)->Get("Shape", shape);
     return shape;
 }
 
-} // namespace Orvane::PhotoCore::Testing
+} // namespace Orvane::Testing

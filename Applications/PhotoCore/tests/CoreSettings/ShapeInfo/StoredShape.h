@@ -10,27 +10,25 @@ namespace Orvane::PhotoUtil {
 class ISerializableBase;
 }
 
-namespace Orvane::PhotoCore::Testing {
+namespace Orvane::Testing {
 
 /// The keys an object writes straight into a node, optionally with the
 /// writer's write-all flag.
 Core::Property WriteNode(const PhotoUtil::ISerializableBase& object, bool writeAll = false);
 /// Reads an object from such a node.
 void ReadNode(PhotoUtil::ISerializableBase& object, const Core::Property& node);
-/// A copy of the node without the children of those names.
-Core::Property Without(const Core::Property& node, const std::vector<std::string>& keys);
 
 /// A tree holding the shape as an object under "Shape", as sessions keep one:
 /// ["Shape"]["name"] is its class id, ["Shape"]["data"] its keys.
-Core::Property StoreShape(const ShapeInfo& shape);
+Core::Property StoreShape(const PhotoCore::ShapeInfo& shape);
 /// The shape stored under "Shape", created by its class id.
-ShapeInfo LoadShape(const Core::Property& tree);
+PhotoCore::ShapeInfo LoadShape(const Core::Property& tree);
 
 /// A shape of the kind, in its default state, held by a handle.
 template <class Info>
-ShapeInfo MakeShape(IToolsId::Value tool = IToolsId::NONE)
+PhotoCore::ShapeInfo MakeShape(PhotoCore::IToolsId::Value tool = PhotoCore::IToolsId::NONE)
 {
-    return ShapeInfo(Info(tool));
+    return PhotoCore::ShapeInfo(Info(tool));
 }
 
-} // namespace Orvane::PhotoCore::Testing
+} // namespace Orvane::Testing

@@ -1,16 +1,17 @@
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/TextInfo.h"
 #include "Applications/PhotoCore/tests/CoreSettings/ShapeInfo/StoredShape.h"
 #include "Applications/PhotoCore/tests/SerializedNode.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
 using namespace Orvane;
 using namespace Orvane::PhotoCore;
-using PhotoCore::Testing::ChildNames;
-using PhotoCore::Testing::LoadShape;
-using PhotoCore::Testing::ReadNode;
-using PhotoCore::Testing::StoreShape;
-using PhotoCore::Testing::WriteNode;
+using Testing::ChildNames;
+using Testing::LoadShape;
+using Testing::ReadNode;
+using Testing::StoreShape;
+using Testing::WriteNode;
 using TextRendering = TextInfoDetails::RenderingType;
 
 namespace {
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Read from storage: not laid out yet.
                     FontResizeRow{"AnUnmeasuredTextScalesLikeAMeasuredOne", {1000, 800}, {2000, 800}, 48, 0, 96},
                     FontResizeRow{"AnUnmeasuredTextShrinks", {1000, 800}, {500, 400}, 48, 0, 24}),
-    [](const testing::TestParamInfo<FontResizeRow>& info) { return info.param.name; });
+    Testing::RowName());
 
 TEST(TextInfo, ATextReadFromStorageGetsTwiceItsFontWhenTheImageDoublesInWidth)
 {

@@ -7,8 +7,8 @@
 
 using namespace Orvane;
 using namespace Orvane::PhotoCore;
-using PhotoCore::Testing::ReadNode;
-using PhotoCore::Testing::WriteNode;
+using Testing::ReadNode;
+using Testing::WriteNode;
 using ImageRendering = TranscalableImageInfoDetails::RenderingType;
 
 namespace {

@@ -4,14 +4,14 @@
 #include "Applications/PhotoCore/CoreSettings/Settings.h"
 #include "Applications/PhotoCore/Interfaces/IStatisticsEventHandler.h"
 
-namespace Orvane::PhotoCore::Testing {
+namespace Orvane::Testing {
 
 namespace {
 
 const std::vector<std::string> s_seen = {
-    IStatisticsEventHandler::NAME_FILE_OPEN_ERROR,
-    SerializeNames::ToolsName::TRANSFORM_CROP,
-    Settings::SAVE_PROPERTY_EXTENTION,
+    PhotoCore::IStatisticsEventHandler::NAME_FILE_OPEN_ERROR,
+    PhotoCore::SerializeNames::ToolsName::TRANSFORM_CROP,
+    PhotoCore::Settings::SAVE_PROPERTY_EXTENTION,
 };
 
 } // namespace
@@ -21,4 +21,4 @@ const std::vector<std::string>& ConstantsSeenWhileLoading()
     return s_seen;
 }
 
-} // namespace Orvane::PhotoCore::Testing
+} // namespace Orvane::Testing

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace Orvane::PhotoCore::Testing {
+namespace Orvane::Testing {
 
 /// IStatisticsEventHandler::NAME_FILE_OPEN_ERROR,
 /// SerializeNames::ToolsName::TRANSFORM_CROP and
@@ -13,4 +13,4 @@ namespace Orvane::PhotoCore::Testing {
 /// copied them.
 PHOTOCORESTATICREADER_EXPORT const std::vector<std::string>& ConstantsSeenWhileLoading();
 
-} // namespace Orvane::PhotoCore::Testing
+} // namespace Orvane::Testing

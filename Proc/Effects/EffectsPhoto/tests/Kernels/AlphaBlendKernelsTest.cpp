@@ -4,6 +4,7 @@
 // writes past a row's end trips AddressSanitizer (or the guard bytes).
 #include "Proc/Effects/EffectsPhoto/Blend/AlphaBlendKernels.h"
 #include "Proc/Effects/EffectsPhoto/Blend/AlphaBlendScalarKernels.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -209,7 +210,7 @@ TEST_P(AlphaBlendKernelTest, HeightZeroChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kernels, AlphaBlendKernelTest, ::testing::ValuesIn(Kernels()),
-                         [](const ::testing::TestParamInfo<KernelRow>& info) { return std::string(info.param.name); });
+                         Testing::RowName());
 
 TEST(AlphaBlendPlaneUniformKernelTest, FullOpacityCopiesTheSourceAndNoneKeepsTheDestination)
 {
@@ -337,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExampleRow{"YuvOverTransparentYuva", [] { return OpaqueOver(100, 0, 200, 128); }, {200, 200, 200, 128}},
         ExampleRow{"YuvOverHalfTransparentYuva", [] { return OpaqueOver(100, 77, 200, 128); }, {177, 177, 177, 166}},
         ExampleRow{"YuvAtNoOpacityOverTransparentIsZero", [] { return OpaqueOver(100, 0, 200, 0); }, {0, 0, 0, 0}}),
-    [](const ::testing::TestParamInfo<ExampleRow>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST(AlphaOverYuvaKernelTest, OddEdgesOfFourTwoZeroTakeTheirAlphaFromPairsAndTheCornerAlone)
 {

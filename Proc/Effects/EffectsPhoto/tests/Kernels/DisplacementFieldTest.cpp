@@ -1,5 +1,6 @@
 // The push-warp brush's displacement field, stroke by stroke.
 #include "Proc/Effects/EffectsPhoto/Details/DisplacementField.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -98,8 +99,6 @@ INSTANTIATE_TEST_SUITE_P(Rows, DisplacementFieldUntouchedTest,
                                            UntouchedRow{"SizeZero", 20, 20, 30, 20, 0, 50.0},
                                            UntouchedRow{"NegativeSize", 20, 20, 30, 20, -4, 50.0},
                                            UntouchedRow{"APushThatCancelsThePushBefore", 20, 20, 30, 20, 10, -50.0}),
-                         [](const ::testing::TestParamInfo<UntouchedRow>& info) {
-                             return std::string(info.param.name);
-                         });
+                         Testing::RowName());
 
 } // namespace

@@ -1,6 +1,7 @@
 // Loading the segmentation's grid graph: terminal capacities pushed through
 // single nodes, edge capacities and flags, in the blocked node layout.
 #include "Proc/Effects/EffectsPhoto/GridGraph/Graph.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TerminalRow{"Balanced", 1024, 1024, 0, 0, Graph::NO_PARENT, 1024},
                       TerminalRow{"Neither", 0, 0, 0, 0, Graph::NO_PARENT, 0},
                       TerminalRow{"NegativeBoth", -4, -9, 0, 0, Graph::NO_PARENT, 0}),
-    [](const ::testing::TestParamInfo<TerminalRow>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST(GridGraphTest, ANodeWithoutTerminalCapacityKeepsItsSideResidualAndParent)
 {

@@ -1,5 +1,6 @@
 // The implode's coordinate mapping on a 200 x 100 frame.
 #include "Proc/Effects/EffectsPhoto/Curves/ImplodeRadialRemap.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ImplodeRadialRemapTest,
                                            RemapRow{"TheEllipseStays", 0, 100.0, 0, 50, {0.0f, 50.0f}},
                                            RemapRow{"ACornerStays", 0, 100.0, 199, 99, {199.0f, 99.0f}},
                                            RemapRow{"TheOriginStays", 1, 100.0, 0, 0, {0.0f, 0.0f}}),
-                         [](const ::testing::TestParamInfo<RemapRow>& info) { return std::string(info.param.name); });
+                         Testing::RowName());
 
 TEST(ImplodeRadialRemapTest, TheGainIsAPercentHalvedAndTurnedOutsideModeZero)
 {

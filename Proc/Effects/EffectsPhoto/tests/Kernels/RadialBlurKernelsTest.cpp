@@ -1,5 +1,6 @@
 // The radial blur's sample counts, line offsets and blurs on raw rows.
 #include "Proc/Effects/EffectsPhoto/Details/RadialBlurKernels.h"
+#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, SampleCountTest,
                                            CountRow{"TooShortForOne", 512, 384, 0.001, 0},
                                            CountRow{"StrengthFiveHeldAt256", 512, 384, 5.0, 256},
                                            CountRow{"NegativeStrengthHeldAtNone", 512, 384, -0.5, 0}),
-                         [](const ::testing::TestParamInfo<CountRow>& info) { return std::string(info.param.name); });
+                         Testing::RowName());
 
 struct OffsetRow
 {
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         OffsetRow{"Vertical", 2, 90.0, {{0, -2}, {0, -1}, {0, 0}, {0, 1}, {0, 2}}, {0, 0, 2, 2}},
         OffsetRow{"DiagonalDropsRepeats", 2, 45.0, {{-1, -1}, {0, 0}, {1, 1}}, {1, 1, 1, 1}},
         OffsetRow{"NoSamples", 0, 30.0, {{0, 0}}, {0, 0, 0, 0}}),
-    [](const ::testing::TestParamInfo<OffsetRow>& info) { return std::string(info.param.name); });
+    Testing::RowName());
 
 TEST(LinearBlurTest, AveragesTheSevenPixelsOfItsRowOverAReplicatedBorder)
 {

@@ -2,7 +2,7 @@
 // fixtures made at build time: ImageMagick reads DNG but cannot write it.
 //
 //   MakeTestDng <input.ppm|input.pgm> <output.dng> [orientation]
-#include "Proc/Parsers/RawTestImages/DngWriter.h"
+#include "TestSupport/RawImages/DngWriter.h"
 
 #include <cctype>
 #include <cstdio>

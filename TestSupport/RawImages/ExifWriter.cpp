@@ -1,4 +1,4 @@
-#include "Proc/Parsers/RawTestImages/ExifWriter.h"
+#include "TestSupport/RawImages/ExifWriter.h"
 
 #include <stdexcept>
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-namespace Orvane::Proc::Testing {
+namespace Orvane::Testing {
 
 /// Records the registrations an effect module makes, in order.
-class RecordingRegistrator : public IPhotoEffectFactoryRegistrator
+class RecordingEffectRegistrator : public Proc::IPhotoEffectFactoryRegistrator
 {
 public:
     struct Registration
@@ -29,4 +29,4 @@ public:
     std::vector<Registration> registrations;
 };
 
-} // namespace Orvane::Proc::Testing
+} // namespace Orvane::Testing

@@ -1,4 +1,4 @@
-#include "Proc/Parsers/RawTestImages/FileMediaInput.h"
+#include "TestSupport/Framework/FileMediaInput.h"
 
 #include "XylIO/DataInputFile.h"
 

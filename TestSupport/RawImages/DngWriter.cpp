@@ -1,4 +1,4 @@
-#include "Proc/Parsers/RawTestImages/DngWriter.h"
+#include "TestSupport/RawImages/DngWriter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Proc/Parsers/RawTestImages/FakePacketStream.h"
+#include "TestSupport/Framework/FakePacketStream.h"
 
 #include "ConfBridge/IFormatCodec.h"
 #include "FfmpegShim/AVPacket.h"

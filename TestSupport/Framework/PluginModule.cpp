@@ -1,4 +1,4 @@
-#include "Proc/Parsers/RawTestImages/PluginModule.h"
+#include "TestSupport/Framework/PluginModule.h"
 
 #include "XylDyLib/DyLib.h"
 #include "XylDyLib/SysPaths.h"

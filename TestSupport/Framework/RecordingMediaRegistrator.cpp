@@ -1,15 +1,15 @@
-#include "Proc/Parsers/RawTestImages/RecordingRegistrator.h"
+#include "TestSupport/Framework/RecordingMediaRegistrator.h"
 
 #include "ProcBridge/IDecoderCreator.h"
 #include "ProcBridge/IParserCreator.h"
 
 namespace Orvane::Testing {
 
-RecordingRegistrator::RecordingRegistrator() = default;
+RecordingMediaRegistrator::RecordingMediaRegistrator() = default;
 
-RecordingRegistrator::~RecordingRegistrator() = default;
+RecordingMediaRegistrator::~RecordingMediaRegistrator() = default;
 
-void RecordingRegistrator::RegisterCreator(const boost::intrusive_ptr<Proc::IImplInfo>& creator)
+void RecordingMediaRegistrator::RegisterCreator(const boost::intrusive_ptr<Proc::IImplInfo>& creator)
 {
     Call call;
     call.operation = "RegisterCreator";
@@ -17,7 +17,7 @@ void RecordingRegistrator::RegisterCreator(const boost::intrusive_ptr<Proc::IImp
     calls.push_back(call);
 }
 
-bool RecordingRegistrator::IsRegistered(const std::string& id, const std::string& implName) const
+bool RecordingMediaRegistrator::IsRegistered(const std::string& id, const std::string& implName) const
 {
     for (const Call& call : calls)
         if (call.creator && call.creator->GetId() == id && call.creator->GetImplName() == implName)
@@ -25,7 +25,7 @@ bool RecordingRegistrator::IsRegistered(const std::string& id, const std::string
     return false;
 }
 
-std::vector<std::string> RecordingRegistrator::GetDecoderImplementations(const std::string& codecId) const
+std::vector<std::string> RecordingMediaRegistrator::GetDecoderImplementations(const std::string& codecId) const
 {
     std::vector<std::string> names;
     for (const Call& call : calls)
@@ -34,7 +34,7 @@ std::vector<std::string> RecordingRegistrator::GetDecoderImplementations(const s
     return names;
 }
 
-std::vector<std::string> RecordingRegistrator::GetParserImplementations(const std::string& formatId) const
+std::vector<std::string> RecordingMediaRegistrator::GetParserImplementations(const std::string& formatId) const
 {
     std::vector<std::string> names;
     for (const Call& call : calls)
@@ -43,7 +43,7 @@ std::vector<std::string> RecordingRegistrator::GetParserImplementations(const st
     return names;
 }
 
-void RecordingRegistrator::SetPreference(const std::string& implName, int rank, const std::string& codecId)
+void RecordingMediaRegistrator::SetPreference(const std::string& implName, int rank, const std::string& codecId)
 {
     Call call;
     call.operation = "SetPreference";

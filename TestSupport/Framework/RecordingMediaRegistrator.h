@@ -12,7 +12,7 @@ namespace Orvane::Testing {
 
 /// A plug-in registrator that records what a media plug-in's Registrator
 /// does, call by call, and keeps the creators it is given.
-class RecordingRegistrator final : public Proc::IMediaPluginRegistrator
+class RecordingMediaRegistrator final : public Proc::IMediaPluginRegistrator
 {
 public:
     struct Call
@@ -27,8 +27,8 @@ public:
         std::string codecId;
     };
 
-    RecordingRegistrator();
-    ~RecordingRegistrator() override;
+    RecordingMediaRegistrator();
+    ~RecordingMediaRegistrator() override;
 
     void RegisterCreator(const boost::intrusive_ptr<Proc::IImplInfo>& creator) override;
     bool IsRegistered(const std::string& id, const std::string& implName) const override;
