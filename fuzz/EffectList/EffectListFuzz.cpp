@@ -1,18 +1,21 @@
 // Effect lists come from session and project files the user can hand us: any
 // JSON must end in a read list or a reported failure (an exception), never in
 // a crash, a hang or a huge allocation; and a list that was read must write
-// out and read back without failing.
+// out and read back without failing, to the same stored form.
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/EffectSettings.h"
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
 #include "XylIO/DataInputMemory.h"
+#include "XylIO/DataOutputString.h"
 #include "XylProperty/Property.h"
 #include "XylProperty/PropertySerializer.h"
 
 #include <glog/logging.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string>
 #include <vector>
 
 using namespace Orvane;
@@ -31,6 +34,13 @@ bool Read(Core::Property& root, EffectList& list)
     } catch (const std::exception&) {
         return false;
     }
+}
+
+std::string Text(const Core::Property& root)
+{
+    std::string text;
+    Core::PropertySerializer::Serialize(root, Core::DataOutputString::Create(&text), false);
+    return text;
 }
 
 } // namespace
@@ -57,5 +67,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     EffectList again;
     if (!Read(written, again) || again.size() != list.size())
         std::abort();
+    // What was read once is what is stored: reading it back and writing it
+    // again changes nothing.
+    Core::Property rewritten("data");
+    PhotoCore::EffectSettings::Serialize(PhotoUtil::SerializerProperty::Create(rewritten), KEY, again);
+    const std::string first = Text(written);
+    const std::string second = Text(rewritten);
+    if (first != second) {
+        std::fprintf(stderr, "Reading the list back changed it:\n%s\n----\n%s\n", first.c_str(), second.c_str());
+        std::abort();
+    }
     return 0;
 }

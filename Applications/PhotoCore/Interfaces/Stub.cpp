@@ -29,10 +29,44 @@
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/ColorChannelMixerSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/ColorFilterSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/ColorMixBurnSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/ColorReduceSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/ColoredGlassSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/ColorspaceConverterSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/CropSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/CutSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/DeepAdjusterSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/DeepAlignerSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/DeepAutoRetoucherSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/DeepColorizerSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/DeepDenoiserSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/DeepEnhancerSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/DeepImageEnhancerSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/DeepLumaUpscalerSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/DeepRestorerExSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/DeepRestorerSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/DeepSuperResolutorSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/DenoiseChromaLumaSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/DenoiseDCTSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/DenoiseOvercompleteWaveletSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/DetailsEnhanceExSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/DetailsEnhanceSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/DirectionalAreaDeformationSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/DreamscopeSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/EdgeDetectSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/EffectSettingsSimple.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/EffectsPackageWithBrushSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/EmbossSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/EmptySettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/EyeExtendingSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/FaceDetectionSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/FacePackageSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/FaceThinningSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/FishEyeSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/FlipSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/GradientPosterizeSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/GradientSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/GrayscaleSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/GuidedFilterSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/HalfToneSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/HistogramSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/ImplodeSettings.h"
@@ -53,7 +87,10 @@
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/RetroArtefactsSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/RetroColorsSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/RotateSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/SegmentationSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/SepiaSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/ShapeMaskSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/SharpenSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/SketchSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/SmartBlurSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/SplitToningSettings.h"
@@ -193,7 +230,37 @@ const bool s_metaClassesRegistered = [] {
     ColorChannelMixerSettings::RegisterMetaClass();
     ColorFilterSettings::RegisterMetaClass();
     ColorMixBurnSettings::RegisterMetaClass();
+    ColorReduceSettings::RegisterMetaClass();
+    ColoredGlassSettings::RegisterMetaClass();
+    CropSettings::RegisterMetaClass();
+    DeepAdjusterSettings::RegisterMetaClass();
+    DeepAlignerSettings::RegisterMetaClass();
+    DeepAutoRetoucherSettings::RegisterMetaClass();
+    DeepColorizerSettings::RegisterMetaClass();
+    DeepDenoiserSettings::RegisterMetaClass();
+    DeepEnhancerSettings::RegisterMetaClass();
+    DeepImageEnhancerSettings::RegisterMetaClass();
+    DeepLumaUpscalerSettings::RegisterMetaClass();
+    DeepRestorerExSettings::RegisterMetaClass();
+    DeepRestorerSettings::RegisterMetaClass();
+    DeepSuperResolutorSettings::RegisterMetaClass();
+    DenoiseChromaLumaSettings::RegisterMetaClass();
+    DenoiseDCTSettings::RegisterMetaClass();
+    DenoiseOvercompleteWaveletSettings::RegisterMetaClass();
+    DetailsEnhanceExSettings::RegisterMetaClass();
+    DetailsEnhanceSettings::RegisterMetaClass();
+    DirectionalAreaDeformationSettings::RegisterMetaClass();
+    DreamscopeSettings::RegisterMetaClass();
+    EdgeDetectSettings::RegisterMetaClass();
+    EmbossSettings::RegisterMetaClass();
+    EyeExtendingSettings::RegisterMetaClass();
+    FaceDetectionSettings::RegisterMetaClass();
+    FaceThinningSettings::RegisterMetaClass();
+    FishEyeSettings::RegisterMetaClass();
     FlipSettings::RegisterMetaClass();
+    GradientPosterizeSettings::RegisterMetaClass();
+    GrayscaleSettings::RegisterMetaClass();
+    GuidedFilterSettings::RegisterMetaClass();
     HalfToneSettings::RegisterMetaClass();
     HistogramSettings::RegisterMetaClass();
     ImplodeSettings::RegisterMetaClass();
@@ -213,7 +280,10 @@ const bool s_metaClassesRegistered = [] {
     RetroArtefactsSettings::RegisterMetaClass();
     RetroColorsSettings::RegisterMetaClass();
     RotateSettings::RegisterMetaClass();
+    SegmentationSettings::RegisterMetaClass();
+    SepiaSettings::RegisterMetaClass();
     ShapeMaskSettings::RegisterMetaClass();
+    SharpenSettings::RegisterMetaClass();
     SketchSettings::RegisterMetaClass();
     SmartBlurSettings::RegisterMetaClass();
     SplitToningSettings::RegisterMetaClass();
@@ -816,6 +886,42 @@ const EffectSettingsRegistry s_effectSettingsRegistry = [] {
         {Proc::SettingsEffectColorChannelMixer::CLASS_ID, &ColorChannelMixerSettings::CreateBase},
         {Proc::SettingsEffectColorFilter::CLASS_ID, &ColorFilterSettings::CreateBase},
         {Proc::SettingsEffectColorMixBurn::CLASS_ID, &ColorMixBurnSettings::CreateBase},
+        {Proc::SettingsEffectColorReduce::CLASS_ID, &ColorReduceSettings::CreateBase},
+        {Proc::SettingsEffectColoredGlass::CLASS_ID, &ColoredGlassSettings::CreateBase},
+        {Proc::SettingsColorspaceConverter::CLASS_ID, &ColorspaceConverterSettings::CreateBase},
+        {Proc::SettingsEffectCrop::CLASS_ID, &CropSettings::CreateBase},
+        {Proc::SettingsEffectDeepAdjuster::CLASS_ID, &DeepAdjusterSettings::CreateBase},
+        {Proc::SettingsEffectDeepAligner::CLASS_ID, &DeepAlignerSettings::CreateBase},
+        {Proc::SettingsEffectDeepAutoRetoucher::CLASS_ID, &DeepAutoRetoucherSettings::CreateBase},
+        {Proc::SettingsEffectDeepColorizer::CLASS_ID, &DeepColorizerSettings::CreateBase},
+        {Proc::SettingsEffectDeepDenoiser::CLASS_ID, &DeepDenoiserSettings::CreateBase},
+        {Proc::SettingsEffectDeepEnhancer::CLASS_ID, &DeepEnhancerSettings::CreateBase},
+        {Proc::SettingsEffectDeepImageEnhancer::CLASS_ID, &DeepImageEnhancerSettings::CreateBase},
+        {Proc::SettingsEffectDeepLumaUpscaler::CLASS_ID, &DeepLumaUpscalerSettings::CreateBase},
+        {Proc::SettingsEffectDeepRestorerEx::CLASS_ID, &DeepRestorerExSettings::CreateBase},
+        {Proc::SettingsEffectDeepRestorer::CLASS_ID, &DeepRestorerSettings::CreateBase},
+        {Proc::SettingsEffectDeepSuperResolutor::CLASS_ID, &DeepSuperResolutorSettings::CreateBase},
+        {Proc::SettingsEffectDenoiseChromaLuma::CLASS_ID, &DenoiseChromaLumaSettings::CreateBase},
+        {Proc::SettingsEffectDenoiseDCT::CLASS_ID, &DenoiseDCTSettings::CreateBase},
+        {Proc::SettingsEffectDenoiseOvercompleteWavelet::CLASS_ID, &DenoiseOvercompleteWaveletSettings::CreateBase},
+        {Proc::SettingsEffectDetailsEnhanceEx::CLASS_ID, &DetailsEnhanceExSettings::CreateBase},
+        {Proc::SettingsEffectDetailsEnhance::CLASS_ID, &DetailsEnhanceSettings::CreateBase},
+        {Proc::SettingsEffectDirectionalAreaDeformation::CLASS_ID, &DirectionalAreaDeformationSettings::CreateBase},
+        {Proc::SettingsEffectDreamscope::CLASS_ID, &DreamscopeSettings::CreateBase},
+        {Proc::SettingsEffectEdgeDetect::CLASS_ID, &EdgeDetectSettings::CreateBase},
+        {SettingsEffectMaskBlender::CLASS_ID, &EffectsPackageWithBrushSettings::CreateBase},
+        {Proc::SettingsEffectEmboss::CLASS_ID, &EmbossSettings::CreateBase},
+        {Proc::SettingsEffectEyeExtending::CLASS_ID, &EyeExtendingSettings::CreateBase},
+        {Proc::SettingsEffectFaceDetection::CLASS_ID, &FaceDetectionSettings::CreateBase},
+        {SettingsEffectFacePackage::CLASS_ID, &FacePackageSettings::CreateBase},
+        {Proc::SettingsEffectFaceThinning::CLASS_ID, &FaceThinningSettings::CreateBase},
+        {Proc::SettingsEffectFishEye::CLASS_ID, &FishEyeSettings::CreateBase},
+        {Proc::SettingsEffectGradientPosterize::CLASS_ID, &GradientPosterizeSettings::CreateBase},
+        {Proc::SettingsEffectGradient::CLASS_ID, &GradientSettings::CreateBase},
+        {Proc::SettingsEffectGrayscale::CLASS_ID, &GrayscaleSettings::CreateBase},
+        {Proc::SettingsEffectSegmentation::CLASS_ID, &SegmentationSettings::CreateBase},
+        {Proc::SettingsEffectSepia::CLASS_ID, &SepiaSettings::CreateBase},
+        {Proc::SettingsEffectSharpen::CLASS_ID, &SharpenSettings::CreateBase},
         {Proc::SettingsEffectEmpty::CLASS_ID, &EmptySettings::CreateBase},
         {Proc::SettingsEffectFlip::CLASS_ID, &FlipSettings::CreateBase},
         {Proc::SettingsEffectHalfTone::CLASS_ID, &HalfToneSettings::CreateBase},

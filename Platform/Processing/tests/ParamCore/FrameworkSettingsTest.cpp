@@ -2,11 +2,18 @@
 #include "ParamCore/SettingsEffectColorChannelMixer.h"
 #include "ParamCore/SettingsEffectColorFilter.h"
 #include "ParamCore/SettingsEffectColorMixBurn.h"
+#include "ParamCore/SettingsEffectDenoiseChromaLuma.h"
+#include "ParamCore/SettingsEffectDenoiseDCT.h"
+#include "ParamCore/SettingsEffectDenoiseOvercompleteWavelet.h"
+#include "ParamCore/SettingsEffectEdgeDetect.h"
+#include "ParamCore/SettingsEffectEmboss.h"
+#include "ParamCore/SettingsEffectFishEye.h"
 #include "ParamCore/SettingsEffectFlip.h"
 #include "ParamCore/SettingsEffectImageBlender.h"
 #include "ParamCore/SettingsEffectNoiseVideo.h"
 #include "ParamCore/SettingsEffectPad.h"
 #include "ParamCore/SettingsEffectPosterize.h"
+#include "ParamCore/SettingsEffectSharpen.h"
 #include "ParamCore/SettingsEffectTranspose.h"
 #include "ParamCore/SettingsResizer.h"
 #include "TestSupport/Basics/RowName.h"
@@ -141,6 +148,56 @@ INSTANTIATE_TEST_SUITE_P(
                                        [] { return SettingsEffectColorFilter(SettingsEffectColorFilter::Preset(13)); }, false),
         Row<SettingsEffectColorMixBurn>("ColorMixBurn", [] { return SettingsEffectColorMixBurn(0.75); },
                                         [] { return SettingsEffectColorMixBurn(0.7501); }, false),
+        Row<SettingsEffectDenoiseChromaLuma>("DenoiseChromaLuma", [] { return SettingsEffectDenoiseChromaLuma(); },
+                                             [] {
+                                                 SettingsEffectDenoiseChromaLuma s;
+                                                 s.SetLumaStrengthTemporal(s.GetLumaStrengthTemporal() + 0.0001);
+                                                 return s;
+                                             },
+                                             false),
+        Row<SettingsEffectDenoiseDCT>("DenoiseDCT", [] { return SettingsEffectDenoiseDCT(); },
+                                      [] {
+                                          SettingsEffectDenoiseDCT s;
+                                          s.SetOverlapSize(7);
+                                          return s;
+                                      },
+                                      false),
+        Row<SettingsEffectDenoiseOvercompleteWavelet>("DenoiseOvercompleteWavelet",
+                                                      [] { return SettingsEffectDenoiseOvercompleteWavelet(); },
+                                                      [] {
+                                                          SettingsEffectDenoiseOvercompleteWavelet s;
+                                                          s.SetDepth(3);
+                                                          return s;
+                                                      },
+                                                      false),
+        Row<SettingsEffectEdgeDetect>("EdgeDetect", [] { return SettingsEffectEdgeDetect(); },
+                                      [] {
+                                          SettingsEffectEdgeDetect s;
+                                          s.SetMode(SettingsEffectEdgeDetect::Canny);
+                                          return s;
+                                      },
+                                      false),
+        Row<SettingsEffectEmboss>("Emboss", [] { return SettingsEffectEmboss(); },
+                                  [] {
+                                      SettingsEffectEmboss s;
+                                      s.SetColored(true);
+                                      return s;
+                                  },
+                                  false),
+        Row<SettingsEffectFishEye>("FishEye", [] { return SettingsEffectFishEye(); },
+                                   [] {
+                                       SettingsEffectFishEye s;
+                                       s.SetDeviation(0.5002);
+                                       return s;
+                                   },
+                                   false),
+        Row<SettingsEffectSharpen>("Sharpen", [] { return SettingsEffectSharpen(); },
+                                   [] {
+                                       SettingsEffectSharpen s;
+                                       s.SetLevel(-0.5);
+                                       return s;
+                                   },
+                                   false),
         Row<SettingsEffectPosterize>("Posterize",
                                      [] {
                                          SettingsEffectPosterize s;
@@ -156,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          return s;
                                      },
                                      false)),
-    Testing::RowName());
+    Orvane::Testing::RowName());
 
 TEST(FrameworkSettingsTest, ClassIdsAreDistinct)
 {
@@ -165,6 +222,13 @@ TEST(FrameworkSettingsTest, ClassIdsAreDistinct)
                                 &SettingsEffectImageBlender::CLASS_ID, &SettingsColorspaceConverter::CLASS_ID,
                                 &SettingsResizer::CLASS_ID,            &SettingsEffectColorChannelMixer::CLASS_ID,
                                 &SettingsEffectColorFilter::CLASS_ID,  &SettingsEffectColorMixBurn::CLASS_ID,
+                                &SettingsEffectDenoiseChromaLuma::CLASS_ID,
+                                &SettingsEffectDenoiseDCT::CLASS_ID,
+                                &SettingsEffectDenoiseOvercompleteWavelet::CLASS_ID,
+                                &SettingsEffectEdgeDetect::CLASS_ID,
+                                &SettingsEffectEmboss::CLASS_ID,
+                                &SettingsEffectFishEye::CLASS_ID,
+                                &SettingsEffectSharpen::CLASS_ID,
                                 &SettingsEffectPosterize::CLASS_ID};
     for (const std::string* a : ids) {
         EXPECT_FALSE(a->empty());
@@ -252,6 +316,17 @@ TEST(FrameInfoTest, AspectIsReducedAndAllFourCompare)
     EXPECT_EQ(f, Conf::FrameInfo(640, 480, 2, 1));
     EXPECT_NE(f, Conf::FrameInfo(640, 480, 1, 1));
     EXPECT_EQ(Conf::FrameInfo(10, 10).aspectX, 1u);
+}
+
+TEST(FrameworkSettingsTest, DenoiseDoublesCompareWithinTheTolerance)
+{
+    SettingsEffectDenoiseOvercompleteWavelet a;
+    SettingsEffectDenoiseOvercompleteWavelet b;
+    a.SetLumaStrength(1.2);
+    b.SetLumaStrength(1.200009);
+    EXPECT_EQ(a, b);
+    b.SetLumaStrength(1.20002);
+    EXPECT_NE(a, b);
 }
 
 } // namespace
