@@ -3,6 +3,8 @@
 #include "EffectsGlimmoraOpenCVExport.h"
 
 #include "PlatformModules/EffectsGlimmoraOpenCV/CLAHEEffect.h"
+#include "PlatformModules/EffectsGlimmoraOpenCV/CharcoalEffect.h"
+#include "PlatformModules/EffectsGlimmoraOpenCV/ComposeEffect.h"
 #include "PlatformModules/EffectsGlimmoraOpenCV/EffectVideoIOOpenCV.h"
 #include "PlatformModules/EffectsGlimmoraOpenCV/GrayscaleEffect.h"
 #include "PlatformModules/EffectsGlimmoraOpenCV/MorphologyEffect.h"
@@ -10,14 +12,17 @@
 #include "PlatformModules/EffectsGlimmoraOpenCV/SplitToningEffect.h"
 #include "PlatformModules/EffectsGlimmoraOpenCV/VibranceEffect.h"
 #include "Proc/Effects/Interfaces/IPhotoEffectFactoryRegistrator.h"
+#include "Proc/Settings/Blur/SettingsEffectCharcoal.h"
 #include "Proc/Settings/Blur/SettingsEffectMorphology.h"
 #include "Proc/Settings/Blur/SettingsEffectRemapping.h"
 #include "Proc/Settings/Family/ImplPhotoNames.h"
+#include "Proc/Settings/Mask/SettingsEffectCompose.h"
 #include "Proc/Settings/Mask/SettingsEffectVideoIO.h"
 #include "Proc/Settings/Tone/SettingsEffectCLAHE.h"
 #include "Proc/Settings/Tone/SettingsEffectGrayscale.h"
 #include "Proc/Settings/Tone/SettingsEffectSplitToning.h"
 #include "Proc/Settings/Tone/SettingsEffectVibrance.h"
+#include "ProcBridge/ITwoInputEffectVideo.h"
 
 extern "C" EFFECTSGLIMMORAOPENCV_EXPORT void Registrator(Orvane::Proc::IPhotoEffectFactoryRegistrator* registrator)
 {
@@ -38,4 +43,8 @@ extern "C" EFFECTSGLIMMORAOPENCV_EXPORT void Registrator(Orvane::Proc::IPhotoEff
                                         &Proc::CreateMorphologyEffect);
     registrator->RegisterOneInputEffect(Proc::SettingsEffectRemapping::CLASS_ID, Proc::ImplPhotoNames::OPENCV,
                                         &Proc::CreateRemappingEffect);
+    registrator->RegisterOneInputEffect(Proc::SettingsEffectCharcoal::CLASS_ID, Proc::ImplPhotoNames::OPENCV,
+                                        &Proc::CreateCharcoalEffect);
+    registrator->RegisterTwoInputEffect(Proc::SettingsEffectCompose::CLASS_ID, Proc::ImplPhotoNames::OPENCV,
+                                        &Proc::CreateComposeEffect);
 }

@@ -1,6 +1,7 @@
 // Grey conversion, morphology and remapping of the OpenCV effect module,
 // created by class id through an effect factory over the loaded module.
 #include "TestSupport/EffectModules/ModuleCoreFactories.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "MediaKinds/DataVideoFF.h"
@@ -19,9 +20,11 @@
 
 using namespace Orvane;
 using Proc::IDataVideo;
-typedef std::vector<std::vector<uint8_t>> Bytes;
+typedef Testing::TestFrames::Rows Bytes;
 
 namespace {
+
+using Testing::TestFrames;
 
 const Testing::ModuleCoreFactories& Factories()
 {
@@ -35,26 +38,6 @@ boost::intrusive_ptr<Proc::IOneInputEffectVideo> Create(const Proc::Settings& se
         Factories().GetEffectFactory()->CreateOneInputEffect(settings.GetClassId(), Proc::ImplNames::DEFAULT);
     effect->SetSettings(settings);
     return effect;
-}
-
-/// A frame of the format with the rows as the bytes of plane 0.
-boost::intrusive_ptr<IDataVideo> Frame(PixFmt format, uint32_t width, const Bytes& rows)
-{
-    boost::intrusive_ptr<IDataVideo> frame =
-        Proc::DataVideoFF::Create(format, Conf::FrameInfo(width, static_cast<uint32_t>(rows.size())));
-    const Proc::Details::PlaneTemplate<0> plane = frame->GetPlane(0);
-    for (uint32_t y = 0; y < rows.size(); ++y)
-        std::copy(rows[y].begin(), rows[y].end(), plane.GetOffsetPtr(0, y));
-    return frame;
-}
-
-Bytes Rows(const boost::intrusive_ptr<const IDataVideo>& frame)
-{
-    const Proc::Details::PlaneTemplate<1> plane = frame->GetPlane(0);
-    Bytes rows;
-    for (uint32_t y = 0; y < plane.GetHeight(); ++y)
-        rows.emplace_back(plane.GetOffsetPtr(0, y), plane.GetOffsetPtr(0, y) + plane.GetWidth());
-    return rows;
 }
 
 struct GreyRow
@@ -74,12 +57,12 @@ TEST_P(GrayscaleEffectTest, GivesAOnePlaneGreyFrame)
 {
     const GreyRow& row = GetParam();
     const uint32_t width = static_cast<uint32_t>(row.expected.size());
-    const boost::intrusive_ptr<IDataVideo> input = Frame(row.format, width, {row.pixels});
+    const boost::intrusive_ptr<IDataVideo> input = TestFrames::FromRows(row.format, width, {row.pixels});
     boost::intrusive_ptr<IDataVideo> frame = input;
     Create(Proc::SettingsEffectGrayscale(row.method))->Process(frame);
     ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_GRAY8);
-    EXPECT_EQ(Rows(frame), Bytes{row.expected});
-    EXPECT_EQ(Rows(input), Bytes{row.pixels});
+    EXPECT_EQ(TestFrames::RowsOf(frame), Bytes{row.expected});
+    EXPECT_EQ(TestFrames::RowsOf(input), Bytes{row.pixels});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GrayscaleEffectTest, MethodNoneLeavesTheFrame)
 {
-    const boost::intrusive_ptr<IDataVideo> input = Frame(PIX_FMT_RGB24, 1, {{1, 2, 3}});
+    const boost::intrusive_ptr<IDataVideo> input = TestFrames::FromRows(PIX_FMT_RGB24, 1, {{1, 2, 3}});
     boost::intrusive_ptr<IDataVideo> frame = input;
     Create(Proc::SettingsEffectGrayscale())->Process(frame);
     EXPECT_EQ(frame, input);
@@ -119,10 +102,10 @@ class MorphologyEffectTest : public ::testing::TestWithParam<MorphologyRow>
 TEST_P(MorphologyEffectTest, ShapesTheMask)
 {
     const MorphologyRow& row = GetParam();
-    boost::intrusive_ptr<IDataVideo> frame = Frame(PIX_FMT_GRAY8, 5, row.input);
+    boost::intrusive_ptr<IDataVideo> frame = TestFrames::FromRows(PIX_FMT_GRAY8, 5, row.input);
     Create(row.settings)->Process(frame);
     ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_GRAY8);
-    EXPECT_EQ(Rows(frame), row.expected);
+    EXPECT_EQ(TestFrames::RowsOf(frame), row.expected);
 }
 
 const Bytes DOT{{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 255, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}};
@@ -177,18 +160,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MorphologyEffectTest, ColourFramesAreShapedChannelByChannelInTheirFormat)
 {
-    boost::intrusive_ptr<IDataVideo> frame = Frame(PIX_FMT_RGB24, 3, {{0, 0, 9, 200, 0, 9, 0, 0, 9}});
+    boost::intrusive_ptr<IDataVideo> frame = TestFrames::FromRows(PIX_FMT_RGB24, 3, {{0, 0, 9, 200, 0, 9, 0, 0, 9}});
     Create(Proc::SettingsEffectMorphology(Proc::SettingsEffectMorphology::Dilate, 1,
                                           Proc::SettingsEffectMorphology::Rectangle, 3))
         ->Process(frame);
     ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_RGB24);
-    EXPECT_EQ(Rows(frame), (Bytes{{200, 0, 9, 200, 0, 9, 200, 0, 9}}));
+    EXPECT_EQ(TestFrames::RowsOf(frame), (Bytes{{200, 0, 9, 200, 0, 9, 200, 0, 9}}));
 }
 
 TEST(RemappingEffectTest, EachPixelShowsThePositionTheFunctionGives)
 {
     const boost::intrusive_ptr<IDataVideo> input =
-        Frame(PIX_FMT_RGB24, 4, {{10, 1, 2, 20, 1, 2, 30, 1, 2, 40, 1, 2}, {50, 1, 2, 60, 1, 2, 70, 1, 2, 80, 1, 2}});
+        TestFrames::FromRows(PIX_FMT_RGB24, 4, {{10, 1, 2, 20, 1, 2, 30, 1, 2, 40, 1, 2}, {50, 1, 2, 60, 1, 2, 70, 1, 2, 80, 1, 2}});
     std::vector<std::pair<int32_t, int32_t>> calls;
     // Mirrored left to right, and the last column half a pixel in: a mean.
     Proc::SettingsEffectRemapping settings([&calls](int32_t x, int32_t y) {
@@ -198,18 +181,18 @@ TEST(RemappingEffectTest, EachPixelShowsThePositionTheFunctionGives)
     boost::intrusive_ptr<IDataVideo> frame = input;
     Create(settings)->Process(frame);
     ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_RGB24);
-    EXPECT_EQ(Rows(frame), (Bytes{{40, 1, 2, 30, 1, 2, 20, 1, 2, 15, 1, 2}, {80, 1, 2, 70, 1, 2, 60, 1, 2, 55, 1, 2}}));
+    EXPECT_EQ(TestFrames::RowsOf(frame), (Bytes{{40, 1, 2, 30, 1, 2, 20, 1, 2, 15, 1, 2}, {80, 1, 2, 70, 1, 2, 60, 1, 2, 55, 1, 2}}));
     EXPECT_EQ(calls.size(), 8u);
-    EXPECT_EQ(Rows(input)[0][0], 10);
+    EXPECT_EQ(TestFrames::RowsOf(input)[0][0], 10);
 }
 
 TEST(RemappingEffectTest, PositionsOutsideThePictureTakeItsNearestEdge)
 {
-    boost::intrusive_ptr<IDataVideo> frame = Frame(PIX_FMT_GRAY8, 3, {{10, 20, 30}});
+    boost::intrusive_ptr<IDataVideo> frame = TestFrames::FromRows(PIX_FMT_GRAY8, 3, {{10, 20, 30}});
     Create(Proc::SettingsEffectRemapping([](int32_t x, int32_t y) {
         return std::pair<float, float>(float(x) - 5.0f, float(y) + 9.0f);
     }))->Process(frame);
-    EXPECT_EQ(Rows(frame), (Bytes{{10, 10, 10}}));
+    EXPECT_EQ(TestFrames::RowsOf(frame), (Bytes{{10, 10, 10}}));
 }
 
 TEST(RemappingEffectTest, PlanarFramesAreRemappedThroughAPackedFormatAndComeBackInTheirOwn)

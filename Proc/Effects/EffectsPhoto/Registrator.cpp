@@ -1,6 +1,8 @@
 #include "EffectsGlimmoraPhotoExport.h"
 
 #include "ConfBridge/ImplNames.h"
+#include "EffectsGlimmoraPhotoExport.h"
+#include "ParamCore/SettingsEffectOilPaint.h"
 #include "Proc/Effects/EffectsPhoto/AutoEnhance.h"
 #include "Proc/Effects/EffectsPhoto/AutoGlareRemove.h"
 #include "Proc/Effects/EffectsPhoto/BalanceLuma.h"
@@ -15,6 +17,13 @@
 #include "Proc/Effects/EffectsPhoto/CreateVideo.h"
 #include "Proc/Effects/EffectsPhoto/Custom.h"
 #include "Proc/Effects/EffectsPhoto/Cutter.h"
+#include "Proc/Effects/EffectsPhoto/DeepColorizer.h"
+#include "Proc/Effects/EffectsPhoto/DeepDenoiser.h"
+#include "Proc/Effects/EffectsPhoto/DeepImageEnhancer.h"
+#include "Proc/Effects/EffectsPhoto/DeepLumaUpscaler.h"
+#include "Proc/Effects/EffectsPhoto/DeepRestorer.h"
+#include "Proc/Effects/EffectsPhoto/DeepRestorerEx.h"
+#include "Proc/Effects/EffectsPhoto/DeepSuperResolutor.h"
 #include "Proc/Effects/EffectsPhoto/DetailsEnhance.h"
 #include "Proc/Effects/EffectsPhoto/DirectionalAreaDeformation.h"
 #include "Proc/Effects/EffectsPhoto/EdgeRemove.h"
@@ -22,16 +31,28 @@
 #include "Proc/Effects/EffectsPhoto/Gradient.h"
 #include "Proc/Effects/EffectsPhoto/GradientPosterize.h"
 #include "Proc/Effects/EffectsPhoto/Histogram.h"
+#include "Proc/Effects/EffectsPhoto/Implode.h"
+#include "Proc/Effects/EffectsPhoto/OilPaint.h"
+#include "Proc/Effects/EffectsPhoto/Pixelate.h"
 #include "Proc/Effects/EffectsPhoto/ReduceLocalLuma.h"
 #include "Proc/Effects/EffectsPhoto/ReplaceChroma.h"
+#include "Proc/Effects/EffectsPhoto/ShapeMask.h"
+#include "Proc/Effects/EffectsPhoto/Sketch.h"
 #include "Proc/Effects/EffectsPhoto/Stitcher.h"
+#include "Proc/Effects/EffectsPhoto/TiltShift.h"
 #include "Proc/Effects/EffectsPhoto/TintTemperature.h"
+#include "Proc/Effects/EffectsPhoto/Vignette.h"
 #include "Proc/Effects/EffectsPhoto/WhiteBalance.h"
 #include "Proc/Effects/Interfaces/IPhotoEffectFactoryRegistrator.h"
 #include "Proc/Settings/Blur/SettingsEffectBlurBokeh.h"
 #include "Proc/Settings/Blur/SettingsEffectBlurRadial.h"
 #include "Proc/Settings/Blur/SettingsEffectColoredGlass.h"
 #include "Proc/Settings/Blur/SettingsEffectDirectionalAreaDeformation.h"
+#include "Proc/Settings/Blur/SettingsEffectImplode.h"
+#include "Proc/Settings/Blur/SettingsEffectPixelate.h"
+#include "Proc/Settings/Blur/SettingsEffectSketch.h"
+#include "Proc/Settings/Blur/SettingsEffectTiltShift.h"
+#include "Proc/Settings/Blur/SettingsEffectVignette.h"
 #include "Proc/Settings/Face/SettingsEffectAutoGlareRemove.h"
 #include "Proc/Settings/Mask/SettingsEffectBlendPalette.h"
 #include "Proc/Settings/Mask/SettingsEffectCreateVideo.h"
@@ -39,7 +60,15 @@
 #include "Proc/Settings/Mask/SettingsEffectCutter.h"
 #include "Proc/Settings/Mask/SettingsEffectEdgeRemove.h"
 #include "Proc/Settings/Mask/SettingsEffectEmpty.h"
+#include "Proc/Settings/Mask/SettingsEffectShapeMask.h"
 #include "Proc/Settings/Mask/SettingsEffectStitcher.h"
+#include "Proc/Settings/Neural/SettingsEffectDeepColorizer.h"
+#include "Proc/Settings/Neural/SettingsEffectDeepDenoiser.h"
+#include "Proc/Settings/Neural/SettingsEffectDeepImageEnhancer.h"
+#include "Proc/Settings/Neural/SettingsEffectDeepLumaUpscaler.h"
+#include "Proc/Settings/Neural/SettingsEffectDeepRestorer.h"
+#include "Proc/Settings/Neural/SettingsEffectDeepRestorerEx.h"
+#include "Proc/Settings/Neural/SettingsEffectDeepSuperResolutor.h"
 #include "Proc/Settings/Tone/SettingsEffectAutoEnhance.h"
 #include "Proc/Settings/Tone/SettingsEffectBalanceLuma.h"
 #include "Proc/Settings/Tone/SettingsEffectBiColorToning.h"
@@ -120,14 +149,14 @@ const std::vector<EffectRow>& EffectTable()
         Pending("SettingsEffectDeepAdjuster"),
         Pending("SettingsEffectDeepAligner"),
         Pending("SettingsEffectDeepAutoRetoucher"),
-        Pending("SettingsEffectDeepColorizer"),
-        Pending("SettingsEffectDeepDenoiser"),
+        One("SettingsEffectDeepColorizer", Proc::SettingsEffectDeepColorizer::CLASS_ID, &Proc::DeepColorizerCreator),
+        One("SettingsEffectDeepDenoiser", Proc::SettingsEffectDeepDenoiser::CLASS_ID, &Proc::DeepDenoiserCreator),
         Pending("SettingsEffectDeepEnhancer"),
-        Pending("SettingsEffectDeepImageEnhancer"),
-        Pending("SettingsEffectDeepLumaUpscaler"),
-        Pending("SettingsEffectDeepRestorer"),
-        Pending("SettingsEffectDeepRestorerEx"),
-        Pending("SettingsEffectDeepSuperResolutor"),
+        One("SettingsEffectDeepImageEnhancer", Proc::SettingsEffectDeepImageEnhancer::CLASS_ID, &Proc::DeepImageEnhancerCreator),
+        One("SettingsEffectDeepLumaUpscaler", Proc::SettingsEffectDeepLumaUpscaler::CLASS_ID, &Proc::DeepLumaUpscalerCreator),
+        One("SettingsEffectDeepRestorer", Proc::SettingsEffectDeepRestorer::CLASS_ID, &Proc::DeepRestorerCreator),
+        One("SettingsEffectDeepRestorerEx", Proc::SettingsEffectDeepRestorerEx::CLASS_ID, &Proc::DeepRestorerExCreator),
+        One("SettingsEffectDeepSuperResolutor", Proc::SettingsEffectDeepSuperResolutor::CLASS_ID, &Proc::DeepSuperResolutorCreator),
         One("SettingsEffectDetailsEnhance", Proc::SettingsEffectDetailsEnhance::CLASS_ID, &Proc::DetailsEnhanceCreator),
         One("SettingsEffectDirectionalAreaDeformation", Proc::SettingsEffectDirectionalAreaDeformation::CLASS_ID,
             &Proc::DirectionalAreaDeformationCreator),
@@ -142,22 +171,22 @@ const std::vector<EffectRow>& EffectTable()
         Pending("SettingsEffectFaceRecognition"),
         Pending("SettingsEffectFaceThinning"),
         One("SettingsEffectHistogram", Proc::SettingsEffectHistogram::CLASS_ID, &Proc::HistogramCreator),
-        Pending("SettingsEffectImplode"),
+        One("SettingsEffectImplode", Proc::SettingsEffectImplode::CLASS_ID, &Proc::ImplodeCreator),
         Pending("SettingsEffectMatting"),
-        Pending("SettingsEffectOilPaint"),
-        Pending("SettingsEffectPixelate"),
+        One("SettingsEffectOilPaint", Proc::SettingsEffectOilPaint::CLASS_ID, &Proc::OilPaintCreator),
+        One("SettingsEffectPixelate", Proc::SettingsEffectPixelate::CLASS_ID, &Proc::PixelateCreator),
         Two("SettingsEffectReduceLocalLuma", Proc::SettingsEffectReduceLocalLuma::CLASS_ID,
             &Proc::ReduceLocalLumaCreator),
         Pending("SettingsEffectRemoveBackground"),
         One("SettingsEffectReplaceChroma", Proc::SettingsEffectReplaceChroma::CLASS_ID, &Proc::ReplaceChromaCreator),
         Pending("SettingsEffectSegmentation"),
-        Pending("SettingsEffectShapeMask"),
-        Pending("SettingsEffectSketch"),
+        One("SettingsEffectShapeMask", Proc::SettingsEffectShapeMask::CLASS_ID, &Proc::ShapeMaskCreator),
+        One("SettingsEffectSketch", Proc::SettingsEffectSketch::CLASS_ID, &Proc::SketchCreator),
         Var("SettingsEffectStitcher", Proc::SettingsEffectStitcher::CLASS_ID, &Proc::StitcherCreator),
-        Pending("SettingsEffectTiltShift"),
+        One("SettingsEffectTiltShift", Proc::SettingsEffectTiltShift::CLASS_ID, &Proc::TiltShiftCreator),
         One("SettingsEffectTintTemperature", Proc::SettingsEffectTintTemperature::CLASS_ID,
             &Proc::TintTemperatureCreator),
-        Pending("SettingsEffectVignette"),
+        One("SettingsEffectVignette", Proc::SettingsEffectVignette::CLASS_ID, &Proc::VignetteCreator),
         One("SettingsEffectWhiteBalance", Proc::SettingsEffectWhiteBalance::CLASS_ID, &Proc::WhiteBalanceCreator),
     };
     return table;

@@ -27,10 +27,14 @@ public:
     /// How the custom frame is reached.
     enum CustomModes : int32_t
     {
-        CUSTOM_MODE_NONE = 0,
-        CUSTOM_MODE_EXACT = 1, ///< exactly the custom width and height
+        CUSTOM_MODE_SIZE = 0,  ///< exactly the custom width and height; the frame keeps its pixel aspect
+        CUSTOM_MODE_EXACT = 1, ///< exactly the custom width and height, with the custom pixel aspect
         CUSTOM_MODE_STRETCH = 4, ///< exactly the custom width and height, the picture's proportions given up
-        CUSTOM_MODE_FIT = 5,   ///< keep the aspect; a dimension given as 0xFFFFFFFF follows the other
+        /// The largest size of the frame's proportions inside the custom
+        /// frame; a dimension given as 0xFFFFFFFF follows the other. A
+        /// dimension that comes out as the custom one is taken as given,
+        /// odd or not.
+        CUSTOM_MODE_FIT = 5,
     };
 
     /// Interpolation.
@@ -88,7 +92,7 @@ public:
 private:
     std::string m_implName;
     SizeModes m_sizeMode = SIZE_MODE_ORIGINAL;
-    CustomModes m_customMode = CUSTOM_MODE_NONE;
+    CustomModes m_customMode = CUSTOM_MODE_SIZE;
     Conf::FrameInfo m_frameInfo;
     double m_scaleFactor = 1.0;
 };

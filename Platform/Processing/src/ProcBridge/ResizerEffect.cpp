@@ -73,6 +73,9 @@ Conf::FrameInfo ResizerEffect::TargetSize(const SettingsResizer& s, const Conf::
     uint32_t aspectX = in.aspectX;
     uint32_t aspectY = in.aspectY;
 
+    bool namedWidth = false;
+    bool namedHeight = false;
+
     if (s.GetSizeMode() == SettingsResizer::SIZE_MODE_ORIGINAL)
         return Conf::FrameInfo(width, height, aspectX, aspectY);
 
@@ -85,6 +88,7 @@ Conf::FrameInfo ResizerEffect::TargetSize(const SettingsResizer& s, const Conf::
     } else if (s.GetSizeMode() == SettingsResizer::SIZE_MODE_CUSTOM) {
         const Conf::FrameInfo& custom = s.GetFrameInfo();
         switch (s.GetCustomMode()) {
+        case SettingsResizer::CUSTOM_MODE_SIZE:
         case SettingsResizer::CUSTOM_MODE_EXACT:
         case SettingsResizer::CUSTOM_MODE_STRETCH:
             if (custom.width == 0 || custom.height == 0 || custom.width == FOLLOWS || custom.height == FOLLOWS)
@@ -93,8 +97,10 @@ Conf::FrameInfo ResizerEffect::TargetSize(const SettingsResizer& s, const Conf::
                 ThrowResizeError("Resized frame too large");
             targetWidth = custom.width;
             targetHeight = custom.height;
-            aspectX = custom.aspectX ? custom.aspectX : 1;
-            aspectY = custom.aspectY ? custom.aspectY : 1;
+            if (s.GetCustomMode() != SettingsResizer::CUSTOM_MODE_SIZE) {
+                aspectX = custom.aspectX ? custom.aspectX : 1;
+                aspectY = custom.aspectY ? custom.aspectY : 1;
+            }
             break;
         case SettingsResizer::CUSTOM_MODE_FIT: {
             if (custom.width == 0 || custom.height == 0)
@@ -112,6 +118,10 @@ Conf::FrameInfo ResizerEffect::TargetSize(const SettingsResizer& s, const Conf::
                 factor = std::min(fx, fy);
             targetWidth = Scaled(width, factor);
             targetHeight = Scaled(height, factor);
+            // A side that reaches the bound is the size the caller asked for:
+            // halving a 2050-pixel photo to 1025 must not lose the odd pixel.
+            namedWidth = targetWidth == custom.width;
+            namedHeight = targetHeight == custom.height;
             break;
         }
         default:
@@ -129,9 +139,9 @@ Conf::FrameInfo ResizerEffect::TargetSize(const SettingsResizer& s, const Conf::
         targetHeight = s.frameSizeMaxHeight;
         targetWidth = Scaled(targetWidth, factor);
     }
-    if (!s.oddWidthAllowed && targetWidth > 1 && targetWidth % 2)
+    if (!s.oddWidthAllowed && !namedWidth && targetWidth > 1 && targetWidth % 2)
         --targetWidth;
-    if (!s.oddHeightAllowed && targetHeight > 1 && targetHeight % 2)
+    if (!s.oddHeightAllowed && !namedHeight && targetHeight > 1 && targetHeight % 2)
         --targetHeight;
     return Conf::FrameInfo(targetWidth, targetHeight, aspectX, aspectY);
 }
