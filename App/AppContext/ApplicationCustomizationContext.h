@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AppContextExport.h"
 #include "App/AppContext/IAppContext.h"
+#include "AppContextExport.h"
 
 namespace Orvane::App {
 
@@ -12,11 +12,13 @@ class ORVANE_CONTEXT_VISIBLE ILookAndFeelManager;
 class APPCONTEXT_EXPORT ApplicationCustomizationContext : public IAppContext<ICustomizationManager, ILookAndFeelManager>
 {
 public:
-    ApplicationCustomizationContext(const std::shared_ptr<ICustomizationManager>& customization, const std::shared_ptr<ILookAndFeelManager>& lookAndFeel);
+    ApplicationCustomizationContext(const std::shared_ptr<ICustomizationManager>& customization,
+                                    const std::shared_ptr<ILookAndFeelManager>& lookAndFeel);
     ~ApplicationCustomizationContext() override;
 };
 
 } // namespace Orvane::App
 
-extern template class Orvane::Core::EventPublisher<Orvane::App::TAppContextObservers<Orvane::App::ICustomizationManager, Orvane::App::ILookAndFeelManager>>;
+extern template class Orvane::Core::EventPublisher<
+    Orvane::App::TAppContextObservers<Orvane::App::ICustomizationManager, Orvane::App::ILookAndFeelManager>>;
 extern template class Orvane::App::IAppContext<Orvane::App::ICustomizationManager, Orvane::App::ILookAndFeelManager>;

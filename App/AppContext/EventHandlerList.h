@@ -10,8 +10,7 @@ namespace Orvane::Core {
 
 /// Handlers run at once, on the thread that publishes.
 struct SyncExecutePolicy
-{
-};
+{};
 
 template <typename H, typename Policy = SyncExecutePolicy>
 class __attribute__((visibility("default"))) EventHandlerList;

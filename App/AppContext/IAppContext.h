@@ -39,8 +39,8 @@ public:
 };
 
 template <typename M, typename M2, typename... Rest>
-class ORVANE_CONTEXT_VISIBLE TAppContextObservers<M, M2, Rest...>
-    : public TAppContextObserver<M>, public TAppContextObservers<M2, Rest...>
+class ORVANE_CONTEXT_VISIBLE TAppContextObservers<M, M2, Rest...> : public TAppContextObserver<M>,
+                                                                    public TAppContextObservers<M2, Rest...>
 {
 public:
     using TAppContextObserver<M>::OnContextChanged;
@@ -63,8 +63,7 @@ public:
 /// The manager list takes no lock: lookups may run together, a store must run
 /// alone. The observer list has its own locks (Core::EventHandlerList).
 template <typename... Ms>
-class ORVANE_CONTEXT_VISIBLE IAppContext
-    : public Core::EventPublisher<TAppContextObservers<Ms...>>
+class ORVANE_CONTEXT_VISIBLE IAppContext : public Core::EventPublisher<TAppContextObservers<Ms...>>
 {
 public:
     using Observer = TAppContextObservers<Ms...>;

@@ -94,7 +94,8 @@ public:
         if (!newManager)
             return;
         QCoreApplication::setApplicationName(Util::Utf8ToQString(newManager->GetProductName()));
-        QCoreApplication::setApplicationVersion(Util::GenerateApplicationVisibleVersion(newManager->GetProductVersion()));
+        QCoreApplication::setApplicationVersion(
+            Util::GenerateApplicationVisibleVersion(newManager->GetProductVersion()));
         QCoreApplication::setOrganizationName(Util::Utf8ToQString(newManager->GetOrganizationName()));
         LOG(INFO) << "Product Version: " << Util::QStringToUtf8(QCoreApplication::applicationVersion());
         for (const std::string& line : BuildInformation())
@@ -126,7 +127,8 @@ Application::Application(int& argc, char** argv, const std::shared_ptr<ILifetime
     Construct(lifetimeManager, true);
 }
 
-Application::Application(int& argc, char** argv, const std::shared_ptr<ILifetimeManager>& lifetimeManager, DisableAppMutexT)
+Application::Application(int& argc, char** argv, const std::shared_ptr<ILifetimeManager>& lifetimeManager,
+                         DisableAppMutexT)
     : QApplication(argc, argv)
 {
     Construct(lifetimeManager, false);
@@ -227,12 +229,11 @@ std::shared_ptr<ILinksManager> Application::GetLinksManager()
     const std::shared_ptr<IMailSettingsManager> mail = GetMailSettingsManager();
     const std::shared_ptr<ILookAndFeelManager> lookAndFeel = GetLookAndFeel();
     const std::shared_ptr<ICustomizationManager> customization = GetCustomizationManager();
-    const std::shared_ptr<ILinksManager> created = std::make_shared<LinksManager>(
-        NotNull<std::shared_ptr<ICustomizationManager>>(customization),
-        NotNull<std::shared_ptr<ILookAndFeelManager>>(lookAndFeel),
-        NotNull<std::shared_ptr<IMailSettingsManager>>(mail),
-        NotNull<std::shared_ptr<IProductSettingsManager>>(product),
-        installer);
+    const std::shared_ptr<ILinksManager> created =
+        std::make_shared<LinksManager>(NotNull<std::shared_ptr<ICustomizationManager>>(customization),
+                                       NotNull<std::shared_ptr<ILookAndFeelManager>>(lookAndFeel),
+                                       NotNull<std::shared_ptr<IMailSettingsManager>>(mail),
+                                       NotNull<std::shared_ptr<IProductSettingsManager>>(product), installer);
     SetContext<ILinksManager>(created);
     return GetContext<ILinksManager>();
 }
@@ -281,9 +282,8 @@ int Application::GetDaysPassed() const
     if (!product)
         return 0;
     const QString nowText = now.toString(Qt::TextDate);
-    const QDateTime firstStart =
-        QDateTime::fromString(Util::Utf8ToQString(product->GetString("DateOfFirstStart", Util::QStringToUtf8(nowText))),
-                              Qt::TextDate);
+    const QDateTime firstStart = QDateTime::fromString(
+        Util::Utf8ToQString(product->GetString("DateOfFirstStart", Util::QStringToUtf8(nowText))), Qt::TextDate);
     if (!firstStart.isValid())
         return 0;
     return static_cast<int>(firstStart.daysTo(now));
@@ -323,8 +323,8 @@ bool Application::notify(QObject* receiver, QEvent* event)
     } catch (const std::exception& e) {
         std::ostringstream message;
         message << "Exception has been caught in event processing\n"
-                << "\tReceiver: " << (receiver ? boost::core::demangle(typeid(*receiver).name()) : std::string("<NULL>"))
-                << "\n"
+                << "\tReceiver: "
+                << (receiver ? boost::core::demangle(typeid(*receiver).name()) : std::string("<NULL>")) << "\n"
                 << "\tEvent class: " << boost::core::demangle(typeid(*event).name()) << ". Event type: QEvent::";
         if (const char* name = QMetaEnum::fromType<QEvent::Type>().valueToKey(event->type()))
             message << name;

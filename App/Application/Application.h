@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ApplicationExport.h"
 #include "App/Application/CrashTracker/ICrashTracker.h"
 #include "App/Application/Managers/IGateway.h"
 #include "App/Application/Managers/ITopManager.h"
 #include "AppKernel/ICustomizationManager.h"
 #include "AppKernel/ILinksManager.h"
 #include "AppKernel/URLKeys.h"
+#include "ApplicationExport.h"
 #include "LaunchModeResolver/ILaunchTypeProcessor.h"
 #include "PrefStoreManager/IApplicationSettingsManager.h"
 #include "PrefStoreManager/IInstallerSettingsManager.h"
@@ -57,8 +57,7 @@ class APPLICATION_EXPORT Application : public QApplication, public ITopManager
 public:
     /// Selects the constructor that takes no application lock.
     struct DisableAppMutexT
-    {
-    };
+    {};
     static const DisableAppMutexT DISABLE_APP_MUTEX;
 
     Application(int& argc, char** argv, const std::shared_ptr<ILifetimeManager>& lifetimeManager);

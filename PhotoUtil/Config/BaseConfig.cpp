@@ -40,8 +40,7 @@ void Error(const QFile& file, const QString& reason, bool raise)
                                     .arg(QFileInfo(file.fileName()).fileName(), reason)
                                     .toStdString();
     if (raise) {
-        boost::throw_exception(ConfigLoaderException() << TagDescription(message)
-                                                       << TagCallStack(GetCallStack()));
+        boost::throw_exception(ConfigLoaderException() << TagDescription(message) << TagCallStack(GetCallStack()));
     }
     VLOG(20) << message;
 }
@@ -93,8 +92,8 @@ void CheckListKinds(const Core::Property& document)
 int ReadVersion(const ISerializer& root)
 {
     const int64_t missing = -1;
-    const auto stored = static_cast<int64_t>(
-        root.Get(Settings::ConfigData::SCHEMA_VERSION_KEY, static_cast<uint64_t>(missing)));
+    const auto stored =
+        static_cast<int64_t>(root.Get(Settings::ConfigData::SCHEMA_VERSION_KEY, static_cast<uint64_t>(missing)));
     if (stored < std::numeric_limits<int>::min() || stored > std::numeric_limits<int>::max())
         return -1;
     return static_cast<int>(stored);
@@ -130,8 +129,7 @@ QString BaseConfig::LocalPath(const std::string& fileName)
     return QString::fromStdString(path.utf8string());
 }
 
-QString BaseConfig::ResourcePath(const std::string& moduleName, const std::string& fileName,
-                                 const std::string& folder)
+QString BaseConfig::ResourcePath(const std::string& moduleName, const std::string& fileName, const std::string& folder)
 {
     return QString::fromStdString(":/" + moduleName + "/" + folder + "/" + fileName);
 }

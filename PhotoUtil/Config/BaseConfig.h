@@ -55,8 +55,7 @@ public:
     /// application folder; native separators.
     static QString LocalPath(const std::string& fileName);
     /// ":/<module>/<folder>/<file>", nothing changed.
-    static QString ResourcePath(const std::string& moduleName, const std::string& fileName,
-                                const std::string& folder);
+    static QString ResourcePath(const std::string& moduleName, const std::string& fileName, const std::string& folder);
 
     /// Writes "schemaVersion" 0 and what the target's Serialize writes into the
     /// file at `fileName` exactly as given; the file is replaced only by a

@@ -40,8 +40,7 @@ std::shared_ptr<App::IApplicationSettingsManager> SettingsManager()
 
 } // namespace
 
-PresetConfig::PresetConfig(const std::string& name)
-    : m_name(name)
+PresetConfig::PresetConfig(const std::string& name) : m_name(name)
 {
 }
 

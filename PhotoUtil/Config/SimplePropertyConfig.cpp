@@ -27,8 +27,7 @@ QByteArray ReadAll(const QString& path)
 
 } // namespace
 
-SimplePropertyConfig::SimplePropertyConfig(const ioPath& path)
-    : m_root(std::make_unique<Core::Property>(std::string()))
+SimplePropertyConfig::SimplePropertyConfig(const ioPath& path) : m_root(std::make_unique<Core::Property>(std::string()))
 {
     const QString given = QString::fromStdString(path.utf8string());
     QByteArray text;

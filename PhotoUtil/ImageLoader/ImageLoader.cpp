@@ -16,8 +16,8 @@
 #include "ProcBridge/IBlob.h"
 #include "ProcBridge/ICoreFactories.h"
 #include "ProcBridge/ICoreTracker.h"
-#include "ProcBridge/IDecodeTarget.h"
 #include "ProcBridge/IDataVideo.h"
+#include "ProcBridge/IDecodeTarget.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IImageMetadata.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
@@ -47,21 +47,14 @@ typedef std::variant<ioPath, boost::intrusive_ptr<const IBlob>> Source;
 /// The text of the exception being handled, for the log.
 std::string CurrentFailureText()
 {
-    try
-    {
+    try {
         throw;
-    }
-    catch (const Exception& e)
-    {
+    } catch (const Exception& e) {
         const std::string* description = boost::get_error_info<TagDescription>(e);
         return description ? *description : "Unknown io error";
-    }
-    catch (const std::exception& e)
-    {
+    } catch (const std::exception& e) {
         return e.what();
-    }
-    catch (...)
-    {
+    } catch (...) {
         return "Unknown io error";
     }
 }
@@ -71,16 +64,11 @@ std::string CurrentFailureText()
 /// reason.
 bool IsPixelLimitRefusal()
 {
-    try
-    {
+    try {
         throw;
-    }
-    catch (const boost::exception& e)
-    {
+    } catch (const boost::exception& e) {
         return boost::get_error_info<Proc::TagPixelLimit>(e) != nullptr;
-    }
-    catch (...)
-    {
+    } catch (...) {
         return false;
     }
 }
@@ -139,8 +127,7 @@ void CheckOrientation(const Proc::ICoreFactories* factories, Core::PerformanceTi
     Proc::SettingsEffectTranspose transpose;
     bool horizontal = false;
     bool vertical = false;
-    switch (GetOrientation(metadata))
-    {
+    switch (GetOrientation(metadata)) {
     case 2:
         horizontal = true;
         break;
@@ -206,8 +193,7 @@ bool IsRawExtension(const ioPath& path)
     extension.erase(0, 1);
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    const FormatHelper::FormatRecord& raw =
-        FormatHelper::GetFormatDescription(FormatHelper::FORMAT_RAW, true).second;
+    const FormatHelper::FormatRecord& raw = FormatHelper::GetFormatDescription(FormatHelper::FORMAT_RAW, true).second;
     return std::find(raw.extensions.begin(), raw.extensions.end(), extension) != raw.extensions.end();
 }
 
@@ -239,8 +225,7 @@ std::string SourceName(const Source& source)
 FramePtr ReadFrame(const Proc::ICoreFactories* factories, const Source& source,
                    const Proc::SettingsColorspaceConverter* conversion, CodecPtr& codec)
 {
-    try
-    {
+    try {
         const boost::intrusive_ptr<Proc::IStreamRaw> stream =
             source.index() == 0 ? Proc::OpenStreamRaw(std::get<0>(source), MEDIA_TYPE_VIDEO)
                                 : Proc::OpenStreamRaw(std::get<1>(source), MEDIA_TYPE_VIDEO);
@@ -254,9 +239,7 @@ FramePtr ReadFrame(const Proc::ICoreFactories* factories, const Source& source,
         const FramePtr frame = reader->ReadVideo();
         codec = reader->GetFormatCodec();
         return frame;
-    }
-    catch (...)
-    {
+    } catch (...) {
         if (IsPixelLimitRefusal())
             throw;
         LOG(WARNING) << SourceName(source) << ": " << CurrentFailureText();
@@ -293,11 +276,9 @@ void ImageLoader::Convert(FramePtr& frame) const
 FramePtr ImageLoader::LoadViaEffectIO(const Source& source, CodecPtr& codec, const std::string& implName,
                                       const boost::intrusive_ptr<Proc::IImageMetadata>& metadata) const
 {
-    try
-    {
-        const Proc::SettingsEffectVideoIO settings(Proc::SettingsEffectVideoIO::Read,
-                                                   source.index() == 0 ? std::get<0>(source).utf8string()
-                                                                       : std::string());
+    try {
+        const Proc::SettingsEffectVideoIO settings(
+            Proc::SettingsEffectVideoIO::Read, source.index() == 0 ? std::get<0>(source).utf8string() : std::string());
         const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
             m_factories->GetEffectFactory()->CreateOneInputEffect(settings.GetClassId(), implName);
         Proc::IEffectVideoIO* reader = dynamic_cast<Proc::IEffectVideoIO*>(effect.get());
@@ -305,8 +286,7 @@ FramePtr ImageLoader::LoadViaEffectIO(const Source& source, CodecPtr& codec, con
             throw std::logic_error("The effect " + implName + " does not read images");
         reader->SetSettings(settings);
         reader->SetMetadata(metadata);
-        if (source.index() == 1)
-        {
+        if (source.index() == 1) {
             // Reading only reads the bytes: the caller's blob is not changed.
             boost::intrusive_ptr<IBlob> bytes(const_cast<IBlob*>(std::get<1>(source).get()));
             reader->ProcessBlob(bytes);
@@ -317,9 +297,7 @@ FramePtr ImageLoader::LoadViaEffectIO(const Source& source, CodecPtr& codec, con
         reader->ProcessFormat(format);
         codec = format;
         return frame;
-    }
-    catch (...)
-    {
+    } catch (...) {
         if (IsPixelLimitRefusal())
             throw;
         LOG(WARNING) << SourceName(source) << ": " << CurrentFailureText();
@@ -340,8 +318,7 @@ ImageLoader::Attempt ImageLoader::Read(const std::string& implementation, const 
 
 ImageLoader::Attempt ImageLoader::Larger(const Attempt& ordinary, const Attempt& developed)
 {
-    if (ordinary.frame && developed.frame)
-    {
+    if (ordinary.frame && developed.frame) {
         const Conf::FrameInfo a = ordinary.frame->GetFrameInfo();
         const Conf::FrameInfo b = developed.frame->GetFrameInfo();
         return b.width > a.width || b.height > a.height ? developed : ordinary;
@@ -353,15 +330,11 @@ FramePtr ImageLoader::LoadFrameImpl(FramePtr frame, const ioPath& path, CodecPtr
                                     const boost::intrusive_ptr<Proc::IImageMetadata>& metadata, bool& turned) const
 {
     turned = false;
-    if (frame)
-    {
+    if (frame) {
         codec = DescribeFrame(frame);
-    }
-    else
-    {
+    } else {
         Attempt result;
-        if (IsRawExtension(path))
-        {
+        if (IsRawExtension(path)) {
             // Both effect readers always run: a camera file often holds a
             // small preview that an ordinary decoder reads, and the
             // developed picture must win over it. The stream reader only
@@ -370,22 +343,19 @@ FramePtr ImageLoader::LoadFrameImpl(FramePtr frame, const ioPath& path, CodecPtr
                             Read(Proc::ImplPhotoNames::RAW, path, metadata));
             if (!result.frame)
                 result = Read(Proc::ImplNames::FFMPEG, path, metadata);
-        }
-        else
-        {
+        } else {
             // The stream reader first, so that an ordinary file is read
             // once; the effect readers only when it fails.
             for (const std::string* implementation :
-                 {&Proc::ImplNames::FFMPEG, &Proc::ImplPhotoNames::OPENCV, &Proc::ImplPhotoNames::RAW})
-            {
+                 {&Proc::ImplNames::FFMPEG, &Proc::ImplPhotoNames::OPENCV, &Proc::ImplPhotoNames::RAW}) {
                 result = Read(*implementation, path, metadata);
                 if (result.frame)
                     break;
             }
         }
         if (!result.frame)
-            BOOST_THROW_EXCEPTION(PhotoUtilException() << TagDescription(PathMessage(path))
-                                                       << TagCallStack(GetCallStack()));
+            BOOST_THROW_EXCEPTION(PhotoUtilException()
+                                  << TagDescription(PathMessage(path)) << TagCallStack(GetCallStack()));
         frame = result.frame;
         // The description handed back is the one of the frame handed back.
         codec = result.codec;
@@ -393,11 +363,9 @@ FramePtr ImageLoader::LoadFrameImpl(FramePtr frame, const ioPath& path, CodecPtr
     }
 
     const std::string extension = path.extension();
-    if (codec && codec->GetCodecID() == Conf::IFormatCodec::CODEC_ID_NONE && extension.size() > 1)
-    {
+    if (codec && codec->GetCodecID() == Conf::IFormatCodec::CODEC_ID_NONE && extension.size() > 1) {
         const FormatHelper::Format& format = FormatHelper::GetFormatDescriptionForExtension(extension.substr(1), false);
-        if (!format.first.empty())
-        {
+        if (!format.first.empty()) {
             const boost::intrusive_ptr<Conf::IFormatCodecVideo> named = codec->Clone();
             named->SetCodecID(format.second.codecID);
             codec = named;
@@ -410,17 +378,14 @@ FramePtr ImageLoader::LoadFrameImpl(FramePtr frame, const ioPath& path, CodecPtr
 FramePtr ImageLoader::LoadFrame(FramePtr frame, const ioPath& path, CodecPtr& codec,
                                 const boost::intrusive_ptr<Proc::IImageMetadata>& metadata) const
 {
-    try
-    {
+    try {
         bool turned = false;
         FramePtr result = LoadFrameImpl(frame, path, codec, metadata, turned);
         if (!turned)
             CheckOrientation(m_factories, m_timer, result, metadata);
         CheckResolution(codec, metadata);
         return result;
-    }
-    catch (...)
-    {
+    } catch (...) {
         ThrowLoadFailure(PathMessage(path));
     }
 }
@@ -429,10 +394,8 @@ FramePtr ImageLoader::LoadFrame(FramePtr frame, const boost::intrusive_ptr<const
                                 const boost::intrusive_ptr<Proc::IImageMetadata>& metadata) const
 {
     static const std::string BLOB_MESSAGE = "Cannot load frame from blob";
-    try
-    {
-        if (frame)
-        {
+    try {
+        if (frame) {
             codec = DescribeFrame(frame);
             return frame;
         }
@@ -444,22 +407,18 @@ FramePtr ImageLoader::LoadFrame(FramePtr frame, const boost::intrusive_ptr<const
         if (!result.frame || (result.codec && result.codec->GetCodecID() == Conf::IFormatCodecVideo::CODEC_ID_TIFF))
             result = Larger(result, Read(Proc::ImplPhotoNames::RAW, blob, metadata));
         if (!result.frame)
-            BOOST_THROW_EXCEPTION(PhotoUtilException() << TagDescription(BLOB_MESSAGE)
-                                                       << TagCallStack(GetCallStack()));
+            BOOST_THROW_EXCEPTION(PhotoUtilException() << TagDescription(BLOB_MESSAGE) << TagCallStack(GetCallStack()));
         FramePtr loaded = result.frame;
         codec = result.codec;
         const bool turned = result.implementation == Proc::ImplPhotoNames::RAW || IsDevelopedByLibRaw(codec);
         Convert(loaded);
-        if (metadata)
-        {
+        if (metadata) {
             if (!turned)
                 CheckOrientation(m_factories, m_timer, loaded, metadata);
             CheckResolution(codec, metadata);
         }
         return loaded;
-    }
-    catch (...)
-    {
+    } catch (...) {
         ThrowLoadFailure(BLOB_MESSAGE);
     }
 }
@@ -467,24 +426,20 @@ FramePtr ImageLoader::LoadFrame(FramePtr frame, const boost::intrusive_ptr<const
 Conf::FrameInfo ImageLoader::GetFrameInfo(const Proc::ICoreFactories* factories, const ioPath& path,
                                           const boost::intrusive_ptr<Proc::IImageMetadata>& metadata)
 {
-    try
-    {
+    try {
         const boost::intrusive_ptr<Proc::IStreamRaw> stream = Proc::OpenStreamRaw(path, MEDIA_TYPE_VIDEO);
-        if (stream)
-        {
+        if (stream) {
             const boost::intrusive_ptr<const Conf::IFormatCodec> format = stream->GetFormatCodecBase();
-            if (const auto* video = dynamic_cast<const Conf::IFormatCodecVideo*>(format.get()))
-            {
+            if (const auto* video = dynamic_cast<const Conf::IFormatCodecVideo*>(format.get())) {
                 Conf::FrameInfo info = video->GetFrameInfo();
                 // A picture LibRaw develops is described as it will be turned.
-                if (TurnsAQuarter(GetOrientation(metadata)) && video->GetCodecID() != Conf::IFormatCodecVideo::CODEC_ID_LIBRAW)
+                if (TurnsAQuarter(GetOrientation(metadata))
+                    && video->GetCodecID() != Conf::IFormatCodecVideo::CODEC_ID_LIBRAW)
                     std::swap(info.width, info.height);
                 return info;
             }
         }
-    }
-    catch (...)
-    {
+    } catch (...) {
         LOG(WARNING) << CurrentFailureText();
     }
 

@@ -117,10 +117,9 @@ private:
     /// refusal of the pixel limit is thrown, so that no other reader tries.
     Attempt Read(const std::string& implementation, const Source& source,
                  const boost::intrusive_ptr<Proc::IImageMetadata>& metadata) const;
-    boost::intrusive_ptr<Proc::IDataVideo> LoadViaEffectIO(const Source& source,
-                                                           boost::intrusive_ptr<const Conf::IFormatCodecVideo>& codec,
-                                                           const std::string& implName,
-                                                           const boost::intrusive_ptr<Proc::IImageMetadata>& metadata) const;
+    boost::intrusive_ptr<Proc::IDataVideo>
+    LoadViaEffectIO(const Source& source, boost::intrusive_ptr<const Conf::IFormatCodecVideo>& codec,
+                    const std::string& implName, const boost::intrusive_ptr<Proc::IImageMetadata>& metadata) const;
     /// Of a picture an ordinary reader made and one a camera-RAW reader
     /// developed, the developed one when it is wider or higher; whichever
     /// exists when one reader failed.

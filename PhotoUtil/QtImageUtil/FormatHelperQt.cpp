@@ -3,8 +3,8 @@
 #include "PhotoUtil/Interfaces/Format/FormatHelper.h"
 #include "PhotoUtil/Interfaces/Format/IFormatSettings.h"
 
-#include "DataAids/FormatGroups.h"
 #include "ConfBridge/IFormatFile.h"
+#include "DataAids/FormatGroups.h"
 #include "LocaleKit/ILocalizationManager.h"
 
 #include <QCoreApplication>
@@ -49,8 +49,7 @@ bool ReplaceByClassId(FormatSettingsList& settings, const std::string& classId,
 const QString& OpenableExtensions()
 {
     static const QString extensions = [] {
-        QString list =
-            FormatHelperQt::GetSupportedFormatExtensionsForGroup(Conf::IFormatFile::GROUP_ALL_IMAGES, " ");
+        QString list = FormatHelperQt::GetSupportedFormatExtensionsForGroup(Conf::IFormatFile::GROUP_ALL_IMAGES, " ");
         list.replace(QStringLiteral(" "), QString(), Qt::CaseSensitive);
         list.replace(QStringLiteral("*."), QStringLiteral("|"), Qt::CaseSensitive);
         list.append(QLatin1Char('|'));
@@ -117,11 +116,11 @@ QString FormatHelperQt::GetExtFilterForFormatName(const std::string& formatName,
     QString patterns;
     for (size_t i = 0; i < extensions.size(); ++i) {
         const QString extension = QString::fromStdString(extensions[i]);
-        patterns += i == 0 ? QStringLiteral("*.%1").arg(extension)
-                           : QStringLiteral("%2*.%1").arg(extension, separatorText);
+        patterns +=
+            i == 0 ? QStringLiteral("*.%1").arg(extension) : QStringLiteral("%2*.%1").arg(extension, separatorText);
     }
-    QString filter = QStringLiteral("%1 %2 (%3)").arg(QStringLiteral("Image"), QString::fromStdString(formatName),
-                                                       patterns);
+    QString filter =
+        QStringLiteral("%1 %2 (%3)").arg(QStringLiteral("Image"), QString::fromStdString(formatName), patterns);
     if (appendPatterns)
         filter += QStringLiteral("%2%1").arg(patterns, QString::fromStdString(patternPrefix));
     return filter;

@@ -77,8 +77,7 @@ boost::intrusive_ptr<Proc::IDataVideo> ImageUtils::LoadFrame(const Proc::ICoreFa
     return LoadWithLoader(factories, blob);
 }
 
-boost::intrusive_ptr<Proc::IDataVideo> ImageUtils::LoadFrame(const Proc::ICoreFactories* factories,
-                                                             const QString& path)
+boost::intrusive_ptr<Proc::IDataVideo> ImageUtils::LoadFrame(const Proc::ICoreFactories* factories, const QString& path)
 {
     const QByteArray utf8 = path.toUtf8();
     const ioPath file(std::string(utf8.constData(), static_cast<size_t>(utf8.size())));

@@ -42,8 +42,7 @@ public:
                                                             const boost::intrusive_ptr<const IBlob>& blob);
     /// The decoded image file; null (with a warning in the log) when it cannot
     /// be loaded. Never throws.
-    static boost::intrusive_ptr<Proc::IDataVideo> LoadFrame(const Proc::ICoreFactories* factories,
-                                                            const QString& path);
+    static boost::intrusive_ptr<Proc::IDataVideo> LoadFrame(const Proc::ICoreFactories* factories, const QString& path);
     /// The encoded bytes decoded from memory (no temporary file); a null
     /// pixmap when nothing is decoded. Failures of the effect factory and of
     /// the reading effect reach the caller.

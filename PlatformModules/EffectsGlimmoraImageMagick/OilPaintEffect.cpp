@@ -29,9 +29,12 @@ namespace {
 const char* PixelMap(PixFmt format)
 {
     switch (format) {
-    case PIX_FMT_GRAY8: return "I";
-    case PIX_FMT_RGBA: return "RGBA";
-    default: return "RGB";
+    case PIX_FMT_GRAY8:
+        return "I";
+    case PIX_FMT_RGBA:
+        return "RGBA";
+    default:
+        return "RGB";
     }
 }
 
@@ -59,7 +62,10 @@ public:
     }
 
     Core::Property GetInfo() const override { return Core::Property(std::string()); }
-    void SetSettings(const Settings& settings) override { m_settings = dynamic_cast<const SettingsEffectOilPaint&>(settings); }
+    void SetSettings(const Settings& settings) override
+    {
+        m_settings = dynamic_cast<const SettingsEffectOilPaint&>(settings);
+    }
     void Flush() override {}
     void Reset() override { m_settings = SettingsEffectOilPaint(); }
     bool IsGpuEffect() const override { return false; }

@@ -19,7 +19,7 @@ private:
 
     std::vector<PixFmt> WorkingFormats() const override
     {
-        return {PIX_FMT_GRAY8, PIX_FMT_YUV444P, PIX_FMT_YUV420P, PIX_FMT_YUV422P, PIX_FMT_YUVJ444P,
+        return {PIX_FMT_GRAY8,    PIX_FMT_YUV444P,  PIX_FMT_YUV420P,  PIX_FMT_YUV422P, PIX_FMT_YUVJ444P,
                 PIX_FMT_YUVJ420P, PIX_FMT_YUVJ422P, PIX_FMT_YUVA444P, PIX_FMT_YUVA420P};
     }
 

@@ -52,9 +52,14 @@ const std::array<uint8_t, 256 * 256>& BurnTable()
 int AlphaIndex(PixFmt format)
 {
     switch (format) {
-    case PIX_FMT_ARGB: case PIX_FMT_ABGR: return 0;
-    case PIX_FMT_RGBA: case PIX_FMT_BGRA: return 3;
-    default: return -1;
+    case PIX_FMT_ARGB:
+    case PIX_FMT_ABGR:
+        return 0;
+    case PIX_FMT_RGBA:
+    case PIX_FMT_BGRA:
+        return 3;
+    default:
+        return -1;
     }
 }
 
@@ -71,14 +76,17 @@ public:
           m_back(factories->GetEffectFactory()->CreateOneInputEffect(SettingsColorspaceConverter::CLASS_ID,
                                                                      ImplNames::DEFAULT))
     {
-        m_toPacked->SetSettings(SettingsColorspaceConverter(
-            std::vector<PixFmt>{PIX_FMT_GRAY8, PIX_FMT_RGB24, PIX_FMT_BGR24, PIX_FMT_RGBA, PIX_FMT_BGRA, PIX_FMT_ARGB,
-                                PIX_FMT_ABGR},
-            true));
+        m_toPacked->SetSettings(
+            SettingsColorspaceConverter(std::vector<PixFmt>{PIX_FMT_GRAY8, PIX_FMT_RGB24, PIX_FMT_BGR24, PIX_FMT_RGBA,
+                                                            PIX_FMT_BGRA, PIX_FMT_ARGB, PIX_FMT_ABGR},
+                                        true));
     }
 
     Core::Property GetInfo() const override { return Core::Property(std::string()); }
-    void SetSettings(const Settings& settings) override { m_settings = dynamic_cast<const SettingsEffectCompose&>(settings); }
+    void SetSettings(const Settings& settings) override
+    {
+        m_settings = dynamic_cast<const SettingsEffectCompose&>(settings);
+    }
     void Flush() override {}
     void Reset() override { m_settings = SettingsEffectCompose(); }
     bool IsGpuEffect() const override { return false; }

@@ -46,8 +46,7 @@ namespace {
 void CopyRows(const uint8_t* source, size_t sourceStep, const Details::PlaneTemplate<0>& target, size_t rowBytes,
               uint32_t rows)
 {
-    if (static_cast<int64_t>(sourceStep) == target.GetPitch() && sourceStep == rowBytes)
-    {
+    if (static_cast<int64_t>(sourceStep) == target.GetPitch() && sourceStep == rowBytes) {
         std::memcpy(target.GetData(), source, rowBytes * rows);
         return;
     }
@@ -70,7 +69,8 @@ QImage ReadWithQt(const uint8_t* data, size_t size)
     const QSize declared = reader.size();
     if (!declared.isValid())
         return QImage();
-    EffectVideoIOBase::CheckPictureSize(static_cast<uint64_t>(declared.width()), static_cast<uint64_t>(declared.height()));
+    EffectVideoIOBase::CheckPictureSize(static_cast<uint64_t>(declared.width()),
+                                        static_cast<uint64_t>(declared.height()));
     return reader.read();
 }
 
@@ -91,10 +91,10 @@ std::string ExtensionFor(const SettingsEffectVideoIO& settings)
     if (!extension.empty())
         return extension;
     static const std::map<std::string, std::string> byCodec = {
-        {Conf::IFormatCodecVideo::CODEC_ID_MJPEG, "jpg"}, {Conf::IFormatCodecVideo::CODEC_ID_PNG, "png"},
-        {Conf::IFormatCodecVideo::CODEC_ID_BMP, "bmp"},   {Conf::IFormatCodecVideo::CODEC_ID_TIFF, "tiff"},
-        {Conf::IFormatCodecVideo::CODEC_ID_WEBP, "webp"}, {Conf::IFormatCodecVideo::CODEC_ID_PPM, "ppm"},
-        {Conf::IFormatCodecVideo::CODEC_ID_PGM, "pgm"},   {Conf::IFormatCodecVideo::CODEC_ID_PBM, "pbm"},
+        {Conf::IFormatCodecVideo::CODEC_ID_MJPEG, "jpg"},   {Conf::IFormatCodecVideo::CODEC_ID_PNG, "png"},
+        {Conf::IFormatCodecVideo::CODEC_ID_BMP, "bmp"},     {Conf::IFormatCodecVideo::CODEC_ID_TIFF, "tiff"},
+        {Conf::IFormatCodecVideo::CODEC_ID_WEBP, "webp"},   {Conf::IFormatCodecVideo::CODEC_ID_PPM, "ppm"},
+        {Conf::IFormatCodecVideo::CODEC_ID_PGM, "pgm"},     {Conf::IFormatCodecVideo::CODEC_ID_PBM, "pbm"},
         {Conf::IFormatCodecVideo::CODEC_ID_SUNRAST, "ras"}, {Conf::IFormatCodecVideo::CODEC_ID_JPEG2000, "jp2"},
     };
     const auto found = byCodec.find(settings.GetCodecID());
@@ -103,8 +103,7 @@ std::string ExtensionFor(const SettingsEffectVideoIO& settings)
 
 bool KeepsAlpha(const std::string& extension)
 {
-    return extension == "png" || extension == "tif" || extension == "tiff" || extension == "webp"
-           || extension == "bmp";
+    return extension == "png" || extension == "tif" || extension == "tiff" || extension == "webp" || extension == "bmp";
 }
 
 } // namespace
@@ -141,13 +140,10 @@ boost::intrusive_ptr<IDataVideo> EffectVideoIOOpenCV::ReadMemory(const uint8_t* 
 {
     if (!data || size == 0)
         return {};
-    try
-    {
+    try {
         if (boost::intrusive_ptr<IDataVideo> frame = DecodeStillImage(data, size))
             return frame;
-    }
-    catch (const DecoderException& e)
-    {
+    } catch (const DecoderException& e) {
         // Refused for its size: the reader's own exception, with the reason.
         const std::string* description = boost::get_error_info<TagDescription>(e);
         const uint64_t* limit = boost::get_error_info<TagPixelLimit>(e);
@@ -165,8 +161,7 @@ boost::intrusive_ptr<IDataVideo> EffectVideoIOOpenCV::ReadMemory(const uint8_t* 
         format = PIX_FMT_GRAY8;
     else if (picture.hasAlphaChannel())
         picture = picture.convertToFormat(QImage::Format_ARGB32);
-    else
-    {
+    else {
         picture = picture.convertToFormat(QImage::Format_RGB888).rgbSwapped();
         format = PIX_FMT_BGR24;
     }
@@ -189,8 +184,7 @@ boost::intrusive_ptr<IBlob> EffectVideoIOOpenCV::Encode(const boost::intrusive_p
     boost::intrusive_ptr<IDataVideo> source = frame;
     const PixFmt format = source->GetPixFmt();
     if (format != PIX_FMT_BGR24 && format != PIX_FMT_BGRA && format != PIX_FMT_GRAY8 && format != PIX_FMT_RGB24
-        && format != PIX_FMT_RGBA)
-    {
+        && format != PIX_FMT_RGBA) {
         if (!GetFactories() || !GetFactories()->GetEffectFactory())
             Fail("Cannot encode frames of pixel format " + std::to_string(format));
         const boost::intrusive_ptr<IOneInputEffectVideo> converter =
@@ -203,7 +197,9 @@ boost::intrusive_ptr<IBlob> EffectVideoIOOpenCV::Encode(const boost::intrusive_p
 
     const Details::PlaneTemplate<1> plane = static_cast<const IDataVideo&>(*source).GetPlane(0);
     const Conf::FrameInfo info = source->GetFrameInfo();
-    const int channels = source->GetPixFmt() == PIX_FMT_GRAY8 ? 1 : (source->GetPixFmt() == PIX_FMT_BGR24 || source->GetPixFmt() == PIX_FMT_RGB24) ? 3 : 4;
+    const int channels = source->GetPixFmt() == PIX_FMT_GRAY8                                             ? 1
+                         : (source->GetPixFmt() == PIX_FMT_BGR24 || source->GetPixFmt() == PIX_FMT_RGB24) ? 3
+                                                                                                          : 4;
     cv::Mat image(static_cast<int>(info.height), static_cast<int>(info.width), CV_8UC(channels),
                   const_cast<uint8_t*>(plane.GetData()), static_cast<size_t>(plane.GetPitch()));
     cv::Mat bgr = image;
@@ -211,8 +207,7 @@ boost::intrusive_ptr<IBlob> EffectVideoIOOpenCV::Encode(const boost::intrusive_p
         cv::cvtColor(image, bgr, cv::COLOR_RGB2BGR);
     else if (source->GetPixFmt() == PIX_FMT_RGBA)
         cv::cvtColor(image, bgr, cv::COLOR_RGBA2BGRA);
-    if (bgr.channels() == 4 && !KeepsAlpha(extension))
-    {
+    if (bgr.channels() == 4 && !KeepsAlpha(extension)) {
         cv::Mat opaque;
         cv::cvtColor(bgr, opaque, cv::COLOR_BGRA2BGR);
         bgr = opaque;
@@ -222,13 +217,10 @@ boost::intrusive_ptr<IBlob> EffectVideoIOOpenCV::Encode(const boost::intrusive_p
     if (extension == "jpg" || extension == "jpeg" || extension == "jpe")
         parameters = {cv::IMWRITE_JPEG_QUALITY, JpegQuality(GetIOSettings().GetQuality())};
     std::vector<uint8_t> bytes;
-    try
-    {
+    try {
         if (!cv::imencode("." + extension, bgr, bytes, parameters))
             Fail("Cannot encode the frame as " + extension);
-    }
-    catch (const cv::Exception& e)
-    {
+    } catch (const cv::Exception& e) {
         Fail("Cannot encode the frame as " + extension + ": " + e.what());
     }
     return BlobFF::Create(std::move(bytes));

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ConfBridge/IFormatCodecVideo.h"
+#include "ConfBridge/ImplNames.h"
 #include "ParamCore/Settings.h"
 #include "ParamCore/SettingsColorspaceConverter.h"
-#include "ConfBridge/ImplNames.h"
 #include "Proc/Settings/Family/ImplPhotoNames.h"
 #include "ProcBridge/ICoreFactories.h"
 #include "ProcBridge/IDataVideo.h"

@@ -97,20 +97,17 @@ boost::intrusive_ptr<IDataVideo> EffectVideoIORaw::ReadMemory(const uint8_t* dat
     if (!data || size == 0 || processor->open_buffer(const_cast<uint8_t*>(data), size) != LIBRAW_SUCCESS)
         return {};
     CheckSizes(*processor);
-    try
-    {
+    try {
         return Develop(*processor, "in memory");
-    }
-    catch (const EffectException&)
-    {
+    } catch (const EffectException&) {
         return {};
     }
 }
 
 boost::intrusive_ptr<IBlob> EffectVideoIORaw::Encode(const boost::intrusive_ptr<IDataVideo>&)
 {
-    BOOST_THROW_EXCEPTION(EffectException() << TagDescription("RAW files are read only")
-                                            << TagCallStack(GetCallStack()));
+    BOOST_THROW_EXCEPTION(EffectException()
+                          << TagDescription("RAW files are read only") << TagCallStack(GetCallStack()));
 }
 
 } // namespace Orvane::Proc

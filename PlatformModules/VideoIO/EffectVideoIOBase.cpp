@@ -64,10 +64,8 @@ bool EffectVideoIOBase::IsGpuEffect() const
 
 void EffectVideoIOBase::Process(boost::intrusive_ptr<IDataVideo>& frame)
 {
-    switch (m_settings.GetOperation())
-    {
-    case SettingsEffectVideoIO::Read:
-    {
+    switch (m_settings.GetOperation()) {
+    case SettingsEffectVideoIO::Read: {
         boost::intrusive_ptr<IDataVideo> read;
         if (m_input)
             read = ReadMemory(m_input->GetData(), static_cast<size_t>(m_input->GetSize()));
@@ -77,8 +75,7 @@ void EffectVideoIOBase::Process(boost::intrusive_ptr<IDataVideo>& frame)
             BOOST_THROW_EXCEPTION(EffectException() << TagDescription("No image to read: neither bytes nor a file")
                                                     << TagCallStack(GetCallStack()));
         m_hasRead = static_cast<bool>(read);
-        if (read)
-        {
+        if (read) {
             m_readFormat = read->GetPixFmt();
             m_readInfo = read->GetFrameInfo();
         }
@@ -87,8 +84,8 @@ void EffectVideoIOBase::Process(boost::intrusive_ptr<IDataVideo>& frame)
     }
     case SettingsEffectVideoIO::Encode:
         if (!frame)
-            BOOST_THROW_EXCEPTION(EffectException() << TagDescription("No frame to encode")
-                                                    << TagCallStack(GetCallStack()));
+            BOOST_THROW_EXCEPTION(EffectException()
+                                  << TagDescription("No frame to encode") << TagCallStack(GetCallStack()));
         m_toEncode = frame;
         return;
     default:
@@ -109,11 +106,10 @@ void EffectVideoIOBase::ProcessFormat(boost::intrusive_ptr<Conf::IFormatCodecVid
 
 void EffectVideoIOBase::ProcessBlob(boost::intrusive_ptr<IBlob>& blob)
 {
-    if (m_settings.GetOperation() == SettingsEffectVideoIO::Encode)
-    {
+    if (m_settings.GetOperation() == SettingsEffectVideoIO::Encode) {
         if (!m_toEncode)
-            BOOST_THROW_EXCEPTION(EffectException() << TagDescription("No frame to encode")
-                                                    << TagCallStack(GetCallStack()));
+            BOOST_THROW_EXCEPTION(EffectException()
+                                  << TagDescription("No frame to encode") << TagCallStack(GetCallStack()));
         blob = Encode(m_toEncode);
         return;
     }
@@ -134,9 +130,9 @@ void EffectVideoIOBase::CheckPictureSize(uint64_t width, uint64_t height)
 {
     if (PictureSizeLimit::Allows(width, height))
         return;
-    BOOST_THROW_EXCEPTION(EffectException() << TagDescription(PictureSizeLimit::Describe(width, height))
-                                            << TagPixelLimit(PictureSizeLimit::GetMaxPixels())
-                                            << TagCallStack(GetCallStack()));
+    BOOST_THROW_EXCEPTION(EffectException()
+                          << TagDescription(PictureSizeLimit::Describe(width, height))
+                          << TagPixelLimit(PictureSizeLimit::GetMaxPixels()) << TagCallStack(GetCallStack()));
 }
 
 boost::intrusive_ptr<IDataVideo> EffectVideoIOBase::CreateFrame(PixFmt format, uint32_t width, uint32_t height) const

@@ -16,8 +16,7 @@ class Adjuster final : public NeuralBase
 public:
     static constexpr uint32_t VALUES = 6;
 
-    explicit Adjuster(const NeuralBaseInitializer& initializer)
-        : NeuralBase(initializer, ModelFileId::DeepAdjuster256)
+    explicit Adjuster(const NeuralBaseInitializer& initializer) : NeuralBase(initializer, ModelFileId::DeepAdjuster256)
     {
         ModelPreset preset = GetPreset(ModelPreset::Content);
         preset.outputs.at(0).valueCount = VALUES;

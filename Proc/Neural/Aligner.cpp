@@ -17,8 +17,7 @@ constexpr double kPi = 3.141592653589793;
 class Aligner final : public NeuralBase
 {
 public:
-    explicit Aligner(const NeuralBaseInitializer& initializer)
-        : NeuralBase(initializer, ModelFileId::DeepAligner)
+    explicit Aligner(const NeuralBaseInitializer& initializer) : NeuralBase(initializer, ModelFileId::DeepAligner)
     {
         ModelPreset preset = GetPreset(ModelPreset::Geometry);
         preset.outputs.at(0).valueCount = 1;

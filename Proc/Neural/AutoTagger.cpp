@@ -29,9 +29,9 @@ public:
     static constexpr int32_t DESCRIPTOR_SOURCE = 68;
 
     explicit AutoTagger(const NeuralBaseInitializer& initializer)
-        : NeuralBase(initializer, ModelFileId::AutoTagger)
-        , m_vocabulary(ReadVocabulary())
-        , m_vocabularySize(static_cast<uint32_t>(m_vocabulary.size()))
+        : NeuralBase(initializer, ModelFileId::AutoTagger),
+          m_vocabulary(ReadVocabulary()),
+          m_vocabularySize(static_cast<uint32_t>(m_vocabulary.size()))
     {
         ModelPreset preset = GetPreset(ModelPreset::Content);
         preset.outputs.at(0).valueCount = static_cast<int32_t>(m_vocabularySize);

@@ -30,9 +30,7 @@ GLIMMORANEURAL_EXPORT std::vector<float> PrepareTensor(const BaseSettingsDeepNeu
 /// The model's point-segmentation run at the settings' input size.
 GLIMMORANEURAL_EXPORT void RunPointSegmentation(const IDeepNeuralModel& model, std::vector<float>& output,
                                                 const BaseSettingsDeepNeuralModel& settings,
-                                                const std::vector<float>& image,
-                                                const std::vector<float>& previousMask,
-                                                const std::vector<float>& positive,
-                                                const std::vector<float>& negative);
+                                                const std::vector<float>& image, const std::vector<float>& previousMask,
+                                                const std::vector<float>& positive, const std::vector<float>& negative);
 
 } // namespace Orvane::Proc::Neural

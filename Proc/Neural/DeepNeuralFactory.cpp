@@ -12,8 +12,7 @@
 
 namespace Orvane::Proc {
 
-DeepNeuralFactory::DeepNeuralFactory(ioPath modelsFolder)
-    : m_modelsFolder(std::move(modelsFolder))
+DeepNeuralFactory::DeepNeuralFactory(ioPath modelsFolder) : m_modelsFolder(std::move(modelsFolder))
 {
 }
 

@@ -102,8 +102,7 @@ NeuralResult::Rects FaceCandidate::Merge(const std::vector<FaceCandidate>& candi
     std::vector<Group> groups;
     for (const FaceCandidate& c : candidates) {
         Box box{static_cast<int64_t>(std::trunc(factor * c.rx1)), static_cast<int64_t>(std::trunc(factor * c.ry1)),
-                static_cast<int64_t>(std::trunc(factor * c.rx2)), static_cast<int64_t>(std::trunc(factor * c.ry2)),
-                0};
+                static_cast<int64_t>(std::trunc(factor * c.rx2)), static_cast<int64_t>(std::trunc(factor * c.ry2)), 0};
         const double area = static_cast<double>((box.x2 - box.x1) * (box.y2 - box.y1));
         size_t group = groups.size();
         for (const Box& earlier : boxes) {

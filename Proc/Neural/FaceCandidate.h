@@ -16,7 +16,7 @@ struct FaceCandidate
     /// How non-maximum suppression measures the overlap of two boxes.
     enum class Overlap
     {
-        Union,   ///< intersection over union
+        Union, ///< intersection over union
         Minimum, ///< intersection over the smaller area
     };
 

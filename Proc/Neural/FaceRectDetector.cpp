@@ -38,8 +38,8 @@ constexpr uint32_t kCandidateValues = 5;
 
 [[noreturn]] void ThrowShortOutput(const std::string& net, size_t values, size_t needed)
 {
-    BOOST_THROW_EXCEPTION(NeuralException() << TagDescription(net + " gave " + std::to_string(values)
-                                                              + " values, " + std::to_string(needed) + " are needed")
+    BOOST_THROW_EXCEPTION(NeuralException() << TagDescription(net + " gave " + std::to_string(values) + " values, "
+                                                              + std::to_string(needed) + " are needed")
                                             << TagCallStack(GetCallStack()));
 }
 
@@ -50,8 +50,7 @@ constexpr uint32_t kCandidateValues = 5;
 class FaceRectDetector final : public NeuralBase
 {
 public:
-    explicit FaceRectDetector(const NeuralBaseInitializer& initializer)
-        : NeuralBase(initializer)
+    explicit FaceRectDetector(const NeuralBaseInitializer& initializer) : NeuralBase(initializer)
     {
         const boost::intrusive_ptr<IEffectFactory>& effects = GetCoreFactories()->GetEffectFactory();
         m_scalingResizer = effects->CreateOneInputEffect(SettingsResizer::CLASS_ID, ImplNames::DEFAULT, {});
@@ -129,8 +128,8 @@ private:
     // The scaling resizer to width x height; a default frame info means 1:1.
     void SetScaling(uint32_t width, uint32_t height, const Conf::FrameInfo& aspectOf)
     {
-        SetResizer(*m_scalingResizer, width, height,
-                   aspectOf.aspectX ? aspectOf.aspectX : 1, aspectOf.aspectY ? aspectOf.aspectY : 1);
+        SetResizer(*m_scalingResizer, width, height, aspectOf.aspectX ? aspectOf.aspectX : 1,
+                   aspectOf.aspectY ? aspectOf.aspectY : 1);
     }
 
     static void SetResizer(IOneInputEffectVideo& resizer, uint32_t width, uint32_t height, uint32_t aspectX,
@@ -280,7 +279,7 @@ private:
             if (clippedWidth < boxWidth || clippedHeight < boxHeight) {
                 boost::intrusive_ptr<IDataVideo> padded =
                     m_frameFactory->Create(cut->GetPixFmt(), Conf::FrameInfo(static_cast<uint32_t>(boxWidth),
-                                                                            static_cast<uint32_t>(boxHeight), 1, 1));
+                                                                             static_cast<uint32_t>(boxHeight), 1, 1));
                 padded->Fill(Color::Black(0));
                 // The cut-out pixels keep their place in the box; what lies
                 // outside the frame stays black.

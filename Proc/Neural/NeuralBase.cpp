@@ -40,9 +40,9 @@ const ICoreFactories& Require(const ICoreFactories* factories)
 } // namespace
 
 NeuralBase::NeuralBase(const NeuralBaseInitializer& initializer)
-    : m_coreFactories(&Require(initializer.coreFactories))
-    , m_factory(m_coreFactories->GetNeuralFactory())
-    , m_preset(std::make_unique<ModelPreset>())
+    : m_coreFactories(&Require(initializer.coreFactories)),
+      m_factory(m_coreFactories->GetNeuralFactory()),
+      m_preset(std::make_unique<ModelPreset>())
 {
     const boost::intrusive_ptr<IEffectFactory>& effects = m_coreFactories->GetEffectFactory();
     if (!effects)
@@ -54,8 +54,7 @@ NeuralBase::NeuralBase(const NeuralBaseInitializer& initializer)
     m_inputResizer->SetSettings(resizer);
 }
 
-NeuralBase::NeuralBase(const NeuralBaseInitializer& initializer, ModelFileId modelId)
-    : NeuralBase(initializer)
+NeuralBase::NeuralBase(const NeuralBaseInitializer& initializer, ModelFileId modelId) : NeuralBase(initializer)
 {
     m_model = CreateNeuralModel(modelId);
 }
@@ -102,15 +101,14 @@ std::shared_ptr<NeuralResult> NeuralBase::ProcessInternal(boost::intrusive_ptr<I
     IDeepNeuralModel::Bindings bindings;
     PresetProcessor processor(m_preset.get(), bindings);
     processor.AllocateInputs([&](size_t, PresetProcessor::IBindingDataInput& binding) {
-        binding.SetImage(plane.GetData(), static_cast<int32_t>(plane.GetPitch()),
-                         static_cast<int32_t>(inputInfo.width), static_cast<int32_t>(inputInfo.height));
+        binding.SetImage(plane.GetData(), static_cast<int32_t>(plane.GetPitch()), static_cast<int32_t>(inputInfo.width),
+                         static_cast<int32_t>(inputInfo.height));
     });
     processor.AllocateOutputs();
     m_model->Run(bindings);
     std::vector<SpanFloatConst> outputs;
-    processor.ProcessOutputs([&](size_t, const PresetProcessor::IBindingDataOutput& output) {
-        outputs.push_back(output.GetSpan());
-    });
+    processor.ProcessOutputs(
+        [&](size_t, const PresetProcessor::IBindingDataOutput& output) { outputs.push_back(output.GetSpan()); });
     if (outputs.empty())
         ThrowNeural("The model gave no output");
 
@@ -160,16 +158,16 @@ const SpanFloatConst& NeuralBase::RequireValues(const std::vector<SpanFloatConst
                                                 uint32_t count)
 {
     if (position >= outputs.size())
-        ThrowNeural("The model gave " + std::to_string(outputs.size()) + " outputs, output "
-                    + std::to_string(position) + " is needed");
+        ThrowNeural("The model gave " + std::to_string(outputs.size()) + " outputs, output " + std::to_string(position)
+                    + " is needed");
     return RequireValues(outputs[position], count);
 }
 
 const SpanFloatConst& NeuralBase::RequireValues(const SpanFloatConst& output, uint32_t count)
 {
     if (output.count < count || (count > 0 && output.data == nullptr))
-        ThrowNeural("A model output holds " + std::to_string(output.count) + " values, "
-                    + std::to_string(count) + " are needed");
+        ThrowNeural("A model output holds " + std::to_string(output.count) + " values, " + std::to_string(count)
+                    + " are needed");
     return output;
 }
 

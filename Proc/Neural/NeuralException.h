@@ -15,7 +15,7 @@ namespace Orvane::Proc::Neural {
 enum class NeuralError : int32_t
 {
     ModelFileNotFound = 1, ///< the model file of an id is not in the models folder
-    ModelLoadFailed = 2,   ///< the runtime could not open the model file, or it could not be kept
+    ModelLoadFailed = 2, ///< the runtime could not open the model file, or it could not be kept
 };
 
 /// The NeuralError of a NeuralException.

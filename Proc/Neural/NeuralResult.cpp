@@ -4,39 +4,32 @@
 
 namespace Orvane::Proc::Neural {
 
-NeuralResult::NeuralResult(double value)
-    : m_value(std::in_place_index<0>, value)
+NeuralResult::NeuralResult(double value) : m_value(std::in_place_index<0>, value)
 {
 }
 
-NeuralResult::NeuralResult(bool value)
-    : m_value(std::in_place_index<1>, value)
+NeuralResult::NeuralResult(bool value) : m_value(std::in_place_index<1>, value)
 {
 }
 
-NeuralResult::NeuralResult(std::vector<float> values)
-    : m_value(std::in_place_index<2>, std::move(values))
+NeuralResult::NeuralResult(std::vector<float> values) : m_value(std::in_place_index<2>, std::move(values))
 {
 }
 
-NeuralResult::NeuralResult(std::vector<uint8_t> values)
-    : m_value(std::in_place_index<3>, std::move(values))
+NeuralResult::NeuralResult(std::vector<uint8_t> values) : m_value(std::in_place_index<3>, std::move(values))
 {
 }
 
-NeuralResult::NeuralResult(AutoTaggerResult value)
-    : m_value(std::in_place_index<4>, std::move(value))
+NeuralResult::NeuralResult(AutoTaggerResult value) : m_value(std::in_place_index<4>, std::move(value))
 {
 }
 
-NeuralResult::NeuralResult(Rects rects)
-    : m_value(std::in_place_index<5>, std::move(rects))
+NeuralResult::NeuralResult(Rects rects) : m_value(std::in_place_index<5>, std::move(rects))
 {
 }
 
 NeuralResult::NeuralResult(boost::intrusive_ptr<IDataVideo> frame)
-    : m_value(std::in_place_index<1>, false)
-    , m_frame(std::move(frame))
+    : m_value(std::in_place_index<1>, false), m_frame(std::move(frame))
 {
 }
 

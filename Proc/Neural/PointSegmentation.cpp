@@ -45,8 +45,7 @@ std::shared_ptr<const IDeepNeuralModel> LoadModel(const ICoreFactories& factorie
 }
 
 // Sets the cells of a disc of radius 5 around every point that lie on the grid.
-void DrawDiscs(const std::vector<Geometry::Point<int>>& points, std::vector<float>& map, int64_t width,
-               int64_t height)
+void DrawDiscs(const std::vector<Geometry::Point<int>>& points, std::vector<float>& map, int64_t width, int64_t height)
 {
     for (const Geometry::Point<int>& point : points) {
         for (int dy = -kDiscRadius; dy <= kDiscRadius; ++dy) {
@@ -74,9 +73,9 @@ uint8_t MaskByte(float value)
 } // namespace
 
 PointSegmentation::PointSegmentation(const ICoreFactories* coreFactories)
-    : m_coreFactories(&Require(coreFactories))
-    , m_model(LoadModel(*m_coreFactories))
-    , m_frameInfo(kModelSide, kModelSide, 1, 1)
+    : m_coreFactories(&Require(coreFactories)),
+      m_model(LoadModel(*m_coreFactories)),
+      m_frameInfo(kModelSide, kModelSide, 1, 1)
 {
 }
 
@@ -131,10 +130,10 @@ boost::intrusive_ptr<IDataVideo> PointSegmentation::Process(const boost::intrusi
     std::vector<float> output;
     RunPointSegmentation(*m_model, output, modelSettings, image, previous, positive, negative);
     if (output.size() < cells)
-        BOOST_THROW_EXCEPTION(NeuralException() << TagDescription("Point segmentation gave "
-                                                                  + std::to_string(output.size()) + " values, "
-                                                                  + std::to_string(cells) + " are needed")
-                                                << TagCallStack(GetCallStack()));
+        BOOST_THROW_EXCEPTION(NeuralException()
+                              << TagDescription("Point segmentation gave " + std::to_string(output.size()) + " values, "
+                                                + std::to_string(cells) + " are needed")
+                              << TagCallStack(GetCallStack()));
 
     const Details::PlaneTemplate<0> mask = result->GetPlane(0);
     for (int64_t row = 0; row < height; ++row) {

@@ -126,8 +126,7 @@ void PointSegmentationScaled::AdjustSelectionMask(const boost::intrusive_ptr<IDa
 }
 
 void PointSegmentationScaled::ApplyThresholdForSelection(const boost::intrusive_ptr<IDataVideo>& mask,
-                                                         unsigned char threshold, unsigned char low,
-                                                         unsigned char high)
+                                                         unsigned char threshold, unsigned char low, unsigned char high)
 {
     RequireGray(mask, "The selection mask");
     const Details::PlaneTemplate<0> plane = mask->GetPlane(0);

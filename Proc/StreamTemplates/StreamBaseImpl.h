@@ -2,10 +2,10 @@
 
 #include "ConfBridge/IFormatCodec.h"
 #include "MediaKinds/MediaType.h"
+#include "Proc/StreamTemplates/StreamItem.h"
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IStream.h"
 #include "ProcBridge/IStreamVideo.h"
-#include "Proc/StreamTemplates/StreamItem.h"
 #include "XylException/Exception.h"
 
 #include <boost/intrusive_ptr.hpp>
@@ -138,8 +138,7 @@ protected:
     /// Conf::IFormatCodec::CODEC_ID_NONE until then.
     std::string GetCodecId() const
     {
-        if (m_codecId == Conf::IFormatCodec::CODEC_ID_NONE)
-        {
+        if (m_codecId == Conf::IFormatCodec::CODEC_ID_NONE) {
             const boost::intrusive_ptr<const Conf::IFormatCodec> format = m_parent->GetFormatCodecBase();
             if (format && format->ExistsCodecID())
                 m_codecId = format->GetCodecID();

@@ -57,9 +57,8 @@ bool LogCapture::Contains(const std::string& part) const
 int LogCapture::Count(google::LogSeverity severity, const std::string& part) const
 {
     const std::vector<std::string> texts = Texts(severity);
-    return static_cast<int>(std::count_if(texts.begin(), texts.end(), [&part](const std::string& text) {
-        return text.find(part) != std::string::npos;
-    }));
+    return static_cast<int>(std::count_if(
+        texts.begin(), texts.end(), [&part](const std::string& text) { return text.find(part) != std::string::npos; }));
 }
 
 void LogCapture::Clear()

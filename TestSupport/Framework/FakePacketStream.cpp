@@ -3,8 +3,8 @@
 #include "ConfBridge/IFormatCodec.h"
 #include "FfmpegShim/AVPacket.h"
 #include "MediaKinds/DataPacketFF.h"
-#include "ProcBridge/InfoCollector.h"
 #include "ProcBridge/IStreamVisitor.h"
+#include "ProcBridge/InfoCollector.h"
 #include "XylProperty/Property.h"
 
 #include <cstring>

@@ -9,7 +9,8 @@ namespace Orvane::Testing {
 
 MediaRegistratorFunction LoadMediaPluginRegistrator(const std::string& moduleName)
 {
-    const ioPath path = Core::GetLibraryPath(Core::SYS_PATH_LIBRARIES) / Core::GetPlatformModuleName(ioPath(moduleName));
+    const ioPath path =
+        Core::GetLibraryPath(Core::SYS_PATH_LIBRARIES) / Core::GetPlatformModuleName(ioPath(moduleName));
     Core::DyLib module;
     if (!module.Open(path))
         throw std::runtime_error("Cannot load " + path.utf8string() + ": " + module.GetLastError());

@@ -4,7 +4,9 @@
 
 namespace Orvane::Testing {
 
-TestCoreFactories::TestCoreFactories() : m_effectFactory(RegistryCoreFactories::GetEffectFactory()) {}
+TestCoreFactories::TestCoreFactories() : m_effectFactory(RegistryCoreFactories::GetEffectFactory())
+{
+}
 
 TestCoreFactories::~TestCoreFactories() = default;
 

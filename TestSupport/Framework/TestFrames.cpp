@@ -20,8 +20,8 @@ boost::intrusive_ptr<IDataVideo> TestFrames::Make(PixFmt format, uint32_t width,
     return frame;
 }
 
-boost::intrusive_ptr<IDataVideo> TestFrames::Make(const Proc::ICoreFactories& factories, PixFmt format,
-                                                  uint32_t width, uint32_t height, const PixelFunction& pixel)
+boost::intrusive_ptr<IDataVideo> TestFrames::Make(const Proc::ICoreFactories& factories, PixFmt format, uint32_t width,
+                                                  uint32_t height, const PixelFunction& pixel)
 {
     boost::intrusive_ptr<IDataVideo> frame =
         factories.GetDataVideoFFFactory()->Create(format, Conf::FrameInfo(width, height, 1, 1));

@@ -60,8 +60,7 @@ public:
     void SetLong(uint16_t tag, uint32_t value)
     {
         for (Entry& entry : m_entries)
-            if (entry.tag == tag)
-            {
+            if (entry.tag == tag) {
                 entry.value.clear();
                 Put32(entry.value, value);
             }
@@ -104,30 +103,24 @@ public:
     /// `stripOffset` (the value of StripOffsets), with no further directory.
     std::string Build(uint32_t offset, uint32_t stripOffset)
     {
-        std::sort(m_entries.begin(), m_entries.end(),
-                  [](const Entry& a, const Entry& b) { return a.tag < b.tag; });
+        std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) { return a.tag < b.tag; });
         const uint32_t tableSize = static_cast<uint32_t>(2 + 12 * m_entries.size() + 4);
         std::string out;
         std::string extra;
         Put16(out, static_cast<uint16_t>(m_entries.size()));
-        for (Entry& entry : m_entries)
-        {
-            if (entry.tag == kStripOffsets)
-            {
+        for (Entry& entry : m_entries) {
+            if (entry.tag == kStripOffsets) {
                 entry.value.clear();
                 Put32(entry.value, stripOffset);
             }
             Put16(out, entry.tag);
             Put16(out, entry.type);
             Put32(out, entry.count);
-            if (entry.value.size() <= 4)
-            {
+            if (entry.value.size() <= 4) {
                 std::string inline_ = entry.value;
                 inline_.resize(4, '\0');
                 out += inline_;
-            }
-            else
-            {
+            } else {
                 Put32(out, offset + tableSize + static_cast<uint32_t>(extra.size()));
                 extra += entry.value;
                 if (extra.size() & 1)
@@ -149,11 +142,11 @@ void DescribeStrip(IfdBuilder& ifd, uint32_t width, uint32_t height, uint32_t st
 {
     ifd.Long(256, width);
     ifd.Long(257, height);
-    ifd.Shorts(259, {1});                   // no compression
+    ifd.Shorts(259, {1}); // no compression
     ifd.Long(IfdBuilder::kStripOffsets, 0); // set when the layout is known
-    ifd.Long(278, height);                  // RowsPerStrip
+    ifd.Long(278, height); // RowsPerStrip
     ifd.Long(279, stripSize);
-    ifd.Shorts(284, {1});                   // PlanarConfiguration: chunky
+    ifd.Shorts(284, {1}); // PlanarConfiguration: chunky
 }
 
 // The parameters of LibRaw's default output curve (BT.709: power 0.45, toe
@@ -162,7 +155,7 @@ struct Curve
 {
     double power = 0.45;
     double slope = 4.5;
-    double toeEnd = 0;   // linear value where the power segment starts
+    double toeEnd = 0; // linear value where the power segment starts
     double offset = 0;
 
     Curve()
@@ -170,8 +163,7 @@ struct Curve
         double bounds[2] = {0, 0};
         bounds[slope >= 1] = 1;
         double knee = 0;
-        for (int i = 0; i < 48; ++i)
-        {
+        for (int i = 0; i < 48; ++i) {
             knee = (bounds[0] + bounds[1]) / 2;
             bounds[(std::pow(knee / slope, -power) - 1) / power - 1 / knee > -1] = knee;
         }
@@ -205,11 +197,9 @@ DngWriter::Picture DngWriter::FromRgb8(uint32_t width, uint32_t height, const ui
     picture.width = width;
     picture.height = height;
     picture.samples.resize(size_t(width) * height);
-    for (uint32_t y = 0; y < height; ++y)
-    {
+    for (uint32_t y = 0; y < height; ++y) {
         const uint8_t* row = rgb + y * stride;
-        for (uint32_t x = 0; x < width; ++x)
-        {
+        for (uint32_t x = 0; x < width; ++x) {
             // RGGB: red at even row and column, blue at odd row and column.
             int channel = 1;
             if (y % 2 == 0 && x % 2 == 0)
@@ -259,30 +249,27 @@ std::string DngWriter::Write(const Picture& picture)
         main.Shorts(274, {picture.orientation});
     main.Ascii(306, picture.dateTime);
     main.Ascii(315, picture.artist);
-    main.Bytes(50706, {1, 4, 0, 0});        // DNGVersion
+    main.Bytes(50706, {1, 4, 0, 0}); // DNGVersion
     main.Ascii(50708, picture.make + " " + picture.model);
-    if (!picture.monochrome)
-    {
+    if (!picture.monochrome) {
         // ColorMatrix1: XYZ (D65) to linear sRGB, so that the camera space is linear sRGB.
         main.Rationals(50721, SRATIONAL,
-                       {32406, 10000, -15372, 10000, -4986, 10000,
-                        -9689, 10000, 18758, 10000, 415, 10000,
-                        557, 10000, -2040, 10000, 10570, 10000});
+                       {32406, 10000, -15372, 10000, -4986, 10000, -9689, 10000, 18758, 10000, 415, 10000, 557, 10000,
+                        -2040, 10000, 10570, 10000});
         main.Rationals(50728, RATIONAL, {1, 1, 1, 1, 1, 1}); // AsShotNeutral
-        main.Shorts(50778, {21});                            // CalibrationIlluminant1: D65
+        main.Shorts(50778, {21}); // CalibrationIlluminant1: D65
     }
     IfdBuilder& sensor = preview ? raw : main;
-    sensor.Long(254, 0);                    // NewSubfileType: the main image
+    sensor.Long(254, 0); // NewSubfileType: the main image
     DescribeStrip(sensor, picture.width, picture.height, static_cast<uint32_t>(strip.size()));
-    sensor.Shorts(258, {16});               // BitsPerSample
+    sensor.Shorts(258, {16}); // BitsPerSample
     sensor.Shorts(262, {picture.monochrome ? uint16_t(34892) : uint16_t(32803)}); // LinearRaw or CFA
-    sensor.Shorts(277, {1});                // SamplesPerPixel
-    if (!picture.monochrome)
-    {
-        sensor.Shorts(33421, {2, 2});       // CFARepeatPatternDim
-        sensor.Bytes(33422, {0, 1, 1, 2});  // CFAPattern: R G / G B
+    sensor.Shorts(277, {1}); // SamplesPerPixel
+    if (!picture.monochrome) {
+        sensor.Shorts(33421, {2, 2}); // CFARepeatPatternDim
+        sensor.Bytes(33422, {0, 1, 1, 2}); // CFAPattern: R G / G B
     }
-    sensor.Shorts(50717, {65535});          // WhiteLevel
+    sensor.Shorts(50717, {65535}); // WhiteLevel
     if (picture.defaultScaleX != 1.0 || picture.defaultScaleY != 1.0)
         sensor.Rationals(50718, RATIONAL,
                          {static_cast<int32_t>(std::lround(picture.defaultScaleX * 1000)), 1000,
@@ -295,12 +282,12 @@ std::string DngWriter::Write(const Picture& picture)
         return out + main.Build(8, 8 + main.Size()) + strip;
 
     const std::string previewStrip(picture.previewRgb.begin(), picture.previewRgb.end());
-    main.Long(254, 1);                      // NewSubfileType: a reduced picture
+    main.Long(254, 1); // NewSubfileType: a reduced picture
     DescribeStrip(main, picture.previewWidth, picture.previewHeight, static_cast<uint32_t>(previewStrip.size()));
-    main.Shorts(258, {8, 8, 8});            // BitsPerSample
-    main.Shorts(262, {2});                  // RGB
-    main.Shorts(277, {3});                  // SamplesPerPixel
-    main.Long(330, 0);                      // SubIFDs: the raw directory follows this one
+    main.Shorts(258, {8, 8, 8}); // BitsPerSample
+    main.Shorts(262, {2}); // RGB
+    main.Shorts(277, {3}); // SamplesPerPixel
+    main.Long(330, 0); // SubIFDs: the raw directory follows this one
     const uint32_t rawOffset = 8 + main.Size();
     main.SetLong(330, rawOffset);
     const uint32_t previewOffset = rawOffset + raw.Size();

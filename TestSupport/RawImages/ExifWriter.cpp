@@ -11,9 +11,9 @@ std::string ExifWriter::WithOrientation(const std::string& jpeg, uint16_t orient
 
     // A little-endian TIFF structure with one IFD of one entry.
     std::string tiff = std::string("II\x2A\x00", 4) + std::string("\x08\x00\x00\x00", 4);
-    tiff += std::string("\x01\x00", 2);                             // one entry
+    tiff += std::string("\x01\x00", 2); // one entry
     tiff += std::string("\x12\x01", 2) + std::string("\x03\x00", 2); // Orientation, SHORT
-    tiff += std::string("\x01\x00\x00\x00", 4);                     // count 1
+    tiff += std::string("\x01\x00\x00\x00", 4); // count 1
     tiff.push_back(static_cast<char>(orientation & 0xFF));
     tiff.push_back(static_cast<char>(orientation >> 8));
     tiff += std::string("\x00\x00", 2);

@@ -20,16 +20,13 @@ bool NextToken(std::istream& in, std::string& token)
 {
     token.clear();
     int c;
-    while ((c = in.get()) != EOF)
-    {
-        if (c == '#')
-        {
+    while ((c = in.get()) != EOF) {
+        if (c == '#') {
             while ((c = in.get()) != EOF && c != '\n')
                 ;
             continue;
         }
-        if (std::isspace(c))
-        {
+        if (std::isspace(c)) {
             if (!token.empty())
                 return true;
             continue;
@@ -43,16 +40,14 @@ bool NextToken(std::istream& in, std::string& token)
 
 int main(int argc, char** argv)
 {
-    if (argc < 3)
-    {
+    if (argc < 3) {
         std::cerr << "usage: MakeTestDng <input.ppm|input.pgm> <output.dng> [orientation]\n";
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
     std::string magic, width, height, maxValue;
     if (!in || !NextToken(in, magic) || !NextToken(in, width) || !NextToken(in, height) || !NextToken(in, maxValue)
-        || (magic != "P6" && magic != "P5") || maxValue != "255")
-    {
+        || (magic != "P6" && magic != "P5") || maxValue != "255") {
         std::cerr << "MakeTestDng: " << argv[1] << " is not an 8-bit binary PPM or PGM\n";
         return 1;
     }
@@ -61,22 +56,20 @@ int main(int argc, char** argv)
     const size_t channels = magic == "P6" ? 3 : 1;
     std::vector<uint8_t> pixels(size_t(w) * h * channels);
     in.read(reinterpret_cast<char*>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
-    if (static_cast<size_t>(in.gcount()) != pixels.size())
-    {
+    if (static_cast<size_t>(in.gcount()) != pixels.size()) {
         std::cerr << "MakeTestDng: " << argv[1] << " is truncated\n";
         return 1;
     }
 
     Orvane::Testing::DngWriter::Picture picture = channels == 3
-        ? Orvane::Testing::DngWriter::FromRgb8(w, h, pixels.data(), w * 3)
-        : Orvane::Testing::DngWriter::FromGray8(w, h, pixels.data(), w);
+                                                      ? Orvane::Testing::DngWriter::FromRgb8(w, h, pixels.data(), w * 3)
+                                                      : Orvane::Testing::DngWriter::FromGray8(w, h, pixels.data(), w);
     if (argc > 3)
         picture.orientation = static_cast<uint16_t>(std::atoi(argv[3]));
     const std::string bytes = Orvane::Testing::DngWriter::Write(picture);
     std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out)
-    {
+    if (!out) {
         std::cerr << "MakeTestDng: cannot write " << argv[2] << "\n";
         return 1;
     }

@@ -87,8 +87,8 @@ std::string GetDownloadableResourcesPath(DownloadableResourcesPathId id)
         if (member == id)
             return GetDownloadableResourcesPath(std::string()) + "/" + folder;
     }
-    boost::throw_exception(std::invalid_argument("Unknown downloadable resources folder: " +
-                                                 std::to_string(static_cast<int>(id)) + "\n" + GetCallStack()));
+    boost::throw_exception(std::invalid_argument(
+        "Unknown downloadable resources folder: " + std::to_string(static_cast<int>(id)) + "\n" + GetCallStack()));
 }
 
 } // namespace Orvane::PhotoUtil

@@ -11,8 +11,8 @@ namespace Orvane::PhotoUtil {
 enum class DownloadableResourcesPathId
 {
     Backgrounds, ///< "backgrounds"
-    Configs,     ///< "configs"
-    Libraries,   ///< "libraries"
+    Configs, ///< "configs"
+    Libraries, ///< "libraries"
 };
 
 /// The path of `name` inside the per-user folder of the product's major

@@ -263,11 +263,11 @@ class Scan
 {
 public:
     Scan(QString& sheet, CommandFunction command)
-        : m_sheet(sheet)
-        , m_command(std::move(command))
-        , m_maxExpansions(MaxExpansions(sheet.size()))
-        , m_maxLength(MaxSheetLength(sheet.size()))
-        , m_maxWork(MaxSearchWork(sheet.size()))
+        : m_sheet(sheet),
+          m_command(std::move(command)),
+          m_maxExpansions(MaxExpansions(sheet.size())),
+          m_maxLength(MaxSheetLength(sheet.size())),
+          m_maxWork(MaxSearchWork(sheet.size()))
     {
     }
 
@@ -317,7 +317,8 @@ private:
         }
 
         int end = 0; // last character of the definition, included
-        if (position + 1 < size && m_sheet.at(position) == QLatin1Char('@') && m_sheet.at(position + 1) == QLatin1Char('{')) {
+        if (position + 1 < size && m_sheet.at(position) == QLatin1Char('@')
+            && m_sheet.at(position + 1) == QLatin1Char('{')) {
             const int bodyStart = SkipSpace(m_sheet, position + 2);
             const int blockEnd = m_sheet.indexOf(QLatin1String("@}"), bodyStart);
             m_work += (blockEnd < 0 ? size : blockEnd) - bodyStart;
@@ -478,8 +479,7 @@ QString QssExpander::PerformCommand(QStringView name, const QVector<QStringRef>&
 
 QString QssExpander::PerformSize(const QVector<QStringRef>& arguments) const
 {
-    return PerformSizeCommand(arguments,
-                              u"min-width: %1px; min-height: %1px; max-width: %1px; max-height: %1px;",
+    return PerformSizeCommand(arguments, u"min-width: %1px; min-height: %1px; max-width: %1px; max-height: %1px;",
                               u"min-width: %1px; min-height: %2px; max-width: %1px; max-height: %2px;",
                               u"min-width: %1px; min-height: %2px; max-width: %3px; max-height: %4px;");
 }
@@ -492,8 +492,8 @@ QString QssExpander::PerformWidth(const QVector<QStringRef>& arguments) const
 
 QString QssExpander::PerformHeight(const QVector<QStringRef>& arguments) const
 {
-    return PerformSizeCommand(arguments, u"min-height: %1px; max-height: %1px;",
-                              u"min-height: %1px; max-height: %2px;", nullptr);
+    return PerformSizeCommand(arguments, u"min-height: %1px; max-height: %1px;", u"min-height: %1px; max-height: %2px;",
+                              nullptr);
 }
 
 QString QssExpander::PerformMinSize(const QVector<QStringRef>& arguments) const

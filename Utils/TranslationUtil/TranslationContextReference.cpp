@@ -23,8 +23,7 @@ void TranslationContextReference::Impl::Refresh()
     }
 }
 
-TranslationContextReference::TranslationContextReference(Impl& impl)
-    : m_impl(&impl)
+TranslationContextReference::TranslationContextReference(Impl& impl) : m_impl(&impl)
 {
 }
 

@@ -12,8 +12,7 @@ void TranslationFileReference::Impl::Refresh()
         contexts.At(i).Refresh();
 }
 
-TranslationFileReference::TranslationFileReference(Impl& impl)
-    : m_impl(&impl)
+TranslationFileReference::TranslationFileReference(Impl& impl) : m_impl(&impl)
 {
 }
 

@@ -12,8 +12,7 @@ void TranslationGlobalStorageReference::Impl::Refresh()
         files.At(i).Refresh();
 }
 
-TranslationGlobalStorageReference::TranslationGlobalStorageReference(Impl& impl)
-    : m_impl(&impl)
+TranslationGlobalStorageReference::TranslationGlobalStorageReference(Impl& impl) : m_impl(&impl)
 {
 }
 

@@ -13,8 +13,7 @@ QString Decode(std::string_view text)
 
 } // namespace
 
-TranslationStringReference::TranslationStringReference(Impl& impl)
-    : m_impl(&impl)
+TranslationStringReference::TranslationStringReference(Impl& impl) : m_impl(&impl)
 {
 }
 

@@ -215,7 +215,8 @@ void CustomUnhandledExceptionFilter(int signal, siginfo_t* info, void* context)
     // The signal is blocked while this handler runs: the raise is delivered
     // with the default action when the handler returns (a returning hardware
     // fault would also fault again), so the process ends by this signal.
-    struct sigaction defaultAction{};
+    struct sigaction defaultAction
+    {};
     defaultAction.sa_handler = SIG_DFL;
     sigemptyset(&defaultAction.sa_mask);
     ::sigaction(signal, &defaultAction, nullptr);
@@ -240,7 +241,8 @@ bool InstallUnhandledExceptionFilter()
     stack.ss_flags = 0;
     bool installed = ::sigaltstack(&stack, nullptr) == 0;
 
-    struct sigaction action{};
+    struct sigaction action
+    {};
     action.sa_sigaction = &CustomUnhandledExceptionFilter;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&action.sa_mask);

@@ -2,7 +2,9 @@
 
 namespace Orvane::Core::Detail {
 
-ReportWriter::ReportWriter(char* buffer, size_t capacity) : m_buffer(buffer), m_capacity(capacity) {}
+ReportWriter::ReportWriter(char* buffer, size_t capacity) : m_buffer(buffer), m_capacity(capacity)
+{
+}
 
 void ReportWriter::Append(const char* text)
 {

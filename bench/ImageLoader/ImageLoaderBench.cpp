@@ -28,8 +28,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -51,8 +51,7 @@ constexpr int ROUNDS = 15;
 cv::Mat Picture()
 {
     cv::Mat image(HEIGHT, WIDTH, CV_8UC3);
-    for (int y = 0; y < HEIGHT; ++y)
-    {
+    for (int y = 0; y < HEIGHT; ++y) {
         cv::Vec3b* row = image.ptr<cv::Vec3b>(y);
         for (int x = 0; x < WIDTH; ++x)
             row[x] = cv::Vec3b(static_cast<uint8_t>(x * 255 / WIDTH), static_cast<uint8_t>(y * 255 / HEIGHT),
@@ -70,8 +69,7 @@ const std::string& File(const std::string& extension)
 {
     static std::map<std::string, std::string> files;
     std::string& path = files[extension];
-    if (path.empty())
-    {
+    if (path.empty()) {
         const std::filesystem::path file =
             std::filesystem::temp_directory_path() / ("ImageLoaderBench-24mp" + extension);
         path = file.string();
@@ -113,8 +111,7 @@ void Loader(benchmark::State& state, const std::string& extension, const Proc::S
     const std::string& path = File(extension);
     Core::PerformanceTimer timer;
     const PhotoUtil::ImageLoader loader(&Factories(), timer, converter);
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         boost::intrusive_ptr<const Conf::IFormatCodecVideo> codec;
         const boost::intrusive_ptr<Proc::IDataVideo> frame =
             loader.LoadFrame(nullptr, ioPath(path), codec, Proc::IImageMetadata::Create());
@@ -125,8 +122,7 @@ void Loader(benchmark::State& state, const std::string& extension, const Proc::S
 void OpenCvImread(benchmark::State& state, const std::string& extension)
 {
     const std::string& path = File(extension);
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         const cv::Mat image = cv::imread(path, cv::IMREAD_COLOR);
         benchmark::DoNotOptimize(image.data);
     }
@@ -136,8 +132,7 @@ void TurboJpeg(benchmark::State& state)
 {
     const std::string& path = File(".jpg");
     tjhandle handle = tjInitDecompress();
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         const std::vector<unsigned char> bytes = ReadBytes(path);
         // Not initialised, as cv::Mat and the loader's frames are not.
         const std::unique_ptr<unsigned char[]> pixels(new unsigned char[static_cast<size_t>(WIDTH) * HEIGHT * 3]);
@@ -177,8 +172,7 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate)
-            {
+            if (run.run_type == Run::RT_Aggregate) {
                 m_times[run.run_name.function_name][run.aggregate_name] = run.GetAdjustedRealTime();
                 m_cpuTimes[run.run_name.function_name][run.aggregate_name] = run.GetAdjustedCPUTime();
             }
@@ -198,8 +192,7 @@ private:
     static void Print(const char* kind, const Times& times)
     {
         std::cout << "\nRatios to cv::imread of the same file in " << kind << " (minimum, median):\n";
-        for (const auto& [name, aggregates] : times)
-        {
+        for (const auto& [name, aggregates] : times) {
             const std::string file = name.substr(0, name.find('/'));
             const auto reference = times.find(file + "/OpenCvImread");
             if (reference == times.end() || !aggregates.count("min") || !aggregates.count("median"))
@@ -219,8 +212,7 @@ int main(int argc, char** argv)
 {
     const Proc::SettingsColorspaceConverter asDecoded;
     const Proc::SettingsColorspaceConverter toBgra(PIX_FMT_BGRA, true);
-    for (const auto& [file, extension] : {std::make_pair("Jpeg", ".jpg"), std::make_pair("Png", ".png")})
-    {
+    for (const auto& [file, extension] : {std::make_pair("Jpeg", ".jpg"), std::make_pair("Png", ".png")}) {
         const std::string ext = extension;
         Register(std::string(file) + "/Loader", [=](benchmark::State& s) { Loader(s, ext, asDecoded); });
         Register(std::string(file) + "/LoaderToBgra", [=](benchmark::State& s) { Loader(s, ext, toBgra); });

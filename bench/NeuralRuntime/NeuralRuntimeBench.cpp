@@ -42,9 +42,9 @@ class RuntimeRun
 {
 public:
     RuntimeRun()
-        : m_model(CreateDeepModel(ioPath(kModel), DeepModelImpl::Default))
-        , m_preset(GetPreset(ModelPreset::Content))
-        , m_image(TestImage())
+        : m_model(CreateDeepModel(ioPath(kModel), DeepModelImpl::Default)),
+          m_preset(GetPreset(ModelPreset::Content)),
+          m_image(TestImage())
     {
         m_preset.outputs[0].valueCount = 6;
     }
@@ -76,8 +76,7 @@ private:
 class BareRun
 {
 public:
-    BareRun()
-        : m_image(TestImage())
+    BareRun() : m_image(TestImage())
     {
         std::ifstream stream(kModel, std::ios::binary);
         const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
@@ -138,8 +137,8 @@ void OverheadRatio(benchmark::State& state)
         bareTime += middle - start;
         runtimeTime += end - middle;
     }
-    const double ratio = std::chrono::duration<double>(runtimeTime).count()
-                         / std::chrono::duration<double>(bareTime).count();
+    const double ratio =
+        std::chrono::duration<double>(runtimeTime).count() / std::chrono::duration<double>(bareTime).count();
     state.counters["ratio"] = ratio;
     std::printf("Runtime overhead ratio (runtime / bare forward, taken in turns): %.3f\n", ratio);
 }

@@ -24,8 +24,11 @@ constexpr uint32_t ROW_BYTES = 3 * WIDTH;
 struct Fixture
 {
     Fixture()
-        : frame(size_t(ROW_BYTES) * HEIGHT), colourRow(ROW_BYTES), first(int(HEIGHT), int(WIDTH), CV_8UC3),
-          second(int(HEIGHT), int(WIDTH), CV_8UC3), mixed(int(HEIGHT), int(WIDTH), CV_8UC3)
+        : frame(size_t(ROW_BYTES) * HEIGHT),
+          colourRow(ROW_BYTES),
+          first(int(HEIGHT), int(WIDTH), CV_8UC3),
+          second(int(HEIGHT), int(WIDTH), CV_8UC3),
+          mixed(int(HEIGHT), int(WIDTH), CV_8UC3)
     {
         cv::setNumThreads(1);
         std::mt19937 random(7);

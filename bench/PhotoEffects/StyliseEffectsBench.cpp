@@ -121,8 +121,8 @@ void BM_VignetteOpenCVBlend(benchmark::State& state)
     fixture.Create(shape)->Process(mask);
     const Proc::Details::PlaneTemplate<0> plane = mask->GetWritablePlane(0);
     cv::Mat weights;
-    cv::Mat(int(HEIGHT), int(WIDTH), CV_8U, plane.GetData(), size_t(plane.GetPitch())).convertTo(weights, CV_32F,
-                                                                                                 1.0 / 255.0);
+    cv::Mat(int(HEIGHT), int(WIDTH), CV_8U, plane.GetData(), size_t(plane.GetPitch()))
+        .convertTo(weights, CV_32F, 1.0 / 255.0);
     const cv::Mat inverse = 1.0f - weights;
     const cv::Mat colour(fixture.image.size(), CV_8UC3, cv::Scalar(0, 0, 0));
     for (auto _ : state) {

@@ -12,24 +12,23 @@ namespace {
 // size and border-image commands, and plain rules.
 QString ModuleSheet(int module)
 {
-    QString sheet = QStringLiteral(
-        "@@panel%1 #26262a\n"
-        "@@accent%1 #2d8cf0\n"
-        "@@button%1(selector, face) @{\n"
-        "    %selector { background-color: %face; border-radius: 4px; @MIN_SIZE(72, 24); }\n"
-        "    %selector:hover { background-color: @accent%1; }\n"
-        "@}\n")
+    QString sheet = QStringLiteral("@@panel%1 #26262a\n"
+                                   "@@accent%1 #2d8cf0\n"
+                                   "@@button%1(selector, face) @{\n"
+                                   "    %selector { background-color: %face; border-radius: 4px; @MIN_SIZE(72, 24); }\n"
+                                   "    %selector:hover { background-color: @accent%1; }\n"
+                                   "@}\n")
                         .arg(module);
     for (int rule = 0; rule < 40; ++rule) {
         sheet += QStringLiteral("QWidget#w%1_%2 { background-color: @panel%1; color: #e8e8ea; @SIZE(16, 24); }\n")
                      .arg(module)
                      .arg(rule);
         sheet += QStringLiteral("@button%1(QPushButton#b%2, @panel%1)\n").arg(module).arg(rule);
-        sheet += QStringLiteral(
-                     "@BORDER_IMAGE_STATE(QToolButton#t%1_%2, :/Module%1/images/tool_%3.png, n h p d cn|cf)\n")
-                     .arg(module)
-                     .arg(rule)
-                     .arg(QStringLiteral("%1"));
+        sheet +=
+            QStringLiteral("@BORDER_IMAGE_STATE(QToolButton#t%1_%2, :/Module%1/images/tool_%3.png, n h p d cn|cf)\n")
+                .arg(module)
+                .arg(rule)
+                .arg(QStringLiteral("%1"));
         sheet += QStringLiteral("QLabel#l%1_%2 { padding: 2px 4px; margin: 0; border: none; }\n").arg(module).arg(rule);
     }
     return sheet;

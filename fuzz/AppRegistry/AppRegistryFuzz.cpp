@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (version.Major() < 0 || version.Minor() < 0 || version.Release() < 0 || version.Build() != 0)
         Fail("ShrinkVersionFromString kept a negative or a fourth component");
 
-    QFile file(App::RegistrySettingsFactory::FileOf(QStringLiteral("HKEY_CURRENT_USER"), App::RegistrySettingsFactory::Native));
+    QFile file(App::RegistrySettingsFactory::FileOf(QStringLiteral("HKEY_CURRENT_USER"),
+                                                    App::RegistrySettingsFactory::Native));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         Fail("cannot write the registry tree");
     file.write(bytes);

@@ -65,10 +65,7 @@ private:
 class DocumentTarget : public PhotoUtil::Config::IParserConfigBase
 {
 public:
-    void Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& root) override
-    {
-        root->HasKey("items");
-    }
+    void Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& root) override { root->HasKey("items"); }
 };
 
 uint64_t Delivered(const PhotoUtil::Config::IParserConfigBase& target)

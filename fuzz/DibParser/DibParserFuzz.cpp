@@ -26,8 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (blockSize > 0)
         std::memcpy(block.get(), data + 1, blockSize);
 
-    const auto frame =
-        PhotoUtil::DibParser::Parse(block.get(), blockSize, kind, *Proc::DataVideoFF::GetFactory());
+    const auto frame = PhotoUtil::DibParser::Parse(block.get(), blockSize, kind, *Proc::DataVideoFF::GetFactory());
     if (!frame)
         return 0;
     // The header's size fits in the block: width x height pixels of at least

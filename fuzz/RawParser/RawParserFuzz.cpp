@@ -81,8 +81,7 @@ const Plugins& LoadPlugins()
 // settings when it is loaded, so the process starts over with them set.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    if (!std::getenv("OMP_NUM_THREADS"))
-    {
+    if (!std::getenv("OMP_NUM_THREADS")) {
         ::setenv("OMP_NUM_THREADS", "1", 1);
         ::execv("/proc/self/exe", *argv);
     }
@@ -100,36 +99,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     boost::intrusive_ptr<Proc::IDataPacket> packet;
     boost::intrusive_ptr<Conf::IFormatCodec> stream;
-    try
-    {
-        const auto parser = plugins.parser->Create(Testing::FileMediaInput::Create(ioPath(FilePath().string())),
-                                                   Core::Property(), {});
+    try {
+        const auto parser =
+            plugins.parser->Create(Testing::FileMediaInput::Create(ioPath(FilePath().string())), Core::Property(), {});
         stream = parser->GetStreamInfo(0);
         parser->GetFormatInfo();
         packet = parser->ReadDataPacket();
         if (!packet || parser->ReadDataPacket())
             std::abort();
         parser->Seek(0, 0);
-    }
-    catch (const Proc::ParserException&)
-    {
+    } catch (const Proc::ParserException&) {
         return 0;
     }
 
     boost::intrusive_ptr<Testing::FakePacketStream> packets(new Testing::FakePacketStream);
     packets->format = stream;
     packets->packets.push_back(packet);
-    try
-    {
+    try {
         const auto decoded = plugins.decoder->Create(packets, {});
         const auto frames = dynamic_cast<Proc::IStreamVideo*>(decoded.get());
         if (!frames)
             std::abort();
         frames->ReadVideo();
         frames->GetFormatCodec();
-    }
-    catch (const Exception&)
-    {
+    } catch (const Exception&) {
     }
     return 0;
 }

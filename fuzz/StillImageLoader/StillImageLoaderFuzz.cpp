@@ -51,8 +51,7 @@ const std::filesystem::path& Folder()
 // settings when it is loaded, so the process starts over with them set.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    if (!std::getenv("OMP_NUM_THREADS"))
-    {
+    if (!std::getenv("OMP_NUM_THREADS")) {
         ::setenv("OMP_NUM_THREADS", "1", 1);
         ::execv("/proc/self/exe", *argv);
     }
@@ -81,22 +80,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto metadata = Proc::IImageMetadata::Create();
     metadata->SetValue(Proc::IImageMetadata::EXIF, Proc::IImageMetadata::BLOCK_IMAGE,
                        Proc::IImageMetadata::TAG_ORIENTATION, std::to_string(data[0] % 10));
-    try
-    {
+    try {
         boost::intrusive_ptr<const Conf::IFormatCodecVideo> codec;
         const auto frame = loader.LoadFrame(nullptr, ioPath(file.string()), codec, metadata);
         if (!frame || frame->GetPixFmt() != PIX_FMT_BGRA)
             std::abort();
+    } catch (const PhotoUtil::ImageLoaderException&) {
     }
-    catch (const PhotoUtil::ImageLoaderException&)
-    {
-    }
-    try
-    {
+    try {
         PhotoUtil::ImageLoader::GetFrameInfo(factories, ioPath(file.string()), metadata);
-    }
-    catch (const PhotoUtil::ImageLoaderException&)
-    {
+    } catch (const PhotoUtil::ImageLoaderException&) {
     }
     return 0;
 }

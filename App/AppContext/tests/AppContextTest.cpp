@@ -20,17 +20,12 @@ struct IBar
 };
 // Derives from IFoo: a pointer to it is another entry type.
 struct IFooPlus : IFoo
-{
-};
+{};
 
 // A manager that records when it is destroyed.
 struct Foo : IFoo
 {
-    Foo(std::string name, std::vector<std::string>& journal)
-        : name(std::move(name))
-        , journal(journal)
-    {
-    }
+    Foo(std::string name, std::vector<std::string>& journal) : name(std::move(name)), journal(journal) {}
     ~Foo() override { journal.push_back("destroyed " + name); }
     std::string name;
     std::vector<std::string>& journal;
@@ -38,10 +33,7 @@ struct Foo : IFoo
 
 struct Bar : IBar
 {
-    explicit Bar(std::vector<std::string>& journal)
-        : journal(journal)
-    {
-    }
+    explicit Bar(std::vector<std::string>& journal) : journal(journal) {}
     ~Bar() override { journal.push_back("destroyed bar"); }
     std::vector<std::string>& journal;
 };
@@ -65,11 +57,7 @@ std::string NameOf(const std::shared_ptr<IFoo>& foo)
 class Observer : public App::TAppContextObservers<IFoo, IBar, IFooPlus>
 {
 public:
-    Observer(std::string name, std::vector<std::string>& journal)
-        : m_name(std::move(name))
-        , m_journal(journal)
-    {
-    }
+    Observer(std::string name, std::vector<std::string>& journal) : m_name(std::move(name)), m_journal(journal) {}
 
     void OnContextChanged(const std::shared_ptr<IFoo>& newFoo, const std::shared_ptr<IFoo>& oldFoo) override
     {

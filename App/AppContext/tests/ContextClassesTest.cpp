@@ -47,7 +47,10 @@ public:
     {
         changes.emplace_back(newManager.get(), oldManager.get());
     }
-    void OnContextChanged(const std::shared_ptr<App::ILookAndFeelManager>&, const std::shared_ptr<App::ILookAndFeelManager>&) override {}
+    void OnContextChanged(const std::shared_ptr<App::ILookAndFeelManager>&,
+                          const std::shared_ptr<App::ILookAndFeelManager>&) override
+    {
+    }
 
     std::vector<std::pair<void*, void*>> changes;
 };

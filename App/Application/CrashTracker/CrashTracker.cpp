@@ -31,7 +31,7 @@ std::string NewSessionId()
 {
     const quint32 number = QRandomGenerator::global()->bounded(100000u, 1000000u);
     const QString id = QDateTime::currentDateTime().toString(QStringLiteral("yyMMdd-HHmmss")) + QLatin1Char('-')
-                     + QString::number(number, 10);
+                       + QString::number(number, 10);
     return id.toStdString();
 }
 
@@ -39,10 +39,7 @@ std::string NewSessionId()
 
 struct CrashTracker::Impl
 {
-    Impl()
-        : settings(CrashTracker::SessionFilePath(), QSettings::IniFormat)
-    {
-    }
+    Impl() : settings(CrashTracker::SessionFilePath(), QSettings::IniFormat) {}
 
     QSettings settings;
     std::string sessionId;
@@ -60,12 +57,11 @@ QString CrashTracker::SessionFilePath()
 {
     const QString separator = QDir::separator();
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + separator + QStringLiteral("Orvane")
-         + separator + QStringLiteral("glimmora ") + QString::fromLatin1(BuildInfo::ProductVersion) + separator
-         + QFileInfo(QCoreApplication::applicationFilePath()).baseName() + QStringLiteral(".ini");
+           + separator + QStringLiteral("glimmora ") + QString::fromLatin1(BuildInfo::ProductVersion) + separator
+           + QFileInfo(QCoreApplication::applicationFilePath()).baseName() + QStringLiteral(".ini");
 }
 
-CrashTracker::CrashTracker(QCoreApplication* /*application*/)
-    : m_impl(std::make_unique<Impl>())
+CrashTracker::CrashTracker(QCoreApplication* /*application*/) : m_impl(std::make_unique<Impl>())
 {
     m_impl->sessionId = NewSessionId();
     const QString executable = QCoreApplication::applicationFilePath();

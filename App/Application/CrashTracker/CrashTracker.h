@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ApplicationExport.h"
 #include "App/Application/CrashTracker/ICrashTracker.h"
+#include "ApplicationExport.h"
 
 #include <QString>
 

@@ -33,8 +33,7 @@ ColorDialogHelper::ColorDialogHelper(const std::shared_ptr<IApplicationSettingsM
     Load();
 }
 
-ColorDialogHelper::ColorDialogHelper(const ColorDialogHelper& other)
-    : m_settings(other.m_settings)
+ColorDialogHelper::ColorDialogHelper(const ColorDialogHelper& other) : m_settings(other.m_settings)
 {
 }
 

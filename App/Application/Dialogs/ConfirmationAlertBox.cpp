@@ -14,15 +14,11 @@
 namespace Orvane::App {
 
 ConfirmationAlertBox::ConfirmationAlertBox(std::shared_ptr<IApplicationSettingsManager> settings,
-                                           Util::AlertBox::Level level,
-                                           const QString& title,
-                                           const QString& text,
-                                           QMessageBox::StandardButtons buttons,
-                                           QWidget* parent,
-                                           Qt::WindowFlags flags)
-    : Util::AlertBox(level, title, text, buttons, parent, flags)
-    , m_settings(std::move(settings))
-    , m_checkBox(new QCheckBox(this))
+                                           Util::AlertBox::Level level, const QString& title, const QString& text,
+                                           QMessageBox::StandardButtons buttons, QWidget* parent, Qt::WindowFlags flags)
+    : Util::AlertBox(level, title, text, buttons, parent, flags),
+      m_settings(std::move(settings)),
+      m_checkBox(new QCheckBox(this))
 {
     m_checkBox->setObjectName(QStringLiteral("dontConfirmCheckBox"));
     m_checkBox->setText(tr("Don't show this again"));

@@ -33,12 +33,9 @@ class APPLICATION_EXPORT ConfirmationAlertBox : public Util::AlertBox
     Q_OBJECT
 
 public:
-    ConfirmationAlertBox(std::shared_ptr<IApplicationSettingsManager> settings,
-                         Util::AlertBox::Level level,
-                         const QString& title,
-                         const QString& text,
-                         QMessageBox::StandardButtons buttons = QMessageBox::NoButton,
-                         QWidget* parent = nullptr,
+    ConfirmationAlertBox(std::shared_ptr<IApplicationSettingsManager> settings, Util::AlertBox::Level level,
+                         const QString& title, const QString& text,
+                         QMessageBox::StandardButtons buttons = QMessageBox::NoButton, QWidget* parent = nullptr,
                          Qt::WindowFlags flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     ~ConfirmationAlertBox() override;
 

@@ -11,10 +11,7 @@ namespace Orvane::App {
 
 struct AppRegistryUpdater::Impl
 {
-    explicit Impl(NotNull<std::shared_ptr<IProductSettingsManager>> settings)
-        : productSettings(settings.get())
-    {
-    }
+    explicit Impl(NotNull<std::shared_ptr<IProductSettingsManager>> settings) : productSettings(settings.get()) {}
 
     std::shared_ptr<IProductSettingsManager> productSettings;
 };

@@ -13,8 +13,7 @@ struct AutoUpdateRequester::Impl
 {
     Impl(NotNull<std::shared_ptr<ICustomizationManager>> customizationManager,
          NotNull<std::shared_ptr<IProductSettingsManager>> productSettingsManager)
-        : customization(customizationManager.get())
-        , productSettings(productSettingsManager.get())
+        : customization(customizationManager.get()), productSettings(productSettingsManager.get())
     {
     }
 

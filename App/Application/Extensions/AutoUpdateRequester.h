@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ApplicationExport.h"
 #include "App/Application/Extensions/Extension.h"
+#include "ApplicationExport.h"
 
 #include <functional>
 #include <memory>

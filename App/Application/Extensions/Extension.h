@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ApplicationExport.h"
 #include "App/Application/Extensions/IExtension.h"
+#include "ApplicationExport.h"
 
 namespace Orvane::App {
 

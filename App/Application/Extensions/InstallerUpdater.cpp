@@ -9,10 +9,7 @@ namespace Orvane::App {
 
 struct InstallerUpdater::Impl
 {
-    explicit Impl(NotNull<std::shared_ptr<IProductSettingsManager>> settings)
-        : productSettings(settings.get())
-    {
-    }
+    explicit Impl(NotNull<std::shared_ptr<IProductSettingsManager>> settings) : productSettings(settings.get()) {}
 
     std::shared_ptr<IProductSettingsManager> productSettings;
 };

@@ -2,15 +2,27 @@
 
 namespace Orvane::App {
 
-Gesture::Consumer::Consumer() : m_alive(std::make_shared<Consumer*>(this)) {}
+Gesture::Consumer::Consumer() : m_alive(std::make_shared<Consumer*>(this))
+{
+}
 
 Gesture::Consumer::~Consumer() = default;
 
-void Gesture::Consumer::OnGesture(const PressAndTap&) {}
-void Gesture::Consumer::OnGesture(const Tap&) {}
-void Gesture::Consumer::OnGesture(const Rotate&) {}
-void Gesture::Consumer::OnGesture(const Zoom&) {}
-void Gesture::Consumer::OnGesture(const Pan&) {}
+void Gesture::Consumer::OnGesture(const PressAndTap&)
+{
+}
+void Gesture::Consumer::OnGesture(const Tap&)
+{
+}
+void Gesture::Consumer::OnGesture(const Rotate&)
+{
+}
+void Gesture::Consumer::OnGesture(const Zoom&)
+{
+}
+void Gesture::Consumer::OnGesture(const Pan&)
+{
+}
 
 int Gesture::Consumer::WantGesture(const PressAndTap&)
 {

@@ -2,7 +2,9 @@
 
 namespace Orvane::App {
 
-Gesture::Emitter::Emitter(QObject* parent) : QObject(parent) {}
+Gesture::Emitter::Emitter(QObject* parent) : QObject(parent)
+{
+}
 
 Gesture::Emitter::~Emitter() = default;
 

@@ -95,9 +95,13 @@ Gesture::Consumer* Gesture::Producer::Route(const Gesture&)
     return nullptr;
 }
 
-void Gesture::Producer::SetGestureConfig(void*, const std::vector<ConfigEntry>&) {}
+void Gesture::Producer::SetGestureConfig(void*, const std::vector<ConfigEntry>&)
+{
+}
 
-void Gesture::Producer::CloseGestureInfoHandle(void*) {}
+void Gesture::Producer::CloseGestureInfoHandle(void*)
+{
+}
 
 bool Gesture::Producer::OnGestureNotify(void* window, void*, void* lParam)
 {

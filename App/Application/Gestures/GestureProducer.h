@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ApplicationExport.h"
 #include "App/Application/Gestures/Gesture.h"
+#include "ApplicationExport.h"
 
 #include <cstdint>
 #include <vector>

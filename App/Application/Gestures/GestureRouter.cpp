@@ -8,7 +8,9 @@
 
 namespace Orvane::App {
 
-Gesture::Router::Router(QObject* parent) : QObject(parent) {}
+Gesture::Router::Router(QObject* parent) : QObject(parent)
+{
+}
 
 Gesture::Router::~Router() = default;
 

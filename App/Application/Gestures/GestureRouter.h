@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ApplicationExport.h"
 #include "App/Application/Gestures/GestureProducer.h"
+#include "ApplicationExport.h"
 
 #include <QObject>
 

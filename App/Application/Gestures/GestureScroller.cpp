@@ -6,9 +6,7 @@
 namespace Orvane::App {
 
 Gesture::Scroller::Scroller(QAbstractScrollArea* area)
-    : Emitter(area)
-    , m_area(area)
-    , m_view(qobject_cast<QAbstractItemView*>(area))
+    : Emitter(area), m_area(area), m_view(qobject_cast<QAbstractItemView*>(area))
 {
     setHorizontalPanEnabled(true);
     setVerticalPanEnabled(true);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ApplicationExport.h"
 #include "App/Application/Gestures/GestureEmitter.h"
+#include "ApplicationExport.h"
 
 #include <QAbstractItemView>
 

@@ -55,8 +55,8 @@ public:
             return;
         QString text;
         for (const QCommandLineOption& option : testing->getCommandLineArguments())
-            text += QStringLiteral("--") + option.names().first() + QLatin1Char(' ') + option.description() +
-                    QLatin1Char('\n');
+            text += QStringLiteral("--") + option.names().first() + QLatin1Char(' ') + option.description()
+                    + QLatin1Char('\n');
         Util::AlertBox box(Util::AlertBox::Information, QString(), text, QMessageBox::Ok, nullptr,
                            Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
         box.Exec();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ApplicationExport.h"
 #include "App/AppContext/EventPublisher.h"
 #include "App/Application/Lifetime/ILifetimeObserver.h"
+#include "ApplicationExport.h"
 
 #include <QString>
 

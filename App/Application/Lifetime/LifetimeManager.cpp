@@ -24,8 +24,7 @@ struct LifetimeManager::Impl
     bool quitting = false;
 };
 
-LifetimeManager::LifetimeManager()
-    : m_impl(std::make_unique<Impl>())
+LifetimeManager::LifetimeManager() : m_impl(std::make_unique<Impl>())
 {
 }
 
@@ -61,13 +60,12 @@ bool LifetimeManager::isStarted() const
 bool LifetimeManager::tryToRestart(WorkingMode mode, const QPixmap& icon, QString arguments)
 {
     if (mode == AskUser) {
-        Util::AlertBox box(Util::AlertBox::Information,
-                           QCoreApplication::translate("ApplicationRestarter", "Attention"),
-                           QCoreApplication::translate("ApplicationRestarter",
-                                                       "<b>This will restart the application.</b><br>Do you want to continue?"),
-                           QMessageBox::Ok | QMessageBox::Cancel,
-                           QApplication::activeWindow(),
-                           Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+        Util::AlertBox box(
+            Util::AlertBox::Information, QCoreApplication::translate("ApplicationRestarter", "Attention"),
+            QCoreApplication::translate("ApplicationRestarter",
+                                        "<b>This will restart the application.</b><br>Do you want to continue?"),
+            QMessageBox::Ok | QMessageBox::Cancel, QApplication::activeWindow(),
+            Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
         if (!icon.isNull())
             box.setIconPixmap(icon);
         if (box.Exec() != QMessageBox::Ok)

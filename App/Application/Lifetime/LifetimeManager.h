@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ApplicationExport.h"
 #include "App/Application/Lifetime/ILifetimeManager.h"
+#include "ApplicationExport.h"
 
 #include <memory>
 

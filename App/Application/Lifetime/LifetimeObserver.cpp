@@ -1,5 +1,5 @@
-#include "App/Application/Lifetime/ILifetimeManager.h"
 #include "App/Application/Lifetime/LifetimeObserver.h"
+#include "App/Application/Lifetime/ILifetimeManager.h"
 
 namespace Orvane::App {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ApplicationExport.h"
 #include "App/Application/Lifetime/ILifetimeObserver.h"
+#include "ApplicationExport.h"
 
 namespace Orvane::App {
 

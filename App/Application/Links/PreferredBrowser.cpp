@@ -89,7 +89,8 @@ std::map<QString, QString> GetCurrentProcessMap(const std::function<bool(const Q
                                  return !number;
                              }),
               ids.end());
-    std::sort(ids.begin(), ids.end(), [](const QString& a, const QString& b) { return a.toULongLong() < b.toULongLong(); });
+    std::sort(ids.begin(), ids.end(),
+              [](const QString& a, const QString& b) { return a.toULongLong() < b.toULongLong(); });
     for (const QString& id : ids) {
         // Empty when the process is gone or belongs to another user.
         const QString path = QFileInfo(QStringLiteral("/proc/%1/exe").arg(id)).symLinkTarget();
@@ -128,7 +129,9 @@ PreferredBrowser::~PreferredBrowser()
     delete m_urlHandler.data();
 }
 
-void PreferredBrowser::onStart() {}
+void PreferredBrowser::onStart()
+{
+}
 
 QString PreferredBrowser::FindPath(const PreferredBrowserContext& context) const
 {

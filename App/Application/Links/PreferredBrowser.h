@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ApplicationExport.h"
 #include "App/Application/Extensions/Extension.h"
 #include "App/Application/Links/AbstractPreferredBrowser.h"
+#include "ApplicationExport.h"
 
 #include <QPointer>
 #include <QString>

@@ -15,46 +15,26 @@ namespace {
 
 // Locale codes carry the language's own name, ISO 639-2 codes the English one.
 const std::map<std::string, std::string> kLanguageNames = {
-    {"en_US", "English"},
-    {"ru_RU", "Русский"},
-    {"de_DE", "Deutsch"},
-    {"fr_FR", "Français"},
-    {"es_ES", "Español"},
-    {"it_IT", "Italiano"},
-    {"ja_JP", "日本語"},
-    {"nl_NL", "Nederlands"},
-    {"pl_PL", "Polski"},
-    {"pt_BR", "Português Brasileiro"},
-    {"tr_TR", "Türkçe"},
-    {"zh_CN", "简体中文"},
-    {"ko_KR", "한국어"},
-    {"zh_TW", "繁體中文"},
-    {"ara", "Arabic"},
-    {"bel", "Belarusian"},
-    {"cat", "Catalan"},
-    {"chi", "Chinese"},
-    {"dan", "Danish"},
-    {"dut", "Dutch"},
-    {"eng", "English"},
-    {"fin", "Finnish"},
-    {"fre", "French"},
-    {"ger", "German"},
-    {"heb", "Hebrew"},
-    {"hin", "Hindi"},
-    {"hun", "Hungarian"},
-    {"ita", "Italian"},
-    {"jpn", "Japanese"},
-    {"nno", "Norwegian Nynorsk"},
-    {"nob", "Norwegian Bokmål"},
-    {"pol", "Polish"},
-    {"por", "Portuguese"},
-    {"rus", "Russian"},
-    {"slv", "Slovenian"},
-    {"spa", "Spanish"},
-    {"swe", "Swedish"},
-    {"tur", "Turkish"},
-    {"ukr", "Ukrainian"},
-    {"und", ""},
+    {"en_US", "English"},        {"ru_RU", "Русский"},
+    {"de_DE", "Deutsch"},        {"fr_FR", "Français"},
+    {"es_ES", "Español"},        {"it_IT", "Italiano"},
+    {"ja_JP", "日本語"},         {"nl_NL", "Nederlands"},
+    {"pl_PL", "Polski"},         {"pt_BR", "Português Brasileiro"},
+    {"tr_TR", "Türkçe"},         {"zh_CN", "简体中文"},
+    {"ko_KR", "한국어"},         {"zh_TW", "繁體中文"},
+    {"ara", "Arabic"},           {"bel", "Belarusian"},
+    {"cat", "Catalan"},          {"chi", "Chinese"},
+    {"dan", "Danish"},           {"dut", "Dutch"},
+    {"eng", "English"},          {"fin", "Finnish"},
+    {"fre", "French"},           {"ger", "German"},
+    {"heb", "Hebrew"},           {"hin", "Hindi"},
+    {"hun", "Hungarian"},        {"ita", "Italian"},
+    {"jpn", "Japanese"},         {"nno", "Norwegian Nynorsk"},
+    {"nob", "Norwegian Bokmål"}, {"pol", "Polish"},
+    {"por", "Portuguese"},       {"rus", "Russian"},
+    {"slv", "Slovenian"},        {"spa", "Spanish"},
+    {"swe", "Swedish"},          {"tur", "Turkish"},
+    {"ukr", "Ukrainian"},        {"und", ""},
 };
 
 } // namespace
@@ -94,12 +74,9 @@ void FillMenu(QMenu* menu, QActionGroup* group, const std::list<std::string>& en
 
 } // namespace
 
-LookAndFeelHandler::LookAndFeelHandler(std::shared_ptr<ILookAndFeelManager> manager,
-                                       QMenu* localeMenu,
-                                       QMenu* themeMenu,
-                                       QObject* parent)
-    : QObject(parent)
-    , m_manager(std::move(manager))
+LookAndFeelHandler::LookAndFeelHandler(std::shared_ptr<ILookAndFeelManager> manager, QMenu* localeMenu,
+                                       QMenu* themeMenu, QObject* parent)
+    : QObject(parent), m_manager(std::move(manager))
 {
     m_locale.menu = localeMenu;
     m_theme.menu = themeMenu;
@@ -128,9 +105,8 @@ void LookAndFeelHandler::FillLocaleMenu()
 
 void LookAndFeelHandler::FillThemeMenu()
 {
-    FillMenu(m_theme.menu, m_theme.group, m_theme.entries, m_theme.actions, [this](const std::string& theme) {
-        return Util::Utf8ToQString(m_manager->GetLocalizedThemeName(theme));
-    });
+    FillMenu(m_theme.menu, m_theme.group, m_theme.entries, m_theme.actions,
+             [this](const std::string& theme) { return Util::Utf8ToQString(m_manager->GetLocalizedThemeName(theme)); });
 }
 
 void LookAndFeelHandler::Check(Side& side, const std::string& value)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ApplicationExport.h"
 #include "App/Application/LookAndFeel/ILookAndFeelObserver.h"
+#include "ApplicationExport.h"
 
 #include <QObject>
 
@@ -39,9 +39,7 @@ class APPLICATION_EXPORT LookAndFeelHandler : public QObject, public ILookAndFee
     Q_INTERFACES(Orvane::App::ILookAndFeelObserver)
 
 public:
-    LookAndFeelHandler(std::shared_ptr<ILookAndFeelManager> manager,
-                       QMenu* localeMenu,
-                       QMenu* themeMenu,
+    LookAndFeelHandler(std::shared_ptr<ILookAndFeelManager> manager, QMenu* localeMenu, QMenu* themeMenu,
                        QObject* parent);
     ~LookAndFeelHandler() override;
 

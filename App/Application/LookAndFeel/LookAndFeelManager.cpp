@@ -53,10 +53,8 @@ QList<QFileInfo> ListFolders(const QString& folder)
 
 // The files of the listed modules (module + `moduleSuffix`, in list order,
 // those that exist), or without modules every file that matches `pattern`.
-QList<QFileInfo> ListModuleFiles(const QString& folder,
-                                 const std::list<std::string>& modules,
-                                 const QString& moduleSuffix,
-                                 const QString& pattern)
+QList<QFileInfo> ListModuleFiles(const QString& folder, const std::list<std::string>& modules,
+                                 const QString& moduleSuffix, const QString& pattern)
 {
     QList<QFileInfo> files;
     if (!modules.empty()) {
@@ -144,12 +142,10 @@ QString ReadStyleSheet(const QString& path)
 
 } // namespace
 
-LookAndFeelManager::LookAndFeelManager(const ioPath& root,
-                                       const std::string& titleFileName,
+LookAndFeelManager::LookAndFeelManager(const ioPath& root, const std::string& titleFileName,
                                        const std::list<std::string>& modules,
                                        const std::list<std::string>& /*unusedNames*/)
-    : root(root)
-    , modules(modules)
+    : root(root), modules(modules)
 {
     const QString resources = ToQString(root / ioPath(kResourcesFolder));
     const QString titleFile = Util::Utf8ToQString(titleFileName);
@@ -353,8 +349,7 @@ void LookAndFeelManager::SetLocale(const std::string& locale)
         QCoreApplication::removeTranslator(translator.get());
     translators.clear();
 
-    const QString folder =
-        ToQString(root / ioPath(kResourcesFolder) / ioPath(kLocalesFolder) / ioPath(currentLocale));
+    const QString folder = ToQString(root / ioPath(kResourcesFolder) / ioPath(kLocalesFolder) / ioPath(currentLocale));
     QList<QFileInfo> files;
     if (QDir(folder).exists())
         files = ListModuleFiles(folder, modules,

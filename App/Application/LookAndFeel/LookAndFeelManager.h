@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ApplicationExport.h"
 #include "App/AppContext/EventHandlerList.h"
 #include "App/Application/LookAndFeel/ILookAndFeelManager.h"
 #include "App/Application/LookAndFeel/ILookAndFeelObserver.h"
+#include "ApplicationExport.h"
 #include "XylFilesystem/ioPath.h"
 #include "XylProperty/Property.h"
 
@@ -52,9 +52,7 @@ class APPLICATION_EXPORT LookAndFeelManager : public ILookAndFeelManager
 public:
     /// Scans the resources folder. `modules` selects and orders the resource
     /// and translation files (all files when empty); `unusedNames` is not read.
-    LookAndFeelManager(const ioPath& root,
-                       const std::string& titleFileName,
-                       const std::list<std::string>& modules,
+    LookAndFeelManager(const ioPath& root, const std::string& titleFileName, const std::list<std::string>& modules,
                        const std::list<std::string>& unusedNames);
     /// Leaves the last theme's resource files registered; removes the translators.
     ~LookAndFeelManager() override;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ApplicationExport.h"
 #include "App/Application/Managers/IGateway.h"
+#include "ApplicationExport.h"
 
 namespace Orvane::ExternalStimulus {
 

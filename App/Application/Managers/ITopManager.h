@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ApplicationExport.h"
 #include "App/AppContext/IAppContext.h"
+#include "ApplicationExport.h"
 
 #include <QObject>
 
@@ -24,18 +24,10 @@ class ILifetimeManager;
 class IInternetConnectionChecker;
 
 /// The registry of the process-wide managers, one per interface, in this order.
-using TopManagerContext = IAppContext<ICustomizationManager,
-                                      ILookAndFeelManager,
-                                      IApplicationSettingsManager,
-                                      IProductSettingsManager,
-                                      IMailSettingsManager,
-                                      IInstallerSettingsManager,
-                                      ILaunchTypeProcessor,
-                                      ILinksManager,
-                                      ICrashTracker,
-                                      ExternalStimulus::IGateway,
-                                      ILifetimeManager,
-                                      IInternetConnectionChecker>;
+using TopManagerContext =
+    IAppContext<ICustomizationManager, ILookAndFeelManager, IApplicationSettingsManager, IProductSettingsManager,
+                IMailSettingsManager, IInstallerSettingsManager, ILaunchTypeProcessor, ILinksManager, ICrashTracker,
+                ExternalStimulus::IGateway, ILifetimeManager, IInternetConnectionChecker>;
 
 /// The application object as holder of the process-wide managers.
 class APPLICATION_EXPORT ITopManager : public TopManagerContext

@@ -21,8 +21,7 @@ QAction* FindAction(const QMenu& menu, const QString& name)
 } // namespace
 
 MacMenuActionHandler::MacMenuActionHandler(QMenuBar* menuBar, const std::function<bool(QWidget*)>& canManipulate)
-    : QObject(menuBar)
-    , m_canManipulate(canManipulate)
+    : QObject(menuBar), m_canManipulate(canManipulate)
 {
     if (menuBar == nullptr)
         return;
@@ -57,9 +56,13 @@ bool MacMenuActionHandler::canManipulateWithWidget(QWidget* widget)
     return !m_canManipulate || m_canManipulate(widget);
 }
 
-void MacMenuActionHandler::onHideItself() {}
+void MacMenuActionHandler::onHideItself()
+{
+}
 
-void MacMenuActionHandler::onHideOthers() {}
+void MacMenuActionHandler::onHideOthers()
+{
+}
 
 void MacMenuActionHandler::onMinimize()
 {
@@ -79,6 +82,8 @@ void MacMenuActionHandler::onZoom()
         window->showMaximized();
 }
 
-void MacMenuActionHandler::onBringAllToFront() {}
+void MacMenuActionHandler::onBringAllToFront()
+{
+}
 
 } // namespace Orvane::App

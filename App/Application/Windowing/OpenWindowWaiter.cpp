@@ -70,7 +70,9 @@ struct OpenWindowWaiter::Impl
     WindowVisibilityWatcher* watcher = nullptr;
 };
 
-OpenWindowWaiter::OpenWindowWaiter() : OpenWindowWaiter(40, 300) {}
+OpenWindowWaiter::OpenWindowWaiter() : OpenWindowWaiter(40, 300)
+{
+}
 
 OpenWindowWaiter::OpenWindowWaiter(int passes, int intervalMs) : m_impl(std::make_unique<Impl>())
 {
@@ -80,7 +82,8 @@ OpenWindowWaiter::OpenWindowWaiter(int passes, int intervalMs) : m_impl(std::mak
     QCoreApplication* application = QCoreApplication::instance();
     if (application != nullptr && application->thread() != QThread::currentThread()) {
         m_impl->watcher->moveToThread(application->thread());
-        QMetaObject::invokeMethod(m_impl->watcher, [watcher = m_impl->watcher]() { watcher->Watch(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            m_impl->watcher, [watcher = m_impl->watcher]() { watcher->Watch(); }, Qt::QueuedConnection);
     } else {
         m_impl->watcher->Watch();
     }

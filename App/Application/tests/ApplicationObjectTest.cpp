@@ -66,7 +66,8 @@ class LinksObserver : public App::TopManagerObserver
 {
 public:
     using App::TopManagerObserver::OnContextChanged;
-    void OnContextChanged(const std::shared_ptr<App::ILinksManager>& newManager, const std::shared_ptr<App::ILinksManager>&) override
+    void OnContextChanged(const std::shared_ptr<App::ILinksManager>& newManager,
+                          const std::shared_ptr<App::ILinksManager>&) override
     {
         told.push_back(newManager.get());
     }
@@ -239,7 +240,8 @@ TEST_F(ApplicationObjectTest, DaysPassedCountsFromTheFirstStart)
     const QDateTime yesterday = QDateTime::currentDateTime().addDays(-1);
     settings->SetString("DateOfFirstStart", yesterday.toString(Qt::TextDate).toStdString());
     EXPECT_EQ(app->GetDaysPassed(), 1);
-    settings->SetString("DateOfFirstStart", QDateTime::currentDateTime().addDays(-30).toString(Qt::TextDate).toStdString());
+    settings->SetString("DateOfFirstStart",
+                        QDateTime::currentDateTime().addDays(-30).toString(Qt::TextDate).toStdString());
     EXPECT_EQ(app->GetDaysPassed(), 30);
     settings->SetString("DateOfFirstStart", "not a date");
     EXPECT_EQ(app->GetDaysPassed(), 0);

@@ -16,8 +16,8 @@
 #include "TestSupport/TestEnvironment.h"
 #include "XylOS/AppMutexLocker.h"
 
-#include <QCoreApplication>
 #include <QApplicationStateChangeEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>

@@ -48,8 +48,7 @@ struct ChildProgram::Impl
     QProcess process;
 };
 
-ChildProgram::ChildProgram(const QStringList& arguments)
-    : m_impl(std::make_unique<Impl>())
+ChildProgram::ChildProgram(const QStringList& arguments) : m_impl(std::make_unique<Impl>())
 {
     m_impl->process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_impl->process.start(TestProgram(), arguments);

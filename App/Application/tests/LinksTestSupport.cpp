@@ -45,8 +45,7 @@ bool WaitFor(const std::function<bool()>& condition, int timeoutMs)
 }
 
 FakeLookAndFeel::FakeLookAndFeel(std::list<std::string> locales, std::string current)
-    : m_locales(std::move(locales))
-    , m_current(std::move(current))
+    : m_locales(std::move(locales)), m_current(std::move(current))
 {
 }
 
@@ -92,7 +91,9 @@ std::string FakeLookAndFeel::GetLocalizedThemeName(const std::string& theme) con
     return theme;
 }
 
-void FakeLookAndFeel::ApplyTheme(const ThemeDescription&) {}
+void FakeLookAndFeel::ApplyTheme(const ThemeDescription&)
+{
+}
 
 std::string FakeLookAndFeel::GetUnitedStylesheet()
 {
@@ -104,9 +105,13 @@ std::string FakeLookAndFeel::GetDefaultLocale() const
     return "unknown";
 }
 
-void FakeLookAndFeel::RegisterObserver(App::ILookAndFeelObserver*) {}
+void FakeLookAndFeel::RegisterObserver(App::ILookAndFeelObserver*)
+{
+}
 
-void FakeLookAndFeel::UnregisterObserver(App::ILookAndFeelObserver*) {}
+void FakeLookAndFeel::UnregisterObserver(App::ILookAndFeelObserver*)
+{
+}
 
 void FakeCustomization::SetCurrentLocale(const std::string& locale)
 {
@@ -154,7 +159,9 @@ bool FakeCustomization::RegisterEmailOnFirstStart() const
     return registerEmail;
 }
 
-FakeLinks::FakeLinks(std::shared_ptr<FakeCustomization> customization) : m_customization(std::move(customization)) {}
+FakeLinks::FakeLinks(std::shared_ptr<FakeCustomization> customization) : m_customization(std::move(customization))
+{
+}
 
 QString FakeLinks::GetUrl(const QString&) const
 {

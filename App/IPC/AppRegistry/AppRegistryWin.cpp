@@ -20,7 +20,8 @@ namespace {
 
 const QString kMakerName = QStringLiteral("Orvane");
 const std::string kMakerId = "orvane";
-const QString kUninstallKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\");
+const QString kUninstallKey =
+    QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\");
 
 struct Root
 {
@@ -94,7 +95,8 @@ std::optional<Found> ReadCurrentLayout(const QSettings& product)
 // whose icon lies in the install folder names it.
 QString FindExecutable(const QString& installFolder)
 {
-    const std::shared_ptr<QSettings> uninstall = RegistrySettingsFactory::Open(kUninstallKey, RegistrySettingsFactory::Native);
+    const std::shared_ptr<QSettings> uninstall =
+        RegistrySettingsFactory::Open(kUninstallKey, RegistrySettingsFactory::Native);
     static const QRegularExpression quotedPath(QStringLiteral("^.*\"(.+)\"+.*$"));
     for (const QString& entry : uninstall->childGroups()) {
         QSettingsGroupGuard guard(*uninstall, entry);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AppRegistryExport.h"
 #include "App/IPC/AppRegistry/InstalledApplication.h"
+#include "AppRegistryExport.h"
 
 #include <list>
 #include <memory>

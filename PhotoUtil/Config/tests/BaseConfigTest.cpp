@@ -18,8 +18,7 @@ namespace {
 const std::string kModule = "ConfigTest";
 
 class BaseConfigTest : public ConfigFixture
-{
-};
+{};
 
 TEST_F(BaseConfigTest, MissingEverywhereThrowsWhenRequiredOnly)
 {
@@ -70,8 +69,7 @@ struct RejectedCopy
 };
 
 class RejectedDiskCopyTest : public ConfigFixture, public ::testing::WithParamInterface<RejectedCopy>
-{
-};
+{};
 
 TEST_P(RejectedDiskCopyTest, IsReplacedByResourceCopy)
 {
@@ -102,14 +100,13 @@ TEST_P(RejectedDiskCopyTest, FailsWithItsReasonAsOnlyCopy)
 
 INSTANTIATE_TEST_SUITE_P(
     Copies, RejectedDiskCopyTest,
-    ::testing::Values(
-        RejectedCopy{"VersionOne", R"({"config":{"schemaVersion":1,"title":"local"}})",
-                     "Unknown schema version of config"},
-        RejectedCopy{"NoVersion", R"({"config":{"title":"local"}})", "Unknown schema version of config"},
-        RejectedCopy{"VersionBeyondInt", R"({"config":{"schemaVersion":4294967296,"title":"local"}})",
-                     "Unknown schema version of config"},
-        RejectedCopy{"BrokenJson", R"({"config":{"schemaVersion":0,"title":)", ""},
-        RejectedCopy{"NotJson", "schemaVersion = 0", ""}),
+    ::testing::Values(RejectedCopy{"VersionOne", R"({"config":{"schemaVersion":1,"title":"local"}})",
+                                   "Unknown schema version of config"},
+                      RejectedCopy{"NoVersion", R"({"config":{"title":"local"}})", "Unknown schema version of config"},
+                      RejectedCopy{"VersionBeyondInt", R"({"config":{"schemaVersion":4294967296,"title":"local"}})",
+                                   "Unknown schema version of config"},
+                      RejectedCopy{"BrokenJson", R"({"config":{"schemaVersion":0,"title":)", ""},
+                      RejectedCopy{"NotJson", "schemaVersion = 0", ""}),
     Testing::RowName());
 
 TEST_F(BaseConfigTest, CandidatePaths)

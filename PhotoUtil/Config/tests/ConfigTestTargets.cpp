@@ -33,8 +33,7 @@ void RecordingGroupTarget::ParseGroup(const std::string& groupName,
     calls.push_back(line);
 }
 
-void RecordingGroupTarget::ParseAdditionalInfo(
-    const boost::intrusive_ptr<const PhotoUtil::ISerializerCollection>& info)
+void RecordingGroupTarget::ParseAdditionalInfo(const boost::intrusive_ptr<const PhotoUtil::ISerializerCollection>& info)
 {
     calls.push_back("editors " + (info ? std::to_string(info->Count()) : std::string("null")));
 }

@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Orvane::Testing {
@@ -65,8 +65,7 @@ class FromFile : public TConfig
 public:
     template <class... TArgs>
     explicit FromFile(std::string path, TArgs&&... args)
-        : TConfig(std::forward<TArgs>(args)...)
-        , m_path(std::move(path))
+        : TConfig(std::forward<TArgs>(args)...), m_path(std::move(path))
     {
     }
 

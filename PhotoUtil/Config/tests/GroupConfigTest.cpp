@@ -47,8 +47,7 @@ struct BrokenGroups
 };
 
 class BrokenGroupsTest : public GroupConfigTest, public ::testing::WithParamInterface<BrokenGroups>
-{
-};
+{};
 
 TEST_P(BrokenGroupsTest, FailsWithoutDeliveringAnyGroup)
 {
@@ -63,8 +62,8 @@ TEST_P(BrokenGroupsTest, InstalledCopyIsReadInstead)
     WriteFile("Grouped-utf8-photo.json", GetParam().text);
     RecordingGroupTarget target;
     EXPECT_TRUE(BackgroundConfig().Parse(target, kModule, "Grouped-utf8-photo.json", true));
-    EXPECT_EQ(target.calls, (std::vector<std::string>{"group Nature items=2 node=group",
-                                                      "group City items=0 node=group"}));
+    EXPECT_EQ(target.calls,
+              (std::vector<std::string>{"group Nature items=2 node=group", "group City items=0 node=group"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,14 +84,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "Node \"groups\" of config is not an array"},
         BrokenGroups{"GroupsIsAString", R"({"config":{"schemaVersion":0,"groups":"x"}})",
                      "Node \"groups\" of config is not an array"},
-        BrokenGroups{"GroupsIsAnObject",
-                     R"({"config":{"schemaVersion":0,"groups":{"A":{"name":"A","items":[]}}}})",
+        BrokenGroups{"GroupsIsAnObject", R"({"config":{"schemaVersion":0,"groups":{"A":{"name":"A","items":[]}}}})",
                      "Node \"groups\" of config is not an array"},
         BrokenGroups{"ItemsIsANumber",
                      R"({"config":{"schemaVersion":0,"groups":[{"name":"A","items":[]},{"name":"B","items":5}]}})",
                      "Node \"items\" of current group is not an array"},
-        BrokenGroups{"ItemsIsAnObject",
-                     R"({"config":{"schemaVersion":0,"groups":[{"name":"A","items":{"x":1}}]}})",
+        BrokenGroups{"ItemsIsAnObject", R"({"config":{"schemaVersion":0,"groups":[{"name":"A","items":{"x":1}}]}})",
                      "Node \"items\" of current group is not an array"}),
     Testing::RowName());
 
@@ -121,8 +118,8 @@ TEST_F(GroupConfigTest, DiskCopyRejectedHalfWayIsNotDeliveredBeforeResourceCopy)
         {"name":"Broken"}]}})");
     RecordingGroupTarget target;
     EXPECT_TRUE(BackgroundConfig().Parse(target, kModule, "Grouped-utf8-photo.json", true));
-    EXPECT_EQ(target.calls, (std::vector<std::string>{"group Nature items=2 node=group",
-                                                      "group City items=0 node=group"}));
+    EXPECT_EQ(target.calls,
+              (std::vector<std::string>{"group Nature items=2 node=group", "group City items=0 node=group"}));
 }
 
 TEST_F(GroupConfigTest, GroupNameOfWrongKindRejectsCopyBeforeDelivery)
@@ -152,8 +149,7 @@ struct Variant
 };
 
 class GroupVariantTest : public ConfigFixture, public ::testing::WithParamInterface<Variant>
-{
-};
+{};
 
 TEST_P(GroupVariantTest, HandsEachEnabledGroupInFileOrder)
 {
@@ -164,12 +160,13 @@ TEST_P(GroupVariantTest, HandsEachEnabledGroupInFileOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     Readers, GroupVariantTest,
-    ::testing::Values(
-        Variant{"Base", [] { return std::make_unique<BaseConfig>(); }, {}},
-        Variant{"Background", [] { return std::make_unique<BackgroundConfig>(); },
-                {"group Nature items=2 node=group", "group City items=0 node=group"}},
-        Variant{"Filter", [] { return std::make_unique<FilterConfig>(); },
-                {"group Nature items=2 node=intensity", "group City items=0 node=null"}}),
+    ::testing::Values(Variant{"Base", [] { return std::make_unique<BaseConfig>(); }, {}},
+                      Variant{"Background",
+                              [] { return std::make_unique<BackgroundConfig>(); },
+                              {"group Nature items=2 node=group", "group City items=0 node=group"}},
+                      Variant{"Filter",
+                              [] { return std::make_unique<FilterConfig>(); },
+                              {"group Nature items=2 node=intensity", "group City items=0 node=null"}}),
     Testing::RowName());
 
 } // namespace

@@ -24,10 +24,7 @@ const std::string kFilters = "Filters-utf8-photo.json";
 class CustomPresets : public PhotoUtil::ISerializable
 {
 public:
-    explicit CustomPresets(std::string name)
-        : m_name(std::move(name))
-    {
-    }
+    explicit CustomPresets(std::string name) : m_name(std::move(name)) {}
     void Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer) const override
     {
         if (!m_name.empty())
@@ -47,8 +44,7 @@ std::string Text(const std::vector<uint8_t>& bytes)
 // Without an application object there are no custom presets: the target gets
 // an empty node, and saving stores nothing anywhere.
 class PresetConfigWithoutApplicationTest : public ConfigFixture
-{
-};
+{};
 
 TEST_F(PresetConfigWithoutApplicationTest, DeliversEditorsGroupsThenEmptyCustomPresets)
 {
@@ -62,7 +58,8 @@ TEST_F(PresetConfigWithoutApplicationTest, DeliversEditorsGroupsThenEmptyCustomP
 TEST_F(PresetConfigWithoutApplicationTest, FileWithoutSettingsEditorsIsInvalid)
 {
     const FromFile<PresetConfig> config(WriteFile("Presets.json", R"({"config":{"schemaVersion":0,"groups":[
-        {"name":"Film","items":[]}]}})"), "Effects");
+        {"name":"Film","items":[]}]}})"),
+                                        "Effects");
     RecordingGroupTarget target;
     EXPECT_EQ(LoaderFailure([&] { config.Parse(target, kModule, "Presets.json", true); }),
               "Cannot read configuration: file \"Presets.json\" Preset config is invalid.");
@@ -91,8 +88,8 @@ protected:
     void SetUp() override
     {
         ConfigFixture::SetUp();
-        m_application = std::make_unique<App::Application>(m_argc, m_argv, nullptr,
-                                                           App::Application::DISABLE_APP_MUTEX);
+        m_application =
+            std::make_unique<App::Application>(m_argc, m_argv, nullptr, App::Application::DISABLE_APP_MUTEX);
         m_settings = std::make_shared<App::MemorySettingsManager>();
         m_application->SetContext<App::IApplicationSettingsManager>(m_settings);
     }

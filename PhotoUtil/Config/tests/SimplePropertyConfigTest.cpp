@@ -85,8 +85,7 @@ TEST_F(SimplePropertyConfigTest, CopyNextToExecutableWinsWhileApplicationExists)
     char name[] = "ConfigTests";
     char* argv[] = {name, nullptr};
     QCoreApplication application(argc, argv);
-    const QString besideExecutable =
-        QCoreApplication::applicationDirPath() + "/SimplePropertyConfigTest-tags.json";
+    const QString besideExecutable = QCoreApplication::applicationDirPath() + "/SimplePropertyConfigTest-tags.json";
     Write(besideExecutable, R"({"only":1})");
 
     const ioPath path = PathOf("SimplePropertyConfigTest-tags.json");

@@ -15,8 +15,8 @@
 #include "XylException/Exception.h"
 #include "XylProperty/PerformanceTimer.h"
 
-#include <gmock/gmock.h>
 #include "TestSupport/Basics/RowName.h"
+#include <gmock/gmock.h>
 
 #include <gtest/gtest.h>
 
@@ -92,16 +92,18 @@ protected:
     FramePtr Load(const std::string& path, const boost::intrusive_ptr<Proc::IImageMetadata>& metadata = nullptr,
                   PixFmt target = PIX_FMT_NONE)
     {
-        const Proc::SettingsColorspaceConverter converter =
-            target == PIX_FMT_NONE ? Proc::SettingsColorspaceConverter() : Proc::SettingsColorspaceConverter(target, true);
+        const Proc::SettingsColorspaceConverter converter = target == PIX_FMT_NONE
+                                                                ? Proc::SettingsColorspaceConverter()
+                                                                : Proc::SettingsColorspaceConverter(target, true);
         const PhotoUtil::ImageLoader loader(Factories(), m_timer, converter);
         return loader.LoadFrame(nullptr, ioPath(path), m_codec, metadata);
     }
 
     FramePtr LoadBlob(const std::string& bytes, PixFmt target = PIX_FMT_NONE)
     {
-        const Proc::SettingsColorspaceConverter converter =
-            target == PIX_FMT_NONE ? Proc::SettingsColorspaceConverter() : Proc::SettingsColorspaceConverter(target, true);
+        const Proc::SettingsColorspaceConverter converter = target == PIX_FMT_NONE
+                                                                ? Proc::SettingsColorspaceConverter()
+                                                                : Proc::SettingsColorspaceConverter(target, true);
         const PhotoUtil::ImageLoader loader(Factories(), m_timer, converter);
         const boost::intrusive_ptr<const IBlob> blob =
             Proc::BlobFF::Create(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
@@ -164,19 +166,15 @@ TEST_F(ImageLoaderFilesTest, OrientationsBeyondExifAreIgnoredByBothOperations)
 TEST_F(ImageLoaderFilesTest, AMissingFileFailsWithItsPath)
 {
     const std::string path = m_dir.filePath("nowhere.jpg").toStdString();
-    for (int form = 0; form < 2; ++form)
-    {
+    for (int form = 0; form < 2; ++form) {
         SCOPED_TRACE(form == 0 ? "LoadFrame" : "GetFrameInfo");
-        try
-        {
+        try {
             if (form == 0)
                 Load(path);
             else
                 PhotoUtil::ImageLoader::GetFrameInfo(Factories(), ioPath(path), nullptr);
             FAIL() << "a missing file must fail";
-        }
-        catch (const PhotoUtil::ImageLoaderException& e)
-        {
+        } catch (const PhotoUtil::ImageLoaderException& e) {
             EXPECT_EQ(*boost::get_error_info<TagDescription>(e), "Cannot load frame from \"" + path + "\"");
         }
     }
@@ -256,10 +254,10 @@ TEST_F(ImageLoaderFilesTest, LoadsAnRgbaTiffWithUnassociatedAlphaAsImageMagickDe
     // the bottom.
     ASSERT_LT(bgra.at<cv::Vec4b>(47, 0)[3], 20);
     ASSERT_GT(bgra.at<cv::Vec4b>(47, 0)[0], 240);
-    for (const bool blob : {false, true})
-    {
+    for (const bool blob : {false, true}) {
         SCOPED_TRACE(blob ? "blob" : "path");
-        const FramePtr frame = blob ? LoadBlob(ReadBytes(FIXTURES + "/straight.tif")) : Load(FIXTURES + "/straight.tif");
+        const FramePtr frame =
+            blob ? LoadBlob(ReadBytes(FIXTURES + "/straight.tif")) : Load(FIXTURES + "/straight.tif");
         ASSERT_TRUE(frame);
         ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_BGRA);
         ASSERT_EQ(frame->GetFrameInfo(), Conf::FrameInfo(64, 48, 1, 1));
@@ -281,13 +279,14 @@ TEST_F(ImageLoaderFilesTest, DevelopsADngLaidOutAsCamerasWriteItFromABlobAsFromI
     picture.previewHeight = 12;
     picture.previewRgb.assign(preview.data, preview.data + 16 * 12 * 3);
     const std::string bytes = Testing::DngWriter::Write(picture);
-    for (const bool blob : {false, true})
-    {
+    for (const bool blob : {false, true}) {
         SCOPED_TRACE(blob ? "blob" : "path");
-        const FramePtr frame = blob ? LoadBlob(bytes, PIX_FMT_BGR24) : Load(Write("camera.dng", bytes), nullptr, PIX_FMT_BGR24);
+        const FramePtr frame =
+            blob ? LoadBlob(bytes, PIX_FMT_BGR24) : Load(Write("camera.dng", bytes), nullptr, PIX_FMT_BGR24);
         ASSERT_TRUE(frame);
         ASSERT_EQ(frame->GetFrameInfo(), Conf::FrameInfo(80, 60, 1, 1));
-        EXPECT_LT(MeanDifference(AsMat(frame, CV_8UC3)(cv::Rect(0, 6, 80, 54)), source(cv::Rect(0, 6, 80, 54)), 2), 3.0);
+        EXPECT_LT(MeanDifference(AsMat(frame, CV_8UC3)(cv::Rect(0, 6, 80, 54)), source(cv::Rect(0, 6, 80, 54)), 2),
+                  3.0);
         EXPECT_EQ(m_codec->GetCodecID(), Conf::IFormatCodecVideo::CODEC_ID_LIBRAW);
     }
 }
@@ -312,27 +311,21 @@ TEST_F(ImageLoaderFilesTest, DevelopsADngLaidOutAsCamerasWriteItFromABlobAsFromI
     ::getrusage(RUSAGE_SELF, &before);
     const auto start = std::chrono::steady_clock::now();
     std::string outcome = "loaded";
-    try
-    {
+    try {
         if (blob)
             loader.LoadFrame(nullptr, memory, codec, nullptr);
         else
             loader.LoadFrame(nullptr, ioPath(path), codec, nullptr);
-    }
-    catch (const PhotoUtil::ImageLoaderException&)
-    {
+    } catch (const PhotoUtil::ImageLoaderException&) {
         outcome.clear();
-    }
-    catch (...)
-    {
+    } catch (...) {
         outcome = "another exception";
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     rusage after{};
     ::getrusage(RUSAGE_SELF, &after);
     const long grownMb = (after.ru_maxrss - before.ru_maxrss) / 1024;
-    if (!outcome.empty() || seconds >= 1.0 || grownMb >= 100)
-    {
+    if (!outcome.empty() || seconds >= 1.0 || grownMb >= 100) {
         std::fprintf(stderr, "%s: %s after %.2f s, memory peak grown by %ld MB\n", path.c_str(),
                      outcome.empty() ? "refused" : outcome.c_str(), seconds, grownMb);
         std::_Exit(1);
@@ -351,21 +344,17 @@ struct EnormousCase
 };
 
 class ImageLoaderEnormousTest : public ImageLoaderFilesTest, public testing::WithParamInterface<EnormousCase>
-{
-};
+{};
 
 TEST_P(ImageLoaderEnormousTest, FailsAtOnceWithTheReasonAndCostsNeitherTimeNorMemory)
 {
     const EnormousCase& row = GetParam();
     const std::string path = FIXTURES + "/" + row.file;
     ASSERT_LT(ReadBytes(path).size(), 1024u);
-    try
-    {
+    try {
         row.blob ? LoadBlob(ReadBytes(path)) : Load(path);
         FAIL() << "the picture must be refused";
-    }
-    catch (const PhotoUtil::ImageLoaderException& e)
-    {
+    } catch (const PhotoUtil::ImageLoaderException& e) {
         const std::string source = row.blob ? std::string("blob") : "\"" + path + "\"";
         const std::string side = std::to_string(row.side);
         EXPECT_EQ(*boost::get_error_info<TagDescription>(e),
@@ -376,8 +365,7 @@ TEST_P(ImageLoaderEnormousTest, FailsAtOnceWithTheReasonAndCostsNeitherTimeNorMe
         EXPECT_EQ(*boost::get_error_info<Proc::TagPixelLimit>(e), Proc::PictureSizeLimit::DEFAULT_MAX_PIXELS);
     }
     // Without decoding, the size is still told.
-    if (!row.blob)
-    {
+    if (!row.blob) {
         EXPECT_EQ(PhotoUtil::ImageLoader::GetFrameInfo(Factories(), ioPath(path), nullptr).width, row.side);
     }
 
@@ -385,13 +373,12 @@ TEST_P(ImageLoaderEnormousTest, FailsAtOnceWithTheReasonAndCostsNeitherTimeNorMe
     EXPECT_EXIT(RefuseWithinBounds(path, row.blob), testing::ExitedWithCode(0), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CraftedJpegs, ImageLoaderEnormousTest,
-    testing::Values(EnormousCase{"Declares65500SquareByPath", "declares-65500.jpg", 65500, false},
-                    EnormousCase{"Declares65500SquareByBlob", "declares-65500.jpg", 65500, true},
-                    EnormousCase{"Declares30000SquareByPath", "declares-30000.jpg", 30000, false},
-                    EnormousCase{"Declares30000SquareByBlob", "declares-30000.jpg", 30000, true}),
-    Orvane::Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(CraftedJpegs, ImageLoaderEnormousTest,
+                         testing::Values(EnormousCase{"Declares65500SquareByPath", "declares-65500.jpg", 65500, false},
+                                         EnormousCase{"Declares65500SquareByBlob", "declares-65500.jpg", 65500, true},
+                                         EnormousCase{"Declares30000SquareByPath", "declares-30000.jpg", 30000, false},
+                                         EnormousCase{"Declares30000SquareByBlob", "declares-30000.jpg", 30000, true}),
+                         Orvane::Testing::RowName());
 
 TEST_F(ImageLoaderFilesTest, ATextFileWithARawExtensionFailsToLoad)
 {

@@ -67,8 +67,7 @@ boost::intrusive_ptr<Proc::IImageMetadata> Orientation(const std::string& text)
 
 std::string MetadataText(const boost::intrusive_ptr<Proc::IImageMetadata>& metadata, const std::string& tag)
 {
-    const Core::Property value =
-        metadata->GetValue(Proc::IImageMetadata::EXIF, Proc::IImageMetadata::BLOCK_IMAGE, tag);
+    const Core::Property value = metadata->GetValue(Proc::IImageMetadata::EXIF, Proc::IImageMetadata::BLOCK_IMAGE, tag);
     return value.ChildExists(Proc::IImageMetadata::TEXT_VALUE) ? value[Proc::IImageMetadata::TEXT_VALUE].GetString()
                                                                : "<absent>";
 }
@@ -92,13 +91,12 @@ protected:
     ImageLoaderTest() : m_factories(NoModules())
     {
         auto* registrator = dynamic_cast<Proc::IPhotoEffectFactoryRegistrator*>(m_factories.GetEffectFactory().get());
-        for (const auto& [name, script] : {std::make_pair(Proc::ImplPhotoNames::OPENCV, m_opencv),
-                                           std::make_pair(Proc::ImplPhotoNames::RAW, m_raw)})
-            registrator->RegisterOneInputEffect(Proc::SettingsEffectVideoIO::CLASS_ID, name,
-                                                [script = script](const Proc::ICoreFactories*) {
-                                                    return boost::intrusive_ptr<Proc::IOneInputEffectVideo>(
-                                                        new Testing::ScriptedReader(script));
-                                                });
+        for (const auto& [name, script] :
+             {std::make_pair(Proc::ImplPhotoNames::OPENCV, m_opencv), std::make_pair(Proc::ImplPhotoNames::RAW, m_raw)})
+            registrator->RegisterOneInputEffect(
+                Proc::SettingsEffectVideoIO::CLASS_ID, name, [script = script](const Proc::ICoreFactories*) {
+                    return boost::intrusive_ptr<Proc::IOneInputEffectVideo>(new Testing::ScriptedReader(script));
+                });
         m_opencv->codecId = "opencv-codec";
         m_opencv->grey = 10;
         m_raw->codecId = "raw-codec";
@@ -134,8 +132,7 @@ struct RawRuleCase
 };
 
 class ImageLoaderRawRuleTest : public ImageLoaderTest, public testing::WithParamInterface<RawRuleCase>
-{
-};
+{};
 
 TEST_P(ImageLoaderRawRuleTest, ReadsARawFileWithBothEffectReadersAndKeepsTheLargerPicture)
 {
@@ -153,20 +150,15 @@ TEST_P(ImageLoaderRawRuleTest, ReadsARawFileWithBothEffectReadersAndKeepsTheLarg
     EXPECT_THAT(m_opencv->fileNames, testing::ElementsAre(path));
     EXPECT_THAT(m_raw->metadataGiven, testing::ElementsAre(true));
     const std::string winner = GetParam().winner;
-    if (winner == "opencv")
-    {
+    if (winner == "opencv") {
         EXPECT_EQ(FirstByte(frame), 10);
         EXPECT_EQ(frame->GetFrameInfo(), *GetParam().opencv);
         EXPECT_EQ(codec->GetCodecID(), "opencv-codec");
-    }
-    else if (winner == "raw")
-    {
+    } else if (winner == "raw") {
         EXPECT_EQ(FirstByte(frame), 20);
         EXPECT_EQ(frame->GetFrameInfo(), *GetParam().raw);
         EXPECT_EQ(codec->GetCodecID(), "raw-codec");
-    }
-    else
-    {
+    } else {
         // Both effect readers failed: the framework's stream reader develops the file.
         EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_RGB24);
         EXPECT_EQ(frame->GetFrameInfo(), Conf::FrameInfo(64, 48, 1, 1));
@@ -178,14 +170,14 @@ TEST_P(ImageLoaderRawRuleTest, ReadsARawFileWithBothEffectReadersAndKeepsTheLarg
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ImageLoaderRawRuleTest,
-    testing::Values(
-        RawRuleCase{"SameSizeKeepsTheOrdinaryReader", Conf::FrameInfo(40, 30), Conf::FrameInfo(40, 30), "opencv"},
-        RawRuleCase{"LargerDevelopedPictureWins", Conf::FrameInfo(16, 10), Conf::FrameInfo(60, 40), "raw"},
-        RawRuleCase{"WiderDevelopedPictureWins", Conf::FrameInfo(40, 30), Conf::FrameInfo(50, 20), "raw"},
-        RawRuleCase{"LargerPreviewWins", Conf::FrameInfo(60, 40), Conf::FrameInfo(16, 10), "opencv"},
-        RawRuleCase{"OnlyTheRawReaderFails", Conf::FrameInfo(16, 10), std::nullopt, "opencv"},
-        RawRuleCase{"OnlyTheOrdinaryReaderFails", std::nullopt, Conf::FrameInfo(16, 10), "raw"},
-        RawRuleCase{"BothFailAndTheStreamReaderDecides", std::nullopt, std::nullopt, "stream"}),
+    testing::Values(RawRuleCase{"SameSizeKeepsTheOrdinaryReader", Conf::FrameInfo(40, 30), Conf::FrameInfo(40, 30),
+                                "opencv"},
+                    RawRuleCase{"LargerDevelopedPictureWins", Conf::FrameInfo(16, 10), Conf::FrameInfo(60, 40), "raw"},
+                    RawRuleCase{"WiderDevelopedPictureWins", Conf::FrameInfo(40, 30), Conf::FrameInfo(50, 20), "raw"},
+                    RawRuleCase{"LargerPreviewWins", Conf::FrameInfo(60, 40), Conf::FrameInfo(16, 10), "opencv"},
+                    RawRuleCase{"OnlyTheRawReaderFails", Conf::FrameInfo(16, 10), std::nullopt, "opencv"},
+                    RawRuleCase{"OnlyTheOrdinaryReaderFails", std::nullopt, Conf::FrameInfo(16, 10), "raw"},
+                    RawRuleCase{"BothFailAndTheStreamReaderDecides", std::nullopt, std::nullopt, "stream"}),
     Testing::RowName());
 
 TEST_F(ImageLoaderTest, AnUpperCaseRawExtensionFollowsTheRawRule)
@@ -218,7 +210,8 @@ TEST_F(ImageLoaderTest, WhenTheStreamReaderFailsTheOrdinaryReaderComesBeforeTheR
     m_opencv->codecId = Conf::IFormatCodec::CODEC_ID_NONE;
     m_raw->picture = Conf::FrameInfo(16, 10);
     CodecPtr codec;
-    const FramePtr frame = Loader().LoadFrame(nullptr, ioPath(Write("odd.png", "no parser knows this")), codec, nullptr);
+    const FramePtr frame =
+        Loader().LoadFrame(nullptr, ioPath(Write("odd.png", "no parser knows this")), codec, nullptr);
     ASSERT_TRUE(frame);
     EXPECT_EQ(m_opencv->reads, 1);
     EXPECT_EQ(m_raw->reads, 0);
@@ -238,8 +231,7 @@ struct ExtensionCase
 };
 
 class ImageLoaderExtensionTest : public ImageLoaderTest, public testing::WithParamInterface<ExtensionCase>
-{
-};
+{};
 
 TEST_P(ImageLoaderExtensionTest, NamesTheCodecAfterTheExtensionWhenTheReaderNamedNone)
 {
@@ -251,25 +243,23 @@ TEST_P(ImageLoaderExtensionTest, NamesTheCodecAfterTheExtensionWhenTheReaderName
     EXPECT_EQ(codec->GetCodecID(), GetParam().codec);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ImageLoaderExtensionTest,
-    testing::Values(ExtensionCase{"Jpeg", "x.jpg", "mjpeg"}, ExtensionCase{"JpegUpperCase", "X.JPEG", "mjpeg"},
-                    ExtensionCase{"Tiff", "x.tif", "tiff"}, ExtensionCase{"Unknown", "x.xyz", "none"},
-                    ExtensionCase{"NoExtension", "picture", "none"}),
-    Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Cases, ImageLoaderExtensionTest,
+                         testing::Values(ExtensionCase{"Jpeg", "x.jpg", "mjpeg"},
+                                         ExtensionCase{"JpegUpperCase", "X.JPEG", "mjpeg"},
+                                         ExtensionCase{"Tiff", "x.tif", "tiff"},
+                                         ExtensionCase{"Unknown", "x.xyz", "none"},
+                                         ExtensionCase{"NoExtension", "picture", "none"}),
+                         Testing::RowName());
 
 TEST_F(ImageLoaderTest, AFileNoReaderReadsFailsWithThePathAndLogsWhy)
 {
     const std::string path = Write("broken.png", "no reader knows this");
     CodecPtr codec;
     Testing::LogCapture capture(google::GLOG_WARNING);
-    try
-    {
+    try {
         Loader().LoadFrame(nullptr, ioPath(path), codec, nullptr);
         FAIL() << "loading must fail";
-    }
-    catch (const PhotoUtil::ImageLoaderException& e)
-    {
+    } catch (const PhotoUtil::ImageLoaderException& e) {
         EXPECT_EQ(*boost::get_error_info<TagDescription>(e), "Cannot load frame from \"" + path + "\"");
         EXPECT_NE(boost::get_error_info<TagCallStack>(e), nullptr);
     }
@@ -294,8 +284,7 @@ struct ResolutionCase
 };
 
 class ImageLoaderResolutionTest : public ImageLoaderTest, public testing::WithParamInterface<ResolutionCase>
-{
-};
+{};
 
 TEST_P(ImageLoaderResolutionTest, CopiesTheResolutionIntoTheMetadata)
 {
@@ -323,9 +312,9 @@ TEST_F(ImageLoaderTest, AFramePassedInIsUsedInsteadOfReading)
     FramePtr given = Proc::DataVideoFF::Create(PIX_FMT_BGR24, Conf::FrameInfo(30, 20));
     given->Fill(Proc::Color(1, 2, 3));
     CodecPtr codec;
-    const FramePtr frame = Loader(Proc::SettingsColorspaceConverter(PIX_FMT_BGRA, true))
-                               .LoadFrame(given, ioPath(m_dir.filePath("given.jpg").toStdString()), codec,
-                                          Orientation("6"));
+    const FramePtr frame =
+        Loader(Proc::SettingsColorspaceConverter(PIX_FMT_BGRA, true))
+            .LoadFrame(given, ioPath(m_dir.filePath("given.jpg").toStdString()), codec, Orientation("6"));
     EXPECT_EQ(m_opencv->reads + m_raw->reads, 0);
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_BGRA);
@@ -344,8 +333,7 @@ TEST_F(ImageLoaderTest, ConvertsToTheCallersPixelFormatAndCopiesShareTheConverte
     EXPECT_EQ(loader.LoadFrame(nullptr, ioPath(Write("a.png", "text")), codec, nullptr)->GetPixFmt(), PIX_FMT_GRAY8);
     EXPECT_EQ(copy.LoadFrame(nullptr, ioPath(Write("b.png", "text")), codec, nullptr)->GetPixFmt(), PIX_FMT_GRAY8);
     // Without target formats, frames keep the reader's format.
-    EXPECT_EQ(Loader().LoadFrame(nullptr, ioPath(Write("c.png", "text")), codec, nullptr)->GetPixFmt(),
-              PIX_FMT_BGR24);
+    EXPECT_EQ(Loader().LoadFrame(nullptr, ioPath(Write("c.png", "text")), codec, nullptr)->GetPixFmt(), PIX_FMT_BGR24);
 }
 
 TEST_F(ImageLoaderTest, BlobsNeverGoToTheOrdinaryEffectReader)
@@ -354,18 +342,14 @@ TEST_F(ImageLoaderTest, BlobsNeverGoToTheOrdinaryEffectReader)
     const cv::Mat image(4, 6, CV_8UC3, cv::Scalar(9, 8, 7));
     CodecPtr codec;
     const auto metadata = Orientation("8");
-    const FramePtr frame =
-        Loader().LoadFrame(nullptr, Testing::MakeBlob(Png(image)), codec, metadata);
+    const FramePtr frame = Loader().LoadFrame(nullptr, Testing::MakeBlob(Png(image)), codec, metadata);
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->GetFrameInfo(), Conf::FrameInfo(4, 6, 1, 1));
 
-    try
-    {
+    try {
         Loader().LoadFrame(nullptr, Testing::MakeBlob(std::string("garbage")), codec, nullptr);
         FAIL() << "a blob no stream reader reads must fail";
-    }
-    catch (const PhotoUtil::ImageLoaderException& e)
-    {
+    } catch (const PhotoUtil::ImageLoaderException& e) {
         EXPECT_EQ(*boost::get_error_info<TagDescription>(e), "Cannot load frame from blob");
     }
     EXPECT_EQ(m_opencv->reads, 0);
@@ -393,8 +377,7 @@ struct OrientationCase
 };
 
 class ImageLoaderOrientationTest : public ImageLoaderTest, public testing::WithParamInterface<OrientationCase>
-{
-};
+{};
 
 TEST_P(ImageLoaderOrientationTest, TurnsThePictureAsExifPrescribes)
 {
@@ -403,16 +386,32 @@ TEST_P(ImageLoaderOrientationTest, TurnsThePictureAsExifPrescribes)
         for (int x = 0; x < 3; ++x)
             stored.at<cv::Vec3b>(y, x) = cv::Vec3b(static_cast<uint8_t>(10 * (y * 3 + x + 1)), 0, 0);
     cv::Mat expected;
-    switch (GetParam().transform)
-    {
-    case -2: expected = stored; break;
-    case -1: cv::rotate(stored, expected, cv::ROTATE_180); break;
-    case 0: cv::flip(stored, expected, 0); break;
-    case 1: cv::flip(stored, expected, 1); break;
-    case 10: cv::transpose(stored, expected); break;
-    case 11: cv::transpose(stored, expected); cv::flip(expected, expected, -1); break;
-    case 90: cv::rotate(stored, expected, cv::ROTATE_90_CLOCKWISE); break;
-    case 270: cv::rotate(stored, expected, cv::ROTATE_90_COUNTERCLOCKWISE); break;
+    switch (GetParam().transform) {
+    case -2:
+        expected = stored;
+        break;
+    case -1:
+        cv::rotate(stored, expected, cv::ROTATE_180);
+        break;
+    case 0:
+        cv::flip(stored, expected, 0);
+        break;
+    case 1:
+        cv::flip(stored, expected, 1);
+        break;
+    case 10:
+        cv::transpose(stored, expected);
+        break;
+    case 11:
+        cv::transpose(stored, expected);
+        cv::flip(expected, expected, -1);
+        break;
+    case 90:
+        cv::rotate(stored, expected, cv::ROTATE_90_CLOCKWISE);
+        break;
+    case 270:
+        cv::rotate(stored, expected, cv::ROTATE_90_COUNTERCLOCKWISE);
+        break;
     }
 
     const std::string path = Write("oriented.png", Png(stored));

@@ -44,8 +44,8 @@ void ScriptedReader::Process(boost::intrusive_ptr<Proc::IDataVideo>& frame)
     ++m_script->reads;
     m_script->fileNames.push_back(m_settings.GetFileName());
     if (!m_script->picture)
-        BOOST_THROW_EXCEPTION(Proc::EffectException() << TagDescription("Scripted failure")
-                                                      << TagCallStack(GetCallStack()));
+        BOOST_THROW_EXCEPTION(Proc::EffectException()
+                              << TagDescription("Scripted failure") << TagCallStack(GetCallStack()));
     frame = Proc::DataVideoFF::Create(m_script->format, *m_script->picture);
     frame->Fill(Proc::Color(m_script->grey, m_script->grey, m_script->grey));
 }

@@ -10,8 +10,7 @@ CompressionSettings::CompressionSettings(const CompressionSettings& other)
 }
 
 CompressionSettings::CompressionSettings(CompressionSettings&& other) noexcept
-    : IRefCountable(other), ISerializableBase(other), IFormatSettings(other),
-      TiffFormatSettingsBase(std::move(other))
+    : IRefCountable(other), ISerializableBase(other), IFormatSettings(other), TiffFormatSettingsBase(std::move(other))
 {
 }
 

@@ -39,7 +39,8 @@ std::vector<Format> BuildFormats()
     const bool no = false;
     std::vector<Format> formats;
     formats.reserve(20);
-    formats.emplace_back(FormatHelper::FORMAT_JPEG, Record(Video::CODEC_ID_MJPEG, {FormatHelper::DEFAULT_EXTENTION, "jpeg", "jpe"}, no, yes, no));
+    formats.emplace_back(FormatHelper::FORMAT_JPEG,
+                         Record(Video::CODEC_ID_MJPEG, {FormatHelper::DEFAULT_EXTENTION, "jpeg", "jpe"}, no, yes, no));
     formats.emplace_back(FormatHelper::FORMAT_PNG, Record(Video::CODEC_ID_PNG, {"png"}, yes, yes, no));
     formats.emplace_back(FormatHelper::FORMAT_BMP, Record(Video::CODEC_ID_BMP, {"bmp"}, yes, no, no));
     formats.emplace_back(FormatHelper::FORMAT_DPX, Record(Video::CODEC_ID_DPX, {"dpx"}, yes, no, no));
@@ -56,13 +57,13 @@ std::vector<Format> BuildFormats()
     formats.emplace_back(FormatHelper::FORMAT_JPEG2000, Record(Video::CODEC_ID_JPEG2000, {"jp2", "j2p"}, no, yes, yes));
     formats.emplace_back(FormatHelper::FORMAT_GIF, Record(Video::CODEC_ID_GIF, {"gif"}, no, no, yes));
     formats.emplace_back(FormatHelper::FORMAT_WEBP, Record(Video::CODEC_ID_WEBP, {"webp"}, no, yes, yes));
-    formats.emplace_back(FormatHelper::FORMAT_RAW,
-                         Record(Conf::IFormatCodec::CODEC_ID_NONE,
-                                {"3fr", "arw", "bay", "bmq", "cine", "cr2", "crw", "cs1", "dc2", "dcr",
-                                 "dng", "erf", "fff", "hdr", "ia",  "k25", "kc2", "kdc", "mdc", "mef",
-                                 "mos", "mrw", "nef", "nrw", "orf", "pef", "pxn", "qtk", "raf", "raw",
-                                 "rw2", "rdc", "rwl", "sr2", "srf", "srw", "sti", "x3f"},
-                                no, yes, yes));
+    formats.emplace_back(
+        FormatHelper::FORMAT_RAW,
+        Record(Conf::IFormatCodec::CODEC_ID_NONE,
+               {"3fr", "arw", "bay", "bmq", "cine", "cr2", "crw", "cs1", "dc2", "dcr", "dng", "erf", "fff",
+                "hdr", "ia",  "k25", "kc2", "kdc",  "mdc", "mef", "mos", "mrw", "nef", "nrw", "orf", "pef",
+                "pxn", "qtk", "raf", "raw", "rw2",  "rdc", "rwl", "sr2", "srf", "srw", "sti", "x3f"},
+               no, yes, yes));
     formats.emplace_back(FormatHelper::FORMAT_HEIC, Record(Video::CODEC_ID_H265, {"heic"}, no, no, yes));
     formats.emplace_back(FormatHelper::FORMAT_HEIF, Record(Conf::IFormatCodec::CODEC_ID_NONE, {"heif"}, no, no, yes));
 

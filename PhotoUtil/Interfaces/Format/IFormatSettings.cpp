@@ -59,8 +59,8 @@ boost::intrusive_ptr<IFormatSettings> IFormatSettings::CreateFormatSettings(cons
     return found->second();
 }
 
-std::vector<boost::intrusive_ptr<IFormatSettings>> IFormatSettings::CloneSettings(
-    const std::vector<boost::intrusive_ptr<IFormatSettings>>& settings)
+std::vector<boost::intrusive_ptr<IFormatSettings>>
+IFormatSettings::CloneSettings(const std::vector<boost::intrusive_ptr<IFormatSettings>>& settings)
 {
     std::vector<boost::intrusive_ptr<IFormatSettings>> clones;
     clones.reserve(settings.size());
@@ -73,10 +73,9 @@ void IFormatSettings::SetFormatSetting(std::vector<boost::intrusive_ptr<IFormatS
                                        const boost::intrusive_ptr<IFormatSettings>& setting)
 {
     const std::string& classId = setting->GetClassId();
-    const auto same = std::find_if(settings.begin(), settings.end(),
-                                   [&classId](const boost::intrusive_ptr<IFormatSettings>& element) {
-                                       return element->GetClassId() == classId;
-                                   });
+    const auto same = std::find_if(
+        settings.begin(), settings.end(),
+        [&classId](const boost::intrusive_ptr<IFormatSettings>& element) { return element->GetClassId() == classId; });
     if (same != settings.end())
         *same = setting;
     else

@@ -25,8 +25,7 @@ namespace Orvane::PhotoUtil {
 /// jpeg->SetDefaultValue(FormatHelper::FORMAT_JPEG); // the remembered quality
 /// jpeg->UpdateFormatCodec(codec);                 // before the encoder opens
 /// @endcode
-class GLIMMORAPHOTOUTILINT_EXPORT IFormatSettings : public virtual IRefCountable,
-                                                    public virtual ISerializableBase
+class GLIMMORAPHOTOUTILINT_EXPORT IFormatSettings : public virtual IRefCountable, public virtual ISerializableBase
 {
 public:
     /// Key under which users store a list of settings (a collection).
@@ -66,8 +65,8 @@ public:
     /// an unknown (case-sensitive) class id.
     static boost::intrusive_ptr<IFormatSettings> CreateFormatSettings(const std::string& classId);
     /// The clones of every element, in order; every element must be set.
-    static std::vector<boost::intrusive_ptr<IFormatSettings>> CloneSettings(
-        const std::vector<boost::intrusive_ptr<IFormatSettings>>& settings);
+    static std::vector<boost::intrusive_ptr<IFormatSettings>>
+    CloneSettings(const std::vector<boost::intrusive_ptr<IFormatSettings>>& settings);
     /// Replaces the first element of the same class id by the given object, in
     /// its place, or appends the object when the list has none.
     static void SetFormatSetting(std::vector<boost::intrusive_ptr<IFormatSettings>>& settings,

@@ -10,8 +10,7 @@ TiffFormatSettings::TiffFormatSettings(const TiffFormatSettings& other)
 }
 
 TiffFormatSettings::TiffFormatSettings(TiffFormatSettings&& other) noexcept
-    : IRefCountable(other), ISerializableBase(other), IFormatSettings(other),
-      TiffFormatSettingsBase(std::move(other))
+    : IRefCountable(other), ISerializableBase(other), IFormatSettings(other), TiffFormatSettingsBase(std::move(other))
 {
 }
 

@@ -26,13 +26,17 @@ TiffFormatSettingsBase::TiffFormatSettingsBase()
 }
 
 TiffFormatSettingsBase::TiffFormatSettingsBase(const TiffFormatSettingsBase& other)
-    : IRefCountable(other), ISerializableBase(other), IFormatSettings(other),
+    : IRefCountable(other),
+      ISerializableBase(other),
+      IFormatSettings(other),
       compressionAlgorithm(other.compressionAlgorithm)
 {
 }
 
 TiffFormatSettingsBase::TiffFormatSettingsBase(TiffFormatSettingsBase&& other) noexcept
-    : IRefCountable(other), ISerializableBase(other), IFormatSettings(other),
+    : IRefCountable(other),
+      ISerializableBase(other),
+      IFormatSettings(other),
       compressionAlgorithm(std::move(other.compressionAlgorithm))
 {
 }

@@ -35,7 +35,8 @@ std::string ProjectArchiveSalt()
         if (isGuidForm(configured))
             salt = std::move(configured);
         else // never log the value itself
-            LOG(WARNING) << "The setting " << kSettingKey << " is not a salt in lowercase GUID form; using the built-in salt";
+            LOG(WARNING) << "The setting " << kSettingKey
+                         << " is not a salt in lowercase GUID form; using the built-in salt";
     }
     return salt;
 }

@@ -12,7 +12,6 @@
 
 namespace Orvane::PhotoUtil {
 
-
 /// The writing half of a serializer.
 ///
 /// A key holds one kind of value: a nested object, a rational of two 64-bit

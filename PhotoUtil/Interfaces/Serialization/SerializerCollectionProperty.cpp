@@ -15,8 +15,7 @@ boost::intrusive_ptr<ISerializerCollection> SerializerCollectionProperty::Create
     return boost::intrusive_ptr<ISerializerCollection>(new SerializerCollectionProperty(listNode));
 }
 
-SerializerCollectionProperty::SerializerCollectionProperty(Core::Property& listNode)
-    : m_list(&listNode)
+SerializerCollectionProperty::SerializerCollectionProperty(Core::Property& listNode) : m_list(&listNode)
 {
 }
 
@@ -75,13 +74,12 @@ uint64_t SerializerCollectionProperty::Count() const
 boost::intrusive_ptr<ISerializer> SerializerCollectionProperty::GetItem(uint64_t index)
 {
     const uint64_t count = m_list->Count();
-    if (index >= count)
-    {
+    if (index >= count) {
         // Readers of outside files may trust a stale count; refuse instead of
         // reading past the end.
-        BOOST_THROW_EXCEPTION(std::out_of_range("Collection element " + std::to_string(index) +
-                                                " requested, the collection has " + std::to_string(count) +
-                                                "\n" + GetCallStack()));
+        BOOST_THROW_EXCEPTION(std::out_of_range("Collection element " + std::to_string(index)
+                                                + " requested, the collection has " + std::to_string(count) + "\n"
+                                                + GetCallStack()));
     }
     return SerializerProperty::Create((*m_list)[index]);
 }

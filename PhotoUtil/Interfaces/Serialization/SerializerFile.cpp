@@ -15,12 +15,7 @@ namespace Orvane::PhotoUtil {
 
 struct SerializerFile::Impl
 {
-    Impl(const ioPath& filePath, CreateMode createMode)
-        : path(filePath)
-        , mode(createMode)
-        , root(std::string("data"))
-    {
-    }
+    Impl(const ioPath& filePath, CreateMode createMode) : path(filePath), mode(createMode), root(std::string("data")) {}
 
     ioPath path;
     CreateMode mode;
@@ -37,8 +32,7 @@ boost::intrusive_ptr<ISerializer> SerializerFile::Create(const ioPath& path, Cre
     return boost::intrusive_ptr<ISerializer>(new SerializerFile(std::move(impl)));
 }
 
-SerializerFile::SerializerFile(std::unique_ptr<Impl> impl)
-    : m_impl(std::move(impl))
+SerializerFile::SerializerFile(std::unique_ptr<Impl> impl) : m_impl(std::move(impl))
 {
     SetSerializer(m_impl->serializer);
 }
@@ -54,33 +48,24 @@ SerializerFile::~SerializerFile()
 void SerializerFile::WriteFile() noexcept
 {
     Core::IDataOutputPtr output;
-    try
-    {
+    try {
         output = Core::DataOutputFile::Create(m_impl->path);
         Core::PropertySerializer::Serialize(m_impl->root, output, true);
         if (!output->Close())
             LOG(ERROR) << "Cannot write the file " << m_impl->path.utf8string() << ": it is left as it was";
         return;
-    }
-    catch (const std::exception& e)
-    {
+    } catch (const std::exception& e) {
         LOG(ERROR) << "Cannot write the file " << m_impl->path.utf8string() << ": " << GetExceptionDescription(e);
-    }
-    catch (...)
-    {
+    } catch (...) {
         LOG(ERROR) << "Cannot write the file " << m_impl->path.utf8string() << ": "
                    << boost::current_exception_diagnostic_information();
     }
     // The output replaces its target only when closed uncancelled, so an
     // abandoned write leaves the old file in place.
-    if (output)
-    {
-        try
-        {
+    if (output) {
+        try {
             output->Cancel();
-        }
-        catch (...)
-        {
+        } catch (...) {
             LOG(ERROR) << "Cannot abandon the write of " << m_impl->path.utf8string();
         }
     }

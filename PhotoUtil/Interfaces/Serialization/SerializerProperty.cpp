@@ -17,8 +17,8 @@ boost::intrusive_ptr<ISerializer> SerializerProperty::Create(Core::Property& nod
 }
 
 SerializerProperty::SerializerProperty(Core::Property& node)
-    : m_name(node.ChildExists(SerializerNodeKeys::Name()) ? node[SerializerNodeKeys::Name()].GetString() : node.Name())
-    , m_node(node.ChildExists(SerializerNodeKeys::Data()) ? &node[SerializerNodeKeys::Data()] : &node)
+    : m_name(node.ChildExists(SerializerNodeKeys::Name()) ? node[SerializerNodeKeys::Name()].GetString() : node.Name()),
+      m_node(node.ChildExists(SerializerNodeKeys::Data()) ? &node[SerializerNodeKeys::Data()] : &node)
 {
 }
 

@@ -38,8 +38,8 @@ public:
     /// A serializer over the node, holding its first reference.
     static boost::intrusive_ptr<ISerializer> Create(Core::Property& node);
 
-    using ISerializerBase::Set;
     using ISerializer::Get;
+    using ISerializerBase::Set;
 
     const SerializerSettings& Settings() const override;
     SerializerSettings& Settings() override;

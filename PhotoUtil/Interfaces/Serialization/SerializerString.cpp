@@ -14,11 +14,7 @@ namespace Orvane::PhotoUtil {
 
 struct SerializerString::Impl
 {
-    explicit Impl(std::string* targetText)
-        : target(targetText)
-        , root(std::string("data"))
-    {
-    }
+    explicit Impl(std::string* targetText) : target(targetText), root(std::string("data")) {}
 
     std::string* target;
     Core::Property root;
@@ -42,8 +38,7 @@ boost::intrusive_ptr<ISerializer> SerializerString::Create(const std::string& te
     return boost::intrusive_ptr<ISerializer>(new SerializerString(std::move(impl)));
 }
 
-SerializerString::SerializerString(std::unique_ptr<Impl> impl)
-    : m_impl(std::move(impl))
+SerializerString::SerializerString(std::unique_ptr<Impl> impl) : m_impl(std::move(impl))
 {
     SetSerializer(m_impl->serializer);
 }
@@ -60,27 +55,21 @@ SerializerString::~SerializerString()
 
 void SerializerString::WriteTarget() noexcept
 {
-    try
-    {
+    try {
         // Written aside first, so that a failure never leaves half a text in
         // the caller's string.
         std::string text;
         Core::IDataOutputPtr output = Core::DataOutputString::Create(&text);
         Core::PropertySerializer::Serialize(m_impl->root, output, true);
-        if (!output->Close())
-        {
+        if (!output->Close()) {
             LOG(ERROR) << "Cannot write the serialised text";
             return;
         }
         output.reset();
         m_impl->target->swap(text);
-    }
-    catch (const std::exception& e)
-    {
+    } catch (const std::exception& e) {
         LOG(ERROR) << "Cannot write the serialised text: " << GetExceptionDescription(e);
-    }
-    catch (...)
-    {
+    } catch (...) {
         LOG(ERROR) << "Cannot write the serialised text: " << boost::current_exception_diagnostic_information();
     }
 }

@@ -14,8 +14,8 @@ namespace Orvane::PhotoUtil {
 class GLIMMORAPHOTOUTILINT_EXPORT SerializerWrapper : public ISerializer
 {
 public:
-    using ISerializerBase::Set;
     using ISerializer::Get;
+    using ISerializerBase::Set;
 
     const SerializerSettings& Settings() const override;
     SerializerSettings& Settings() override;

@@ -23,7 +23,8 @@ const std::vector<std::string>& BlobDeserializerZip::GetBlobNames() const
     return m_impl->GetBlobNames();
 }
 
-uint64_t BlobDeserializerZip::Write(const std::string& name, const boost::intrusive_ptr<Core::IDataOutput>& output) const
+uint64_t BlobDeserializerZip::Write(const std::string& name,
+                                    const boost::intrusive_ptr<Core::IDataOutput>& output) const
 {
     return m_impl->Write(name, output);
 }

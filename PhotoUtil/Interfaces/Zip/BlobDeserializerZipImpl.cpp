@@ -83,8 +83,8 @@ void BlobDeserializerZipImpl::ReadNames()
     // A directory that breaks off part-way would hide the entries after the
     // break: refuse the archive rather than list it short.
     if (m_zip.getZipError() != UNZ_OK) {
-        LOG(ERROR) << "The directory of the zip archive " << m_zip.getZipName().toStdString()
-                   << " is damaged (error " << m_zip.getZipError() << ")";
+        LOG(ERROR) << "The directory of the zip archive " << m_zip.getZipName().toStdString() << " is damaged (error "
+                   << m_zip.getZipError() << ")";
         ORVANE_THROW_SERIALIZER_EXCEPTION(ZipErrors::CANNOT_OPEN);
     }
 }

@@ -66,11 +66,11 @@ bool DataOutputZip::Open(const std::string& password)
     QuaZipNewInfo info(QString::fromStdString(m_name));
     // A regular file its owner can read and write, so that an extracting
     // program does not create it with no permissions at all.
-    info.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
-                        | QFile::ReadGroup | QFile::ReadOther);
-    m_entryOpen = m_file.open(QIODevice::WriteOnly, info, password.empty() ? nullptr : password.c_str(),
-                              kCrcForEncryption, Z_DEFLATED, kCompressionLevel, false, kWindowBits, kMemoryLevel,
-                              Z_DEFAULT_STRATEGY);
+    info.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup
+                        | QFile::ReadOther);
+    m_entryOpen =
+        m_file.open(QIODevice::WriteOnly, info, password.empty() ? nullptr : password.c_str(), kCrcForEncryption,
+                    Z_DEFLATED, kCompressionLevel, false, kWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY);
     return m_entryOpen;
 }
 

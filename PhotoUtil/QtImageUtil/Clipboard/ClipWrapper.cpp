@@ -84,8 +84,8 @@ boost::intrusive_ptr<Proc::IDataVideo> ClipWrapper::ReadDibFrame(uint32_t format
         return nullptr;
     const boost::intrusive_ptr<const Proc::IFactoryDataVideo> factory =
         Core::CoreManager::Instance().GetDataVideoFFFactory();
-    return DibParser::Parse(block.data, block.size,
-                            format == CF_DIBV5 ? DibParser::Kind::DibV5 : DibParser::Kind::Dib, *factory);
+    return DibParser::Parse(block.data, block.size, format == CF_DIBV5 ? DibParser::Kind::DibV5 : DibParser::Kind::Dib,
+                            *factory);
 }
 
 std::shared_ptr<IDibClipboard> ClipWrapper::SetDibClipboard(std::shared_ptr<IDibClipboard> clipboard)

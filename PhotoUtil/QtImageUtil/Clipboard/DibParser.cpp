@@ -159,8 +159,8 @@ boost::intrusive_ptr<Proc::IDataVideo> DibParser::Parse(const uint8_t* block, si
     try {
         frame = factory.Create(format, Conf::FrameInfo(static_cast<uint32_t>(width), rows, 1, 1));
     } catch (const Proc::ProcException& e) {
-        LOG(WARNING) << "Clipboard bitmap of " << width << " x " << rows << " cannot be made into a frame: "
-                     << GetExceptionDescription(e);
+        LOG(WARNING) << "Clipboard bitmap of " << width << " x " << rows
+                     << " cannot be made into a frame: " << GetExceptionDescription(e);
         return nullptr;
     }
     if (!frame)

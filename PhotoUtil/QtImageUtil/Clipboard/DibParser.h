@@ -33,7 +33,7 @@ public:
     /// masks of BI_BITFIELDS lie.
     enum class Kind
     {
-        Dib,   ///< CF_DIB: three mask words follow the header
+        Dib, ///< CF_DIB: three mask words follow the header
         DibV5, ///< CF_DIBV5: the masks are in the header
     };
 

@@ -152,8 +152,8 @@ TEST_F(ClipboardTest, PlainTextOnlyGivesNoImage)
 TEST_F(ClipboardTest, UrlListPastesTheFirstImageFile)
 {
     auto* content = new QMimeData();
-    content->setUrls({QUrl::fromLocalFile(WriteText("notes.txt")),
-                      QUrl::fromLocalFile(WriteImage("photo.png", QColor(0, 200, 0)))});
+    content->setUrls(
+        {QUrl::fromLocalFile(WriteText("notes.txt")), QUrl::fromLocalFile(WriteImage("photo.png", QColor(0, 200, 0)))});
     Offer(content);
     EXPECT_EQ(Check(), 1);
     const RecordingUser user = Paste();

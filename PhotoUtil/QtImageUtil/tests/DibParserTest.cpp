@@ -103,8 +103,8 @@ Testing::DibFixture::Layout EightBit(uint32_t coloursUsed, uint32_t paletteEntri
     layout.coloursUsed = coloursUsed;
     for (uint32_t i = 0; i < paletteEntries; ++i) {
         const uint8_t level = static_cast<uint8_t>(i);
-        layout.palette.insert(layout.palette.end(), {level, static_cast<uint8_t>(level + 1), static_cast<uint8_t>(level + 2),
-                                                 fourthByte});
+        layout.palette.insert(layout.palette.end(),
+                              {level, static_cast<uint8_t>(level + 1), static_cast<uint8_t>(level + 2), fourthByte});
     }
     layout.rows = {Row({5, 200})};
     return layout;
@@ -177,8 +177,7 @@ struct BitfieldsCase
 };
 
 class DibBitfields : public ::testing::TestWithParam<BitfieldsCase>
-{
-};
+{};
 
 TEST_P(DibBitfields, RedMaskChoosesTheByteOrder)
 {
@@ -216,8 +215,7 @@ struct RefusedCase
 };
 
 class DibRefused : public ::testing::TestWithParam<RefusedCase>
-{
-};
+{};
 
 TEST_P(DibRefused, GivesNoFrame)
 {
@@ -276,8 +274,7 @@ struct MalformedCase
 };
 
 class DibMalformed : public ::testing::TestWithParam<MalformedCase>
-{
-};
+{};
 
 void Put32(std::vector<uint8_t>& block, size_t offset, uint32_t value)
 {

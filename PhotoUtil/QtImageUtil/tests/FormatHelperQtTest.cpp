@@ -5,9 +5,9 @@
 #include "PhotoUtil/Interfaces/Format/JpegFormatSettings.h"
 #include "PhotoUtil/Interfaces/Format/TiffFormatSettings.h"
 
-#include "DataAids/FormatGroups.h"
 #include "ConfBridge/IFormatCodecVideo.h"
 #include "ConfBridge/IFormatFile.h"
+#include "DataAids/FormatGroups.h"
 #include "TestSupport/Basics/RowName.h"
 
 #include <QDir>
@@ -44,25 +44,21 @@ struct OpenCase
 };
 
 class CanOpenFileByName : public ::testing::TestWithParam<OpenCase>
-{
-};
+{};
 
 TEST_P(CanOpenFileByName, JudgesTheLastSuffix)
 {
     EXPECT_EQ(FormatHelperQt::CanOpenFile(QString::fromUtf8(GetParam().path), false), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, CanOpenFileByName,
-                         ::testing::Values(OpenCase{"UpperCaseJpg", "photo.JPG", true},
-                                           OpenCase{"RawExtension", "/shots/IMG_1.Cr2", true},
-                                           OpenCase{"Heif", "a.heif", true},
-                                           OpenCase{"NoSuffix", "photo", false},
-                                           OpenCase{"EmptySuffix", "photo.", false},
-                                           OpenCase{"LastSuffixOnly", "archive.tar.gz", false},
-                                           OpenCase{"PartOfAnExtension", "photo.jp", false},
-                                           OpenCase{"BarAcrossEntries", "photo.jpeg|jpe", false},
-                                           OpenCase{"Text", "notes.txt", false}),
-                         Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Names, CanOpenFileByName,
+    ::testing::Values(OpenCase{"UpperCaseJpg", "photo.JPG", true}, OpenCase{"RawExtension", "/shots/IMG_1.Cr2", true},
+                      OpenCase{"Heif", "a.heif", true}, OpenCase{"NoSuffix", "photo", false},
+                      OpenCase{"EmptySuffix", "photo.", false}, OpenCase{"LastSuffixOnly", "archive.tar.gz", false},
+                      OpenCase{"PartOfAnExtension", "photo.jp", false},
+                      OpenCase{"BarAcrossEntries", "photo.jpeg|jpe", false}, OpenCase{"Text", "notes.txt", false}),
+    Testing::RowName());
 
 TEST(FormatHelperQt, ExistenceCheckAcceptsFoldersButNotMissingFiles)
 {
@@ -101,8 +97,7 @@ struct ExtensionCase
 };
 
 class FilterForExtension : public ::testing::TestWithParam<ExtensionCase>
-{
-};
+{};
 
 TEST_P(FilterForExtension, FallsBackToJpeg)
 {
@@ -110,21 +105,21 @@ TEST_P(FilterForExtension, FallsBackToJpeg)
               GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Extensions, FilterForExtension,
-    ::testing::Values(ExtensionCase{"Unknown", "xyz", false, "Image JPEG (*.jpg *.jpeg *.jpe)"},
-                      ExtensionCase{"GifForSaving", "gif", true, "Image JPEG (*.jpg *.jpeg *.jpe)"},
-                      ExtensionCase{"GifForOpening", "gif", false, "Image GIF (*.gif)"},
-                      ExtensionCase{"TifForSaving", "TIF", true, "Image TIFF (*.tiff *.tif)"}),
-    Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Extensions, FilterForExtension,
+                         ::testing::Values(ExtensionCase{"Unknown", "xyz", false, "Image JPEG (*.jpg *.jpeg *.jpe)"},
+                                           ExtensionCase{"GifForSaving", "gif", true,
+                                                         "Image JPEG (*.jpg *.jpeg *.jpe)"},
+                                           ExtensionCase{"GifForOpening", "gif", false, "Image GIF (*.gif)"},
+                                           ExtensionCase{"TifForSaving", "TIF", true, "Image TIFF (*.tiff *.tif)"}),
+                         Testing::RowName());
 
 TEST(FormatHelperQt, OpenDialogFilter)
 {
     const std::string patterns =
         FormatHelperQt::GetSupportedFormatExtensionsForGroup(Conf::IFormatFile::GROUP_ALL_IMAGES, " ").toStdString();
     const std::string tip = Conf::GetFormatExtentionTip(Conf::IFormatFile::GROUP_ALL_IMAGES);
-    const std::string expected = Conf::IFormatFile::GROUP_ALL_IMAGES + " ("
-                                 + (tip.empty() ? std::string() : tip + ") (") + patterns + ")";
+    const std::string expected =
+        Conf::IFormatFile::GROUP_ALL_IMAGES + " (" + (tip.empty() ? std::string() : tip + ") (") + patterns + ")";
     EXPECT_EQ(FormatHelperQt::GetExtFilterForOpenImagesDialog(false).toLatin1().toStdString(), expected);
     EXPECT_EQ(FormatHelperQt::GetExtFilterForOpenImagesDialog(true).toLatin1().toStdString(),
               expected + ";;All Files (*.*)");

@@ -3,8 +3,8 @@
 #include "CoreRegistry/RegistryCoreFactories.h"
 #include "DataAids/BlobFF.h"
 #include "MediaGateway/PictureSizeLimit.h"
-#include "ProcBridge/EffectException.h"
 #include "ParamCore/PixFmt.h"
+#include "ProcBridge/EffectException.h"
 #include "ProcBridge/IDataVideo.h"
 #include "TestSupport/Basics/RowName.h"
 #include "TestSupport/EffectModules/ModuleCoreFactories.h"
@@ -95,8 +95,7 @@ struct LoadCase
 };
 
 class ImageUtilsLoad : public ImageUtilsTest, public ::testing::WithParamInterface<LoadCase>
-{
-};
+{};
 
 TEST_P(ImageUtilsLoad, DecodedFramesAreBgrOrBgra)
 {
@@ -160,11 +159,9 @@ QByteArray JpegDeclaringAnEnormousPicture()
     buffer.open(QIODevice::WriteOnly);
     EXPECT_TRUE(image.save(&buffer, "JPEG"));
     // Segments after the start of image: FF, code, 2-byte length, contents.
-    for (int pos = 2; pos + 9 <= bytes.size();)
-    {
+    for (int pos = 2; pos + 9 <= bytes.size();) {
         const uint8_t code = static_cast<uint8_t>(bytes[pos + 1]);
-        if (code == 0xC0 || code == 0xC2)
-        {
+        if (code == 0xC0 || code == 0xC2) {
             for (int i : {5, 7}) // height, width
             {
                 bytes[pos + i] = static_cast<char>(65500 >> 8);
@@ -182,13 +179,10 @@ TEST(ImageUtilsBytes, APictureDeclaredBeyondThePixelLimitIsRefusedBeforeDecoding
 {
     const Testing::ModuleCoreFactories factories;
     const QByteArray bytes = JpegDeclaringAnEnormousPicture();
-    try
-    {
+    try {
         ImageUtils::LoadPixmap(&factories, bytes);
         FAIL() << "the picture must be refused";
-    }
-    catch (const Proc::EffectException& e)
-    {
+    } catch (const Proc::EffectException& e) {
         EXPECT_NE(boost::get_error_info<Proc::TagPixelLimit>(e), nullptr);
     }
     const boost::intrusive_ptr<const IBlob> blob =

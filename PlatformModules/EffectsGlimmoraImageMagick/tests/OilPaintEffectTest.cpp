@@ -63,8 +63,8 @@ TEST(OilPaintEffectTest, LargeAreasKeepTheirColourAndAlphaStays)
     Bytes rows(8, std::vector<uint8_t>());
     for (std::vector<uint8_t>& row : rows) {
         for (uint32_t x = 0; x < 16; ++x) {
-            const std::vector<uint8_t> pixel = x < 8 ? std::vector<uint8_t>{200, 10, 10, 99}
-                                                     : std::vector<uint8_t>{10, 10, 200, 99};
+            const std::vector<uint8_t> pixel =
+                x < 8 ? std::vector<uint8_t>{200, 10, 10, 99} : std::vector<uint8_t>{10, 10, 200, 99};
             row.insert(row.end(), pixel.begin(), pixel.end());
         }
     }

@@ -42,8 +42,8 @@ const Testing::ModuleCoreFactories& Factories()
 
 boost::intrusive_ptr<Proc::IEffectVideoIO> CreateIO(const std::string& implName)
 {
-    const auto effect = Factories().GetEffectFactory()->CreateOneInputEffect(Proc::SettingsEffectVideoIO::CLASS_ID,
-                                                                             implName);
+    const auto effect =
+        Factories().GetEffectFactory()->CreateOneInputEffect(Proc::SettingsEffectVideoIO::CLASS_ID, implName);
     return boost::intrusive_ptr<Proc::IEffectVideoIO>(dynamic_cast<Proc::IEffectVideoIO*>(effect.get()));
 }
 
@@ -96,8 +96,7 @@ protected:
         io->SetMetadata(Proc::IImageMetadata::Create());
         FramePtr frame;
         io->Process(frame);
-        if (format)
-        {
+        if (format) {
             *format = Conf::IFormatCodecVideo::Create();
             io->ProcessFormat(*format);
         }
@@ -147,14 +146,13 @@ struct ReadCase
 {
     const char* name;
     const char* extension;
-    int type;      // OpenCV type of the encoded picture
+    int type; // OpenCV type of the encoded picture
     int frameType; // OpenCV type of the frame's pixels
     PixFmt format;
 };
 
 class EffectVideoIOReadTest : public EffectVideoIOOpenCVTest, public testing::WithParamInterface<ReadCase>
-{
-};
+{};
 
 TEST_P(EffectVideoIOReadTest, ReadsLosslessPicturesExactly)
 {
@@ -176,14 +174,13 @@ TEST_P(EffectVideoIOReadTest, ReadsLosslessPicturesExactly)
     EXPECT_EQ(format->GetCodecID(), Conf::IFormatCodec::CODEC_ID_NONE);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EffectVideoIOReadTest,
-    testing::Values(ReadCase{"ColourPng", ".png", CV_8UC3, CV_8UC3, PIX_FMT_BGR24},
-                    ReadCase{"AlphaPng", ".png", CV_8UC4, CV_8UC4, PIX_FMT_BGRA},
-                    ReadCase{"GreyPng", ".png", CV_8UC1, CV_8UC1, PIX_FMT_GRAY8},
-                    ReadCase{"DeepTiff", ".tif", CV_16UC3, CV_8UC3, PIX_FMT_BGR24},
-                    ReadCase{"Bitmap", ".bmp", CV_8UC3, CV_8UC3, PIX_FMT_BGR24}),
-    Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Cases, EffectVideoIOReadTest,
+                         testing::Values(ReadCase{"ColourPng", ".png", CV_8UC3, CV_8UC3, PIX_FMT_BGR24},
+                                         ReadCase{"AlphaPng", ".png", CV_8UC4, CV_8UC4, PIX_FMT_BGRA},
+                                         ReadCase{"GreyPng", ".png", CV_8UC1, CV_8UC1, PIX_FMT_GRAY8},
+                                         ReadCase{"DeepTiff", ".tif", CV_16UC3, CV_8UC3, PIX_FMT_BGR24},
+                                         ReadCase{"Bitmap", ".bmp", CV_8UC3, CV_8UC3, PIX_FMT_BGR24}),
+                         Testing::RowName());
 
 TEST_F(EffectVideoIOOpenCVTest, LeavesTheExifOrientationToTheCaller)
 {
@@ -211,17 +208,13 @@ TEST_F(EffectVideoIOOpenCVTest, ReadsGifThroughQtsReader)
 
 TEST_F(EffectVideoIOOpenCVTest, AFileThatCannotBeReadThrows)
 {
-    for (const std::string& path : {m_dir.filePath("missing.png").toStdString(),
-                                    Write("text.png", "this is not a picture at all")})
-    {
+    for (const std::string& path :
+         {m_dir.filePath("missing.png").toStdString(), Write("text.png", "this is not a picture at all")}) {
         SCOPED_TRACE(path);
-        try
-        {
+        try {
             ReadFile(path);
             FAIL() << "reading must fail";
-        }
-        catch (const Proc::EffectException& e)
-        {
+        } catch (const Proc::EffectException& e) {
             EXPECT_THAT(*boost::get_error_info<TagDescription>(e), testing::HasSubstr(path));
         }
     }
@@ -245,8 +238,7 @@ TEST_F(EffectVideoIOOpenCVTest, WritesLosslessFormatsThatReadBackUnchanged)
     for (int y = 0; y < 11; ++y)
         std::memcpy(plane.GetOffsetPtr(0, y), source.ptr(y), 19 * 4);
 
-    for (const char* extension : {"png", "tiff", "PNG", ".png"})
-    {
+    for (const char* extension : {"png", "tiff", "PNG", ".png"}) {
         SCOPED_TRACE(extension);
         const std::string bytes = Write(frame, extension);
         const cv::Mat decoded = cv::imdecode(std::vector<uint8_t>(bytes.begin(), bytes.end()), cv::IMREAD_UNCHANGED);

@@ -50,8 +50,7 @@ struct GreyRow
 };
 
 class GrayscaleEffectTest : public ::testing::TestWithParam<GreyRow>
-{
-};
+{};
 
 TEST_P(GrayscaleEffectTest, GivesAOnePlaneGreyFrame)
 {
@@ -96,8 +95,7 @@ struct MorphologyRow
 };
 
 class MorphologyEffectTest : public ::testing::TestWithParam<MorphologyRow>
-{
-};
+{};
 
 TEST_P(MorphologyEffectTest, ShapesTheMask)
 {
@@ -170,8 +168,8 @@ TEST(MorphologyEffectTest, ColourFramesAreShapedChannelByChannelInTheirFormat)
 
 TEST(RemappingEffectTest, EachPixelShowsThePositionTheFunctionGives)
 {
-    const boost::intrusive_ptr<IDataVideo> input =
-        TestFrames::FromRows(PIX_FMT_RGB24, 4, {{10, 1, 2, 20, 1, 2, 30, 1, 2, 40, 1, 2}, {50, 1, 2, 60, 1, 2, 70, 1, 2, 80, 1, 2}});
+    const boost::intrusive_ptr<IDataVideo> input = TestFrames::FromRows(
+        PIX_FMT_RGB24, 4, {{10, 1, 2, 20, 1, 2, 30, 1, 2, 40, 1, 2}, {50, 1, 2, 60, 1, 2, 70, 1, 2, 80, 1, 2}});
     std::vector<std::pair<int32_t, int32_t>> calls;
     // Mirrored left to right, and the last column half a pixel in: a mean.
     Proc::SettingsEffectRemapping settings([&calls](int32_t x, int32_t y) {
@@ -181,7 +179,8 @@ TEST(RemappingEffectTest, EachPixelShowsThePositionTheFunctionGives)
     boost::intrusive_ptr<IDataVideo> frame = input;
     Create(settings)->Process(frame);
     ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_RGB24);
-    EXPECT_EQ(TestFrames::RowsOf(frame), (Bytes{{40, 1, 2, 30, 1, 2, 20, 1, 2, 15, 1, 2}, {80, 1, 2, 70, 1, 2, 60, 1, 2, 55, 1, 2}}));
+    EXPECT_EQ(TestFrames::RowsOf(frame),
+              (Bytes{{40, 1, 2, 30, 1, 2, 20, 1, 2, 15, 1, 2}, {80, 1, 2, 70, 1, 2, 60, 1, 2, 55, 1, 2}}));
     EXPECT_EQ(calls.size(), 8u);
     EXPECT_EQ(TestFrames::RowsOf(input)[0][0], 10);
 }

@@ -74,7 +74,9 @@ TEST(OpenCVToneEffectsTest, ClaheSpreadsANarrowLumaRangeAndKeepsTheFormat)
     EXPECT_GT(high - low, 40);
     EXPECT_EQ(*input->GetPlane(0).GetData(), 100);
 
-    boost::intrusive_ptr<IDataVideo> rgb = Row(8, [](uint32_t x) { return std::array<uint8_t, 3>{uint8_t(90 + x), 80, 70}; });
+    boost::intrusive_ptr<IDataVideo> rgb = Row(8, [](uint32_t x) {
+        return std::array<uint8_t, 3>{uint8_t(90 + x), 80, 70};
+    });
     Create(Proc::SettingsEffectCLAHE(2.0))->Process(rgb);
     EXPECT_EQ(rgb->GetPixFmt(), PIX_FMT_RGB24);
     // A colour photo is worked on through a colour format, not through grey:
@@ -89,7 +91,9 @@ TEST(OpenCVToneEffectsTest, ClaheSpreadsANarrowLumaRangeAndKeepsTheFormat)
 
 TEST(OpenCVToneEffectsTest, SplitToningTintsShadowsAndHighlightsAndKeepsGreyTonesNeutral)
 {
-    boost::intrusive_ptr<IDataVideo> neutral = Row(2, [](uint32_t x) { return std::array<uint8_t, 3>{uint8_t(40 + 160 * x), uint8_t(40 + 160 * x), uint8_t(40 + 160 * x)}; });
+    boost::intrusive_ptr<IDataVideo> neutral = Row(2, [](uint32_t x) {
+        return std::array<uint8_t, 3>{uint8_t(40 + 160 * x), uint8_t(40 + 160 * x), uint8_t(40 + 160 * x)};
+    });
     Create(Proc::SettingsEffectSplitToning())->Process(neutral);
     EXPECT_EQ(Pixel(neutral, 0)[0], 40);
     EXPECT_EQ(Pixel(neutral, 1)[2], 200);
@@ -97,7 +101,9 @@ TEST(OpenCVToneEffectsTest, SplitToningTintsShadowsAndHighlightsAndKeepsGreyTone
     Proc::SettingsEffectSplitToning settings;
     settings.SetColorFirst(Proc::Color(0, 0, 255));
     settings.SetColorSecond(Proc::Color(255, 160, 0));
-    boost::intrusive_ptr<IDataVideo> frame = Row(2, [](uint32_t x) { return std::array<uint8_t, 3>{uint8_t(40 + 160 * x), uint8_t(40 + 160 * x), uint8_t(40 + 160 * x)}; });
+    boost::intrusive_ptr<IDataVideo> frame = Row(2, [](uint32_t x) {
+        return std::array<uint8_t, 3>{uint8_t(40 + 160 * x), uint8_t(40 + 160 * x), uint8_t(40 + 160 * x)};
+    });
     Create(settings)->Process(frame);
     EXPECT_GT(Pixel(frame, 0)[2], Pixel(frame, 0)[0]); // bluish shadow
     EXPECT_GT(Pixel(frame, 1)[0], Pixel(frame, 1)[2]); // warm highlight
@@ -113,8 +119,8 @@ TEST(OpenCVToneEffectsTest, VibranceRaisesDullColoursMoreThanVividOnes)
     settings.SetStrength(50);
     Create(settings)->Process(frame);
     EXPECT_GT(Pixel(frame, 0)[0] - Pixel(frame, 0)[2], 30 + 4); // the dull pixel's spread grows by nearly half
-    EXPECT_EQ(Pixel(frame, 1)[0], 255);                          // the vivid one barely moves
-    EXPECT_EQ(Pixel(frame, 2)[1], 90);                           // grey stays grey
+    EXPECT_EQ(Pixel(frame, 1)[0], 255); // the vivid one barely moves
+    EXPECT_EQ(Pixel(frame, 2)[1], 90); // grey stays grey
     EXPECT_EQ(Pixel(frame, 2)[2], 90);
 }
 

@@ -85,8 +85,7 @@ void PrintTo(const BurnRow& row, std::ostream* os)
 }
 
 class ColourBurnTest : public ::testing::TestWithParam<BurnRow>
-{
-};
+{};
 
 TEST_P(ColourBurnTest, BurnsThePhotoByTheTexture)
 {
@@ -102,16 +101,15 @@ TEST_P(ColourBurnTest, BurnsThePhotoByTheTexture)
     EXPECT_EQ(TestFrames::RowsOf(input), (Bytes{{row.photo}})) << "the first frame's pixels changed";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, ColourBurnTest,
-    ::testing::Values(BurnRow{"WhiteTextureKeepsThePhoto", 100, 255, 100},
-                      // 255 - 155 x 255 / 128 = -53.8: burnt to black.
-                      BurnRow{"MidTextureBurnsDarkPhotosToBlack", 100, 128, 0},
-                      // 255 - 55 x 255 / 128 = 145.4, truncated.
-                      BurnRow{"MidTextureDarkensALightPhoto", 200, 128, 146},
-                      BurnRow{"BlackTextureIsBlack", 200, 0, 0},
-                      BurnRow{"WhitePhotoStaysWhite", 255, 0, 255}),
-    Orvane::Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Values, ColourBurnTest,
+                         ::testing::Values(BurnRow{"WhiteTextureKeepsThePhoto", 100, 255, 100},
+                                           // 255 - 155 x 255 / 128 = -53.8: burnt to black.
+                                           BurnRow{"MidTextureBurnsDarkPhotosToBlack", 100, 128, 0},
+                                           // 255 - 55 x 255 / 128 = 145.4, truncated.
+                                           BurnRow{"MidTextureDarkensALightPhoto", 200, 128, 146},
+                                           BurnRow{"BlackTextureIsBlack", 200, 0, 0},
+                                           BurnRow{"WhitePhotoStaysWhite", 255, 0, 255}),
+                         Orvane::Testing::RowName());
 
 TEST(ComposeTest, OtherOperatorsAndSizesAreRefused)
 {

@@ -77,8 +77,7 @@ protected:
         io->SetMetadata({});
         FramePtr frame;
         io->Process(frame);
-        if (format)
-        {
+        if (format) {
             *format = Conf::IFormatCodecVideo::Create();
             io->ProcessFormat(*format);
         }

@@ -35,9 +35,9 @@ public:
                                          const boost::intrusive_ptr<const IEffectFactory>& effects) const override
     {
         if (!IsAvailable())
-            BOOST_THROW_EXCEPTION(DecoderException() << TagDescription("Trying to create nonexistent decoder")
-                                                     << TagCodecID(GetId()) << TagCodecImlp(GetImplName())
-                                                     << TagCallStack(GetCallStack()));
+            BOOST_THROW_EXCEPTION(DecoderException()
+                                  << TagDescription("Trying to create nonexistent decoder") << TagCodecID(GetId())
+                                  << TagCodecImlp(GetImplName()) << TagCallStack(GetCallStack()));
         return m_create(stream, effects);
     }
 
@@ -58,8 +58,7 @@ boost::intrusive_ptr<IDecoderCreator> CreateDecoderCreator(const std::string& co
         new DecoderCreator<TStream>(codecId, implName, autoSelectable, std::move(create)));
 }
 
-template boost::intrusive_ptr<IDecoderCreator> CreateDecoderCreator<IStreamVideo>(const std::string&,
-                                                                                  const std::string&, bool,
-                                                                                  DecoderStreamFunction<IStreamVideo>);
+template boost::intrusive_ptr<IDecoderCreator>
+CreateDecoderCreator<IStreamVideo>(const std::string&, const std::string&, bool, DecoderStreamFunction<IStreamVideo>);
 
 } // namespace Orvane::Proc::Codec

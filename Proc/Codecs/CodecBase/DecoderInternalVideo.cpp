@@ -31,13 +31,11 @@ void DecoderInternalVideo::Reset()
 
 boost::intrusive_ptr<IDataVideo> DecoderInternalVideo::Decode(const boost::intrusive_ptr<const IDataPacket>& packet)
 {
-    if (!packet)
-    {
+    if (!packet) {
         // End of input: the held frame lasts one frame period.
         boost::intrusive_ptr<IDataVideo> last;
         last.swap(m_heldFrame);
-        if (last && !HasDuration(last))
-        {
+        if (last && !HasDuration(last)) {
             const boost::rational<int64_t> rate = GetFrameRate();
             if (rate.numerator() > 0)
                 last->SetDuration(TIME_SCALE * rate.denominator() / rate.numerator());

@@ -5,8 +5,8 @@
 #include "ProcBridge/FrameTypeCollector.h"
 #include "ProcBridge/IDataPacket.h"
 #include "ProcBridge/IDataVideo.h"
-#include "ProcBridge/InfoCollector.h"
 #include "ProcBridge/IStreamVisitor.h"
+#include "ProcBridge/InfoCollector.h"
 #include "XylException/Exception.h"
 #include "XylProperty/PerformanceTimer.h"
 #include "XylProperty/Property.h"
@@ -57,8 +57,8 @@ StreamDecoderImpl<TStream>::StreamDecoderImpl(const boost::intrusive_ptr<IStream
 {
     m_decoder = std::move(decoder);
     if (!m_decoder)
-        BOOST_THROW_EXCEPTION(DecoderException() << TagDescription("Decoder is not created.")
-                                                 << TagCallStack(GetCallStack()));
+        BOOST_THROW_EXCEPTION(DecoderException()
+                              << TagDescription("Decoder is not created.") << TagCallStack(GetCallStack()));
     m_decoder->SetStreamDuration(parent->GetDuration());
     const boost::intrusive_ptr<const Conf::IFormatCodecVideo> format = VideoFormatOf(parent);
     if (!format)
@@ -94,8 +94,7 @@ auto StreamDecoderImpl<TStream>::DoRead() -> boost::intrusive_ptr<Item>
 {
     if (this->IsStopped())
         return {};
-    while (!m_buffered)
-    {
+    while (!m_buffered) {
         if (IsBeyondEnd(m_seekTarget))
             return {};
         const boost::intrusive_ptr<IDataPacket> packet = this->GetParent()->ReadPacket();
@@ -147,17 +146,14 @@ bool StreamDecoderImpl<TStream>::CheckSeek()
     m_buffered.reset();
     if (IsBeyondEnd(m_seekTarget))
         return true;
-    for (;;)
-    {
+    for (;;) {
         const boost::intrusive_ptr<IDataPacket> packet = this->GetParent()->ReadPacket();
         m_buffered = m_decoder->Decode(packet);
-        if (!packet && !m_buffered)
-        {
+        if (!packet && !m_buffered) {
             VLOG(1) << "  Decoder: pos=EOF";
             return true;
         }
-        if (m_buffered)
-        {
+        if (m_buffered) {
             const int64_t time = m_buffered->GetTime();
             // Wide arithmetic: the frame may carry any time at all.
             const bool landed = static_cast<__int128>(time) - 100 <= static_cast<__int128>(m_seekTarget);
@@ -209,18 +205,13 @@ void StreamDecoderImpl<TStream>::Visit(IStreamVisitor& visitor)
         m_decoder->CollectFrameTypes(dynamic_cast<Visitors::FrameTypeCollector*>(&visitor));
     const std::string line = "StreamDecoderImpl: " + m_decoder->GetImplName();
     const int type = visitor.GetType();
-    if (type == IStreamVisitor::TYPE_INFO_COLLECTOR)
-    {
-        if (auto* info = dynamic_cast<Visitors::InfoCollector*>(&visitor))
-        {
+    if (type == IStreamVisitor::TYPE_INFO_COLLECTOR) {
+        if (auto* info = dynamic_cast<Visitors::InfoCollector*>(&visitor)) {
             info->lines.push_back(line);
             return;
         }
-    }
-    else if (type == IStreamVisitor::TYPE_FRAME_TYPE_COLLECTOR)
-    {
-        if (auto* frames = dynamic_cast<Visitors::FrameTypeCollector*>(&visitor))
-        {
+    } else if (type == IStreamVisitor::TYPE_FRAME_TYPE_COLLECTOR) {
+        if (auto* frames = dynamic_cast<Visitors::FrameTypeCollector*>(&visitor)) {
             frames->frameTypes.push_back(0);
             return;
         }

@@ -24,8 +24,7 @@ boost::intrusive_ptr<IStreamVideo> StreamDecoderVideo::Create(const boost::intru
                                                               std::unique_ptr<DecoderInternalVideo>& decoder)
 {
     // An empty parent is refused by the stream base.
-    if (parent)
-    {
+    if (parent) {
         const MediaType type = parent->GetMediaType();
         if (type != MEDIA_TYPE_VIDEO)
             BOOST_THROW_EXCEPTION(DecoderException()

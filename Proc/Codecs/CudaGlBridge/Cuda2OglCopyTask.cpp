@@ -60,8 +60,8 @@ void Cuda2OglCopyTask::Run(Ogl::OglCapability, const Ogl::ShaderStorage&)
     const size_t height = static_cast<size_t>(m_source->height);
     CheckCudaResult(*cuda,
                     cuda->Memcpy2D(DeviceToArray(m_source->data[0], m_source->linesize[0], lumaArray, width, height)));
-    CheckCudaResult(*cuda, cuda->Memcpy2D(DeviceToArray(m_source->data[1], m_source->linesize[1], chromaArray,
-                                                        width, height / 2)));
+    CheckCudaResult(
+        *cuda, cuda->Memcpy2D(DeviceToArray(m_source->data[1], m_source->linesize[1], chromaArray, width, height / 2)));
 }
 
 } // namespace Orvane::Proc::Codec

@@ -63,8 +63,8 @@ boost::intrusive_ptr<IDataVideo> OGLToCuda(const boost::intrusive_ptr<IDataVideo
         ThrowInteropFailure("No OGL frame");
     if (hwFramesContext == nullptr)
         ThrowInteropFailure("No HW frame context");
-    const boost::intrusive_ptr<IDataVideo> target = DataVideoFF::Create(
-        PIX_FMT_NV12, source->GetFrameInfo(), static_cast<const AVBufferRef*>(hwFramesContext));
+    const boost::intrusive_ptr<IDataVideo> target =
+        DataVideoFF::Create(PIX_FMT_NV12, source->GetFrameInfo(), static_cast<const AVBufferRef*>(hwFramesContext));
     auto* hardware = dynamic_cast<IDataVideoHW*>(target.get());
     if (hardware == nullptr || hardware->GetAVFrame() == nullptr)
         ThrowInteropFailure("No HW frame context");

@@ -27,6 +27,6 @@ CUDAGLBRIDGE_EXPORT boost::intrusive_ptr<IDataVideo> CudaToOGL(const SafeFrame& 
 /// picture of the OpenGL frame `frame`. Throws Proc::ProcException on
 /// failure.
 CUDAGLBRIDGE_EXPORT boost::intrusive_ptr<IDataVideo> OGLToCuda(const boost::intrusive_ptr<IDataVideo>& frame,
-                                                              void* hwFramesContext);
+                                                               void* hwFramesContext);
 
 } // namespace Orvane::Proc::Codec

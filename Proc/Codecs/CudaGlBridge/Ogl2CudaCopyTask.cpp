@@ -15,8 +15,7 @@ namespace Orvane::Proc::Codec {
 namespace {
 
 /// Copies one plane from a texture's array into device memory.
-Cuda::CUDA_MEMCPY2D ArrayToDevice(Cuda::CUarray source, uint8_t* target, int pitch, size_t widthInBytes,
-                                  size_t height)
+Cuda::CUDA_MEMCPY2D ArrayToDevice(Cuda::CUarray source, uint8_t* target, int pitch, size_t widthInBytes, size_t height)
 {
     Cuda::CUDA_MEMCPY2D copy;
     copy.srcMemoryType = Cuda::CU_MEMORYTYPE_ARRAY;
@@ -50,8 +49,7 @@ void Ogl2CudaCopyTask::Run(Ogl::OglCapability, const Ogl::ShaderStorage& shaders
     const CudaContextGuard contextGuard(*cuda, context);
 
     MappedTexture lumaTexture(*cuda, converted->GetTexture(0).GetName(), Cuda::CU_GRAPHICS_REGISTER_FLAGS_READ_ONLY);
-    MappedTexture chromaTexture(*cuda, converted->GetTexture(1).GetName(),
-                                Cuda::CU_GRAPHICS_REGISTER_FLAGS_READ_ONLY);
+    MappedTexture chromaTexture(*cuda, converted->GetTexture(1).GetName(), Cuda::CU_GRAPHICS_REGISTER_FLAGS_READ_ONLY);
     const Cuda::CUarray lumaArray = lumaTexture.GetArray();
     const Cuda::CUarray chromaArray = chromaTexture.GetArray();
 
@@ -61,8 +59,8 @@ void Ogl2CudaCopyTask::Run(Ogl::OglCapability, const Ogl::ShaderStorage& shaders
     const size_t height = static_cast<size_t>(m_target->height);
     CheckCudaResult(*cuda,
                     cuda->Memcpy2D(ArrayToDevice(lumaArray, m_target->data[0], m_target->linesize[0], width, height)));
-    CheckCudaResult(*cuda, cuda->Memcpy2D(ArrayToDevice(chromaArray, m_target->data[1], m_target->linesize[1], width,
-                                                        height / 2)));
+    CheckCudaResult(
+        *cuda, cuda->Memcpy2D(ArrayToDevice(chromaArray, m_target->data[1], m_target->linesize[1], width, height / 2)));
 }
 
 } // namespace Orvane::Proc::Codec

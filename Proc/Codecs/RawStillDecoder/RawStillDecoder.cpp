@@ -87,12 +87,12 @@ boost::intrusive_ptr<IDataVideo> RawStillDecoder::DecodeInternal(const boost::in
     // Opening read the description only: an enormous declared sensor is
     // refused before unpacking allocates it.
     const libraw_image_sizes_t& declared = processor->imgdata.sizes;
-    for (const auto& [width, height] : {std::make_pair(declared.raw_width, declared.raw_height),
-                                        std::make_pair(declared.width, declared.height)})
+    for (const auto& [width, height] :
+         {std::make_pair(declared.raw_width, declared.raw_height), std::make_pair(declared.width, declared.height)})
         if (!PictureSizeLimit::Allows(width, height))
-            BOOST_THROW_EXCEPTION(Exception() << TagDescription(PictureSizeLimit::Describe(width, height))
-                                              << TagPixelLimit(PictureSizeLimit::GetMaxPixels())
-                                              << TagCallStack(GetCallStack()));
+            BOOST_THROW_EXCEPTION(Exception()
+                                  << TagDescription(PictureSizeLimit::Describe(width, height))
+                                  << TagPixelLimit(PictureSizeLimit::GetMaxPixels()) << TagCallStack(GetCallStack()));
     if (processor->unpack() != LIBRAW_SUCCESS)
         Fail("Error decoding file: failed to unpack data");
     processor->imgdata.params.use_camera_wb = 1;
@@ -121,18 +121,15 @@ boost::intrusive_ptr<IDataVideo> RawStillDecoder::DecodeInternal(const boost::in
     if (width != m_width || height != m_height)
         LOG(WARNING) << "Bitmap sizes different from data in parser";
 
-    const boost::intrusive_ptr<IDataVideo> frame = DataVideoFF::Create(
-        pixFmt, Conf::FrameInfo(width, height, m_input ? m_input->GetPixelAspectX() : 1,
-                                m_input ? m_input->GetPixelAspectY() : 1));
+    const boost::intrusive_ptr<IDataVideo> frame =
+        DataVideoFF::Create(pixFmt, Conf::FrameInfo(width, height, m_input ? m_input->GetPixelAspectX() : 1,
+                                                    m_input ? m_input->GetPixelAspectY() : 1));
     const Details::PlaneTemplate<0> plane = frame->GetPlane(0);
     const uint32_t rowLength = image->data_size / height;
     const uint32_t rows = std::min<uint32_t>(height, plane.GetHeight());
-    if (static_cast<int64_t>(rowLength) == plane.GetPitch() && rowLength == plane.GetWidth())
-    {
+    if (static_cast<int64_t>(rowLength) == plane.GetPitch() && rowLength == plane.GetWidth()) {
         std::memcpy(plane.GetData(), image->data, static_cast<size_t>(rowLength) * rows);
-    }
-    else
-    {
+    } else {
         const uint32_t copied = std::min<uint32_t>(rowLength, plane.GetWidth());
         for (uint32_t y = 0; y < rows; ++y)
             std::memcpy(plane.GetOffsetPtr(0, y), image->data + static_cast<size_t>(y) * rowLength, copied);

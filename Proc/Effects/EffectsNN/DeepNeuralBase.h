@@ -71,8 +71,8 @@ public:
     void Process(boost::intrusive_ptr<IDataVideo>& frame) override
     {
         if (!m_settings.IsValid())
-            BOOST_THROW_EXCEPTION(EffectException() << TagDescription("Settings required")
-                                                    << TagCallStack(GetCallStack()));
+            BOOST_THROW_EXCEPTION(EffectException()
+                                  << TagDescription("Settings required") << TagCallStack(GetCallStack()));
         ProcessFrame(frame);
         ++m_processedFrames;
     }
@@ -81,7 +81,8 @@ public:
 
 protected:
     explicit DeepNeuralBase(const ICoreFactories* factories)
-        : m_factories(factories), m_effectFactory(factories->GetEffectFactory()),
+        : m_factories(factories),
+          m_effectFactory(factories->GetEffectFactory()),
           m_frameFactory(factories->GetDataVideoFFFactory()),
           m_converter(m_effectFactory->CreateOneInputEffect(SettingsColorspaceConverter::CLASS_ID, ImplNames::DEFAULT))
     {
@@ -107,10 +108,10 @@ protected:
     /// One run of the model: the source frame's plane 0 in, the model's output
     /// written into plane 0 of the frame that `makeDestination` makes once the
     /// model has run. `adjust` may change the copy of the preset first.
-    boost::intrusive_ptr<IDataVideo>
-    RunModel(const boost::intrusive_ptr<const IDataVideo>& source, Neural::ModelPreset::PresetId presetId,
-             const std::function<boost::intrusive_ptr<IDataVideo>()>& makeDestination,
-             const std::function<void(Neural::ModelPreset&)>& adjust = {}) const
+    boost::intrusive_ptr<IDataVideo> RunModel(const boost::intrusive_ptr<const IDataVideo>& source,
+                                              Neural::ModelPreset::PresetId presetId,
+                                              const std::function<boost::intrusive_ptr<IDataVideo>()>& makeDestination,
+                                              const std::function<void(Neural::ModelPreset&)>& adjust = {}) const
     {
         if (!m_model)
             ThrowEffectError("No neural model loaded");

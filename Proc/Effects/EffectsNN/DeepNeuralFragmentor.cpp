@@ -79,8 +79,8 @@ protected:
 
         m_settings = settings;
         m_model = std::move(model);
-        m_converter->SetSettings(SettingsColorspaceConverter(
-            m_settings.GetInputChannels() == 1 ? PIX_FMT_GRAY8 : PIX_FMT_BGR24, true));
+        m_converter->SetSettings(
+            SettingsColorspaceConverter(m_settings.GetInputChannels() == 1 ? PIX_FMT_GRAY8 : PIX_FMT_BGR24, true));
         const CropInfo& crop = m_settings.GetCropInfo();
         m_cutter->SetSettings(SettingsEffectCutter(m_settings.GetInputWidth(), m_settings.GetInputHeight(),
                                                    int(crop.left + crop.right) + m_settings.GetOverlapX(),
@@ -116,17 +116,16 @@ protected:
             // neighbours (and, without margins, with the caller's frame): the
             // model writes into a frame of the fragment's own.
             const boost::intrusive_ptr<const IDataVideo> fragment = fragments[index];
-            fragments[index] = RunModel(fragment, presetId, [&]() {
-                return m_frameFactory->Create(outputFormat, fragment->GetFrameInfo());
-            });
+            fragments[index] = RunModel(
+                fragment, presetId, [&]() { return m_frameFactory->Create(outputFormat, fragment->GetFrameInfo()); });
             if (progress && progress->CheckForStop()) {
                 VLOG(30) << "Stopped after fragment " << index + 1 << " of " << count;
                 return;
             }
             if (progress)
                 progress->IncProgress(1);
-            VLOG(30) << index + 1 << " (" << count << "): "
-                     << static_cast<int>(double(index + 1) * 100.0 / double(count) + 0.49) << "%";
+            VLOG(30) << index + 1 << " (" << count
+                     << "): " << static_cast<int>(double(index + 1) * 100.0 / double(count) + 0.49) << "%";
         }
 
         SettingsEffectStitcher stitcherSettings(int(crop.left + crop.right + info.width),

@@ -46,8 +46,8 @@ protected:
         resizer.oddHeightAllowed = true;
         m_resizer->SetSettings(resizer);
         // The frames fed to the model follow the current channel count.
-        m_converter->SetSettings(SettingsColorspaceConverter(
-            m_settings.GetInputChannels() == 3 ? PIX_FMT_BGR24 : PIX_FMT_GRAY8, true));
+        m_converter->SetSettings(
+            SettingsColorspaceConverter(m_settings.GetInputChannels() == 3 ? PIX_FMT_BGR24 : PIX_FMT_GRAY8, true));
     }
 
     /// Works on its own reference: the caller's frame stays as it was, and

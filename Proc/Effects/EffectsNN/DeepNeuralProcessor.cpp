@@ -34,8 +34,8 @@ class DeepNeuralProcessor : public ProcessorBase
 public:
     explicit DeepNeuralProcessor(const ICoreFactories* factories)
         : ProcessorBase(factories),
-          m_predictor(m_effectFactory->CreateOneInputEffect(SettingsEffectDeepNeuralPredictor::CLASS_ID,
-                                                            ImplNames::DEFAULT))
+          m_predictor(
+              m_effectFactory->CreateOneInputEffect(SettingsEffectDeepNeuralPredictor::CLASS_ID, ImplNames::DEFAULT))
     {
     }
 

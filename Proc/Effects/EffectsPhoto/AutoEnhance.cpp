@@ -40,9 +40,11 @@ public:
     explicit AutoEnhance(const ICoreFactories* factories)
         : EffectBaseOneInput<SettingsEffectAutoEnhance>(factories),
           m_alphaExtractor(OneInput(SettingsEffectAlphaExtractor::CLASS_ID)),
-          m_alphaInserter(m_effectFactory->CreateTwoInputEffect(SettingsEffectAlphaInserter::CLASS_ID, ImplNames::DEFAULT)),
+          m_alphaInserter(
+              m_effectFactory->CreateTwoInputEffect(SettingsEffectAlphaInserter::CLASS_ID, ImplNames::DEFAULT)),
           m_blender(m_effectFactory->CreateTwoInputEffect(SettingsEffectImageBlender::CLASS_ID, ImplNames::DEFAULT)),
-          m_blur(OneInput(SettingsEffectBlur::CLASS_ID)), m_contrastLimiter(OneInput(SettingsEffectCLAHE::CLASS_ID)),
+          m_blur(OneInput(SettingsEffectBlur::CLASS_ID)),
+          m_contrastLimiter(OneInput(SettingsEffectCLAHE::CLASS_ID)),
           m_colorBalance(OneInput(SettingsEffectColorBalance::CLASS_ID)),
           m_autoColorBalance(OneInput(SettingsEffectColorBalanceAuto::CLASS_ID)),
           m_extraAlphaExtractor(OneInput(SettingsEffectExtraAlphaExtractor::CLASS_ID)),
@@ -145,7 +147,8 @@ private:
         m_extraAlphaExtractor->SetSettings(SettingsEffectExtraAlphaExtractor(m_lastFormat));
         m_extraAlphaExtractor->Process(chromaMask);
         darker->SetPlane(GetPlanesCount(darker), boost::intrusive_ptr<const IDataVideo>(mask)->GetReadOnlyPlane(0));
-        darker->SetPlane(GetPlanesCount(darker), boost::intrusive_ptr<const IDataVideo>(chromaMask)->GetReadOnlyPlane(0));
+        darker->SetPlane(GetPlanesCount(darker),
+                         boost::intrusive_ptr<const IDataVideo>(chromaMask)->GetReadOnlyPlane(0));
         m_blender->SetSettings(Blend(SettingsEffectImageBlender().GetAlpha()));
         m_blender->Process(balanced, darker);
 

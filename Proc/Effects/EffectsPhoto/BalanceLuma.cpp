@@ -113,7 +113,8 @@ private:
             return Details::IdentityTable();
         Details::LevelTable c;
         for (int k = 0; k < 256; ++k) {
-            const double v = std::clamp((k - static_cast<double>(lo)) * 255.0 / (static_cast<double>(hi) - lo), 0.0, 255.0);
+            const double v =
+                std::clamp((k - static_cast<double>(lo)) * 255.0 / (static_cast<double>(hi) - lo), 0.0, 255.0);
             c[k] = static_cast<uint8_t>(static_cast<int32_t>(v + 0.5));
         }
         return c;

@@ -26,9 +26,7 @@ class BlackWhite : public EffectBaseCSCOneInput<SettingsEffectBlackWhite>
     XYL_IMPLEMENT_REFCOUNTING(m_refCount)
 
 public:
-    explicit BlackWhite(const ICoreFactories* factories) : EffectBaseCSCOneInput<SettingsEffectBlackWhite>(factories)
-    {
-    }
+    explicit BlackWhite(const ICoreFactories* factories) : EffectBaseCSCOneInput<SettingsEffectBlackWhite>(factories) {}
 
     /// The index table follows the stored threshold on every call.
     void SetSettings(const SettingsEffectBlackWhite& settings) override

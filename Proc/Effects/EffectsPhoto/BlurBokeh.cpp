@@ -26,7 +26,8 @@ public:
         : EffectBaseCSCOneInput<SettingsEffectBlurBokeh>(factories),
           m_generator(Create1(SettingsEffectVideoGenerator::CLASS_ID)),
           m_greyConverter(Create1(SettingsColorspaceConverter::CLASS_ID)),
-          m_upscaler(Create1(SettingsResizer::CLASS_ID)), m_downscaler(Create1(SettingsResizer::CLASS_ID)),
+          m_upscaler(Create1(SettingsResizer::CLASS_ID)),
+          m_downscaler(Create1(SettingsResizer::CLASS_ID)),
           m_kernelScaler(Create1(SettingsResizer::CLASS_ID)),
           m_blender(m_effectFactory->CreateTwoInputEffect(SettingsEffectImageBlender::CLASS_ID, ImplNames::DEFAULT)),
           m_alphaExtractor(Create1(SettingsEffectExtraAlphaExtractor::CLASS_ID))

@@ -66,9 +66,8 @@ protected:
                             const boost::intrusive_ptr<const IDataVideo>& /*source*/) override
     {
         const PixFmtDescription& description = *PixFmtDescription::Find(frame->GetPixFmt());
-        const FormatRow& row = *std::find_if(FORMAT_TABLE.begin(), FORMAT_TABLE.end(), [&](const FormatRow& r) {
-            return r.format == description.GetPixFmt();
-        });
+        const FormatRow& row = *std::find_if(FORMAT_TABLE.begin(), FORMAT_TABLE.end(),
+                                             [&](const FormatRow& r) { return r.format == description.GetPixFmt(); });
         const double threshold = m_settings.GetThreshold();
         const int32_t colour = static_cast<int32_t>(m_settings.GetReducedColor());
         if (colour < 0 || colour > 2)

@@ -15,7 +15,8 @@ class DeepDenoiser final : public DeepNeuralMember<SettingsEffectDeepDenoiser>
 {
 public:
     explicit DeepDenoiser(const ICoreFactories* factories)
-        : DeepNeuralMember<SettingsEffectDeepDenoiser>(factories), m_denoiser(CreateProcessor()),
+        : DeepNeuralMember<SettingsEffectDeepDenoiser>(factories),
+          m_denoiser(CreateProcessor()),
           m_deblurer(CreateProcessor())
     {
     }

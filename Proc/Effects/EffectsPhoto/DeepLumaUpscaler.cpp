@@ -51,7 +51,8 @@ private:
     /// The processor gives the grey picture back as three equal channels:
     /// each pixel's middle byte (green in either order) is its luma, copied
     /// pixel for pixel rather than byte for byte.
-    static void CopyLuma(const boost::intrusive_ptr<const IDataVideo>& result, const boost::intrusive_ptr<IDataVideo>& frame)
+    static void CopyLuma(const boost::intrusive_ptr<const IDataVideo>& result,
+                         const boost::intrusive_ptr<IDataVideo>& frame)
     {
         const PixFmtDescription* description = PixFmtDescription::Find(result->GetPixFmt());
         const uint32_t pixel = description ? description->GetPlanWidthSize(1, 0) : 1;

@@ -38,7 +38,8 @@ protected:
     /// held object (the sub-effects are configured from the argument anyway).
     void AssignIfNeuralDiffers(const S& settings)
     {
-        if (static_cast<const BaseSettingsNeural&>(settings) == static_cast<const BaseSettingsNeural&>(this->m_settings))
+        if (static_cast<const BaseSettingsNeural&>(settings)
+            == static_cast<const BaseSettingsNeural&>(this->m_settings))
             return;
         this->Reset();
         this->m_settings = settings;

@@ -7,8 +7,8 @@ namespace Orvane::Proc {
 
 boost::intrusive_ptr<IOneInputEffectVideo> DeepRestorerCreator(const ICoreFactories* factories)
 {
-    return boost::intrusive_ptr<IOneInputEffectVideo>(
-        new Details::DeepSizedProcessor<SettingsEffectDeepRestorer>(factories, Neural::ModelFileId::DeepRestorerEntire, 1, 3072));
+    return boost::intrusive_ptr<IOneInputEffectVideo>(new Details::DeepSizedProcessor<SettingsEffectDeepRestorer>(
+        factories, Neural::ModelFileId::DeepRestorerEntire, 1, 3072));
 }
 
 } // namespace Orvane::Proc

@@ -17,8 +17,8 @@ class DeepRestorerEx final : public DeepNeuralMember<SettingsEffectDeepRestorerE
 public:
     explicit DeepRestorerEx(const ICoreFactories* factories)
         : DeepNeuralMember<SettingsEffectDeepRestorerEx>(factories),
-          m_fragmentor(m_effectFactory->CreateOneInputEffect(SettingsEffectDeepNeuralFragmentor::CLASS_ID,
-                                                             ImplNames::DEFAULT))
+          m_fragmentor(
+              m_effectFactory->CreateOneInputEffect(SettingsEffectDeepNeuralFragmentor::CLASS_ID, ImplNames::DEFAULT))
     {
     }
 

@@ -11,8 +11,11 @@ class DeepSizedProcessor final : public DeepNeuralMember<S>
 {
 public:
     DeepSizedProcessor(const ICoreFactories* factories, Neural::ModelFileId model, int channels, int limit)
-        : DeepNeuralMember<S>(factories), m_processor(this->CreateProcessor()), m_model(model),
-          m_channels(channels), m_limit(limit)
+        : DeepNeuralMember<S>(factories),
+          m_processor(this->CreateProcessor()),
+          m_model(model),
+          m_channels(channels),
+          m_limit(limit)
     {
     }
 

@@ -7,8 +7,8 @@ namespace Orvane::Proc {
 
 boost::intrusive_ptr<IOneInputEffectVideo> DeepSuperResolutorCreator(const ICoreFactories* factories)
 {
-    return boost::intrusive_ptr<IOneInputEffectVideo>(
-        new Details::DeepSizedProcessor<SettingsEffectDeepSuperResolutor>(factories, Neural::ModelFileId::DeepSuperResolutor, 3, 4096));
+    return boost::intrusive_ptr<IOneInputEffectVideo>(new Details::DeepSizedProcessor<SettingsEffectDeepSuperResolutor>(
+        factories, Neural::ModelFileId::DeepSuperResolutor, 3, 4096));
 }
 
 } // namespace Orvane::Proc

@@ -34,9 +34,11 @@ public:
     explicit DetailsEnhance(const ICoreFactories* factories)
         : EffectBaseOneInput<SettingsEffectDetailsEnhance>(factories),
           m_blender(m_effectFactory->CreateTwoInputEffect(SettingsEffectImageBlender::CLASS_ID, ImplNames::DEFAULT)),
-          m_clahe(OneInput(SettingsEffectCLAHE::CLASS_ID)), m_colorBalance(OneInput(SettingsEffectColorBalance::CLASS_ID)),
+          m_clahe(OneInput(SettingsEffectCLAHE::CLASS_ID)),
+          m_colorBalance(OneInput(SettingsEffectColorBalance::CLASS_ID)),
           m_backConverter(OneInput(SettingsColorspaceConverter::CLASS_ID)),
-          m_workingConverter(OneInput(SettingsColorspaceConverter::CLASS_ID)), m_midTones(MidToneTable())
+          m_workingConverter(OneInput(SettingsColorspaceConverter::CLASS_ID)),
+          m_midTones(MidToneTable())
     {
         m_blender->SetSettings(SettingsEffectImageBlender(255, 0, 0, SettingsEffectImageBlender::BLEND_ALPHA_MULTIPLY));
         m_workingConverter->SetSettings(SettingsColorspaceConverter(PIX_FMT_YUVJ444P, true));

@@ -52,8 +52,10 @@ class EdgeRemove : public EffectBaseVarInput<SettingsEffectEdgeRemove>
 
 public:
     explicit EdgeRemove(const ICoreFactories* factories)
-        : EffectBaseVarInput<SettingsEffectEdgeRemove>(factories), m_grey(Create(SettingsEffectGrayscale::CLASS_ID)),
-          m_morphology(Create(SettingsEffectMorphology::CLASS_ID)), m_blur(Create(SettingsEffectBlur::CLASS_ID)),
+        : EffectBaseVarInput<SettingsEffectEdgeRemove>(factories),
+          m_grey(Create(SettingsEffectGrayscale::CLASS_ID)),
+          m_morphology(Create(SettingsEffectMorphology::CLASS_ID)),
+          m_blur(Create(SettingsEffectBlur::CLASS_ID)),
           m_converter(Create(SettingsColorspaceConverter::CLASS_ID))
     {
         m_grey->SetSettings(SettingsEffectGrayscale(SettingsEffectGrayscale::Luminosity));

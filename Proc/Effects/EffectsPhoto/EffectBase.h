@@ -31,16 +31,17 @@
 
 /// Throws an effect failure: Proc::EffectException carrying the description
 /// and the call stack as error information, with the throw location.
-#define ORVANE_THROW_EFFECT_ERROR(description)                                                                        \
-    BOOST_THROW_EXCEPTION(::Orvane::Proc::EffectException() << ::Orvane::TagDescription(description)                \
+#define ORVANE_THROW_EFFECT_ERROR(description)                                                                         \
+    BOOST_THROW_EXCEPTION(::Orvane::Proc::EffectException() << ::Orvane::TagDescription(description)                   \
                                                             << ::Orvane::TagCallStack(::Orvane::GetCallStack()))
 
 /// Throws std::logic_error with the text, a line feed and the call stack.
-#define ORVANE_THROW_LOGIC_ERROR(text) BOOST_THROW_EXCEPTION(std::logic_error(std::string(text) + "\n" + ::Orvane::GetCallStack()))
+#define ORVANE_THROW_LOGIC_ERROR(text)                                                                                 \
+    BOOST_THROW_EXCEPTION(std::logic_error(std::string(text) + "\n" + ::Orvane::GetCallStack()))
 
 /// The base's trace lines: glog verbose level 30, under the base's own file
 /// name and fixed line numbers, so that log readers can key on them.
-#define ORVANE_EFFECT_TRACE(line, text)                                                                               \
+#define ORVANE_EFFECT_TRACE(line, text)                                                                                \
     if (!VLOG_IS_ON(30)) {                                                                                             \
     } else                                                                                                             \
         google::LogMessage("EffectBase", line).stream() << text
@@ -59,7 +60,8 @@ class EffectBase : public I
 {
 public:
     explicit EffectBase(const ICoreFactories* factories)
-        : m_factories(factories), m_effectFactory(factories->GetEffectFactory()),
+        : m_factories(factories),
+          m_effectFactory(factories->GetEffectFactory()),
           m_frameFactory(factories->GetDataVideoFFFactory())
     {
     }
@@ -212,7 +214,8 @@ public:
 protected:
     ~EffectBaseVarInput() override = default;
 
-    virtual boost::intrusive_ptr<IDataVideo> ProcessInternalImpl(std::vector<boost::intrusive_ptr<IDataVideo>>& frames) = 0;
+    virtual boost::intrusive_ptr<IDataVideo>
+    ProcessInternalImpl(std::vector<boost::intrusive_ptr<IDataVideo>>& frames) = 0;
 };
 
 /// The colour-space state of the one-input effects that work in a few pixel

@@ -33,7 +33,8 @@ class Histogram : public EffectBaseCSCOneInput<SettingsEffectHistogram>
 public:
     explicit Histogram(const ICoreFactories* factories)
         : EffectBaseCSCOneInput<SettingsEffectHistogram>(factories),
-          m_resize(m_effectFactory->CreateOneInputEffect(IResize::CLASS_ID, ImplNames::DEFAULT)), m_grid(256)
+          m_resize(m_effectFactory->CreateOneInputEffect(IResize::CLASS_ID, ImplNames::DEFAULT)),
+          m_grid(256)
     {
         for (size_t i = 0; i < m_grid.size(); ++i)
             m_grid[i] = static_cast<double>(i);
@@ -51,7 +52,8 @@ public:
             m_resize->SetSettings(resizer);
         }
         if (m_settings.GetSharpen() > 0)
-            m_curve = std::make_unique<LeastSquaresHermiteSpline>(m_grid, static_cast<size_t>(m_settings.GetSharpen()) + 1);
+            m_curve =
+                std::make_unique<LeastSquaresHermiteSpline>(m_grid, static_cast<size_t>(m_settings.GetSharpen()) + 1);
     }
     using EffectBaseCSCOneInput<SettingsEffectHistogram>::SetSettings;
 

@@ -22,7 +22,8 @@ class OilPaint : public EffectBaseOneInput<SettingsEffectOilPaint>
 public:
     explicit OilPaint(const ICoreFactories* factories)
         : EffectBaseOneInput<SettingsEffectOilPaint>(factories),
-          m_oilPaint(m_effectFactory->CreateOneInputEffect(SettingsEffectOilPaint::CLASS_ID, ImplPhotoNames::IMAGEMAGICK)),
+          m_oilPaint(
+              m_effectFactory->CreateOneInputEffect(SettingsEffectOilPaint::CLASS_ID, ImplPhotoNames::IMAGEMAGICK)),
           m_downscaler(m_effectFactory->CreateOneInputEffect(SettingsResizer::CLASS_ID, ImplNames::DEFAULT)),
           m_upscaler(m_effectFactory->CreateOneInputEffect(SettingsResizer::CLASS_ID, ImplNames::DEFAULT))
     {

@@ -64,7 +64,8 @@ public:
           m_blender(Create2(SettingsEffectImageBlender::CLASS_ID)),
           m_lumaConverter(Create1(SettingsColorspaceConverter::CLASS_ID)),
           m_colorBalance(Create1(SettingsEffectColorBalance::CLASS_ID)),
-          m_downscaler(Create1(SettingsResizer::CLASS_ID)), m_upscaler(Create1(SettingsResizer::CLASS_ID))
+          m_downscaler(Create1(SettingsResizer::CLASS_ID)),
+          m_upscaler(Create1(SettingsResizer::CLASS_ID))
     {
         m_maskTable.fill(0);
         m_alphaInserter->SetSettings(SettingsEffectAlphaInserter());

@@ -42,7 +42,8 @@ class ShapeEvaluator
 {
 public:
     explicit ShapeEvaluator(const SettingsEffectShapeMask& settings)
-        : m_settings(&settings), m_outer(OuterDistance(settings)),
+        : m_settings(&settings),
+          m_outer(OuterDistance(settings)),
           m_edge(0.0, double(settings.GetForeground()), settings.GetForegroundTilt(), m_outer - 1.0,
                  double(settings.GetBackground()), settings.GetBackgroundTilt())
     {

@@ -63,8 +63,11 @@ Stitcher::BlendMaskCache::BlendMaskCache(const boost::intrusive_ptr<const IFacto
                                          const boost::intrusive_ptr<IEffectFactory>& effectFactory,
                                          PixFmt extraAlphaFormat, const Conf::FrameInfo& innerTileInfo,
                                          uint32_t overlapX, uint32_t overlapY)
-    : m_frameFactory(frameFactory), m_extraAlphaFormat(extraAlphaFormat), m_innerTileInfo(innerTileInfo),
-      m_overlapX(overlapX), m_overlapY(overlapY)
+    : m_frameFactory(frameFactory),
+      m_extraAlphaFormat(extraAlphaFormat),
+      m_innerTileInfo(innerTileInfo),
+      m_overlapX(overlapX),
+      m_overlapY(overlapY)
 {
     if (m_extraAlphaFormat != PIX_FMT_NONE) {
         m_extraAlphaExtractor =
@@ -150,8 +153,7 @@ void Stitcher::BlendMaskCache::DrawMask(const Details::PlaneTemplate<0>& plane, 
     }
     // Top-left corner, where three placed tiles meet: a quarter circle.
     if (columnClass != 0 && rowClass != 0 && ox > 0 && oy > 0) {
-        const double q = static_cast<uint8_t>(
-            (255 / static_cast<int32_t>(oy) + 255 / static_cast<int32_t>(ox)) / 2);
+        const double q = static_cast<uint8_t>((255 / static_cast<int32_t>(oy) + 255 / static_cast<int32_t>(ox)) / 2);
         for (uint32_t i = 0; i < oy; ++i) {
             for (uint32_t j = 0; j < ox; ++j) {
                 const double a = 1.0 - static_cast<double>(i) / static_cast<double>(oy);

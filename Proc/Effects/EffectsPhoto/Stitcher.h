@@ -62,7 +62,8 @@ public:
 protected:
     ~Stitcher() override;
 
-    boost::intrusive_ptr<IDataVideo> ProcessInternalImpl(std::vector<boost::intrusive_ptr<IDataVideo>>& frames) override;
+    boost::intrusive_ptr<IDataVideo>
+    ProcessInternalImpl(std::vector<boost::intrusive_ptr<IDataVideo>>& frames) override;
 
 private:
     RefCountImpl m_refCount;

@@ -24,7 +24,8 @@ class TintTemperature : public EffectBaseCSCLuma<SettingsEffectTintTemperature>
     XYL_IMPLEMENT_REFCOUNTING(m_refCount)
 
 public:
-    explicit TintTemperature(const ICoreFactories* factories) : EffectBaseCSCLuma<SettingsEffectTintTemperature>(factories)
+    explicit TintTemperature(const ICoreFactories* factories)
+        : EffectBaseCSCLuma<SettingsEffectTintTemperature>(factories)
     {
         m_red.fill(0);
         m_green.fill(0);

@@ -35,10 +35,10 @@ public:
         m_alphaInserter->SetSettings(SettingsEffectAlphaInserter());
         // The layer is blended in one of these: grey, the packed formats with
         // alpha, and the packed ones without.
-        m_converter->SetSettings(SettingsColorspaceConverter(
-            std::vector<PixFmt>{PIX_FMT_GRAY8, PIX_FMT_ARGB, PIX_FMT_RGBA, PIX_FMT_ABGR, PIX_FMT_BGRA, PIX_FMT_RGB24,
-                                PIX_FMT_BGR24},
-            true));
+        m_converter->SetSettings(
+            SettingsColorspaceConverter(std::vector<PixFmt>{PIX_FMT_GRAY8, PIX_FMT_ARGB, PIX_FMT_RGBA, PIX_FMT_ABGR,
+                                                            PIX_FMT_BGRA, PIX_FMT_RGB24, PIX_FMT_BGR24},
+                                        true));
     }
 
     void Reset() override

@@ -23,9 +23,7 @@ uint8_t Segment(int x0, int y0, int x1, int y1, int x)
 Details::LevelTable ComponentTable(int c, int m)
 {
     Details::LevelTable table;
-    auto base = [c, m](int i) {
-        return c != 0 && i <= c ? Segment(0, 0, c, m, i) : Segment(c, m, 255, 255, i);
-    };
+    auto base = [c, m](int i) { return c != 0 && i <= c ? Segment(0, 0, c, m, i) : Segment(c, m, 255, 255, i); };
     const int next = c == 255 ? 255 : c + 1;
     const bool gentle = base(next) - base(c) < 5;
     for (int i = 0; i < 256; ++i) {
@@ -42,7 +40,8 @@ class WhiteBalance : public EffectBaseCSCOneInput<SettingsEffectWhiteBalance>
     XYL_IMPLEMENT_REFCOUNTING(m_refCount)
 
 public:
-    explicit WhiteBalance(const ICoreFactories* factories) : EffectBaseCSCOneInput<SettingsEffectWhiteBalance>(factories)
+    explicit WhiteBalance(const ICoreFactories* factories)
+        : EffectBaseCSCOneInput<SettingsEffectWhiteBalance>(factories)
     {
     }
 
@@ -80,8 +79,8 @@ protected:
         const uint32_t pixelSize = PixFmtDescription::Find(target->GetPixFmt())->GetPlanWidthSize(1, 0);
         const bool blueFirst = Details::FindPackedRgbFormat(target->GetPixFmt())->blueFirst;
         const boost::intrusive_ptr<const IDataVideo> view = target;
-        Details::MapChannels(view->GetReadOnlyPlane(0), target->GetWritablePlane(0), pixelSize,
-                             blueFirst ? blue : red, green, blueFirst ? red : blue);
+        Details::MapChannels(view->GetReadOnlyPlane(0), target->GetWritablePlane(0), pixelSize, blueFirst ? blue : red,
+                             green, blueFirst ? red : blue);
         frame = target;
     }
 

@@ -42,8 +42,7 @@ uint32_t WindowOffset(uint32_t difference, double position)
 /// texture smaller than the photo moves right or down instead of wrapping.
 int32_t BlendOffset(uint32_t textureSize, uint32_t photoSize, double position)
 {
-    const double offset =
-        -std::trunc((static_cast<double>(textureSize) - static_cast<double>(photoSize)) * position);
+    const double offset = -std::trunc((static_cast<double>(textureSize) - static_cast<double>(photoSize)) * position);
     const double limit = std::numeric_limits<int32_t>::max();
     return static_cast<int32_t>(std::isnan(offset) ? 0.0 : std::clamp(offset, -limit, limit));
 }

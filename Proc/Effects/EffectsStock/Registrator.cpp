@@ -17,6 +17,5 @@ extern "C" EFFECTSGLIMMORASTOCK_EXPORT void Registrator(Proc::IPhotoEffectFactor
     Proc::IPhotoEffectFactoryRegistrator::OneInputCreator creator = &Proc::EffectTextureCreator;
     registrator->RegisterOneInputEffect(Proc::SettingsEffectTexture::CLASS_ID, Proc::ImplNames::STOCK, creator);
     creator = &Proc::EffectVideoGeneratorCreator;
-    registrator->RegisterOneInputEffect(Proc::SettingsEffectVideoGenerator::CLASS_ID, Proc::ImplNames::STOCK,
-                                        creator);
+    registrator->RegisterOneInputEffect(Proc::SettingsEffectVideoGenerator::CLASS_ID, Proc::ImplNames::STOCK, creator);
 }

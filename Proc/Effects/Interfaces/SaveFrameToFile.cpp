@@ -64,7 +64,8 @@ bool WriteInPlace(const ioPath& path, const uint8_t* data, uint64_t size)
 
 bool WriteFile(const ioPath& path, const uint8_t* data, uint64_t size)
 {
-    struct stat existing{};
+    struct stat existing
+    {};
     if (::stat(path.native().c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) && !S_ISDIR(existing.st_mode))
         return WriteInPlace(path, data, size);
 

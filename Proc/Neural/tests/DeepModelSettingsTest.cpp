@@ -22,7 +22,7 @@ public:
                               const std::vector<float>& image, const std::vector<float>& previousMask,
                               const std::vector<float>& positive, const std::vector<float>& negative) const override
     {
-        output = {float(format.width), float(format.height), float(format.channels), float(image.size()),
+        output = {float(format.width),        float(format.height),   float(format.channels), float(image.size()),
                   float(previousMask.size()), float(positive.size()), float(negative.size())};
     }
 };

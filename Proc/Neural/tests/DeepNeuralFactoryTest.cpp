@@ -43,8 +43,8 @@ protected:
     {
         const QString target = m_folder.filePath(QString(baseName) + ".dat");
         QFile::remove(target);
-        ASSERT_TRUE(QFile::copy(QString::fromStdString(Testing::ModelsFolder("tasks")) + "/" + baseName + ".dat",
-                                target));
+        ASSERT_TRUE(
+            QFile::copy(QString::fromStdString(Testing::ModelsFolder("tasks")) + "/" + baseName + ".dat", target));
     }
 
     void WriteGarbage(const char* baseName)
@@ -92,7 +92,8 @@ TEST_F(DeepNeuralFactoryTest, UnreadableModelIsLoadFailedWithTheRuntimesMessageA
     WriteGarbage("DeepAdjuster256");
     const DeepNeuralFactory factory(Folder());
     std::string description;
-    EXPECT_EQ(NeuralError::ModelLoadFailed, CodeOf([&] { factory.Create(ModelFileId::DeepAdjuster256); }, &description));
+    EXPECT_EQ(NeuralError::ModelLoadFailed,
+              CodeOf([&] { factory.Create(ModelFileId::DeepAdjuster256); }, &description));
     EXPECT_NE(std::string::npos, description.find("Not a valid model file")) << description;
 
     Install("DeepAdjuster256");
@@ -157,9 +158,8 @@ TEST_F(DeepNeuralFactoryTest, ModelOutlivesTheFactoryWhileHeld)
     const ModelPreset& preset = GetPreset(ModelPreset::Geometry);
     PresetProcessor processor(&preset, bindings);
     const std::vector<uint8_t> pixels(4 * 4 * 3, 128);
-    processor.AllocateInputs([&](size_t, PresetProcessor::IBindingDataInput& input) {
-        input.SetImage(pixels.data(), 12, 4, 4);
-    });
+    processor.AllocateInputs(
+        [&](size_t, PresetProcessor::IBindingDataInput& input) { input.SetImage(pixels.data(), 12, 4, 4); });
     processor.AllocateOutputs();
     held->Run(bindings);
     processor.ProcessOutputs([](size_t, const PresetProcessor::IBindingDataOutput& output) {

@@ -42,7 +42,8 @@ TEST(FaceCandidateTest, SuppressionKeepsTheStrongestFirst)
 {
     const std::vector<FaceCandidate> list = {Box(0, 0, 10, 10, 0.7, 0), Box(100, 100, 110, 110, 0.9, 1),
                                              Box(1, 0, 11, 10, 0.8, 2)};
-    EXPECT_EQ((std::vector<double>{0.9, 0.8}), Scores(FaceCandidate::Suppress(list, 0.5f, FaceCandidate::Overlap::Union)));
+    EXPECT_EQ((std::vector<double>{0.9, 0.8}),
+              Scores(FaceCandidate::Suppress(list, 0.5f, FaceCandidate::Overlap::Union)));
 }
 
 TEST(FaceCandidateTest, AnOverlapOfExactlyTheThresholdIsSuppressed)
@@ -66,10 +67,10 @@ TEST(FaceCandidateTest, MinimumModeSuppressesABoxInsideAStrongerOne)
 TEST(FaceCandidateTest, OffsetsMoveEdgesInUnitsOfTheInclusiveBoxSize)
 {
     FaceCandidate c = Box(10, 20, 19, 39, 1.0);
-    c.rx1 = 0.1;  // left
+    c.rx1 = 0.1; // left
     c.ry1 = -0.1; // top
-    c.rx2 = 0.2;  // right
-    c.ry2 = 0.5;  // bottom
+    c.rx2 = 0.2; // right
+    c.ry2 = 0.5; // bottom
     c.CorrectByOffsets();
     EXPECT_DOUBLE_EQ(11.0, c.rx1);
     EXPECT_DOUBLE_EQ(18.0, c.ry1);
@@ -136,8 +137,8 @@ TEST(FaceCandidateTest, MergingScalesAndTruncatesTowardZero)
 {
     const auto rects = FaceCandidate::Merge({RealBox(10.9, 20.5, 50.1, 60.0)}, 6.25);
     ASSERT_EQ(1u, rects.size());
-    EXPECT_EQ(68, rects[0].first.x);   // 68.125
-    EXPECT_EQ(128, rects[0].first.y);  // 128.125
+    EXPECT_EQ(68, rects[0].first.x); // 68.125
+    EXPECT_EQ(128, rects[0].first.y); // 128.125
     EXPECT_EQ(313, rects[0].second.x); // 313.125
     EXPECT_EQ(375, rects[0].second.y);
 }

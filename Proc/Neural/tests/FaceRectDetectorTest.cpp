@@ -25,8 +25,7 @@ class FaceRectDetectorTest : public ::testing::Test
 {
 protected:
     explicit FaceRectDetectorTest(const std::string& scenario = "tasks")
-        : m_factories(scenario)
-        , m_detector(CreateNeural(NeuralType::FaceRectDetector, ImplName::Default, &m_factories))
+        : m_factories(scenario), m_detector(CreateNeural(NeuralType::FaceRectDetector, ImplName::Default, &m_factories))
     {
     }
 
@@ -73,19 +72,13 @@ protected:
 class FaceAtLeftEdgeTest : public FaceRectDetectorTest
 {
 protected:
-    FaceAtLeftEdgeTest()
-        : FaceRectDetectorTest("face-left")
-    {
-    }
+    FaceAtLeftEdgeTest() : FaceRectDetectorTest("face-left") {}
 };
 
 class FaceAtRightEdgeTest : public FaceRectDetectorTest
 {
 protected:
-    FaceAtRightEdgeTest()
-        : FaceRectDetectorTest("face-right")
-    {
-    }
+    FaceAtRightEdgeTest() : FaceRectDetectorTest("face-right") {}
 };
 
 // Inputs of a net whose first pixel of the middle row is black and whose
@@ -110,8 +103,17 @@ size_t PaddedInputs(const std::vector<RecordingModel::Input>& inputs, int32_t si
 TEST_F(FaceRectDetectorTest, PyramidOfA640x480FrameRunsElevenLevels)
 {
     const NeuralResult::Rects rects = Detect(Square(640, 480, 200, 150, 100));
-    EXPECT_EQ((std::vector<Size>{{640, 480}, {454, 340}, {322, 241}, {228, 171}, {162, 121}, {115, 86}, {81, 61},
-                                 {58, 43}, {41, 31}, {29, 22}, {21, 15}}),
+    EXPECT_EQ((std::vector<Size>{{640, 480},
+                                 {454, 340},
+                                 {322, 241},
+                                 {228, 171},
+                                 {162, 121},
+                                 {115, 86},
+                                 {81, 61},
+                                 {58, 43},
+                                 {41, 31},
+                                 {29, 22},
+                                 {21, 15}}),
               ProposalSizes());
     ExpectAround(rects, 200, 150, 100, 10);
 }

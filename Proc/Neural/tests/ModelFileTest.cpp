@@ -80,7 +80,8 @@ TEST(ModelFileTest, IdsOutsideTheTableFailBeforeAnyFileAccess)
 {
     for (int32_t id : {26, -1, 1000}) {
         SCOPED_TRACE(id);
-        EXPECT_EQ("invalid map<K, T> key", OutOfRangeText([&] { ModelFile::GetBaseName(static_cast<ModelFileId>(id)); }));
+        EXPECT_EQ("invalid map<K, T> key",
+                  OutOfRangeText([&] { ModelFile::GetBaseName(static_cast<ModelFileId>(id)); }));
         EXPECT_EQ("invalid map<K, T> key", OutOfRangeText([&] {
                       ModelFile::GetFullExistingPath(ioPath("/no/such/folder"), static_cast<ModelFileId>(id));
                   }));

@@ -32,8 +32,8 @@ public:
     };
 
     ProbeTask(const ModelCoreFactories& factories, Answer answer)
-        : NeuralBase(NeuralBaseInitializer{ImplName::Default, &factories}, ModelFileId::DeepLumaUpscaler)
-        , m_answer(answer)
+        : NeuralBase(NeuralBaseInitializer{ImplName::Default, &factories}, ModelFileId::DeepLumaUpscaler),
+          m_answer(answer)
     {
         SetPreset(GetPreset(ModelPreset::GrayToGray));
         SetInputResizer(8, 6);

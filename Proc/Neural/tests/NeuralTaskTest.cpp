@@ -68,7 +68,8 @@ TEST(NeuralBaseTest, LargeFrameReachesTheModelAtTheTasksSizeAndTheCallersFrameSt
     // The content preset asks for RGB: the red frame arrives as red.
     EXPECT_EQ(3, inputs[0].channels);
     EXPECT_EQ(ChannelOrder::Rgb, inputs[0].order);
-    EXPECT_EQ((std::vector<uint8_t>{255, 0, 0}), std::vector<uint8_t>(inputs[0].pixels.begin(), inputs[0].pixels.begin() + 3));
+    EXPECT_EQ((std::vector<uint8_t>{255, 0, 0}),
+              std::vector<uint8_t>(inputs[0].pixels.begin(), inputs[0].pixels.begin() + 3));
 }
 
 TEST(AdjusterTest, ReturnsTheModelsSixValuesUnchanged)
@@ -90,8 +91,7 @@ struct AlignerRow
 };
 
 class AlignerTest : public ::testing::TestWithParam<AlignerRow>
-{
-};
+{};
 
 TEST_P(AlignerTest, CorrectsTheModelsAngleForTheFramesProportions)
 {
@@ -120,8 +120,7 @@ struct DecisionRow
 };
 
 class DetectorTest : public ::testing::TestWithParam<DecisionRow>
-{
-};
+{};
 
 TEST_P(DetectorTest, DecidesFromTheModelsValues)
 {
@@ -178,7 +177,8 @@ TEST(SegmentationTest, ReturnsTheModelsMaskAsBytesAtTheModelsSize)
     ASSERT_EQ(1u, inputs.size());
     EXPECT_EQ(320, inputs[0].width);
     EXPECT_EQ(ChannelOrder::Bgr, inputs[0].order);
-    EXPECT_EQ((std::vector<uint8_t>{0, 0, 255}), std::vector<uint8_t>(inputs[0].pixels.begin(), inputs[0].pixels.begin() + 3));
+    EXPECT_EQ((std::vector<uint8_t>{0, 0, 255}),
+              std::vector<uint8_t>(inputs[0].pixels.begin(), inputs[0].pixels.begin() + 3));
 }
 
 TEST(NeuralTaskTest, ShortOutputsAreNeuralExceptionsNotReadsPastTheEnd)

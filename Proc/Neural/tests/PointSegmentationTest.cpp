@@ -212,8 +212,7 @@ struct AdjustRow
 };
 
 class AdjustSelectionMaskTest : public ::testing::TestWithParam<AdjustRow>
-{
-};
+{};
 
 // A 3 x 1 mask; the click at (0, 0): pixel 0 lies inside a radius of 2, pixels
 // 1 and 2 do not when the radius is 1.

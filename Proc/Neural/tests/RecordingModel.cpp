@@ -2,8 +2,7 @@
 
 namespace Orvane::Testing {
 
-RecordingModel::RecordingModel(std::shared_ptr<const Proc::Neural::IDeepNeuralModel> model)
-    : m_model(std::move(model))
+RecordingModel::RecordingModel(std::shared_ptr<const Proc::Neural::IDeepNeuralModel> model) : m_model(std::move(model))
 {
 }
 
@@ -25,8 +24,7 @@ void RecordingModel::Run(Bindings& bindings) const
 
 void RecordingModel::RunPointSegmentation(std::vector<float>& output, const Proc::Neural::ImageTensorFormat& format,
                                           const std::vector<float>& image, const std::vector<float>& previousMask,
-                                          const std::vector<float>& positive,
-                                          const std::vector<float>& negative) const
+                                          const std::vector<float>& positive, const std::vector<float>& negative) const
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);

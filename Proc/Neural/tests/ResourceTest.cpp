@@ -17,8 +17,7 @@ struct ResourceRow
 };
 
 class ResourceTest : public ::testing::TestWithParam<ResourceRow>
-{
-};
+{};
 
 TEST_P(ResourceTest, IsTheApplicationFolderJoinedWithTheNameAndJson)
 {

@@ -24,8 +24,8 @@
 #include <locale>
 #include <memory>
 #include <string>
-#include <utility>
 #include <system_error>
+#include <utility>
 
 namespace Orvane::Proc {
 
@@ -88,9 +88,9 @@ void RawStillParser::FailSize(uint64_t width, uint64_t height) const
     const std::string description = PictureSizeLimit::Describe(width, height);
     if (m_tracker)
         m_tracker->Report(ICoreTracker::CORE_EXCEPTION_FILE_OPEN, description, "RawStillParser");
-    BOOST_THROW_EXCEPTION(ParserException() << TagDescription(description) << TagFilename(m_path.utf8string())
-                                            << TagPixelLimit(PictureSizeLimit::GetMaxPixels())
-                                            << TagCallStack(GetCallStack()));
+    BOOST_THROW_EXCEPTION(ParserException()
+                          << TagDescription(description) << TagFilename(m_path.utf8string())
+                          << TagPixelLimit(PictureSizeLimit::GetMaxPixels()) << TagCallStack(GetCallStack()));
 }
 
 void RawStillParser::Open(const boost::intrusive_ptr<IMediaInput>& input)
@@ -114,8 +114,8 @@ void RawStillParser::Open(const boost::intrusive_ptr<IMediaInput>& input)
     // Opening read the description only: a file declaring an enormous sensor
     // is refused before unpacking allocates it.
     const libraw_image_sizes_t& declared = processor->imgdata.sizes;
-    for (const auto& [width, height] : {std::make_pair(declared.raw_width, declared.raw_height),
-                                        std::make_pair(declared.width, declared.height)})
+    for (const auto& [width, height] :
+         {std::make_pair(declared.raw_width, declared.raw_height), std::make_pair(declared.width, declared.height)})
         if (!PictureSizeLimit::Allows(width, height))
             FailSize(width, height);
     if (const int unpacked = processor->unpack(); unpacked != LIBRAW_SUCCESS)
@@ -248,15 +248,13 @@ AVPacketPtr RawStillParser::ReadPacket()
     // The whole file goes into memory at once: refuse what LibRaw itself
     // would not buffer rather than exhaust memory on a huge file.
     if (size > static_cast<uint64_t>(MAX_FILE_SIZE))
-        BOOST_THROW_EXCEPTION(ParserException()
-                              << TagDescription("Error reading file: the file is larger than "
-                                                + std::to_string(MAX_FILE_SIZE) + " bytes")
-                              << TagFilename(m_path.utf8string()) << TagCallStack(GetCallStack()));
+        BOOST_THROW_EXCEPTION(ParserException() << TagDescription("Error reading file: the file is larger than "
+                                                                  + std::to_string(MAX_FILE_SIZE) + " bytes")
+                                                << TagFilename(m_path.utf8string()) << TagCallStack(GetCallStack()));
     AVPacketPtr packet = CreatePacket(static_cast<int64_t>(size));
     m_input->Seek(0);
     uint64_t done = 0;
-    while (done < size)
-    {
+    while (done < size) {
         const int64_t read = m_input->Read(packet->data + done, size - done);
         if (read <= 0)
             break;

@@ -12,8 +12,7 @@
 extern "C" RAWSTILLPARSER_EXPORT void Registrator(Orvane::Proc::IMediaPluginRegistrator* registrator)
 {
     using namespace Orvane;
-    for (const std::string& format : Conf::GetRawFormatList())
-    {
+    for (const std::string& format : Conf::GetRawFormatList()) {
         // The registrator takes a reference of its own; ours ends here.
         const boost::intrusive_ptr<Proc::IImplInfo> creator(
             new ParserCreator(format, Conf::IFormatFile::PARSER_LIBRAW_IMPL));

@@ -20,8 +20,7 @@ bool SettingsEffectAcid::IsEmpty() const
 
 bool SettingsEffectAcid::operator==(const SettingsEffectAcid& other) const
 {
-    return FamilyComparison::IsEqual(m_radius, other.m_radius)
-        && FamilyComparison::IsEqual(m_sigma, other.m_sigma);
+    return FamilyComparison::IsEqual(m_radius, other.m_radius) && FamilyComparison::IsEqual(m_sigma, other.m_sigma);
 }
 
 } // namespace Orvane::Proc

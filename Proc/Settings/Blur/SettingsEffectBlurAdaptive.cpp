@@ -16,8 +16,7 @@ bool SettingsEffectBlurAdaptive::IsEmpty() const
 
 bool SettingsEffectBlurAdaptive::operator==(const SettingsEffectBlurAdaptive& other) const
 {
-    return FamilyComparison::IsEqual(m_radius, other.m_radius)
-        && FamilyComparison::IsEqual(m_sigma, other.m_sigma);
+    return FamilyComparison::IsEqual(m_radius, other.m_radius) && FamilyComparison::IsEqual(m_sigma, other.m_sigma);
 }
 
 } // namespace Orvane::Proc

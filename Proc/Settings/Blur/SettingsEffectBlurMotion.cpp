@@ -16,9 +16,8 @@ bool SettingsEffectBlurMotion::IsEmpty() const
 
 bool SettingsEffectBlurMotion::operator==(const SettingsEffectBlurMotion& other) const
 {
-    return FamilyComparison::IsEqual(m_radius, other.m_radius)
-        && FamilyComparison::IsEqual(m_sigma, other.m_sigma)
-        && FamilyComparison::IsEqual(m_angle, other.m_angle);
+    return FamilyComparison::IsEqual(m_radius, other.m_radius) && FamilyComparison::IsEqual(m_sigma, other.m_sigma)
+           && FamilyComparison::IsEqual(m_angle, other.m_angle);
 }
 
 } // namespace Orvane::Proc

@@ -29,18 +29,17 @@ bool SettingsEffectBlurRadial::operator==(const SettingsEffectBlurRadial& other)
     switch (m_mode) {
     case Mode::Zoom:
         return FamilyComparison::IsEqual(m_x, other.m_x) && FamilyComparison::IsEqual(m_y, other.m_y)
-            && FamilyComparison::IsEqual(m_strength, other.m_strength)
-            && FamilyComparison::IsEqual(m_angle, other.m_angle);
+               && FamilyComparison::IsEqual(m_strength, other.m_strength)
+               && FamilyComparison::IsEqual(m_angle, other.m_angle);
     case Mode::Linear:
         return FamilyComparison::IsEqual(m_strength, other.m_strength)
-            && FamilyComparison::IsEqual(m_angle, other.m_angle);
+               && FamilyComparison::IsEqual(m_angle, other.m_angle);
     case Mode::Trace:
         return m_trace == other.m_trace;
     }
     // The message stays plain: callers match it; the call stack rides along as
     // error info.
-    boost::throw_exception(boost::enable_error_info(std::logic_error("Unknown mode"))
-                           << TagCallStack(GetCallStack()));
+    boost::throw_exception(boost::enable_error_info(std::logic_error("Unknown mode")) << TagCallStack(GetCallStack()));
 }
 
 void SettingsEffectBlurRadial::SetSteps(const std::vector<TraceItem>& steps)

@@ -19,9 +19,9 @@ class SETTINGSGLIMMORA_EXPORT SettingsEffectBlurRadial : public SettingsImpl<Set
 public:
     enum Mode : int32_t
     {
-        Zoom = 0,   ///< point, strength and angle
+        Zoom = 0, ///< point, strength and angle
         Linear = 1, ///< strength and angle
-        Trace = 2,  ///< the steps of the trace
+        Trace = 2, ///< the steps of the trace
     };
 
     /// One step of the trace.

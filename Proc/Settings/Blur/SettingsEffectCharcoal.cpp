@@ -16,8 +16,7 @@ bool SettingsEffectCharcoal::IsEmpty() const
 
 bool SettingsEffectCharcoal::operator==(const SettingsEffectCharcoal& other) const
 {
-    return FamilyComparison::IsEqual(m_radius, other.m_radius)
-        && FamilyComparison::IsEqual(m_sigma, other.m_sigma);
+    return FamilyComparison::IsEqual(m_radius, other.m_radius) && FamilyComparison::IsEqual(m_sigma, other.m_sigma);
 }
 
 } // namespace Orvane::Proc

@@ -16,8 +16,7 @@ bool SettingsEffectColoredGlass::IsEmpty() const
 
 bool SettingsEffectColoredGlass::operator==(const SettingsEffectColoredGlass& other) const
 {
-    return FamilyComparison::IsEqual(m_color, other.m_color)
-        && FamilyComparison::IsEqual(m_alpha, other.m_alpha);
+    return FamilyComparison::IsEqual(m_color, other.m_color) && FamilyComparison::IsEqual(m_alpha, other.m_alpha);
 }
 
 } // namespace Orvane::Proc

@@ -9,9 +9,11 @@ SettingsEffectDirectionalAreaDeformation::SettingsEffectDirectionalAreaDeformati
 {
 }
 
-SettingsEffectDirectionalAreaDeformation::SettingsEffectDirectionalAreaDeformation(const SettingsEffectDirectionalAreaDeformation& other) = default;
+SettingsEffectDirectionalAreaDeformation::SettingsEffectDirectionalAreaDeformation(
+    const SettingsEffectDirectionalAreaDeformation& other) = default;
 SettingsEffectDirectionalAreaDeformation::~SettingsEffectDirectionalAreaDeformation() = default;
-SettingsEffectDirectionalAreaDeformation& SettingsEffectDirectionalAreaDeformation::operator=(const SettingsEffectDirectionalAreaDeformation& other) = default;
+SettingsEffectDirectionalAreaDeformation&
+SettingsEffectDirectionalAreaDeformation::operator=(const SettingsEffectDirectionalAreaDeformation& other) = default;
 
 bool SettingsEffectDirectionalAreaDeformation::IsEmpty() const
 {
@@ -20,12 +22,9 @@ bool SettingsEffectDirectionalAreaDeformation::IsEmpty() const
 
 bool SettingsEffectDirectionalAreaDeformation::operator==(const SettingsEffectDirectionalAreaDeformation& other) const
 {
-    return FamilyComparison::IsEqual(m_strength, other.m_strength)
-        && FamilyComparison::IsEqual(m_fromX, other.m_fromX)
-        && FamilyComparison::IsEqual(m_fromY, other.m_fromY)
-        && FamilyComparison::IsEqual(m_toX, other.m_toX)
-        && FamilyComparison::IsEqual(m_toY, other.m_toY)
-        && FamilyComparison::IsEqual(m_size, other.m_size);
+    return FamilyComparison::IsEqual(m_strength, other.m_strength) && FamilyComparison::IsEqual(m_fromX, other.m_fromX)
+           && FamilyComparison::IsEqual(m_fromY, other.m_fromY) && FamilyComparison::IsEqual(m_toX, other.m_toX)
+           && FamilyComparison::IsEqual(m_toY, other.m_toY) && FamilyComparison::IsEqual(m_size, other.m_size);
 }
 
 } // namespace Orvane::Proc

@@ -15,7 +15,7 @@ bool SettingsEffectDreamscope::IsEmpty() const
 bool SettingsEffectDreamscope::operator==(const SettingsEffectDreamscope& other) const
 {
     return m_modelName == other.m_modelName && m_model64Bit == other.m_model64Bit
-        && m_workingSize == other.m_workingSize;
+           && m_workingSize == other.m_workingSize;
 }
 
 } // namespace Orvane::Proc

@@ -20,9 +20,8 @@ bool SettingsEffectGuidedFilter::IsEmpty() const
 
 bool SettingsEffectGuidedFilter::operator==(const SettingsEffectGuidedFilter& other) const
 {
-    return FamilyComparison::IsEqual(m_radius, other.m_radius)
-        && FamilyComparison::IsEqual(m_depth, other.m_depth)
-        && FamilyComparison::IsEqual(m_epsilon, other.m_epsilon);
+    return FamilyComparison::IsEqual(m_radius, other.m_radius) && FamilyComparison::IsEqual(m_depth, other.m_depth)
+           && FamilyComparison::IsEqual(m_epsilon, other.m_epsilon);
 }
 
 } // namespace Orvane::Proc

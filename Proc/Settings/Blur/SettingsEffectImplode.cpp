@@ -19,8 +19,7 @@ bool SettingsEffectImplode::IsEmpty() const
 
 bool SettingsEffectImplode::operator==(const SettingsEffectImplode& other) const
 {
-    return FamilyComparison::IsEqual(m_strength, other.m_strength)
-        && FamilyComparison::IsEqual(m_mode, other.m_mode);
+    return FamilyComparison::IsEqual(m_strength, other.m_strength) && FamilyComparison::IsEqual(m_mode, other.m_mode);
 }
 
 } // namespace Orvane::Proc

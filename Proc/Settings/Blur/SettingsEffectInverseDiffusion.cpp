@@ -10,7 +10,8 @@ SettingsEffectInverseDiffusion::SettingsEffectInverseDiffusion(double amplitude)
 
 SettingsEffectInverseDiffusion::SettingsEffectInverseDiffusion(const SettingsEffectInverseDiffusion& other) = default;
 SettingsEffectInverseDiffusion::~SettingsEffectInverseDiffusion() = default;
-SettingsEffectInverseDiffusion& SettingsEffectInverseDiffusion::operator=(const SettingsEffectInverseDiffusion& other) = default;
+SettingsEffectInverseDiffusion&
+SettingsEffectInverseDiffusion::operator=(const SettingsEffectInverseDiffusion& other) = default;
 
 bool SettingsEffectInverseDiffusion::IsEmpty() const
 {
@@ -24,7 +25,7 @@ bool SettingsEffectInverseDiffusion::operator==(const SettingsEffectInverseDiffu
     if (m_algorithm == Algorithm::Basic)
         return true;
     return FamilyComparison::IsEqual(m_edge, other.m_edge) && FamilyComparison::IsEqual(m_alpha, other.m_alpha)
-        && FamilyComparison::IsEqual(m_sigma, other.m_sigma);
+           && FamilyComparison::IsEqual(m_sigma, other.m_sigma);
 }
 
 } // namespace Orvane::Proc

@@ -17,7 +17,7 @@ class SETTINGSGLIMMORA_EXPORT SettingsEffectInverseDiffusion : public SettingsIm
 public:
     enum Algorithm : int32_t
     {
-        Basic = 0,    ///< amplitude only
+        Basic = 0, ///< amplitude only
         Extended = 1, ///< amplitude with edge, alpha and sigma
     };
 

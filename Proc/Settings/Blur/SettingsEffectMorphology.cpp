@@ -22,9 +22,9 @@ bool SettingsEffectMorphology::IsEmpty() const
 bool SettingsEffectMorphology::operator==(const SettingsEffectMorphology& other) const
 {
     return FamilyComparison::IsEqual(m_operation, other.m_operation)
-        && FamilyComparison::IsEqual(m_iterations, other.m_iterations)
-        && FamilyComparison::IsEqual(m_kernel, other.m_kernel)
-        && FamilyComparison::IsEqual(m_kernelSize, other.m_kernelSize);
+           && FamilyComparison::IsEqual(m_iterations, other.m_iterations)
+           && FamilyComparison::IsEqual(m_kernel, other.m_kernel)
+           && FamilyComparison::IsEqual(m_kernelSize, other.m_kernelSize);
 }
 
 } // namespace Orvane::Proc

@@ -17,7 +17,7 @@ bool SettingsEffectPixelate::IsEmpty() const
 bool SettingsEffectPixelate::operator==(const SettingsEffectPixelate& other) const
 {
     return std::abs(m_strength - other.m_strength) < 1e-5 && m_methodDownscale == other.m_methodDownscale
-        && m_methodUpscale == other.m_methodUpscale;
+           && m_methodUpscale == other.m_methodUpscale;
 }
 
 } // namespace Orvane::Proc

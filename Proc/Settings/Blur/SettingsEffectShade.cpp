@@ -12,8 +12,8 @@ SettingsEffectShade& SettingsEffectShade::operator=(const SettingsEffectShade& o
 bool SettingsEffectShade::operator==(const SettingsEffectShade& other) const
 {
     return FamilyComparison::IsEqual(m_colored, other.m_colored)
-        && FamilyComparison::IsEqual(m_azimuth, other.m_azimuth)
-        && FamilyComparison::IsEqual(m_elevation, other.m_elevation);
+           && FamilyComparison::IsEqual(m_azimuth, other.m_azimuth)
+           && FamilyComparison::IsEqual(m_elevation, other.m_elevation);
 }
 
 } // namespace Orvane::Proc

@@ -3,8 +3,7 @@
 namespace Orvane::Proc {
 
 SettingsEffectSketch::SettingsEffectSketch()
-    : m_noiseSettings(100, SettingsEffectNoiseVideo::METHOD_GAUSSIAN)
-    , m_composeSettings(SettingsEffectCompose::Sketch)
+    : m_noiseSettings(100, SettingsEffectNoiseVideo::METHOD_GAUSSIAN), m_composeSettings(SettingsEffectCompose::Sketch)
 {
     m_motionSettings.SetMode(SettingsEffectBlurRadial::Linear);
     m_motionSettings.SetX(0.5);
@@ -22,8 +21,8 @@ SettingsEffectSketch& SettingsEffectSketch::operator=(const SettingsEffectSketch
 bool SettingsEffectSketch::operator==(const SettingsEffectSketch& other) const
 {
     return m_color == other.m_color && m_noiseSettings == other.m_noiseSettings
-        && m_motionSettings == other.m_motionSettings && m_charcoalSettings == other.m_charcoalSettings
-        && m_composeSettings == other.m_composeSettings;
+           && m_motionSettings == other.m_motionSettings && m_charcoalSettings == other.m_charcoalSettings
+           && m_composeSettings == other.m_composeSettings;
 }
 
 } // namespace Orvane::Proc

@@ -21,8 +21,8 @@ bool SettingsEffectTexture::IsEmpty() const
 bool SettingsEffectTexture::operator==(const SettingsEffectTexture& other) const
 {
     return FamilyComparison::IsEqual(m_alpha, other.m_alpha) && FamilyComparison::IsEqual(m_posX, other.m_posX)
-        && FamilyComparison::IsEqual(m_posY, other.m_posY) && m_resizeMode == other.m_resizeMode
-        && m_texture == other.m_texture && m_flip == other.m_flip && m_transpose == other.m_transpose;
+           && FamilyComparison::IsEqual(m_posY, other.m_posY) && m_resizeMode == other.m_resizeMode
+           && m_texture == other.m_texture && m_flip == other.m_flip && m_transpose == other.m_transpose;
 }
 
 } // namespace Orvane::Proc

@@ -19,7 +19,7 @@ class SETTINGSGLIMMORA_EXPORT SettingsEffectTexture : public SettingsImpl<Settin
 public:
     enum ResizeMode : int32_t
     {
-        Cover = 0,    ///< resize the texture to cover the frame
+        Cover = 0, ///< resize the texture to cover the frame
         KeepSize = 1, ///< keep the texture's size, crop and pad it
     };
 

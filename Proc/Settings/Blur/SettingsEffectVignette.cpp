@@ -21,8 +21,7 @@ bool SettingsEffectVignette::IsEmpty() const
 
 bool SettingsEffectVignette::operator==(const SettingsEffectVignette& other) const
 {
-    return FamilyComparison::IsEqual(m_alpha, other.m_alpha)
-        && FamilyComparison::IsEqual(m_color, other.m_color);
+    return FamilyComparison::IsEqual(m_alpha, other.m_alpha) && FamilyComparison::IsEqual(m_color, other.m_color);
 }
 
 } // namespace Orvane::Proc

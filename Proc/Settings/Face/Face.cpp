@@ -12,7 +12,9 @@ namespace Orvane::Proc {
 
 // ---- parts --------------------------------------------------------------
 
-Face::FaceItemBase::FaceItemBase(const Points& contour) : m_contour(contour) {}
+Face::FaceItemBase::FaceItemBase(const Points& contour) : m_contour(contour)
+{
+}
 Face::FaceItemBase::FaceItemBase(const FaceItemBase&) = default;
 Face::FaceItemBase& Face::FaceItemBase::operator=(const FaceItemBase&) = default;
 Face::FaceItemBase::~FaceItemBase() = default;
@@ -22,12 +24,16 @@ void Face::FaceItemBase::SetContour(const Points& contour)
     m_contour = contour;
 }
 
-Face::Outline::Outline(const FaceItemBase& contour) : FaceItemBase(contour) {}
+Face::Outline::Outline(const FaceItemBase& contour) : FaceItemBase(contour)
+{
+}
 Face::Outline::Outline(const Outline&) = default;
 Face::Outline& Face::Outline::operator=(const Outline&) = default;
 Face::Outline::~Outline() = default;
 
-Face::Eyebrows::Eyebrows(const FaceItemBase& left, const FaceItemBase& right) : m_left(left), m_right(right) {}
+Face::Eyebrows::Eyebrows(const FaceItemBase& left, const FaceItemBase& right) : m_left(left), m_right(right)
+{
+}
 Face::Eyebrows::Eyebrows(const Eyebrows&) = default;
 Face::Eyebrows& Face::Eyebrows::operator=(const Eyebrows&) = default;
 Face::Eyebrows::~Eyebrows() = default;
@@ -40,24 +46,36 @@ Face::Nose::Nose(const Nose&) = default;
 Face::Nose& Face::Nose::operator=(const Nose&) = default;
 Face::Nose::~Nose() = default;
 
-Face::Pupil::Pupil() : m_point(-1, -1) {}
-Face::Pupil::Pupil(int x, int y) : m_point(x, y) {}
-Face::Pupil::Pupil(const Point& point) : m_point(point) {}
+Face::Pupil::Pupil() : m_point(-1, -1)
+{
+}
+Face::Pupil::Pupil(int x, int y) : m_point(x, y)
+{
+}
+Face::Pupil::Pupil(const Point& point) : m_point(point)
+{
+}
 Face::Pupil::Pupil(const Pupil&) = default;
 Face::Pupil& Face::Pupil::operator=(const Pupil&) = default;
 Face::Pupil::~Pupil() = default;
 
-Face::Eye::Eye(const FaceItemBase& contour, const Pupil& pupil) : FaceItemBase(contour), m_pupil(pupil) {}
+Face::Eye::Eye(const FaceItemBase& contour, const Pupil& pupil) : FaceItemBase(contour), m_pupil(pupil)
+{
+}
 Face::Eye::Eye(const Eye&) = default;
 Face::Eye& Face::Eye::operator=(const Eye&) = default;
 Face::Eye::~Eye() = default;
 
-Face::Eyes::Eyes(const Eye& left, const Eye& right) : m_left(left), m_right(right) {}
+Face::Eyes::Eyes(const Eye& left, const Eye& right) : m_left(left), m_right(right)
+{
+}
 Face::Eyes::Eyes(const Eyes&) = default;
 Face::Eyes& Face::Eyes::operator=(const Eyes&) = default;
 Face::Eyes::~Eyes() = default;
 
-Face::Mouth::Mouth(const FaceItemBase& outer, const FaceItemBase& inner) : m_outer(outer), m_inner(inner) {}
+Face::Mouth::Mouth(const FaceItemBase& outer, const FaceItemBase& inner) : m_outer(outer), m_inner(inner)
+{
+}
 Face::Mouth::Mouth(const Mouth&) = default;
 Face::Mouth& Face::Mouth::operator=(const Mouth&) = default;
 Face::Mouth::~Mouth() = default;
@@ -82,7 +100,8 @@ namespace {
 // int (read from a crafted file) get there.
 int ToCoordinate(int64_t value)
 {
-    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // 5 % of an extent, truncated toward zero.
@@ -126,10 +145,10 @@ Face::Points Face::GetAllPoints() const
     const bool withPupils = m_eyes.HasPupils();
     Points all;
     all.reserve(withPupils ? 70 : 68);
-    for (const FaceItemBase* item : {static_cast<const FaceItemBase*>(&m_outline), &m_eyebrows.GetLeft(),
-                                     &m_eyebrows.GetRight(), &m_nose.GetVertical(), &m_nose.GetHorizontal(),
-                                     &m_eyes.GetLeft().GetContour(), &m_eyes.GetRight().GetContour(),
-                                     &m_mouth.GetOuter(), &m_mouth.GetInner()}) {
+    for (const FaceItemBase* item :
+         {static_cast<const FaceItemBase*>(&m_outline), &m_eyebrows.GetLeft(), &m_eyebrows.GetRight(),
+          &m_nose.GetVertical(), &m_nose.GetHorizontal(), &m_eyes.GetLeft().GetContour(),
+          &m_eyes.GetRight().GetContour(), &m_mouth.GetOuter(), &m_mouth.GetInner()}) {
         const Points& points = item->GetContour();
         all.insert(all.end(), points.begin(), points.end());
     }

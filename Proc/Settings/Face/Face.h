@@ -136,10 +136,7 @@ public:
         /// The contour is empty; the pupil does not count.
         bool IsEmpty() const { return FaceItemBase::IsEmpty(); }
 
-        bool operator==(const Eye& other) const
-        {
-            return FaceItemBase::operator==(other) && m_pupil == other.m_pupil;
-        }
+        bool operator==(const Eye& other) const { return FaceItemBase::operator==(other) && m_pupil == other.m_pupil; }
         bool operator!=(const Eye& other) const { return !(*this == other); }
 
     private:

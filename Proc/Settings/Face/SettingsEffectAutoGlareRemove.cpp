@@ -3,9 +3,12 @@
 namespace Orvane::Proc {
 
 SettingsEffectAutoGlareRemove::SettingsEffectAutoGlareRemove() = default;
-SettingsEffectAutoGlareRemove::SettingsEffectAutoGlareRemove(const Face& face) : m_face(face) {}
+SettingsEffectAutoGlareRemove::SettingsEffectAutoGlareRemove(const Face& face) : m_face(face)
+{
+}
 SettingsEffectAutoGlareRemove::SettingsEffectAutoGlareRemove(const SettingsEffectAutoGlareRemove& other) = default;
-SettingsEffectAutoGlareRemove& SettingsEffectAutoGlareRemove::operator=(const SettingsEffectAutoGlareRemove& other) = default;
+SettingsEffectAutoGlareRemove&
+SettingsEffectAutoGlareRemove::operator=(const SettingsEffectAutoGlareRemove& other) = default;
 SettingsEffectAutoGlareRemove::~SettingsEffectAutoGlareRemove() = default;
 
 bool SettingsEffectAutoGlareRemove::IsEmpty() const

@@ -2,7 +2,9 @@
 
 namespace Orvane::Proc {
 
-SettingsEffectDrawFace::SettingsEffectDrawFace(const std::vector<Face>& faces) : m_faces(faces) {}
+SettingsEffectDrawFace::SettingsEffectDrawFace(const std::vector<Face>& faces) : m_faces(faces)
+{
+}
 SettingsEffectDrawFace::SettingsEffectDrawFace(const SettingsEffectDrawFace& other) = default;
 SettingsEffectDrawFace& SettingsEffectDrawFace::operator=(const SettingsEffectDrawFace& other) = default;
 SettingsEffectDrawFace::~SettingsEffectDrawFace() = default;

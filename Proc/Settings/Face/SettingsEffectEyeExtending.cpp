@@ -4,7 +4,9 @@
 
 namespace Orvane::Proc {
 
-SettingsEffectEyeExtending::SettingsEffectEyeExtending(const Face::Eyes& eyes) : m_eyes(eyes) {}
+SettingsEffectEyeExtending::SettingsEffectEyeExtending(const Face::Eyes& eyes) : m_eyes(eyes)
+{
+}
 SettingsEffectEyeExtending::SettingsEffectEyeExtending(const SettingsEffectEyeExtending& other) = default;
 SettingsEffectEyeExtending& SettingsEffectEyeExtending::operator=(const SettingsEffectEyeExtending& other) = default;
 SettingsEffectEyeExtending::~SettingsEffectEyeExtending() = default;

@@ -3,7 +3,9 @@
 namespace Orvane::Proc {
 
 SettingsEffectFaceMask::SettingsEffectFaceMask() = default;
-SettingsEffectFaceMask::SettingsEffectFaceMask(const Face& face, Mode mode) : m_face(face), m_mode(mode) {}
+SettingsEffectFaceMask::SettingsEffectFaceMask(const Face& face, Mode mode) : m_face(face), m_mode(mode)
+{
+}
 SettingsEffectFaceMask::SettingsEffectFaceMask(const SettingsEffectFaceMask& other) = default;
 SettingsEffectFaceMask& SettingsEffectFaceMask::operator=(const SettingsEffectFaceMask& other) = default;
 SettingsEffectFaceMask::~SettingsEffectFaceMask() = default;

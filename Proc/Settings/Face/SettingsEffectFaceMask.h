@@ -23,10 +23,10 @@ public:
     enum Mode : int32_t
     {
         MODE_NONE = 0,
-        MODE_EYES = 1,        ///< both eye contours, white
-        MODE_LIPS = 2,        ///< the outer mouth white, then the inner mouth black
+        MODE_EYES = 1, ///< both eye contours, white
+        MODE_LIPS = 2, ///< the outer mouth white, then the inner mouth black
         MODE_MOUTH_INNER = 4, ///< the inner mouth, white
-        MODE_FACE = 8,        ///< the face area without eyes and mouth (the skin)
+        MODE_FACE = 8, ///< the face area without eyes and mouth (the skin)
     };
 
     SettingsEffectFaceMask();

@@ -3,7 +3,9 @@
 namespace Orvane::Proc {
 
 SettingsEffectFaceRecognitionTrainer::SettingsEffectFaceRecognitionTrainer() = default;
-SettingsEffectFaceRecognitionTrainer::SettingsEffectFaceRecognitionTrainer(const Face& face) : m_face(face) {}
+SettingsEffectFaceRecognitionTrainer::SettingsEffectFaceRecognitionTrainer(const Face& face) : m_face(face)
+{
+}
 SettingsEffectFaceRecognitionTrainer::SettingsEffectFaceRecognitionTrainer(
     const SettingsEffectFaceRecognitionTrainer& other) = default;
 SettingsEffectFaceRecognitionTrainer&

@@ -4,7 +4,9 @@
 
 namespace Orvane::Proc {
 
-SettingsEffectFaceThinning::SettingsEffectFaceThinning(const Face::Outline& outline) : m_outline(outline) {}
+SettingsEffectFaceThinning::SettingsEffectFaceThinning(const Face::Outline& outline) : m_outline(outline)
+{
+}
 SettingsEffectFaceThinning::SettingsEffectFaceThinning(const SettingsEffectFaceThinning& other) = default;
 SettingsEffectFaceThinning& SettingsEffectFaceThinning::operator=(const SettingsEffectFaceThinning& other) = default;
 SettingsEffectFaceThinning::~SettingsEffectFaceThinning() = default;

@@ -12,16 +12,12 @@ RawDecoderParameters::~RawDecoderParameters() = default;
 bool RawDecoderParameters::operator==(const RawDecoderParameters& other) const
 {
     using FamilyComparison::IsEqual;
-    return IsEqual(brightness, other.brightness)
-        && customWhiteBalance == other.customWhiteBalance
-        && IsEqual(customWhiteBalanceGreen, other.customWhiteBalanceGreen)
-        && IsEqual(exposureShift, other.exposureShift)
-        && noiseThreshold == other.noiseThreshold
-        && outputColorSpace == other.outputColorSpace
-        && useAutoBrightness == other.useAutoBrightness
-        && useExposure == other.useExposure
-        && useNoiseReduction == other.useNoiseReduction
-        && whiteBalance == other.whiteBalance;
+    return IsEqual(brightness, other.brightness) && customWhiteBalance == other.customWhiteBalance
+           && IsEqual(customWhiteBalanceGreen, other.customWhiteBalanceGreen)
+           && IsEqual(exposureShift, other.exposureShift) && noiseThreshold == other.noiseThreshold
+           && outputColorSpace == other.outputColorSpace && useAutoBrightness == other.useAutoBrightness
+           && useExposure == other.useExposure && useNoiseReduction == other.useNoiseReduction
+           && whiteBalance == other.whiteBalance;
 }
 
 bool RawDecoderParameters::operator!=(const RawDecoderParameters& other) const

@@ -8,13 +8,11 @@ namespace Orvane::Proc {
 
 SettingsEffectBlendPalette::SettingsEffectBlendPalette() = default;
 
-SettingsEffectBlendPalette::SettingsEffectBlendPalette(const Palette& palette)
-    : m_palette(palette)
+SettingsEffectBlendPalette::SettingsEffectBlendPalette(const Palette& palette) : m_palette(palette)
 {
 }
 
-SettingsEffectBlendPalette::SettingsEffectBlendPalette(Palette&& palette)
-    : m_palette(std::move(palette))
+SettingsEffectBlendPalette::SettingsEffectBlendPalette(Palette&& palette) : m_palette(std::move(palette))
 {
 }
 
@@ -29,10 +27,8 @@ bool SettingsEffectBlendPalette::IsEmpty() const
 
 bool SettingsEffectBlendPalette::operator==(const SettingsEffectBlendPalette& other) const
 {
-    return FamilyComparison::IsEqual(m_palette, other.m_palette)
-        && m_positionX == other.m_positionX
-        && m_positionY == other.m_positionY
-        && m_alpha == other.m_alpha;
+    return FamilyComparison::IsEqual(m_palette, other.m_palette) && m_positionX == other.m_positionX
+           && m_positionY == other.m_positionY && m_alpha == other.m_alpha;
 }
 
 void SettingsEffectBlendPalette::SetPalette(const Palette& palette)

@@ -2,8 +2,7 @@
 
 namespace Orvane::Proc {
 
-SettingsEffectCompose::SettingsEffectCompose(Operator op)
-    : m_operator(op)
+SettingsEffectCompose::SettingsEffectCompose(Operator op) : m_operator(op)
 {
 }
 

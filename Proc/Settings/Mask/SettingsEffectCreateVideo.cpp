@@ -5,9 +5,7 @@ namespace Orvane::Proc {
 SettingsEffectCreateVideo::SettingsEffectCreateVideo() = default;
 
 SettingsEffectCreateVideo::SettingsEffectCreateVideo(int width, int height, const Color& color)
-    : m_width(width)
-    , m_height(height)
-    , m_color(color)
+    : m_width(width), m_height(height), m_color(color)
 {
 }
 

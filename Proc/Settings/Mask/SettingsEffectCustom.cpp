@@ -4,8 +4,7 @@
 
 namespace Orvane::Proc {
 
-SettingsEffectCustom::SettingsEffectCustom(Functor functor)
-    : m_functor(std::move(functor))
+SettingsEffectCustom::SettingsEffectCustom(Functor functor) : m_functor(std::move(functor))
 {
 }
 

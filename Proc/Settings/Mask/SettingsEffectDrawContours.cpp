@@ -5,14 +5,12 @@ namespace Orvane::Proc {
 SettingsEffectDrawContours::SettingsEffectDrawContours() = default;
 
 SettingsEffectDrawContours::SettingsEffectDrawContours(const Contour& contour, const Color& color)
-    : m_contours{contour}
-    , m_color(color)
+    : m_contours{contour}, m_color(color)
 {
 }
 
 SettingsEffectDrawContours::SettingsEffectDrawContours(const Contours& contours, const Color& color)
-    : m_contours(contours)
-    , m_color(color)
+    : m_contours(contours), m_color(color)
 {
 }
 
@@ -27,13 +25,9 @@ bool SettingsEffectDrawContours::IsEmpty() const
 
 bool SettingsEffectDrawContours::operator==(const SettingsEffectDrawContours& other) const
 {
-    return m_contours == other.m_contours
-        && m_color == other.m_color
-        && m_contourIndex == other.m_contourIndex
-        && m_thickness == other.m_thickness
-        && m_lineType == other.m_lineType
-        && m_offsetX == other.m_offsetX
-        && m_offsetY == other.m_offsetY;
+    return m_contours == other.m_contours && m_color == other.m_color && m_contourIndex == other.m_contourIndex
+           && m_thickness == other.m_thickness && m_lineType == other.m_lineType && m_offsetX == other.m_offsetX
+           && m_offsetY == other.m_offsetY;
 }
 
 void SettingsEffectDrawContours::SetContours(const Contours& contours)

@@ -14,10 +14,8 @@ bool SettingsEffectEdgeRemove::IsEmpty() const
 
 bool SettingsEffectEdgeRemove::operator==(const SettingsEffectEdgeRemove& other) const
 {
-    return m_cropInfo == other.m_cropInfo
-        && m_points == other.m_points
-        && m_radius == other.m_radius
-        && m_maxValue == other.m_maxValue;
+    return m_cropInfo == other.m_cropInfo && m_points == other.m_points && m_radius == other.m_radius
+           && m_maxValue == other.m_maxValue;
 }
 
 } // namespace Orvane::Proc

@@ -4,8 +4,7 @@ namespace Orvane::Proc {
 
 SettingsEffectEmpty::SettingsEffectEmpty() = default;
 
-SettingsEffectEmpty::SettingsEffectEmpty(const std::string& value)
-    : m_value(value)
+SettingsEffectEmpty::SettingsEffectEmpty(const std::string& value) : m_value(value)
 {
 }
 

@@ -3,8 +3,7 @@
 namespace Orvane::Proc {
 
 SettingsEffectFindContours::SettingsEffectFindContours(const std::vector<uint8_t>& values, Approx approx)
-    : m_values(values)
-    , m_approx(approx)
+    : m_values(values), m_approx(approx)
 {
 }
 

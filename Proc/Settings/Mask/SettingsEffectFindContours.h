@@ -32,7 +32,7 @@ public:
     /// How the found outlines are approximated; only the values are fixed.
     enum Approx : int32_t
     {
-        ApproxNone = 1,   ///< every outline point
+        ApproxNone = 1, ///< every outline point
         ApproxSimple = 2, ///< straight runs reduced to their end points
     };
 

@@ -4,8 +4,7 @@ namespace Orvane::Proc {
 
 SettingsEffectRawDecoder::SettingsEffectRawDecoder(const std::string& fileName,
                                                    const RAW::RawDecoderParameters& parameters)
-    : m_fileName(fileName)
-    , m_parameters(parameters)
+    : m_fileName(fileName), m_parameters(parameters)
 {
 }
 

@@ -21,18 +21,11 @@ SettingsEffectShapeMask& SettingsEffectShapeMask::operator=(const SettingsEffect
 bool SettingsEffectShapeMask::operator==(const SettingsEffectShapeMask& other) const
 {
     using FamilyComparison::IsEqual;
-    return m_shape == other.m_shape
-        && m_thresholdMode == other.m_thresholdMode
-        && m_foreground == other.m_foreground
-        && m_background == other.m_background
-        && IsEqual(m_x, other.m_x)
-        && IsEqual(m_y, other.m_y)
-        && IsEqual(m_width, other.m_width)
-        && IsEqual(m_height, other.m_height)
-        && IsEqual(m_threshold, other.m_threshold)
-        && IsEqual(m_rotationAngle, other.m_rotationAngle)
-        && IsEqual(m_foregroundTilt, other.m_foregroundTilt)
-        && IsEqual(m_backgroundTilt, other.m_backgroundTilt);
+    return m_shape == other.m_shape && m_thresholdMode == other.m_thresholdMode && m_foreground == other.m_foreground
+           && m_background == other.m_background && IsEqual(m_x, other.m_x) && IsEqual(m_y, other.m_y)
+           && IsEqual(m_width, other.m_width) && IsEqual(m_height, other.m_height)
+           && IsEqual(m_threshold, other.m_threshold) && IsEqual(m_rotationAngle, other.m_rotationAngle)
+           && IsEqual(m_foregroundTilt, other.m_foregroundTilt) && IsEqual(m_backgroundTilt, other.m_backgroundTilt);
 }
 
 SettingsEffectShapeMask::Normalizer SettingsEffectShapeMask::GetNormalizer(const Pair& frameSize) const
@@ -46,8 +39,7 @@ SettingsEffectShapeMask::Normalizer SettingsEffectShapeMask::GetNormalizer(const
     if (IsWidthOnly()) {
         const double side = sw > sh ? sh : sw;
         ax = ay = side * m_width * 0.5;
-    }
-    else {
+    } else {
         ax = sw * m_width * 0.5;
         ay = sh * m_height * 0.5;
     }
@@ -69,7 +61,7 @@ bool SettingsEffectShapeMask::IsWidthOnly() const
 bool SettingsEffectShapeMask::IsBackgroundOnly() const
 {
     return m_foreground == m_background || m_width <= FamilyComparison::kDoubleTolerance
-        || m_height <= FamilyComparison::kDoubleTolerance;
+           || m_height <= FamilyComparison::kDoubleTolerance;
 }
 
 bool SettingsEffectShapeMask::IsForegroundOnly() const

@@ -29,9 +29,9 @@ public:
 
     enum Shape : int32_t
     {
-        Circle = 0,    ///< sized by Width alone
+        Circle = 0, ///< sized by Width alone
         Ellipse = 1,
-        Square = 2,    ///< sized by Width alone
+        Square = 2, ///< sized by Width alone
         Rectangle = 3,
     };
 

@@ -5,10 +5,7 @@ namespace Orvane::Proc {
 SettingsEffectStitcher::SettingsEffectStitcher() = default;
 
 SettingsEffectStitcher::SettingsEffectStitcher(int frameWidth, int frameHeight, int overlapX, int overlapY)
-    : m_frameWidth(frameWidth)
-    , m_frameHeight(frameHeight)
-    , m_overlapX(overlapX)
-    , m_overlapY(overlapY)
+    : m_frameWidth(frameWidth), m_frameHeight(frameHeight), m_overlapX(overlapX), m_overlapY(overlapY)
 {
 }
 
@@ -23,11 +20,8 @@ bool SettingsEffectStitcher::IsEmpty() const
 
 bool SettingsEffectStitcher::operator==(const SettingsEffectStitcher& other) const
 {
-    return m_frameWidth == other.m_frameWidth
-        && m_frameHeight == other.m_frameHeight
-        && m_overlapX == other.m_overlapX
-        && m_overlapY == other.m_overlapY
-        && m_cropInfo == other.m_cropInfo;
+    return m_frameWidth == other.m_frameWidth && m_frameHeight == other.m_frameHeight && m_overlapX == other.m_overlapX
+           && m_overlapY == other.m_overlapY && m_cropInfo == other.m_cropInfo;
 }
 
 bool SettingsEffectStitcher::IsOverlapped() const

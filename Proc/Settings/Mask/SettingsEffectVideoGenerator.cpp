@@ -4,9 +4,7 @@ namespace Orvane::Proc {
 
 SettingsEffectVideoGenerator::SettingsEffectVideoGenerator(Prefix prefix, const std::string& name,
                                                            const std::string& folderPath)
-    : m_prefix(prefix)
-    , m_name(name)
-    , m_folderPath(folderPath)
+    : m_prefix(prefix), m_name(name), m_folderPath(folderPath)
 {
 }
 

@@ -20,7 +20,7 @@ public:
     enum Prefix : int32_t
     {
         NoPrefix = 0,
-        Texture = 1,       ///< the resource folder "texture/"
+        Texture = 1, ///< the resource folder "texture/"
         BokehTemplate = 2, ///< the resource folder "bokeh_template/"
     };
 

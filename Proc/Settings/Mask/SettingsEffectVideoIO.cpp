@@ -3,8 +3,7 @@
 namespace Orvane::Proc {
 
 SettingsEffectVideoIO::SettingsEffectVideoIO(Operation operation, const std::string& fileName)
-    : m_operation(operation)
-    , m_fileName(fileName)
+    : m_operation(operation), m_fileName(fileName)
 {
 }
 
@@ -20,7 +19,7 @@ bool SettingsEffectVideoIO::IsEmpty() const
 bool SettingsEffectVideoIO::operator==(const SettingsEffectVideoIO& other) const
 {
     return m_operation == other.m_operation && m_fileName == other.m_fileName
-        && m_fileExtension == other.m_fileExtension;
+           && m_fileExtension == other.m_fileExtension;
 }
 
 void SettingsEffectVideoIO::SetFileName(const std::string& fileName)

@@ -19,7 +19,7 @@ public:
     enum Operation : int32_t
     {
         Nothing = 0,
-        Read = 1,   ///< read the frame from FileName
+        Read = 1, ///< read the frame from FileName
         Encode = 2, ///< encode the frame in the format of FileExtension and CodecID
     };
 

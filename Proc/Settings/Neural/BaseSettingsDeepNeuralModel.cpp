@@ -5,10 +5,7 @@ namespace Orvane::Proc {
 BaseSettingsDeepNeuralModel::BaseSettingsDeepNeuralModel() = default;
 
 BaseSettingsDeepNeuralModel::BaseSettingsDeepNeuralModel(int width, int height, int channels)
-    : m_inputWidth(width)
-    , m_inputHeight(height)
-    , m_inputChannels(channels)
-    , m_mainOutputShape{1, 1, width, height}
+    : m_inputWidth(width), m_inputHeight(height), m_inputChannels(channels), m_mainOutputShape{1, 1, width, height}
 {
 }
 
@@ -17,22 +14,22 @@ BaseSettingsDeepNeuralModel::BaseSettingsDeepNeuralModel(int width, int height, 
 // default-constructed). In a more derived class the most derived constructor
 // decides and this initialiser is skipped.
 BaseSettingsDeepNeuralModel::BaseSettingsDeepNeuralModel(const BaseSettingsDeepNeuralModel& other)
-    : BaseSettingsNeural(other)
-    , m_inputWidth(other.m_inputWidth)
-    , m_inputHeight(other.m_inputHeight)
-    , m_inputChannels(other.m_inputChannels)
-    , m_mainOutputShape(other.m_mainOutputShape)
-    , m_extraOutputShape(other.m_extraOutputShape)
+    : BaseSettingsNeural(other),
+      m_inputWidth(other.m_inputWidth),
+      m_inputHeight(other.m_inputHeight),
+      m_inputChannels(other.m_inputChannels),
+      m_mainOutputShape(other.m_mainOutputShape),
+      m_extraOutputShape(other.m_extraOutputShape)
 {
 }
 
 BaseSettingsDeepNeuralModel::BaseSettingsDeepNeuralModel(BaseSettingsDeepNeuralModel&& other) noexcept
-    : BaseSettingsNeural(other)
-    , m_inputWidth(other.m_inputWidth)
-    , m_inputHeight(other.m_inputHeight)
-    , m_inputChannels(other.m_inputChannels)
-    , m_mainOutputShape(std::move(other.m_mainOutputShape))
-    , m_extraOutputShape(std::move(other.m_extraOutputShape))
+    : BaseSettingsNeural(other),
+      m_inputWidth(other.m_inputWidth),
+      m_inputHeight(other.m_inputHeight),
+      m_inputChannels(other.m_inputChannels),
+      m_mainOutputShape(std::move(other.m_mainOutputShape)),
+      m_extraOutputShape(std::move(other.m_extraOutputShape))
 {
 }
 

@@ -11,9 +11,7 @@ BaseSettingsEffectDeepNeuralProcessor::BaseSettingsEffectDeepNeuralProcessor(con
 
 BaseSettingsEffectDeepNeuralProcessor::BaseSettingsEffectDeepNeuralProcessor(int overlapX, int overlapY,
                                                                              const CropInfo& cropInfo)
-    : m_overlapX(overlapX)
-    , m_overlapY(overlapY)
-    , m_cropInfo(cropInfo)
+    : m_overlapX(overlapX), m_overlapY(overlapY), m_cropInfo(cropInfo)
 {
 }
 
@@ -21,11 +19,11 @@ BaseSettingsEffectDeepNeuralProcessor::BaseSettingsEffectDeepNeuralProcessor(int
 // keeps it (see BaseSettingsDeepNeuralModel).
 BaseSettingsEffectDeepNeuralProcessor::BaseSettingsEffectDeepNeuralProcessor(
     const BaseSettingsEffectDeepNeuralProcessor& other)
-    : BaseSettingsNeural(other)
-    , SettingsImpl(other)
-    , m_overlapX(other.m_overlapX)
-    , m_overlapY(other.m_overlapY)
-    , m_cropInfo(other.m_cropInfo)
+    : BaseSettingsNeural(other),
+      SettingsImpl(other),
+      m_overlapX(other.m_overlapX),
+      m_overlapY(other.m_overlapY),
+      m_cropInfo(other.m_cropInfo)
 {
 }
 

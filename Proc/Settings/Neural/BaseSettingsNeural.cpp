@@ -14,12 +14,9 @@ bool BaseSettingsNeural::operator==(const BaseSettingsNeural& other) const
 
 bool BaseSettingsNeural::IsEqualBase(const BaseSettingsNeural& other) const
 {
-    return BaseSettingsModelFile::IsEqualBase(other)
-        && m_swapRB == other.m_swapRB
-        && m_doNormalizeInput == other.m_doNormalizeInput
-        && m_doNormalizeOutput == other.m_doNormalizeOutput
-        && m_hasDynamicSize == other.m_hasDynamicSize
-        && m_impl == other.m_impl;
+    return BaseSettingsModelFile::IsEqualBase(other) && m_swapRB == other.m_swapRB
+           && m_doNormalizeInput == other.m_doNormalizeInput && m_doNormalizeOutput == other.m_doNormalizeOutput
+           && m_hasDynamicSize == other.m_hasDynamicSize && m_impl == other.m_impl;
 }
 
 } // namespace Orvane::Proc

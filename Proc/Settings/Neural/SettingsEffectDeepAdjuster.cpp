@@ -4,8 +4,7 @@ namespace Orvane::Proc {
 
 SettingsEffectDeepAdjuster::SettingsEffectDeepAdjuster() = default;
 
-SettingsEffectDeepAdjuster::SettingsEffectDeepAdjuster(const BaseSettingsNeural& neural)
-    : SettingsImpl(neural)
+SettingsEffectDeepAdjuster::SettingsEffectDeepAdjuster(const BaseSettingsNeural& neural) : SettingsImpl(neural)
 {
 }
 

@@ -4,8 +4,7 @@ namespace Orvane::Proc {
 
 SettingsEffectDeepAligner::SettingsEffectDeepAligner() = default;
 
-SettingsEffectDeepAligner::SettingsEffectDeepAligner(const BaseSettingsNeural& neural)
-    : SettingsImpl(neural)
+SettingsEffectDeepAligner::SettingsEffectDeepAligner(const BaseSettingsNeural& neural) : SettingsImpl(neural)
 {
 }
 

@@ -7,8 +7,7 @@ SettingsEffectDeepColorizer::SettingsEffectDeepColorizer()
     SetImpl(Neural::ImplName::Secondary);
 }
 
-SettingsEffectDeepColorizer::SettingsEffectDeepColorizer(const BaseSettingsNeural& other)
-    : SettingsImpl(other)
+SettingsEffectDeepColorizer::SettingsEffectDeepColorizer(const BaseSettingsNeural& other) : SettingsImpl(other)
 {
 }
 

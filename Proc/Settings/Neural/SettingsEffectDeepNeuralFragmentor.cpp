@@ -10,8 +10,8 @@ SettingsEffectDeepNeuralFragmentor::SettingsEffectDeepNeuralFragmentor() = defau
 SettingsEffectDeepNeuralFragmentor::SettingsEffectDeepNeuralFragmentor(int width, int height, int channels,
                                                                        int overlapX, int overlapY,
                                                                        const CropInfo& cropInfo)
-    : BaseSettingsNeural()
-    , SettingsImpl(BaseSettingsDeepNeuralModel(width, height, channels),
+    : BaseSettingsNeural(),
+      SettingsImpl(BaseSettingsDeepNeuralModel(width, height, channels),
                    BaseSettingsEffectDeepNeuralProcessor(overlapX, overlapY, cropInfo))
 {
 }
@@ -20,8 +20,7 @@ SettingsEffectDeepNeuralFragmentor::SettingsEffectDeepNeuralFragmentor(int width
 // decides how that part is built: copied here, or the model id and flags would
 // be lost on every copy and Clone.
 SettingsEffectDeepNeuralFragmentor::SettingsEffectDeepNeuralFragmentor(const SettingsEffectDeepNeuralFragmentor& other)
-    : BaseSettingsNeural(other)
-    , SettingsImpl(other)
+    : BaseSettingsNeural(other), SettingsImpl(other)
 {
 }
 

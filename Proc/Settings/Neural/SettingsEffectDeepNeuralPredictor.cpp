@@ -12,22 +12,17 @@ SettingsEffectDeepNeuralPredictor::SettingsEffectDeepNeuralPredictor() = default
 // constructors that copy from another object name it, or the model id and
 // flags would silently take their defaults.
 SettingsEffectDeepNeuralPredictor::SettingsEffectDeepNeuralPredictor(const BaseSettingsDeepNeuralModel& model)
-    : BaseSettingsNeural(model)
-    , SettingsImpl(model)
+    : BaseSettingsNeural(model), SettingsImpl(model)
 {
 }
 
 SettingsEffectDeepNeuralPredictor::SettingsEffectDeepNeuralPredictor(int width, int height, int channels)
-    : BaseSettingsNeural()
-    , SettingsImpl(width, height, channels)
+    : BaseSettingsNeural(), SettingsImpl(width, height, channels)
 {
 }
 
 SettingsEffectDeepNeuralPredictor::SettingsEffectDeepNeuralPredictor(const SettingsEffectDeepNeuralPredictor& other)
-    : BaseSettingsNeural(other)
-    , SettingsImpl(other)
-    , m_result(other.m_result)
-    , m_layerIndices(other.m_layerIndices)
+    : BaseSettingsNeural(other), SettingsImpl(other), m_result(other.m_result), m_layerIndices(other.m_layerIndices)
 {
 }
 

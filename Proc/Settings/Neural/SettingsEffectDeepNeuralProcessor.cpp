@@ -4,12 +4,8 @@ namespace Orvane::Proc {
 
 SettingsEffectDeepNeuralProcessor::SettingsEffectDeepNeuralProcessor() = default;
 
-SettingsEffectDeepNeuralProcessor::SettingsEffectDeepNeuralProcessor(int inputChannels, int widthLimit,
-                                                                     int heightLimit)
-    : m_inputChannels(inputChannels)
-    , m_outputChannels(-1)
-    , m_widthLimit(widthLimit)
-    , m_heightLimit(heightLimit)
+SettingsEffectDeepNeuralProcessor::SettingsEffectDeepNeuralProcessor(int inputChannels, int widthLimit, int heightLimit)
+    : m_inputChannels(inputChannels), m_outputChannels(-1), m_widthLimit(widthLimit), m_heightLimit(heightLimit)
 {
 }
 

@@ -4,8 +4,7 @@ namespace Orvane::Proc {
 
 SettingsEffectDeepRestorer::SettingsEffectDeepRestorer() = default;
 
-SettingsEffectDeepRestorer::SettingsEffectDeepRestorer(const BaseSettingsNeural& other)
-    : SettingsImpl(other)
+SettingsEffectDeepRestorer::SettingsEffectDeepRestorer(const BaseSettingsNeural& other) : SettingsImpl(other)
 {
 }
 

@@ -8,20 +8,17 @@ SettingsEffectDeepRestorerEx::SettingsEffectDeepRestorerEx() = default;
 // constructor that copies from another object names it, or the model id and
 // flags would silently take their defaults.
 SettingsEffectDeepRestorerEx::SettingsEffectDeepRestorerEx(const BaseSettingsEffectDeepNeuralProcessor& processor)
-    : BaseSettingsNeural(processor)
-    , SettingsImpl(processor)
+    : BaseSettingsNeural(processor), SettingsImpl(processor)
 {
 }
 
 SettingsEffectDeepRestorerEx::SettingsEffectDeepRestorerEx(int overlapX, int overlapY, const CropInfo& cropInfo)
-    : BaseSettingsNeural()
-    , SettingsImpl(overlapX, overlapY, cropInfo)
+    : BaseSettingsNeural(), SettingsImpl(overlapX, overlapY, cropInfo)
 {
 }
 
 SettingsEffectDeepRestorerEx::SettingsEffectDeepRestorerEx(const SettingsEffectDeepRestorerEx& other)
-    : BaseSettingsNeural(other)
-    , SettingsImpl(other)
+    : BaseSettingsNeural(other), SettingsImpl(other)
 {
 }
 

@@ -22,10 +22,10 @@ public:
     /// The segmentation method; the effect picks its implementation by value.
     enum Algorithm : int32_t
     {
-        Auto = 0,      ///< neural segmentation of the whole image
-        OpenCvA = 1,   ///< provided by another module under the OpenCV name
+        Auto = 0, ///< neural segmentation of the whole image
+        OpenCvA = 1, ///< provided by another module under the OpenCV name
         GridGraph = 2, ///< grid graph cut
-        OpenCvB = 3,   ///< provided by another module under the OpenCV name
+        OpenCvB = 3, ///< provided by another module under the OpenCV name
     };
 
     SettingsEffectSegmentation();

@@ -23,9 +23,9 @@ bool SettingsEffectBalanceLuma::IsEmpty() const
 bool SettingsEffectBalanceLuma::operator==(const SettingsEffectBalanceLuma& other) const
 {
     return FamilyComparison::IsEqual(m_shadows, other.m_shadows)
-        && FamilyComparison::IsEqual(m_highlights, other.m_highlights)
-        && FamilyComparison::IsEqual(m_exposure, other.m_exposure)
-        && FamilyComparison::IsEqual(m_autoContrast, other.m_autoContrast);
+           && FamilyComparison::IsEqual(m_highlights, other.m_highlights)
+           && FamilyComparison::IsEqual(m_exposure, other.m_exposure)
+           && FamilyComparison::IsEqual(m_autoContrast, other.m_autoContrast);
 }
 
 } // namespace Orvane::Proc

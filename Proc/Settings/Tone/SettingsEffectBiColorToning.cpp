@@ -12,7 +12,7 @@ SettingsEffectBiColorToning& SettingsEffectBiColorToning::operator=(const Settin
 bool SettingsEffectBiColorToning::operator==(const SettingsEffectBiColorToning& other) const
 {
     return FamilyComparison::IsEqual(m_colorFirst, other.m_colorFirst)
-        && FamilyComparison::IsEqual(m_colorSecond, other.m_colorSecond);
+           && FamilyComparison::IsEqual(m_colorSecond, other.m_colorSecond);
 }
 
 } // namespace Orvane::Proc

@@ -12,8 +12,7 @@ SettingsEffectBlackWhite& SettingsEffectBlackWhite::operator=(const SettingsEffe
 bool SettingsEffectBlackWhite::operator==(const SettingsEffectBlackWhite& other) const
 {
     return FamilyComparison::IsEqual(m_threshold, other.m_threshold)
-        && FamilyComparison::IsEqual(m_black, other.m_black)
-        && FamilyComparison::IsEqual(m_white, other.m_white);
+           && FamilyComparison::IsEqual(m_black, other.m_black) && FamilyComparison::IsEqual(m_white, other.m_white);
 }
 
 } // namespace Orvane::Proc

@@ -7,7 +7,8 @@ namespace Orvane::Proc {
 SettingsEffectColorBalanceAuto::SettingsEffectColorBalanceAuto() = default;
 SettingsEffectColorBalanceAuto::SettingsEffectColorBalanceAuto(const SettingsEffectColorBalanceAuto& other) = default;
 SettingsEffectColorBalanceAuto::~SettingsEffectColorBalanceAuto() = default;
-SettingsEffectColorBalanceAuto& SettingsEffectColorBalanceAuto::operator=(const SettingsEffectColorBalanceAuto& other) = default;
+SettingsEffectColorBalanceAuto&
+SettingsEffectColorBalanceAuto::operator=(const SettingsEffectColorBalanceAuto& other) = default;
 
 bool SettingsEffectColorBalanceAuto::IsEmpty() const
 {
@@ -17,8 +18,8 @@ bool SettingsEffectColorBalanceAuto::IsEmpty() const
 bool SettingsEffectColorBalanceAuto::operator==(const SettingsEffectColorBalanceAuto& other) const
 {
     return FamilyComparison::IsEqual(m_whiteBalance, other.m_whiteBalance)
-        && FamilyComparison::IsEqual(m_lightBalance, other.m_lightBalance)
-        && FamilyComparison::IsEqual(m_exposure, other.m_exposure);
+           && FamilyComparison::IsEqual(m_lightBalance, other.m_lightBalance)
+           && FamilyComparison::IsEqual(m_exposure, other.m_exposure);
 }
 
 } // namespace Orvane::Proc

@@ -7,7 +7,8 @@ namespace Orvane::Proc {
 SettingsEffectDetailsEnhance::SettingsEffectDetailsEnhance() = default;
 SettingsEffectDetailsEnhance::SettingsEffectDetailsEnhance(const SettingsEffectDetailsEnhance& other) = default;
 SettingsEffectDetailsEnhance::~SettingsEffectDetailsEnhance() = default;
-SettingsEffectDetailsEnhance& SettingsEffectDetailsEnhance::operator=(const SettingsEffectDetailsEnhance& other) = default;
+SettingsEffectDetailsEnhance&
+SettingsEffectDetailsEnhance::operator=(const SettingsEffectDetailsEnhance& other) = default;
 
 bool SettingsEffectDetailsEnhance::IsEmpty() const
 {

@@ -7,7 +7,8 @@ namespace Orvane::Proc {
 SettingsEffectDetailsEnhanceEx::SettingsEffectDetailsEnhanceEx() = default;
 SettingsEffectDetailsEnhanceEx::SettingsEffectDetailsEnhanceEx(const SettingsEffectDetailsEnhanceEx& other) = default;
 SettingsEffectDetailsEnhanceEx::~SettingsEffectDetailsEnhanceEx() = default;
-SettingsEffectDetailsEnhanceEx& SettingsEffectDetailsEnhanceEx::operator=(const SettingsEffectDetailsEnhanceEx& other) = default;
+SettingsEffectDetailsEnhanceEx&
+SettingsEffectDetailsEnhanceEx::operator=(const SettingsEffectDetailsEnhanceEx& other) = default;
 
 bool SettingsEffectDetailsEnhanceEx::IsEmpty() const
 {

@@ -5,9 +5,11 @@
 namespace Orvane::Proc {
 
 SettingsEffectGradientPosterize::SettingsEffectGradientPosterize() = default;
-SettingsEffectGradientPosterize::SettingsEffectGradientPosterize(const SettingsEffectGradientPosterize& other) = default;
+SettingsEffectGradientPosterize::SettingsEffectGradientPosterize(const SettingsEffectGradientPosterize& other) =
+    default;
 SettingsEffectGradientPosterize::~SettingsEffectGradientPosterize() = default;
-SettingsEffectGradientPosterize& SettingsEffectGradientPosterize::operator=(const SettingsEffectGradientPosterize& other) = default;
+SettingsEffectGradientPosterize&
+SettingsEffectGradientPosterize::operator=(const SettingsEffectGradientPosterize& other) = default;
 
 bool SettingsEffectGradientPosterize::IsEmpty() const
 {

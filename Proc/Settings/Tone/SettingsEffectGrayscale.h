@@ -17,10 +17,10 @@ public:
     /// How the grey value of a pixel is formed.
     enum Method : int32_t
     {
-        None = 0,       ///< no conversion
+        None = 0, ///< no conversion
         Luminosity = 1, ///< weighted by the BT.601 luma weights
-        Average = 2,    ///< mean of the three channels
-        Lightness = 3,  ///< mean of the largest and the smallest channel
+        Average = 2, ///< mean of the three channels
+        Lightness = 3, ///< mean of the largest and the smallest channel
     };
 
     inline static const std::string CLASS_ID{"EFFECT_GRAYSCALE"};

@@ -12,11 +12,11 @@ SettingsEffectHistogram& SettingsEffectHistogram::operator=(const SettingsEffect
 bool SettingsEffectHistogram::operator==(const SettingsEffectHistogram& other) const
 {
     return FamilyComparison::IsEqual(m_width, other.m_width)
-        && FamilyComparison::IsEqual(m_heightLevel, other.m_heightLevel)
-        && FamilyComparison::IsEqual(m_heightScale, other.m_heightScale)
-        && FamilyComparison::IsEqual(m_sharpen, other.m_sharpen)
-        && FamilyComparison::IsEqual(m_pixelFormat, other.m_pixelFormat)
-        && FamilyComparison::IsEqual(m_flags, other.m_flags);
+           && FamilyComparison::IsEqual(m_heightLevel, other.m_heightLevel)
+           && FamilyComparison::IsEqual(m_heightScale, other.m_heightScale)
+           && FamilyComparison::IsEqual(m_sharpen, other.m_sharpen)
+           && FamilyComparison::IsEqual(m_pixelFormat, other.m_pixelFormat)
+           && FamilyComparison::IsEqual(m_flags, other.m_flags);
 }
 
 namespace {

@@ -12,7 +12,8 @@ SettingsEffectReduceLocalLuma::SettingsEffectReduceLocalLuma(int32_t x, int32_t 
 
 SettingsEffectReduceLocalLuma::SettingsEffectReduceLocalLuma(const SettingsEffectReduceLocalLuma& other) = default;
 SettingsEffectReduceLocalLuma::~SettingsEffectReduceLocalLuma() = default;
-SettingsEffectReduceLocalLuma& SettingsEffectReduceLocalLuma::operator=(const SettingsEffectReduceLocalLuma& other) = default;
+SettingsEffectReduceLocalLuma&
+SettingsEffectReduceLocalLuma::operator=(const SettingsEffectReduceLocalLuma& other) = default;
 
 bool SettingsEffectReduceLocalLuma::IsEmpty() const
 {
@@ -21,11 +22,9 @@ bool SettingsEffectReduceLocalLuma::IsEmpty() const
 
 bool SettingsEffectReduceLocalLuma::operator==(const SettingsEffectReduceLocalLuma& other) const
 {
-    return FamilyComparison::IsEqual(m_x, other.m_x)
-        && FamilyComparison::IsEqual(m_y, other.m_y)
-        && FamilyComparison::IsEqual(m_width, other.m_width)
-        && FamilyComparison::IsEqual(m_height, other.m_height)
-        && FamilyComparison::IsEqual(m_strength, other.m_strength);
+    return FamilyComparison::IsEqual(m_x, other.m_x) && FamilyComparison::IsEqual(m_y, other.m_y)
+           && FamilyComparison::IsEqual(m_width, other.m_width) && FamilyComparison::IsEqual(m_height, other.m_height)
+           && FamilyComparison::IsEqual(m_strength, other.m_strength);
 }
 
 } // namespace Orvane::Proc

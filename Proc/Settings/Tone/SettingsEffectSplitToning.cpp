@@ -12,7 +12,7 @@ SettingsEffectSplitToning& SettingsEffectSplitToning::operator=(const SettingsEf
 bool SettingsEffectSplitToning::operator==(const SettingsEffectSplitToning& other) const
 {
     return FamilyComparison::IsEqual(m_colorFirst, other.m_colorFirst)
-        && FamilyComparison::IsEqual(m_colorSecond, other.m_colorSecond);
+           && FamilyComparison::IsEqual(m_colorSecond, other.m_colorSecond);
 }
 
 } // namespace Orvane::Proc

@@ -7,7 +7,8 @@ namespace Orvane::Proc {
 SettingsEffectTintTemperature::SettingsEffectTintTemperature() = default;
 SettingsEffectTintTemperature::SettingsEffectTintTemperature(const SettingsEffectTintTemperature& other) = default;
 SettingsEffectTintTemperature::~SettingsEffectTintTemperature() = default;
-SettingsEffectTintTemperature& SettingsEffectTintTemperature::operator=(const SettingsEffectTintTemperature& other) = default;
+SettingsEffectTintTemperature&
+SettingsEffectTintTemperature::operator=(const SettingsEffectTintTemperature& other) = default;
 
 bool SettingsEffectTintTemperature::IsEmpty() const
 {
@@ -17,7 +18,7 @@ bool SettingsEffectTintTemperature::IsEmpty() const
 bool SettingsEffectTintTemperature::operator==(const SettingsEffectTintTemperature& other) const
 {
     return FamilyComparison::IsEqual(m_tint, other.m_tint)
-        && FamilyComparison::IsEqual(m_temperature, other.m_temperature);
+           && FamilyComparison::IsEqual(m_temperature, other.m_temperature);
 }
 
 } // namespace Orvane::Proc

@@ -1,8 +1,8 @@
 #include "Proc/StreamTemplates/StreamBaseImpl.h"
 
 #include "ConfBridge/IFormatCodecVideo.h"
-#include "ProcBridge/InfoCollector.h"
 #include "ProcBridge/IStreamRaw.h"
+#include "ProcBridge/InfoCollector.h"
 #include "TestSupport/Basics/RowName.h"
 #include "TestSupport/Framework/FakePacketStream.h"
 #include "TestSupport/Framework/TestFrames.h"
@@ -15,8 +15,8 @@
 #include <stdexcept>
 
 using namespace Orvane;
-using Testing::TestFrames;
 using testing::ElementsAre;
+using Testing::TestFrames;
 
 namespace {
 
@@ -75,13 +75,10 @@ protected:
 
 TEST(StreamBaseImplConstructionTest, AnEmptyParentIsRefused)
 {
-    try
-    {
+    try {
         boost::intrusive_ptr<ScriptedStream> stream(new ScriptedStream(nullptr));
         FAIL() << "an empty parent must be refused";
-    }
-    catch (const std::invalid_argument& e)
-    {
+    } catch (const std::invalid_argument& e) {
         EXPECT_EQ(std::string(e.what()).rfind("parentStream is NULL.\n", 0), 0u) << e.what();
     }
 }
@@ -118,8 +115,7 @@ struct SeekCase
 };
 
 class StreamBaseSeekTest : public StreamBaseImplTest, public testing::WithParamInterface<SeekCase>
-{
-};
+{};
 
 TEST_P(StreamBaseSeekTest, ClampsToAKnownDurationAndForgetsThePosition)
 {
@@ -134,8 +130,7 @@ TEST_P(StreamBaseSeekTest, ClampsToAKnownDurationAndForgetsThePosition)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StreamBaseSeekTest,
-                         testing::Values(SeekCase{"Inside", 1000, 500, 500},
-                                         SeekCase{"BeyondTheEnd", 1000, 5000, 1000},
+                         testing::Values(SeekCase{"Inside", 1000, 500, 500}, SeekCase{"BeyondTheEnd", 1000, 5000, 1000},
                                          SeekCase{"NoDuration", Proc::TIME_NONE, 5000, 5000}),
                          Testing::RowName());
 

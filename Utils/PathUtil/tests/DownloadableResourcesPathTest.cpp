@@ -37,8 +37,8 @@ class ResourcePathTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_application = std::make_unique<App::Application>(m_argc, m_argv, nullptr,
-                                                           App::Application::DISABLE_APP_MUTEX);
+        m_application =
+            std::make_unique<App::Application>(m_argc, m_argv, nullptr, App::Application::DISABLE_APP_MUTEX);
         App::CustomizationManager::Description product;
         product.productName = "PathTest";
         product.version = Core::Version(12, 3, 0, 45);
@@ -82,8 +82,7 @@ struct Member
 };
 
 class ResourceMemberTest : public ResourcePathTest, public ::testing::WithParamInterface<Member>
-{
-};
+{};
 
 TEST_P(ResourceMemberTest, IsResourcesFolderAndSubFolder)
 {
@@ -93,7 +92,8 @@ TEST_P(ResourceMemberTest, IsResourcesFolderAndSubFolder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, ResourceMemberTest,
-                         ::testing::Values(Member{"Backgrounds", DownloadableResourcesPathId::Backgrounds, "backgrounds"},
+                         ::testing::Values(Member{"Backgrounds", DownloadableResourcesPathId::Backgrounds,
+                                                  "backgrounds"},
                                            Member{"Configs", DownloadableResourcesPathId::Configs, "configs"},
                                            Member{"Libraries", DownloadableResourcesPathId::Libraries, "libraries"}),
                          Testing::RowName());
@@ -113,8 +113,7 @@ TEST_F(ResourcePathTest, InvalidUtf8IsReplacedInResourcePathOnly)
 }
 
 class RefusedNameTest : public ResourcePathTest, public ::testing::WithParamInterface<const char*>
-{
-};
+{};
 
 TEST_P(RefusedNameTest, NeverLeavesTheVersionFolder)
 {

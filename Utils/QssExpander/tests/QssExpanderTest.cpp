@@ -26,23 +26,27 @@ QString Expand(const QString& input)
 
 TEST(QssExpanderTest, WorkedExampleGivesItsThreeLines)
 {
-    const QString input = QStringList{
-        QStringLiteral("@@accent #2d8cf0"),
-        QStringLiteral("@@button(name, w, h) @{"),
-        QStringLiteral("    QPushButton#%name { @SIZE(%w, %h); }"),
-        QStringLiteral("@}"),
-        QStringLiteral("QLabel { color: @accent; }"),
-        QStringLiteral("@button(ok, 24, 32)"),
-        QStringLiteral("@BORDER_IMAGE_STATE(QToolButton#close, :/icons/close_%1.png, n h|cn)"),
-    }.join(QLatin1Char('\n'));
+    const QString input =
+        QStringList{
+            QStringLiteral("@@accent #2d8cf0"),
+            QStringLiteral("@@button(name, w, h) @{"),
+            QStringLiteral("    QPushButton#%name { @SIZE(%w, %h); }"),
+            QStringLiteral("@}"),
+            QStringLiteral("QLabel { color: @accent; }"),
+            QStringLiteral("@button(ok, 24, 32)"),
+            QStringLiteral("@BORDER_IMAGE_STATE(QToolButton#close, :/icons/close_%1.png, n h|cn)"),
+        }
+            .join(QLatin1Char('\n'));
 
-    const QString expected = QStringList{
-        QStringLiteral("QLabel { color: #2d8cf0; }"),
-        QStringLiteral("QPushButton#ok { min-width: 24px; min-height: 32px; max-width: 24px; max-height: 32px; }"),
-        QStringLiteral("QToolButton#close { border-image: url(:/icons/close_normal.png); } "
-                       "QToolButton#close:hover { border-image: url(:/icons/close_hover.png); } "
-                       "QToolButton#close:checked { border-image: url(:/icons/close_hover.png); } "),
-    }.join(QLatin1Char('\n'));
+    const QString expected =
+        QStringList{
+            QStringLiteral("QLabel { color: #2d8cf0; }"),
+            QStringLiteral("QPushButton#ok { min-width: 24px; min-height: 32px; max-width: 24px; max-height: 32px; }"),
+            QStringLiteral("QToolButton#close { border-image: url(:/icons/close_normal.png); } "
+                           "QToolButton#close:hover { border-image: url(:/icons/close_hover.png); } "
+                           "QToolButton#close:checked { border-image: url(:/icons/close_hover.png); } "),
+        }
+            .join(QLatin1Char('\n'));
 
     EXPECT_EQ(Expand(input), expected);
 }
@@ -50,9 +54,10 @@ TEST(QssExpanderTest, WorkedExampleGivesItsThreeLines)
 TEST(QssExpanderTest, BorderImageAtlasGivesTheSlotInsets)
 {
     EXPECT_EQ(Expand(QStringLiteral("@BORDER_IMAGE_ATLAS(QCheckBox::indicator, :/img/check.png, 16, n h _ cn)")),
-              QStringLiteral("QCheckBox::indicator { border-image: url(:/img/check.png) 0 96 0 0 stretch stretch; } "
-                             "QCheckBox::indicator:hover { border-image: url(:/img/check.png) 0 64 0 32 stretch stretch; } "
-                             "QCheckBox::indicator:checked { border-image: url(:/img/check.png) 0 0 0 96 stretch stretch; } "));
+              QStringLiteral(
+                  "QCheckBox::indicator { border-image: url(:/img/check.png) 0 96 0 0 stretch stretch; } "
+                  "QCheckBox::indicator:hover { border-image: url(:/img/check.png) 0 64 0 32 stretch stretch; } "
+                  "QCheckBox::indicator:checked { border-image: url(:/img/check.png) 0 0 0 96 stretch stretch; } "));
 }
 
 TEST(QssExpanderTest, BorderImageAtlasLeavesAPlaceMarkerOfThePathAlone)
@@ -75,8 +80,7 @@ void PrintTo(const Case& row, std::ostream* out)
 }
 
 class QssExpanderCaseTest : public ::testing::TestWithParam<Case>
-{
-};
+{};
 
 TEST_P(QssExpanderCaseTest, Expands)
 {
@@ -106,8 +110,7 @@ const Case kCases[] = {
     {"CommandWithoutListStays", "@SIZE;", "@SIZE;"},
     {"ArgumentsAreNotExpandedBeforeInsertion", "@@w 5\n@WIDTH(@w)", "min-width: @wpx; max-width: @wpx;"},
     {"PrefixParameterNamesInterfere", "@@f(a, ab) %a|%ab\n@f(1, 2)", "1|1b"},
-    {"QuotesAndParenthesesKeepCommasInAnArgument", "@@f(a, b) [%a][%b]\n@f(\"x, y\", (1, 2))",
-     "[\"x, y\"][(1, 2)]"},
+    {"QuotesAndParenthesesKeepCommasInAnArgument", "@@f(a, b) [%a][%b]\n@f(\"x, y\", (1, 2))", "[\"x, y\"][(1, 2)]"},
     {"ParenthesisInsideQuotesStillClosesTheList", "@@f(a) <%a>\n@f(\")\", 1)", "<\">\", 1)"},
     {"NamesTakeLettersOfAnyScript", "@@цвет red\na: @цвет;", "a: red;"},
     {"HyphenEndsAName", "@@my red\na: @my-colour;", "a: red-colour;"},

@@ -25,9 +25,7 @@ public:
     using reference = THandle;
 
     Iterator(const void* storage, const Accessor<THandle>* accessor, uint64_t position)
-        : m_storage(storage)
-        , m_accessor(accessor)
-        , m_position(position)
+        : m_storage(storage), m_accessor(accessor), m_position(position)
     {
     }
 

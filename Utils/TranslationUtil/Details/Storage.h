@@ -38,10 +38,7 @@ template <class TRecord, class THandle>
 class Storage
 {
 public:
-    Storage()
-        : m_accessor([this](uint64_t position) { return THandle(*m_records[position]); })
-    {
-    }
+    Storage() : m_accessor([this](uint64_t position) { return THandle(*m_records[position]); }) {}
 
     // The accessor refers to this very object.
     Storage(const Storage&) = delete;

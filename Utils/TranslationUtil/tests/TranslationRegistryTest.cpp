@@ -70,9 +70,8 @@ TEST_F(TranslationRegistryTest, StringRegisteredAtStartReadsTranslatedAfterRefre
     EXPECT_EQ(kOpenFile(), QString::fromUtf8("Datei öffnen"));
 
     // Registered after the last refresh: untranslated until the next one.
-    const auto late = TranslationGlobalStorageReference::GetInstance()
-                          .AddFile("StaticFile")
-                          .AddContext("RegistryTest")("Save image");
+    const auto late =
+        TranslationGlobalStorageReference::GetInstance().AddFile("StaticFile").AddContext("RegistryTest")("Save image");
     EXPECT_EQ(late.GetTranslated(), QStringLiteral("Save image"));
     TranslationGlobalStorageReference::GetInstance().RefreshTranslations();
     EXPECT_EQ(late.GetTranslated(), QStringLiteral("Bild speichern"));
@@ -199,8 +198,7 @@ struct ByteOrderRow
 };
 
 class ByteOrderTest : public ::testing::TestWithParam<ByteOrderRow>
-{
-};
+{};
 
 TEST_P(ByteOrderTest, OrdersAsUnsignedBytes)
 {
@@ -209,14 +207,13 @@ TEST_P(ByteOrderTest, OrdersAsUnsignedBytes)
     EXPECT_FALSE(less(GetParam().larger, GetParam().smaller));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, ByteOrderTest,
-    ::testing::Values(ByteOrderRow{"CapitalBeforeSmall", "Hello", "hello"},
-                      ByteOrderRow{"PrefixFirst", "ab", "abc"},
-                      ByteOrderRow{"EmptyFirst", "", "a"},
-                      ByteOrderRow{"HighByteLast", "z", "\xff"},
-                      ByteOrderRow{"HighByteLastInsideName", "a\x7f", "a\x80"}),
-    Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Names, ByteOrderTest,
+                         ::testing::Values(ByteOrderRow{"CapitalBeforeSmall", "Hello", "hello"},
+                                           ByteOrderRow{"PrefixFirst", "ab", "abc"},
+                                           ByteOrderRow{"EmptyFirst", "", "a"},
+                                           ByteOrderRow{"HighByteLast", "z", "\xff"},
+                                           ByteOrderRow{"HighByteLastInsideName", "a\x7f", "a\x80"}),
+                         Testing::RowName());
 
 TEST(ByteOrder, EqualNamesAreNotLess)
 {

@@ -25,8 +25,7 @@ struct CrashRow
 };
 
 class CrashChildTest : public ::testing::TestWithParam<CrashRow>
-{
-};
+{};
 
 TEST_P(CrashChildTest, ReportsAndEndsByTheSignal)
 {
@@ -38,8 +37,7 @@ TEST_P(CrashChildTest, ReportsAndEndsByTheSignal)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Crashes,
-    CrashChildTest,
+    Crashes, CrashChildTest,
     ::testing::Values(CrashRow{"NullWrite", "--null-write", SIGSEGV, "SE ACCESS_VIOLATION at address 0x"},
                       CrashRow{"DivideByZero", "--divide-by-zero", SIGFPE, "SE INT_DIVIDE_BY_ZERO at address 0x"},
                       CrashRow{"StackOverflow", "--stack-overflow", SIGSEGV, "SE STACK_OVERFLOW at address 0x"},
@@ -63,7 +61,8 @@ TEST(UnhandledExceptionFilterTest, WithLoggingSetUpTheReportIsAnErrorRecordWithM
 {
     const Testing::ChildResult result = Testing::RunCrashChild({"--null-write", "--logs"});
     EXPECT_EQ(result.signal, SIGSEGV);
-    const std::regex head(R"(E\d{8} \d\d:\d\d:\d\d\.\d{6} \d+ SEHHandler:100\] Unhandled exception : SE ACCESS_VIOLATION)");
+    const std::regex head(
+        R"(E\d{8} \d\d:\d\d:\d\d\.\d{6} \d+ SEHHandler:100\] Unhandled exception : SE ACCESS_VIOLATION)");
     EXPECT_TRUE(std::regex_search(result.errorOutput, head)) << result.errorOutput;
     EXPECT_THAT(result.errorOutput, HasSubstr(" StackDebugInfo:\nLoaded modules:\n"));
     EXPECT_THAT(result.errorOutput, HasSubstr("libXylCrashHandler.so\n"));

@@ -79,8 +79,8 @@ void EmailCollector::showEmailDialog() const
     if (!needCollectEmail())
         return;
     auto creator = std::make_unique<EmailDialogCreator>();
-    std::unique_ptr<AbstractEmailDialog> dialog =
-        creator->Create(m_impl->mailSettingsManager.get(), m_impl->linksManager.get(), Util::SpontaneousDialog::GetMainWindow());
+    std::unique_ptr<AbstractEmailDialog> dialog = creator->Create(
+        m_impl->mailSettingsManager.get(), m_impl->linksManager.get(), Util::SpontaneousDialog::GetMainWindow());
     if (!dialog) {
         LOG(ERROR) << "Failed to create Email Dialog Impl";
         return;

@@ -23,17 +23,22 @@ const QCommandLineOption& CustomLocalesOption()
 
 DummytTestLocales::~DummytTestLocales() = default;
 
-void DummytTestLocales::onRegistered(const QCommandLineParser&) {}
+void DummytTestLocales::onRegistered(const QCommandLineParser&)
+{
+}
 
-void DummytTestLocales::onStartup(const QCommandLineParser&) {}
+void DummytTestLocales::onStartup(const QCommandLineParser&)
+{
+}
 
 QList<QCommandLineOption> DummytTestLocales::getCommandLineArguments() const
 {
     return {CustomLocalesOption()};
 }
 
-std::list<std::string> DummytTestLocales::getLocales(const QCommandLineParser& parser,
-                                                     const std::shared_ptr<ILookAndFeelManager>& lookAndFeelManager) const
+std::list<std::string>
+DummytTestLocales::getLocales(const QCommandLineParser& parser,
+                              const std::shared_ptr<ILookAndFeelManager>& lookAndFeelManager) const
 {
     std::set<std::string> requested;
     for (const QString& part : parser.value(CustomLocalesOption()).split(QLatin1Char(','), Qt::KeepEmptyParts))

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ApplicationExport.h"
 #include "App/Application/Harness/ITest.h"
+#include "ApplicationExport.h"
 
 #include <list>
 #include <memory>

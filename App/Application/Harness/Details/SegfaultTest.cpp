@@ -11,7 +11,8 @@ namespace {
 
 const QCommandLineOption& CrashAfterOption()
 {
-    static const QCommandLineOption option(QStringLiteral("test-crash-after"), QStringLiteral("Set crash after timeout in ms"),
+    static const QCommandLineOption option(QStringLiteral("test-crash-after"),
+                                           QStringLiteral("Set crash after timeout in ms"),
                                            QStringLiteral("crashTimeout"), QStringLiteral("1000"));
     return option;
 }
@@ -30,7 +31,9 @@ const QCommandLineOption& CrashAfterOption()
 
 SegfaultTest::~SegfaultTest() = default;
 
-void SegfaultTest::onRegistered(const QCommandLineParser&) {}
+void SegfaultTest::onRegistered(const QCommandLineParser&)
+{
+}
 
 void SegfaultTest::onStartup(const QCommandLineParser& parser)
 {

@@ -40,7 +40,9 @@ void SslTest::onRegistered(const QCommandLineParser& parser)
         Util::SetDefaultSslUsage(true);
 }
 
-void SslTest::onStartup(const QCommandLineParser&) {}
+void SslTest::onStartup(const QCommandLineParser&)
+{
+}
 
 QList<QCommandLineOption> SslTest::getCommandLineArguments() const
 {

@@ -49,8 +49,9 @@ const QCommandLineOption& LogUrlsOption()
 
 const QCommandLineOption& OpenUrlsDelayOption()
 {
-    static const QCommandLineOption option(QStringLiteral("test-open-urls-delay"), QStringLiteral("Set open url delay in ms"),
-                                           QStringLiteral("delay"), QStringLiteral("1000"));
+    static const QCommandLineOption option(QStringLiteral("test-open-urls-delay"),
+                                           QStringLiteral("Set open url delay in ms"), QStringLiteral("delay"),
+                                           QStringLiteral("1000"));
     return option;
 }
 
@@ -143,7 +144,9 @@ UrlTest::UrlTest(const std::shared_ptr<ICustomizationManager>& customizationMana
 
 UrlTest::~UrlTest() = default;
 
-void UrlTest::onRegistered(const QCommandLineParser&) {}
+void UrlTest::onRegistered(const QCommandLineParser&)
+{
+}
 
 void UrlTest::onStartup(const QCommandLineParser& parser)
 {

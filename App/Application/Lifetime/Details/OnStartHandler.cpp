@@ -2,8 +2,7 @@
 
 namespace Orvane::App {
 
-OnStartHandler::OnStartHandler(std::function<void()> callback)
-    : m_callback(std::move(callback))
+OnStartHandler::OnStartHandler(std::function<void()> callback) : m_callback(std::move(callback))
 {
 }
 

@@ -9,8 +9,7 @@
 namespace Orvane::App {
 
 LogURLHandler::LogURLHandler(QObject* parent, const QString& fileName)
-    : QObject(parent)
-    , m_file(std::make_unique<QFile>(fileName))
+    : QObject(parent), m_file(std::make_unique<QFile>(fileName))
 {
     if (!m_file->open(QIODevice::WriteOnly)) {
         // Said once here: every URL handed to this handler is dropped.

@@ -31,10 +31,8 @@ std::string MapSystemName(const std::string& name)
 
 } // namespace
 
-std::string ChooseLocale(const std::string& requested,
-                         const std::list<std::string>& available,
-                         const QStringList& systemLanguages,
-                         const std::string& defaultLocale)
+std::string ChooseLocale(const std::string& requested, const std::list<std::string>& available,
+                         const QStringList& systemLanguages, const std::string& defaultLocale)
 {
     if (!requested.empty() && requested != kUnknownLocale
         && std::find(available.begin(), available.end(), requested) != available.end())

@@ -18,9 +18,7 @@ namespace Orvane::App {
 /// "unknown". Never empty.
 ///
 /// LookAndFeelManager::ValidateLocale calls it with QLocale().uiLanguages().
-APPLICATION_EXPORT std::string ChooseLocale(const std::string& requested,
-                                            const std::list<std::string>& available,
-                                            const QStringList& systemLanguages,
-                                            const std::string& defaultLocale);
+APPLICATION_EXPORT std::string ChooseLocale(const std::string& requested, const std::list<std::string>& available,
+                                            const QStringList& systemLanguages, const std::string& defaultLocale);
 
 } // namespace Orvane::App

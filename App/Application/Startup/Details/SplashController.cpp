@@ -12,12 +12,9 @@ namespace Orvane::App {
 
 ISplash::~ISplash() = default;
 
-SplashController::SplashController(QObject* application,
-                                   const std::shared_ptr<ILifetimeManager>& lifetimeManager,
+SplashController::SplashController(QObject* application, const std::shared_ptr<ILifetimeManager>& lifetimeManager,
                                    const std::shared_ptr<ISplash>& splash)
-    : QObject(application)
-    , m_watched(application)
-    , m_splash(splash)
+    : QObject(application), m_watched(application), m_splash(splash)
 {
     if (m_watched != nullptr)
         m_watched->installEventFilter(this);

@@ -22,8 +22,7 @@ public:
     /// `application` is the parent and the watched object. The start callback
     /// keeps a plain pointer to this controller: the lifetime manager must not
     /// start after the controller is gone.
-    SplashController(QObject* application,
-                     const std::shared_ptr<ILifetimeManager>& lifetimeManager,
+    SplashController(QObject* application, const std::shared_ptr<ILifetimeManager>& lifetimeManager,
                      const std::shared_ptr<ISplash>& splash);
     ~SplashController() override;
 

@@ -44,7 +44,7 @@ private:
 TEST_F(CrashTrackerTest, TheSessionFileLiesInTheUsersDataFolderWithOneEntryPerProcess)
 {
     const QString expected = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
-                           + QStringLiteral("/Orvane/glimmora 1.0.0/ApplicationTests.ini");
+                             + QStringLiteral("/Orvane/glimmora 1.0.0/ApplicationTests.ini");
     EXPECT_EQ(App::CrashTracker::SessionFilePath(), expected);
     EXPECT_TRUE(expected.startsWith(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QLatin1Char('/')));
 
@@ -59,7 +59,8 @@ TEST_F(CrashTrackerTest, TheSessionFileLiesInTheUsersDataFolderWithOneEntryPerPr
         QFile file(expected);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());
-        EXPECT_TRUE(text.contains(OwnKey() + QLatin1Char('=') + QString::fromStdString(tracker.SessionId()))) << text.toStdString();
+        EXPECT_TRUE(text.contains(OwnKey() + QLatin1Char('=') + QString::fromStdString(tracker.SessionId())))
+            << text.toStdString();
         EXPECT_EQ(SessionFile().allKeys(), QStringList{OwnKey()});
     }
     // The destructor closed the session.
@@ -126,7 +127,8 @@ TEST_F(CrashTrackerTest, InterruptingTakesOverAnotherSessionOnce)
     Testing::LogCapture log;
     tracker.InterruptSession(4242);
     EXPECT_EQ(tracker.InterruptedSessions().size(), 1u);
-    EXPECT_EQ(log.Texts(google::GLOG_WARNING), std::vector<std::string>{"The interrupted process does not have an open session"});
+    EXPECT_EQ(log.Texts(google::GLOG_WARNING),
+              std::vector<std::string>{"The interrupted process does not have an open session"});
 }
 
 TEST_F(CrashTrackerTest, StopSessionThenDestructionLeavesNoEntry)

@@ -25,8 +25,7 @@ std::string Key(const std::string& name)
 class ColorDialogHelperTest : public ::testing::Test
 {
 protected:
-    ColorDialogHelperTest()
-        : m_settings(std::make_shared<App::MemorySettingsManager>())
+    ColorDialogHelperTest() : m_settings(std::make_shared<App::MemorySettingsManager>())
     {
         // The slots are process-wide: start every test from white.
         for (int i = 0; i < QColorDialog::customCount(); ++i)
@@ -101,7 +100,9 @@ TEST_F(ColorDialogHelperTest, EveryCopySavesAndTheLastDestructionStays)
 TEST_F(ColorDialogHelperTest, ColoursSurviveARoundTrip)
 {
     QColorDialog::setCustomColor(5, QColor(0x2d, 0x8c, 0xf0));
-    { App::ColorDialogHelper save(m_settings); }
+    {
+        App::ColorDialogHelper save(m_settings);
+    }
     QColorDialog::setCustomColor(5, QColor(Qt::white));
     App::ColorDialogHelper load(m_settings);
     EXPECT_EQ(QColorDialog::customColor(5), QColor(0x2d, 0x8c, 0xf0));

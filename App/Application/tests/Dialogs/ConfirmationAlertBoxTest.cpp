@@ -54,7 +54,8 @@ protected:
 
     bool Stored(const std::string& id) const
     {
-        return m_settings->Contains("confirm/" + id + "_dont_confirm") || m_settings->Contains("confirm/" + id + "_answer");
+        return m_settings->Contains("confirm/" + id + "_dont_confirm")
+               || m_settings->Contains("confirm/" + id + "_answer");
     }
 
     std::shared_ptr<App::MemorySettingsManager> m_settings = std::make_shared<App::MemorySettingsManager>();
@@ -92,8 +93,7 @@ void PrintTo(const DecisionRow& row, std::ostream* out)
 }
 
 class ConfirmationDecisionTest : public ConfirmationAlertBoxTest, public ::testing::WithParamInterface<DecisionRow>
-{
-};
+{};
 
 TEST_P(ConfirmationDecisionTest, ExecDecidesAsTheTableSays)
 {

@@ -78,7 +78,8 @@ private:
         body = m_buffer.mid(end + 4, length);
         complete = true;
         ++m_connections;
-        socket.write("HTTP/1.1 " + QByteArray::number(m_status) + " Status\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        socket.write("HTTP/1.1 " + QByteArray::number(m_status)
+                     + " Status\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         socket.disconnectFromHost();
     }
 
@@ -150,8 +151,7 @@ struct DueRow
 };
 
 class EmailCollectorDueTest : public EmailCollectorTest, public ::testing::WithParamInterface<DueRow>
-{
-};
+{};
 
 TEST_P(EmailCollectorDueTest, DialogIsDueOnlyOnTheFirstLaunchWhenAskedAndNotRegistered)
 {
@@ -166,15 +166,12 @@ TEST_P(EmailCollectorDueTest, DialogIsDueOnlyOnTheFirstLaunchWhenAskedAndNotRegi
     EXPECT_EQ(dialogsRun, GetParam().due ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Conditions,
-                         EmailCollectorDueTest,
-                         ::testing::Values(DueRow{"RegularLaunch", 0, true, nullptr, false},
-                                           DueRow{"NotAsked", 1, false, nullptr, false},
-                                           DueRow{"Registered", 1, true, "1", false},
-                                           DueRow{"RegisteredTrue", 1, true, "true", true},
-                                           DueRow{"Registered01", 1, true, "01", true},
-                                           DueRow{"NothingStored", 1, true, nullptr, true}),
-                         Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Conditions, EmailCollectorDueTest,
+    ::testing::Values(DueRow{"RegularLaunch", 0, true, nullptr, false}, DueRow{"NotAsked", 1, false, nullptr, false},
+                      DueRow{"Registered", 1, true, "1", false}, DueRow{"RegisteredTrue", 1, true, "true", true},
+                      DueRow{"Registered01", 1, true, "01", true}, DueRow{"NothingStored", 1, true, nullptr, true}),
+    Testing::RowName());
 
 TEST_F(EmailCollectorTest, SendIsDueOnlyForExactlyOne)
 {

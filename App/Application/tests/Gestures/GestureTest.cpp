@@ -95,8 +95,7 @@ struct ConfigRow
 };
 
 class GestureConfigTest : public ::testing::TestWithParam<ConfigRow>
-{
-};
+{};
 
 TEST_P(GestureConfigTest, NotificationConfiguresTheWantedGestures)
 {
@@ -109,24 +108,28 @@ TEST_P(GestureConfigTest, NotificationConfiguresTheWantedGestures)
     EXPECT_EQ(producer.configs[0], GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers,
-    GestureConfigTest,
-    ::testing::Values(
-        ConfigRow{"OnlyZoom", [](RecordingConsumer& c) { c.zoom = Gesture::All; },
-                  {{3, 1, 0}, {4, 0, 0x1F}, {5, 0, 1}, {6, 0, 1}, {7, 0, 1}}},
-        ConfigRow{"OnlyHorizontalPan", [](RecordingConsumer& c) { c.pan = 0x4; },
-                  {{3, 0, 1}, {4, 0x5, 0x1A}, {5, 0, 1}, {6, 0, 1}, {7, 0, 1}}},
-        ConfigRow{"PanAll", [](RecordingConsumer& c) { c.pan = Gesture::All; },
-                  {{3, 0, 1}, {4, 0x1F, 0}, {5, 0, 1}, {6, 0, 1}, {7, 0, 1}}},
-        ConfigRow{"PanInertiaAndGutter", [](RecordingConsumer& c) { c.pan = 0x8 | 0x10; },
-                  {{3, 0, 1}, {4, 0x19, 0x6}, {5, 0, 1}, {6, 0, 1}, {7, 0, 1}}},
-        ConfigRow{"ZoomAnswerTwoIsBlocked", [](RecordingConsumer& c) { c.zoom = 2; },
-                  {{3, 0, 1}, {4, 0, 0x1F}, {5, 0, 1}, {6, 0, 1}, {7, 0, 1}}},
-        ConfigRow{"RotateTapPressAndTap",
-                  [](RecordingConsumer& c) { c.rotate = c.tap = c.pressAndTap = Gesture::All; },
-                  {{3, 0, 1}, {4, 0, 0x1F}, {5, 1, 0}, {6, 1, 0}, {7, 1, 0}}}),
-    Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Answers, GestureConfigTest,
+                         ::testing::Values(ConfigRow{"OnlyZoom",
+                                                     [](RecordingConsumer& c) { c.zoom = Gesture::All; },
+                                                     {{3, 1, 0}, {4, 0, 0x1F}, {5, 0, 1}, {6, 0, 1}, {7, 0, 1}}},
+                                           ConfigRow{"OnlyHorizontalPan",
+                                                     [](RecordingConsumer& c) { c.pan = 0x4; },
+                                                     {{3, 0, 1}, {4, 0x5, 0x1A}, {5, 0, 1}, {6, 0, 1}, {7, 0, 1}}},
+                                           ConfigRow{"PanAll",
+                                                     [](RecordingConsumer& c) { c.pan = Gesture::All; },
+                                                     {{3, 0, 1}, {4, 0x1F, 0}, {5, 0, 1}, {6, 0, 1}, {7, 0, 1}}},
+                                           ConfigRow{"PanInertiaAndGutter",
+                                                     [](RecordingConsumer& c) { c.pan = 0x8 | 0x10; },
+                                                     {{3, 0, 1}, {4, 0x19, 0x6}, {5, 0, 1}, {6, 0, 1}, {7, 0, 1}}},
+                                           ConfigRow{"ZoomAnswerTwoIsBlocked",
+                                                     [](RecordingConsumer& c) { c.zoom = 2; },
+                                                     {{3, 0, 1}, {4, 0, 0x1F}, {5, 0, 1}, {6, 0, 1}, {7, 0, 1}}},
+                                           ConfigRow{"RotateTapPressAndTap",
+                                                     [](RecordingConsumer& c) {
+                                                         c.rotate = c.tap = c.pressAndTap = Gesture::All;
+                                                     },
+                                                     {{3, 0, 1}, {4, 0, 0x1F}, {5, 1, 0}, {6, 1, 0}, {7, 1, 0}}}),
+                         Testing::RowName());
 
 TEST(GestureProducerTest, WithoutConsumerEveryGestureIsBlockedAndStepsAreNotHandled)
 {

@@ -36,8 +36,7 @@ struct LocalesRow
 };
 
 class DummytTestLocalesTest : public ::testing::TestWithParam<LocalesRow>
-{
-};
+{};
 
 TEST_P(DummytTestLocalesTest, SelectsKnownRequestedLocalesWithThreeFirst)
 {
@@ -50,8 +49,7 @@ TEST_P(DummytTestLocalesTest, SelectsKnownRequestedLocalesWithThreeFirst)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Requests,
-    DummytTestLocalesTest,
+    Requests, DummytTestLocalesTest,
     ::testing::Values(
         LocalesRow{"DefaultList", {}, {"es_ES", "de_DE", "fr_FR", "en_US"}, {"de_DE", "en_US", "es_ES", "fr_FR"}},
         LocalesRow{"Custom", {"--test-custom-locales=fr_FR,ru_RU"}, {"en_US", "fr_FR", "ru_RU"}, {"ru_RU", "fr_FR"}},
@@ -169,7 +167,8 @@ TEST_F(UrlTestTest, LoggedUrlsAreWrittenOneALineInOrderToAnEmptiedFile)
     QDesktopServices::openUrl(QUrl("http://example.invalid/two?x=1"));
     QDesktopServices::openUrl(QUrl("mailto:nobody@example.invalid"));
     QDesktopServices::openUrl(QUrl("https://example.invalid/three"));
-    EXPECT_EQ(ReadAll(log), "https://example.invalid/one\nhttp://example.invalid/two?x=1\nhttps://example.invalid/three\n");
+    EXPECT_EQ(ReadAll(log),
+              "https://example.invalid/one\nhttp://example.invalid/two?x=1\nhttps://example.invalid/three\n");
 }
 
 TEST_F(UrlTestTest, UnopenableUrlLogIsReportedOnceAndUrlsAreDropped)
@@ -201,8 +200,8 @@ TEST_F(UrlTestTest, OpenUrlsWritesTheFileThenOpensEveryUrlAfterTenSeconds)
     ASSERT_TRUE(Testing::WaitFor([&] { return links->opened.size() == 2; }, 20000));
     // A coarse timer (Qt's default for this interval) may fire up to 5 % early.
     EXPECT_GE(timer.elapsed(), 9400);
-    EXPECT_EQ(links->opened, (std::vector<QString>{"https://example.invalid/en_US/home",
-                                                   "https://example.invalid/collect?l=en_US"}));
+    EXPECT_EQ(links->opened,
+              (std::vector<QString>{"https://example.invalid/en_US/home", "https://example.invalid/collect?l=en_US"}));
     // The log handler was in place before the first URL opened.
     EXPECT_EQ(ReadAll(log), "https://example.invalid/en_US/home\nhttps://example.invalid/collect?l=en_US\n");
 }
@@ -222,8 +221,7 @@ struct CrashDelay
 };
 
 class CrashAfterTest : public ::testing::TestWithParam<CrashDelay>
-{
-};
+{};
 
 TEST_P(CrashAfterTest, ChildEndsBySigsegvAndTheNextTrackerListsItsSession)
 {
@@ -233,7 +231,8 @@ TEST_P(CrashAfterTest, ChildEndsBySigsegvAndTheNextTrackerListsItsSession)
     environment.insert("ASAN_OPTIONS", "handle_segv=0:detect_leaks=0");
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(Testing::TestProgram(), {"--harness-child", QStringLiteral("--test-crash-after=") + GetParam().argument});
+    child.start(Testing::TestProgram(),
+                {"--harness-child", QStringLiteral("--test-crash-after=") + GetParam().argument});
     ASSERT_TRUE(child.waitForStarted());
     ASSERT_TRUE(child.waitForFinished(30000));
     const std::string session = child.readLine().trimmed().toStdString();
@@ -247,7 +246,8 @@ TEST_P(CrashAfterTest, ChildEndsBySigsegvAndTheNextTrackerListsItsSession)
 }
 
 INSTANTIATE_TEST_SUITE_P(Delays, CrashAfterTest,
-                         ::testing::Values(CrashDelay{"HundredMs", "100"}, CrashDelay{"NotANumberIsZero", "notanumber"}),
+                         ::testing::Values(CrashDelay{"HundredMs", "100"},
+                                           CrashDelay{"NotANumberIsZero", "notanumber"}),
                          Testing::RowName());
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "App/Application/Harness/ITest.h"
 #include "App/Application/Harness/Testing.h"
+#include "App/Application/Harness/ITest.h"
 #include "App/Application/Lifetime/LifetimeManager.h"
 #include "App/Application/tests/LinksTestSupport.h"
 #include "ZQtUtil/AlertBox.h"
@@ -31,8 +31,8 @@ public:
 
     void onStartup(const QCommandLineParser& parser) override
     {
-        m_events.push_back(m_name + ":startup:" + parser.value(Option()).toStdString() +
-                           (parser.isSet(QStringLiteral("test-log-urls")) ? ":log" : ""));
+        m_events.push_back(m_name + ":startup:" + parser.value(Option()).toStdString()
+                           + (parser.isSet(QStringLiteral("test-log-urls")) ? ":log" : ""));
     }
 
     QList<QCommandLineOption> getCommandLineArguments() const override { return {Option()}; }
@@ -198,14 +198,15 @@ TEST_F(TestingTest, NullManagersAndTestsAreRefused)
     EXPECT_THROW(App::Testing(nullptr), std::logic_error);
     App::Testing testing(lifetime);
     EXPECT_THROW(testing.addTest(std::shared_ptr<App::ITest>()), std::logic_error);
-    EXPECT_THROW(testing.initialize(nullptr, std::make_shared<Testing::FakeLookAndFeel>(), std::make_shared<Testing::FakeLinks>()),
+    EXPECT_THROW(testing.initialize(nullptr, std::make_shared<Testing::FakeLookAndFeel>(),
+                                    std::make_shared<Testing::FakeLinks>()),
                  std::logic_error);
 }
 
 TEST_F(TestingTest, HooksSeeTheParsedCommandLineAndRunOncePerTestInOrder)
 {
-    Testing::ScopedQApplication application({"positional.jpg", "--test-first=1", "--unknown", "--test-second", "2",
-                                             "--test-log-urls=/dev/null"});
+    Testing::ScopedQApplication application(
+        {"positional.jpg", "--test-first=1", "--unknown", "--test-second", "2", "--test-log-urls=/dev/null"});
     std::vector<std::string> events;
     {
         App::Testing testing(lifetime);
@@ -216,9 +217,9 @@ TEST_F(TestingTest, HooksSeeTheParsedCommandLineAndRunOncePerTestInOrder)
         lifetime->start();
         testing.addTest(std::shared_ptr<App::ITest>(std::make_shared<RecordingTest>("late", events)));
     }
-    EXPECT_THAT(events, ElementsAre("first:registered:1", "second:registered:2", "first:startup:1:log",
-                                    "second:startup:2:log", "late:registered:none", "first:destroyed",
-                                    "second:destroyed", "late:destroyed"));
+    EXPECT_THAT(events,
+                ElementsAre("first:registered:1", "second:registered:2", "first:startup:1:log", "second:startup:2:log",
+                            "late:registered:none", "first:destroyed", "second:destroyed", "late:destroyed"));
 }
 
 TEST_F(TestingTest, ExceptionOfAnAddedTestLeavesAddTestAndTheTestStays)

@@ -31,11 +31,7 @@ protected:
 class Recorder : public App::LifetimeObserver
 {
 public:
-    Recorder(std::string name, std::vector<std::string>& journal)
-        : m_name(std::move(name))
-        , m_journal(journal)
-    {
-    }
+    Recorder(std::string name, std::vector<std::string>& journal) : m_name(std::move(name)), m_journal(journal) {}
     void onStarted() override { m_journal.push_back(m_name + " started"); }
     void onQuitRequested(const std::function<void()>& cancel) override
     {
@@ -230,8 +226,11 @@ TEST_F(RestartTest, TheNewInstanceReceivesExactlyTheArgumentsGiven)
     };
     const Case cases[] = {
         {"two plain", QStringLiteral("a b"), {QStringLiteral("a"), QStringLiteral("b")}},
-        {"quoted blank", QStringLiteral("--open \"my photo.jpg\""), {QStringLiteral("--open"), QStringLiteral("my photo.jpg")}},
-        {"ipc action", QStringLiteral("--ipc-started-for-action=LinkHelper:magiclink"),
+        {"quoted blank",
+         QStringLiteral("--open \"my photo.jpg\""),
+         {QStringLiteral("--open"), QStringLiteral("my photo.jpg")}},
+        {"ipc action",
+         QStringLiteral("--ipc-started-for-action=LinkHelper:magiclink"),
          {QStringLiteral("--ipc-started-for-action=LinkHelper:magiclink")}},
     };
     for (const Case& c : cases) {

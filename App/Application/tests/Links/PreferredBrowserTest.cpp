@@ -67,7 +67,8 @@ QString MakeExecutable(const QString& path)
 class ScopedEnvironment
 {
 public:
-    ScopedEnvironment(const char* name, const QByteArray& value) : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
+    ScopedEnvironment(const char* name, const QByteArray& value)
+        : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
     {
         qputenv(name, value);
     }
@@ -243,8 +244,8 @@ TEST_F(PreferredBrowserTest, SearchFindsTheProgramOfADesktopEntry)
     const QString program = MakeExecutable(folder.filePath("orvane-desktop-browser"));
     QFile entry(folder.filePath("data/applications/vendor/browser.desktop"));
     ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
-    entry.write("[Desktop Action New]\nExec=/nowhere/other %u\n\n[Desktop Entry]\nName=Browser\nExec=\"" +
-                program.toUtf8() + "\" --new-window %u\n");
+    entry.write("[Desktop Action New]\nExec=/nowhere/other %u\n\n[Desktop Entry]\nName=Browser\nExec=\""
+                + program.toUtf8() + "\" --new-window %u\n");
     entry.close();
     QFile broken(folder.filePath("data/applications/a-missing.desktop"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));

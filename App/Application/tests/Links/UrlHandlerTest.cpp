@@ -27,8 +27,8 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         // Writes the argument count and the arguments, then renames the file
         // into place so the test never reads it half-written.
-        file.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"" + output.toUtf8() + ".part\"\nmv \"" +
-                   output.toUtf8() + ".part\" \"" + output.toUtf8() + "\"\n");
+        file.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"" + output.toUtf8() + ".part\"\nmv \"" + output.toUtf8()
+                   + ".part\" \"" + output.toUtf8() + "\"\n");
         file.close();
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         settings->SetString("PreferredBrowser", script.toStdString());

@@ -37,9 +37,9 @@ inline std::list<std::string> DarkThemeModules()
 /// folder, as the main program takes it), with the expander.
 inline std::unique_ptr<App::LookAndFeelManager> MakeInstalledLookAndFeel()
 {
-    auto manager = std::make_unique<App::LookAndFeelManager>(
-        Core::AppLocations::GetLocations().GetBundleResourceFolder(), "ThemeName", DarkThemeModules(),
-        std::list<std::string>());
+    auto manager =
+        std::make_unique<App::LookAndFeelManager>(Core::AppLocations::GetLocations().GetBundleResourceFolder(),
+                                                  "ThemeName", DarkThemeModules(), std::list<std::string>());
     manager->SetQssExpander(std::make_shared<QssExpander>());
     return manager;
 }

@@ -35,10 +35,7 @@ public:
 class DarkThemeTest : public ::testing::Test
 {
 protected:
-    DarkThemeTest()
-        : m_lookAndFeel(Testing::MakeInstalledLookAndFeel())
-    {
-    }
+    DarkThemeTest() : m_lookAndFeel(Testing::MakeInstalledLookAndFeel()) {}
     ~DarkThemeTest() override { m_lookAndFeel->SetTheme(""); }
 
     QString Sheet()
@@ -75,7 +72,7 @@ TEST_F(DarkThemeTest, TheCombinedSheetIsPlainQtStyleSheet)
     const QString sheet = Sheet();
     ASSERT_FALSE(sheet.trimmed().isEmpty());
     EXPECT_FALSE(sheet.contains(QLatin1Char('@'))) << "unexpanded dialect or font variable left:\n"
-                                                     << sheet.toStdString();
+                                                   << sheet.toStdString();
     EXPECT_TRUE(sheet.contains(QLatin1String("background-color: #1e1e20;")));
     EXPECT_TRUE(sheet.contains(QLatin1String("font-family: \"Segoe UI\"")));
     EXPECT_TRUE(sheet.contains(QLatin1String("width: 14px; height: 14px;")));

@@ -60,8 +60,7 @@ const std::vector<ChoiceRow>& ChoiceRows()
 }
 
 class ChooseLocaleTest : public ::testing::TestWithParam<ChoiceRow>
-{
-};
+{};
 
 TEST_P(ChooseLocaleTest, ChoosesAsTheTableSays)
 {
@@ -82,11 +81,7 @@ TEST(ChooseLocaleDefaultTest, ADefaultOtherThanUnknownIsTheFallback)
 class ScopedDefaultLocale
 {
 public:
-    explicit ScopedDefaultLocale(const QString& name)
-        : m_previous(QLocale())
-    {
-        QLocale::setDefault(QLocale(name));
-    }
+    explicit ScopedDefaultLocale(const QString& name) : m_previous(QLocale()) { QLocale::setDefault(QLocale(name)); }
     ~ScopedDefaultLocale() { QLocale::setDefault(m_previous); }
 
 private:
@@ -94,8 +89,7 @@ private:
 };
 
 class ManagerLocaleTableTest : public ::testing::TestWithParam<ChoiceRow>
-{
-};
+{};
 
 TEST_P(ManagerLocaleTableTest, SetLocaleChoosesAsTheTableSays)
 {

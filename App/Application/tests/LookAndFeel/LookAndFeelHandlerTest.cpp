@@ -1,7 +1,7 @@
 // The language and theme menus kept in step with the manager.
+#include "App/Application/LookAndFeel/LookAndFeelHandler.h"
 #include "App/Application/LookAndFeel/ILookAndFeelManager.h"
 #include "App/Application/LookAndFeel/ILookAndFeelObserver.h"
-#include "App/Application/LookAndFeel/LookAndFeelHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -96,8 +96,7 @@ QAction* ActionOf(const QMenu& menu, const std::string& value, int occurrence = 
 class LookAndFeelHandlerTest : public ::testing::Test
 {
 protected:
-    LookAndFeelHandlerTest()
-        : m_manager(std::make_shared<FakeManager>())
+    LookAndFeelHandlerTest() : m_manager(std::make_shared<FakeManager>())
     {
         m_manager->titles = {{"Dark", "Dark"}, {"Light", "Light"}};
         m_handler = std::make_unique<App::LookAndFeelHandler>(m_manager, &m_locales, &m_themes, nullptr);

@@ -98,7 +98,8 @@ TEST_F(LookAndFeelManagerTest, RootWithoutThemesListsNoneAndSetThemeLogsTheMissi
         LogCapture log;
         manager.SetTheme("X");
 
-        const std::string folder = (ioPath(root.Utf8Path()) / ioPath("resources") / ioPath("themes") / ioPath("X")).utf8string();
+        const std::string folder =
+            (ioPath(root.Utf8Path()) / ioPath("resources") / ioPath("themes") / ioPath("X")).utf8string();
         EXPECT_EQ(log.Count(google::GLOG_ERROR, "The directory [" + folder + "] doesn't exist!"), 1);
         EXPECT_EQ(manager.GetCurrentTheme(), "X");
         EXPECT_EQ(manager.GetUnitedStylesheet(), "\n\n"); // the two product-wide sheets, absent

@@ -40,12 +40,9 @@ TEST_P(HighDpiFixTest, OnlyTheExactNoScaleValueLeavesScalingOff)
     EXPECT_EQ(QCoreApplication::testAttribute(Qt::AA_EnableHighDpiScaling), c.scaling);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table,
-                         HighDpiFixTest,
-                         ::testing::Values(PolicyCase{"NoScale", "NOSCALE", false},
-                                           PolicyCase{"Unset", nullptr, true},
-                                           PolicyCase{"Empty", "", true},
-                                           PolicyCase{"LowerCase", "noscale", true},
+INSTANTIATE_TEST_SUITE_P(Table, HighDpiFixTest,
+                         ::testing::Values(PolicyCase{"NoScale", "NOSCALE", false}, PolicyCase{"Unset", nullptr, true},
+                                           PolicyCase{"Empty", "", true}, PolicyCase{"LowerCase", "noscale", true},
                                            PolicyCase{"TrailingBlank", "NOSCALE ", true},
                                            PolicyCase{"Other", "SCALE", true}),
                          Testing::RowName());

@@ -97,7 +97,8 @@ TEST_F(SplashControllerTest, NoticesCarryTheLinkAndTheApplicationsLinkStyle)
 {
     const QString plain = App::GetGPUUnsupportedDriverMessage(QStringLiteral("https://example.invalid/driver"));
     EXPECT_TRUE(plain.startsWith(QStringLiteral("Unfortunately, the currently installed graphics card driver")));
-    EXPECT_TRUE(plain.endsWith(QStringLiteral("<a href=\"https://example.invalid/driver\" style=\"\">Download Driver</a>")));
+    EXPECT_TRUE(
+        plain.endsWith(QStringLiteral("<a href=\"https://example.invalid/driver\" style=\"\">Download Driver</a>")));
 
     QCoreApplication::instance()->setProperty("linkStyle", QStringLiteral("color: #2a82da;"));
     const QString styled = App::GetGPUNeedSetupDriverMessage(QStringLiteral("https://example.invalid/setup"));
@@ -105,8 +106,8 @@ TEST_F(SplashControllerTest, NoticesCarryTheLinkAndTheApplicationsLinkStyle)
     EXPECT_TRUE(styled.startsWith(QStringLiteral(
         "NVIDIA<sup>&reg;</sup> CUDA&#8482; acceleration has been disabled in NVIDIA<sup>&reg;</sup> Control Panel. "
         "To enable CUDA&#8482; acceleration for Orvane Glimmora, select <b>High-performance")));
-    EXPECT_TRUE(styled.endsWith(
-        QStringLiteral("<a href=\"https://example.invalid/setup\" style=\"color: #2a82da;\">Detailed Instructions</a>")));
+    EXPECT_TRUE(styled.endsWith(QStringLiteral(
+        "<a href=\"https://example.invalid/setup\" style=\"color: #2a82da;\">Detailed Instructions</a>")));
 }
 
 } // namespace

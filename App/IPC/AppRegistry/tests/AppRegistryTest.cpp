@@ -67,9 +67,12 @@ protected:
     {
         const QString exe = MakeExecutable("Tool.exe");
         Write(kUserKey + productKey, RegistrySettingsFactory::Native,
-              {{"Path", m_install.path()}, {"Version", "2.5.7.99"}, {"DateTime", "01/02/2019 10:20:30"},
+              {{"Path", m_install.path()},
+               {"Version", "2.5.7.99"},
+               {"DateTime", "01/02/2019 10:20:30"},
                {"DateOfFirstStart", "2019-02-01"}});
-        Write(kUserKey + productKey + "\\" + ipcSubkey, RegistrySettingsFactory::Native, {{"DateOfFirstStart", "other"}});
+        Write(kUserKey + productKey + "\\" + ipcSubkey, RegistrySettingsFactory::Native,
+              {{"DateOfFirstStart", "other"}});
         Write(kUninstallKey + "Tool", RegistrySettingsFactory::Native,
               {{"Publisher", "Orvane Software"}, {"DisplayIcon", "\"" + exe + "\",0"}});
     }
@@ -199,7 +202,9 @@ TEST_F(AppRegistryTest, LegacyIpcIdFromSeveralSubkeys)
         QDir(RegistrySettingsFactory::Folder()).removeRecursively();
         const QString exe = MakeExecutable("Editor.exe");
         Write(kUserKey + c.productKey, RegistrySettingsFactory::Native,
-              {{"Path", m_install.path()}, {"Version", "1.0"}, {"DateTime", "01/02/2019 10:20:30"},
+              {{"Path", m_install.path()},
+               {"Version", "1.0"},
+               {"DateTime", "01/02/2019 10:20:30"},
                {"DateOfFirstStart", "2019-02-01"}});
         for (const auto& [name, date] : c.subkeys)
             Write(kUserKey + c.productKey + "\\" + name, RegistrySettingsFactory::Native, {{"DateOfFirstStart", date}});
@@ -234,8 +239,12 @@ TEST_F(AppRegistryTest, LegacyExecutableSearchRules)
         {"UnquotedPathWithIconIndex", {{"A", "Orvane", "%exe,0"}}, false},
         {"OtherPublisher", {{"A", "Someone", "\"%exe\",0"}}, false},
         {"NoPublisher", {{"A", "", "\"%exe\",0"}}, false},
-        {"FirstFittingEntryNamesAMissingFile", {{"A", "Orvane", "\"%missing\",0"}, {"B", "Orvane", "\"%exe\",0"}}, false},
-        {"EntryOutsideTheFolderIsPassedOver", {{"A", "Orvane", "\"/elsewhere/x.exe\""}, {"B", "Orvane", "\"%exe\""}}, true},
+        {"FirstFittingEntryNamesAMissingFile",
+         {{"A", "Orvane", "\"%missing\",0"}, {"B", "Orvane", "\"%exe\",0"}},
+         false},
+        {"EntryOutsideTheFolderIsPassedOver",
+         {{"A", "Orvane", "\"/elsewhere/x.exe\""}, {"B", "Orvane", "\"%exe\""}},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

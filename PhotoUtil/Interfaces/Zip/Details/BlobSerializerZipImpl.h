@@ -39,7 +39,12 @@ public:
     void EntryWriteFailed();
 
 private:
-    enum class State { Open, Finished, Failed };
+    enum class State
+    {
+        Open,
+        Finished,
+        Failed
+    };
 
     ~BlobSerializerZipImpl() override;
     void CloseOpenEntry();

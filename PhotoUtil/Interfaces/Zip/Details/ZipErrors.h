@@ -7,10 +7,9 @@
 
 // Throws PhotoUtil::SerializerException with the description and the call
 // stack, recording the throw site's file, line and function.
-#define ORVANE_THROW_SERIALIZER_EXCEPTION(description)                                    \
-    BOOST_THROW_EXCEPTION(::Orvane::PhotoUtil::SerializerException()                      \
-                          << ::Orvane::TagDescription(description)                        \
-                          << ::Orvane::TagCallStack(::Orvane::GetCallStack()))
+#define ORVANE_THROW_SERIALIZER_EXCEPTION(description)                                                                 \
+    BOOST_THROW_EXCEPTION(::Orvane::PhotoUtil::SerializerException() << ::Orvane::TagDescription(                      \
+                              description) << ::Orvane::TagCallStack(::Orvane::GetCallStack()))
 
 namespace Orvane::PhotoUtil::ZipErrors {
 

@@ -1,8 +1,8 @@
 // The photo utility exception family: what handlers catch and what they read.
+#include "PhotoUtil/Interfaces/Exceptions/PhotoUtilException.h"
 #include "PhotoUtil/Interfaces/Exceptions/ConfigLoaderException.h"
 #include "PhotoUtil/Interfaces/Exceptions/ImageLoaderException.h"
 #include "PhotoUtil/Interfaces/Exceptions/ImageMetadataException.h"
-#include "PhotoUtil/Interfaces/Exceptions/PhotoUtilException.h"
 #include "PhotoUtil/Interfaces/Exceptions/SerializerException.h"
 
 #include <gtest/gtest.h>
@@ -45,12 +45,9 @@ TYPED_TEST_SUITE(ExceptionFamily, FamilyMembers);
 TYPED_TEST(ExceptionFamily, CaughtAsEveryBaseWithTheDescriptionInTagAndWhat)
 {
     const std::string description = "Cannot open zip archive";
-    try
-    {
+    try {
         ThrowWithDescription<TypeParam>(description);
-    }
-    catch (const TypeParam& e)
-    {
+    } catch (const TypeParam& e) {
         const std::string* tag = boost::get_error_info<TagDescription>(e);
         ASSERT_NE(tag, nullptr);
         EXPECT_EQ(*tag, description);
@@ -62,19 +59,14 @@ TYPED_TEST(ExceptionFamily, CaughtAsEveryBaseWithTheDescriptionInTagAndWhat)
 
     auto expectCaughtAs = [&](auto tag) {
         typedef typename decltype(tag)::type Handler;
-        try
-        {
+        try {
             ThrowWithDescription<TypeParam>(description);
-        }
-        catch (const Handler& e)
-        {
+        } catch (const Handler& e) {
             const std::string* text = boost::get_error_info<TagDescription>(e);
             ASSERT_NE(text, nullptr);
             EXPECT_EQ(*text, description);
             return;
-        }
-        catch (...)
-        {
+        } catch (...) {
         }
         ADD_FAILURE() << "not caught as " << typeid(Handler).name();
     };
@@ -82,12 +74,9 @@ TYPED_TEST(ExceptionFamily, CaughtAsEveryBaseWithTheDescriptionInTagAndWhat)
     expectCaughtAs(HandlerOf<Exception>());
     expectCaughtAs(HandlerOf<boost::exception>());
 
-    try
-    {
+    try {
         ThrowWithDescription<TypeParam>(description);
-    }
-    catch (const std::exception& e)
-    {
+    } catch (const std::exception& e) {
         EXPECT_STREQ(e.what(), description.c_str());
         EXPECT_EQ(GetExceptionDescription(e), description);
     }
@@ -108,8 +97,7 @@ TYPED_TEST(ExceptionFamily, CopiesAndAssignmentsShareTheErrorInformation)
     assigned = original;
     TypeParam moved(std::move(copy));
 
-    for (const TypeParam* e : {&assigned, &moved})
-    {
+    for (const TypeParam* e : {&assigned, &moved}) {
         const std::string* text = boost::get_error_info<TagDescription>(*e);
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(*text, "shared");
@@ -120,31 +108,23 @@ TEST(PhotoUtilException, CarriedAcrossThreadsThroughExceptionPtr)
 {
     boost::exception_ptr captured;
     std::thread worker([&captured] {
-        try
-        {
+        try {
             ThrowWithDescription<PhotoUtil::SerializerException>("Cannot open zip archive");
-        }
-        catch (...)
-        {
+        } catch (...) {
             captured = boost::current_exception();
         }
     });
     worker.join();
     ASSERT_TRUE(captured);
 
-    try
-    {
+    try {
         boost::rethrow_exception(captured);
-    }
-    catch (const PhotoUtil::SerializerException& e)
-    {
+    } catch (const PhotoUtil::SerializerException& e) {
         const std::string* text = boost::get_error_info<TagDescription>(e);
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(*text, "Cannot open zip archive");
         return;
-    }
-    catch (...)
-    {
+    } catch (...) {
     }
     FAIL() << "not rethrown as SerializerException";
 }
@@ -152,16 +132,11 @@ TEST(PhotoUtilException, CarriedAcrossThreadsThroughExceptionPtr)
 TEST(PhotoUtilException, ImageLoaderFailuresAreTellableFromOtherKinds)
 {
     auto caughtAsImageLoader = [](auto thrower) {
-        try
-        {
+        try {
             thrower();
-        }
-        catch (const PhotoUtil::ImageLoaderException&)
-        {
+        } catch (const PhotoUtil::ImageLoaderException&) {
             return true;
-        }
-        catch (const PhotoUtil::PhotoUtilException&)
-        {
+        } catch (const PhotoUtil::PhotoUtilException&) {
             return false;
         }
         return false;

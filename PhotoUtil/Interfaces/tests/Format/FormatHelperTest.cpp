@@ -1,7 +1,7 @@
+#include "PhotoUtil/Interfaces/Format/FormatHelper.h"
 #include "ConfBridge/IFormatCodecVideo.h"
 #include "ConfBridge/IFormatFile.h"
 #include "PhotoUtil/Interfaces/Format/CompressionSettings.h"
-#include "PhotoUtil/Interfaces/Format/FormatHelper.h"
 #include "PhotoUtil/Interfaces/Format/JpegFormatSettings.h"
 #include "PhotoUtil/Interfaces/Format/TiffFormatSettings.h"
 
@@ -21,10 +21,10 @@ namespace {
 
 typedef Conf::IFormatCodecVideo Video;
 
-const std::vector<std::string> kRawExtensions{
-    "3fr", "arw", "bay", "bmq", "cine", "cr2", "crw", "cs1", "dc2", "dcr", "dng", "erf", "fff",
-    "hdr", "ia",  "k25", "kc2", "kdc",  "mdc", "mef", "mos", "mrw", "nef", "nrw", "orf", "pef",
-    "pxn", "qtk", "raf", "raw", "rw2",  "rdc", "rwl", "sr2", "srf", "srw", "sti", "x3f"};
+const std::vector<std::string> kRawExtensions{"3fr", "arw", "bay", "bmq", "cine", "cr2", "crw", "cs1", "dc2", "dcr",
+                                              "dng", "erf", "fff", "hdr", "ia",   "k25", "kc2", "kdc", "mdc", "mef",
+                                              "mos", "mrw", "nef", "nrw", "orf",  "pef", "pxn", "qtk", "raf", "raw",
+                                              "rw2", "rdc", "rwl", "sr2", "srf",  "srw", "sti", "x3f"};
 
 std::string InvalidArgumentMessage(const std::function<void()>& action)
 {
@@ -119,9 +119,9 @@ TEST(FormatHelper, WritableFormatsWithTransparency)
 TEST(FormatHelper, ExtensionLookup)
 {
     const std::vector<std::pair<std::string, std::string>> rows{
-        {"jpg", "JPEG"}, {"JPG", "JPEG"},   {"Jpg", "JPEG"}, {".jpg", "JPEG"}, {".JPG", "JPEG"},
-        {"tif", "TIFF"}, {"NEF", "RAW"},    {"heif", "HEIF"}, {"pnm", "PGM"},  {"..jpg", ""},
-        {"jpg ", ""},    {"", ""},          {".", ""},        {"jp", ""},
+        {"jpg", "JPEG"}, {"JPG", "JPEG"}, {"Jpg", "JPEG"},  {".jpg", "JPEG"}, {".JPG", "JPEG"},
+        {"tif", "TIFF"}, {"NEF", "RAW"},  {"heif", "HEIF"}, {"pnm", "PGM"},   {"..jpg", ""},
+        {"jpg ", ""},    {"", ""},        {".", ""},        {"jp", ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.first);
@@ -166,9 +166,8 @@ TEST(FormatHelper, NameForExtension)
 
 TEST(FormatHelper, ExtensionsOfAGroup)
 {
-    std::vector<std::string> all{"jpg", "jpeg", "jpe", "png", "bmp", "dpx", "pbm", "pgm", "pnm", "ppm", "pix",
-                                 "pic", "sun", "ras", "tiff", "tif", "tga", "pcx", "xbm", "jp2", "j2p", "gif",
-                                 "webp"};
+    std::vector<std::string> all{"jpg", "jpeg", "jpe",  "png", "bmp", "dpx", "pbm", "pgm", "pnm", "ppm", "pix", "pic",
+                                 "sun", "ras",  "tiff", "tif", "tga", "pcx", "xbm", "jp2", "j2p", "gif", "webp"};
     all.insert(all.end(), kRawExtensions.begin(), kRawExtensions.end());
     all.push_back("heic");
     all.push_back("heif");

@@ -248,10 +248,7 @@ protected:
         m_settings = std::make_shared<App::MemorySettingsManager>();
         s_application->SetContext<App::IApplicationSettingsManager>(m_settings);
     }
-    void TearDown() override
-    {
-        s_application->SetContext<App::IApplicationSettingsManager>(nullptr);
-    }
+    void TearDown() override { s_application->SetContext<App::IApplicationSettingsManager>(nullptr); }
 
     static App::Application* s_application;
     std::shared_ptr<App::MemorySettingsManager> m_settings;

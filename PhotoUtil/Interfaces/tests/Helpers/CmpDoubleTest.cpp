@@ -21,8 +21,7 @@ struct CmpDoubleCase
 };
 
 class CmpDoubleTable : public ::testing::TestWithParam<CmpDoubleCase>
-{
-};
+{};
 
 TEST_P(CmpDoubleTable, GivesTheSameResultInEitherOrder)
 {

@@ -48,8 +48,8 @@ TEST(SaltPassword, DecimalTextIsPlainDigitsWithoutLeadingZero)
 TEST(SaltPassword, DifferentProductIdsDifferOnlyInTheMiddle)
 {
     const std::string decimal = ExpectedDecimal();
-    for (const std::string& id : std::vector<std::string>{"", "P", "com.orvane.glimmora", "1234", std::string(300, 'z')})
-    {
+    for (const std::string& id :
+         std::vector<std::string>{"", "P", "com.orvane.glimmora", "1234", std::string(300, 'z')}) {
         SCOPED_TRACE(id);
         const std::string password = PhotoUtil::SaltPassword(id);
         EXPECT_EQ(password, PhotoUtil::SaltPassword(id));

@@ -70,10 +70,8 @@ void TestPolygon::Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer>& 
 void TestPolygon::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer)
 {
     corners.clear();
-    if (boost::intrusive_ptr<const PhotoUtil::ISerializerCollection> list = serializer->GetCollection("corners"))
-    {
-        for (uint64_t i = 0; i < list->Count(); ++i)
-        {
+    if (boost::intrusive_ptr<const PhotoUtil::ISerializerCollection> list = serializer->GetCollection("corners")) {
+        for (uint64_t i = 0; i < list->Count(); ++i) {
             TestPoint corner;
             list->GetItem(i)->Get("corner", corner);
             corners.push_back(corner);
@@ -143,10 +141,8 @@ void TestDocument::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISeri
             tags.push_back(list->GetItem(i)->Get("tag", ""));
 
     path.clear();
-    if (boost::intrusive_ptr<const PhotoUtil::ISerializerCollection> list = serializer->GetCollection("path"))
-    {
-        for (uint64_t i = 0; i < list->Count(); ++i)
-        {
+    if (boost::intrusive_ptr<const PhotoUtil::ISerializerCollection> list = serializer->GetCollection("path")) {
+        for (uint64_t i = 0; i < list->Count(); ++i) {
             TestPoint point;
             list->GetItem(i)->Get("point", point);
             path.push_back(point);
@@ -154,10 +150,8 @@ void TestDocument::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISeri
     }
 
     shapes.clear();
-    if (boost::intrusive_ptr<const PhotoUtil::ISerializerCollection> list = serializer->GetCollection("shapes"))
-    {
-        for (uint64_t i = 0; i < list->Count(); ++i)
-        {
+    if (boost::intrusive_ptr<const PhotoUtil::ISerializerCollection> list = serializer->GetCollection("shapes")) {
+        for (uint64_t i = 0; i < list->Count(); ++i) {
             boost::intrusive_ptr<const PhotoUtil::ISerializer> element = list->GetItem(i);
             boost::intrusive_ptr<const PhotoUtil::ISerializer> stored = element->GetChild("shape");
             if (!stored)
@@ -178,9 +172,9 @@ bool TestDocument::operator==(const TestDocument& other) const
     for (size_t i = 0; i < shapes.size(); ++i)
         if (!shapes[i]->Equals(*other.shapes[i]))
             return false;
-    return title == other.title && rating == other.rating && favourite == other.favourite && id == other.id &&
-           offset == other.offset && width == other.width && level == other.level && aspect == other.aspect &&
-           anchor == other.anchor && note == other.note && tags == other.tags && path == other.path;
+    return title == other.title && rating == other.rating && favourite == other.favourite && id == other.id
+           && offset == other.offset && width == other.width && level == other.level && aspect == other.aspect
+           && anchor == other.anchor && note == other.note && tags == other.tags && path == other.path;
 }
 
 TestDocument TestDocument::MakeFilled()

@@ -1,8 +1,8 @@
 // The file serializer: read at creation, written whole at the last release.
 #include "PhotoUtil/Interfaces/Serialization/SerializerFile.h"
+#include "XylException/Exception.h"
 #include "XylFilesystem/ioPath.h"
 #include "XylIO/CoreException.h"
-#include "XylException/Exception.h"
 #include "XylIO/JsonException.h"
 
 #include <gtest/gtest.h>
@@ -119,8 +119,9 @@ TEST_F(SerializerFileTest, ReadModeNeverWrites)
 
 TEST_F(SerializerFileTest, ReadModeFailuresLeaveCreate)
 {
-    EXPECT_THROW(PhotoUtil::SerializerFile::Create(ioPath(Path("missing.json").string()), PhotoUtil::SerializerFile::Read),
-                 Core::CoreException);
+    EXPECT_THROW(
+        PhotoUtil::SerializerFile::Create(ioPath(Path("missing.json").string()), PhotoUtil::SerializerFile::Read),
+        Core::CoreException);
 
     const fs::path broken = Path("broken.json");
     WriteBytes(broken, R"({"data":{"a":[1,2)");
@@ -163,30 +164,26 @@ TEST_F(SerializerFileTest, KilledWhileWritingLeavesTheOldFileIntact)
     // file beside the target, or the target itself changing), the child is
     // killed. A child that finishes
     // before being caught is retried with a larger file.
-    for (int count = 50000; count <= 800000; count *= 4)
-    {
+    for (int count = 50000; count <= 800000; count *= 4) {
         WriteGeneration(path, "old", 10);
         const std::string oldBytes = ReadBytes(path);
         const pid_t child = fork();
         ASSERT_NE(child, -1);
-        if (child == 0)
-        {
+        if (child == 0) {
             WriteGeneration(path, "new", count);
             _exit(0);
         }
 
         bool caughtWriting = false;
         int status = 0;
-        for (;;)
-        {
+        for (;;) {
             for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path()))
                 if (entry.path().filename() != path.filename())
                     caughtWriting = true;
             std::error_code error;
             if (fs::file_size(path, error) != oldBytes.size())
                 caughtWriting = true; // a writer that works on the target itself
-            if (caughtWriting)
-            {
+            if (caughtWriting) {
                 kill(child, SIGKILL);
                 break;
             }
@@ -199,19 +196,15 @@ TEST_F(SerializerFileTest, KilledWhileWritingLeavesTheOldFileIntact)
         ASSERT_TRUE(WIFSIGNALED(status));
 
         const std::string bytesAfter = ReadBytes(path);
-        if (bytesAfter == oldBytes)
-        {
+        if (bytesAfter == oldBytes) {
             EXPECT_EQ(ReadGeneration(path), "old");
             return;
         }
         // Killed just after the rename: then the file must be the new one, whole.
         std::string generation;
-        try
-        {
+        try {
             generation = ReadGeneration(path);
-        }
-        catch (const std::exception& e)
-        {
+        } catch (const std::exception& e) {
             FAIL() << "the target was left unreadable: " << GetExceptionDescription(e);
         }
         ASSERT_EQ(generation, "new") << "the target is neither the old nor the new file";

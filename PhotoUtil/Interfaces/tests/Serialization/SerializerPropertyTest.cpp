@@ -1,6 +1,6 @@
 // The tree layout of the property serializer and its collections.
-#include "PhotoUtil/Interfaces/Serialization/ISerializerCollection.h"
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
+#include "PhotoUtil/Interfaces/Serialization/ISerializerCollection.h"
 #include "SerializableTestTypes.h"
 #include "XylProperty/Property.h"
 
@@ -89,8 +89,7 @@ TEST_F(PropertySerializer, ObjectWithAListLaysOutNameDataAndUnnamedElements)
     EXPECT_FALSE(list.ChildExists("name"));
     EXPECT_FALSE(list.ChildExists("data"));
     ASSERT_EQ(list.Count(), 2u);
-    for (uint64_t i = 0; i < 2; ++i)
-    {
+    for (uint64_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         const Core::Property& element = list[i];
         EXPECT_EQ(element.Name(), "");
@@ -117,7 +116,8 @@ TEST_F(PropertySerializer, GroupHasAnEmptyNameAndItsOwnKeys)
     m_serializer->CreateChild("g")->Set("k", 2);
 
     EXPECT_EQ(m_root["g"]["name"].GetString(), "");
-    boost::intrusive_ptr<const PhotoUtil::ISerializer> group = static_cast<const PhotoUtil::ISerializer&>(*m_serializer).GetChild("g");
+    boost::intrusive_ptr<const PhotoUtil::ISerializer> group =
+        static_cast<const PhotoUtil::ISerializer&>(*m_serializer).GetChild("g");
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->GetName(), "");
     EXPECT_EQ(group->Get("k", 0), 2);
@@ -276,8 +276,7 @@ TEST_F(Collection, GetItemOutOfRangeThrows)
 {
     m_list->Add();
     const PhotoUtil::ISerializerCollection& constView = *m_list;
-    for (uint64_t index : {uint64_t(1), uint64_t(2), std::numeric_limits<uint64_t>::max()})
-    {
+    for (uint64_t index : {uint64_t(1), uint64_t(2), std::numeric_limits<uint64_t>::max()}) {
         SCOPED_TRACE(index);
         EXPECT_THROW(m_list->GetItem(index), std::out_of_range);
         EXPECT_THROW(constView.GetItem(index), std::out_of_range);
@@ -288,13 +287,10 @@ TEST_F(Collection, GetItemOutOfRangeThrows)
 TEST_F(Collection, SettingsAreNotAvailable)
 {
     const PhotoUtil::ISerializerCollection& constView = *m_list;
-    try
-    {
+    try {
         m_list->Settings();
         FAIL() << "no exception";
-    }
-    catch (const std::runtime_error& e)
-    {
+    } catch (const std::runtime_error& e) {
         EXPECT_EQ(std::string(e.what()).rfind("Not implemented\n", 0), 0u) << e.what();
     }
     EXPECT_THROW(constView.Settings(), std::runtime_error);

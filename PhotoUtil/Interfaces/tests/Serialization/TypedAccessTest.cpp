@@ -74,8 +74,7 @@ TEST_F(TypedAccess, AbsentKeyGivesTheDefaultOfEveryOverload)
          [&] { return m_serializer->Get("absent", boost::rational<int64_t>(2, 3)) == boost::rational<int64_t>(2, 3); }},
         {"GetAsDouble", [&] { return m_serializer->GetAsDouble("absent", -4.5) == -4.5; }},
     };
-    for (const auto& [name, check] : table)
-    {
+    for (const auto& [name, check] : table) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(check());
     }
@@ -119,8 +118,7 @@ struct GetAsDoubleCase
 };
 
 class GetAsDoubleReads : public TypedAccess, public ::testing::WithParamInterface<GetAsDoubleCase>
-{
-};
+{};
 
 TEST_P(GetAsDoubleReads, NumbersOfEitherKind)
 {
@@ -145,19 +143,15 @@ struct WrongKindCase
 };
 
 class GetAsDoubleRefuses : public TypedAccess, public ::testing::WithParamInterface<WrongKindCase>
-{
-};
+{};
 
 TEST_P(GetAsDoubleRefuses, OtherKindsWithTheKeyAndBothKinds)
 {
     GetParam().store(*m_serializer);
-    try
-    {
+    try {
         m_serializer->GetAsDouble("wrong", 0.0);
         FAIL() << "no exception";
-    }
-    catch (const Core::WrongTypeIsRequested& e)
-    {
+    } catch (const Core::WrongTypeIsRequested& e) {
         const std::string* name = boost::get_error_info<Core::PropertyException::TagPropertyName>(e);
         const int* requested = boost::get_error_info<Core::PropertyException::TagRequestedType>(e);
         const int* found = boost::get_error_info<Core::PropertyException::TagPropertyType>(e);
@@ -176,8 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WrongKindCase{"String", [](PhotoUtil::ISerializer& s) { s.Set("wrong", "2.5"); }, Core::PT_STRING},
         WrongKindCase{"Bool", [](PhotoUtil::ISerializer& s) { s.Set("wrong", true); }, Core::PT_BOOL},
-        WrongKindCase{"Rational",
-                      [](PhotoUtil::ISerializer& s) { s.Set("wrong", boost::rational<int64_t>(1, 2)); },
+        WrongKindCase{"Rational", [](PhotoUtil::ISerializer& s) { s.Set("wrong", boost::rational<int64_t>(1, 2)); },
                       Core::PT_RATIONAL},
         WrongKindCase{"Group", [](PhotoUtil::ISerializer& s) { s.CreateChild("wrong"); }, Core::PT_NONE}),
     Testing::RowName());
@@ -205,8 +198,7 @@ TEST_F(TypedAccess, HasKeySeesValuesObjectsGroupsAndLists)
     m_serializer->CreateChild("group");
     m_serializer->CreateCollection("list");
 
-    for (const char* key : {"value", "object", "group", "list"})
-    {
+    for (const char* key : {"value", "object", "group", "list"}) {
         SCOPED_TRACE(key);
         EXPECT_TRUE(m_serializer->HasKey(key));
     }

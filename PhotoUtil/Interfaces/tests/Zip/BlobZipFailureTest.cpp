@@ -137,7 +137,8 @@ TEST_F(BlobZipFailure, DamagedArchivesFailWithTheException)
         return damaged;
     };
     const std::vector<Damage> table{
-        {"truncated to half", [](const std::string& a) { return a.substr(0, a.size() / 2); }, "Cannot open zip archive"},
+        {"truncated to half", [](const std::string& a) { return a.substr(0, a.size() / 2); },
+         "Cannot open zip archive"},
         {"directory cut off", [](const std::string& a) { return a.substr(0, a.size() - 30); }, kAnyDescription},
         {"empty file", [](const std::string&) { return std::string(); }, "Cannot open zip archive"},
         {"text file", [](const std::string&) { return std::string("just some text, not an archive\n"); },
@@ -175,7 +176,8 @@ TEST_F(BlobZipFailure, TruncatedArchivesNeverYieldWrongBytes)
         // Only a cut inside the end record can leave the entries intact;
         // whatever is listed must then read back exactly, or fail.
         for (const std::string& name : reader->GetBlobNames()) {
-            const auto original = std::find_if(blobs.begin(), blobs.end(), [&](const auto& b) { return b.first == name; });
+            const auto original =
+                std::find_if(blobs.begin(), blobs.end(), [&](const auto& b) { return b.first == name; });
             ASSERT_NE(original, blobs.end()) << name;
             std::string bytes;
             try {
@@ -192,7 +194,8 @@ TEST_F(BlobZipFailure, TruncatedArchivesNeverYieldWrongBytes)
 TEST_F(BlobZipFailure, WrongPasswordNeverYieldsABlob)
 {
     const std::string noisy = NoisyBytes(5000, 5);
-    const ioPath file = WriteFile(m_dir.path(), "project.zip", MemoryArchive(m_password, {{"A", "hello"}, {"N", noisy}}));
+    const ioPath file =
+        WriteFile(m_dir.path(), "project.zip", MemoryArchive(m_password, {{"A", "hello"}, {"N", noisy}}));
     for (const std::string& password : {SaltPassword("Q"), std::string("x"), std::string()}) {
         SCOPED_TRACE(password);
         boost::intrusive_ptr<const IBlobDeserializer> reader = BlobDeserializerZip::Create(file, password);
@@ -240,8 +243,9 @@ TEST_F(BlobZipFailure, ReaderErrorsHaveTheirTexts)
         SCOPED_TRACE(row.first);
         ExpectSerializerException(row.second, "Cannot open file in zip archive");
     }
-    ExpectSerializerException([&] { BlobDeserializerZip::Create(ioPath(m_dir.filePath("none.zip").toStdString()), m_password); },
-                              "Cannot open zip archive");
+    ExpectSerializerException(
+        [&] { BlobDeserializerZip::Create(ioPath(m_dir.filePath("none.zip").toStdString()), m_password); },
+        "Cannot open zip archive");
     ExpectSerializerException([&] { BlobDeserializerZip::Create(ioPath(m_dir.path().toStdString()), m_password); },
                               "Cannot open zip archive");
 }

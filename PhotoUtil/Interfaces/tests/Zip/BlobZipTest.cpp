@@ -7,8 +7,8 @@
 #include "XylIO/DataOutputString.h"
 #include "XylIO/IDataOutput.h"
 
-#include <gmock/gmock.h>
 #include "TestSupport/Basics/RowName.h"
+#include <gmock/gmock.h>
 
 #include <gtest/gtest.h>
 
@@ -154,7 +154,8 @@ TEST_F(BlobZip, LargeAndManyBlobsRoundTrip)
 
 TEST_F(BlobZip, DuplicateNamesKeepTheirPlace)
 {
-    const ioPath twice = WriteFile(m_dir.path(), "twice.zip", MemoryArchive(m_password, {{"X", "1"}, {"Y", "2"}, {"X", "3"}}));
+    const ioPath twice =
+        WriteFile(m_dir.path(), "twice.zip", MemoryArchive(m_password, {{"X", "1"}, {"Y", "2"}, {"X", "3"}}));
     EXPECT_THAT(BlobDeserializerZip::Create(twice, m_password)->GetBlobNames(), ElementsAre("X", "Y", "X"));
     EXPECT_EQ(Extract(twice, m_password, "X"), "1");
 }
@@ -177,8 +178,7 @@ struct ReadCase
 };
 
 class BlobZipRead : public BlobZip, public ::testing::WithParamInterface<ReadCase>
-{
-};
+{};
 
 TEST_P(BlobZipRead, ListsAndCopiesWhatTheArchiveHolds)
 {
@@ -203,14 +203,14 @@ TEST_P(BlobZipRead, ListsAndCopiesWhatTheArchiveHolds)
 
 INSTANTIATE_TEST_SUITE_P(
     Archives, BlobZipRead,
-    ::testing::Values(ReadCase{"EmptyFromTheWriter", "", true, {}},
-                      ReadCase{"EmptyFromPython", "python-empty.zip", true, {}},
-                      ReadCase{"EmptyWithACommentFromPython", "python-empty-comment.zip", false, {}},
-                      ReadCase{"PlainFromPythonWithoutPassword", "python-plain.zip", false, {{"A", "hello"}, {"B", "world"}}},
-                      // Entries stored without encryption are read as they are,
-                      // deflated or stored.
-                      ReadCase{"PlainFromPythonWithAPassword", "python-plain.zip", true, {{"A", "hello"}, {"B", "world"}}},
-                      ReadCase{"PlainFromInfoZipWithAPassword", "infozip-plain.zip", true, {{"A", "hello"}, {"B", "world"}}}),
+    ::testing::Values(
+        ReadCase{"EmptyFromTheWriter", "", true, {}}, ReadCase{"EmptyFromPython", "python-empty.zip", true, {}},
+        ReadCase{"EmptyWithACommentFromPython", "python-empty-comment.zip", false, {}},
+        ReadCase{"PlainFromPythonWithoutPassword", "python-plain.zip", false, {{"A", "hello"}, {"B", "world"}}},
+        // Entries stored without encryption are read as they are,
+        // deflated or stored.
+        ReadCase{"PlainFromPythonWithAPassword", "python-plain.zip", true, {{"A", "hello"}, {"B", "world"}}},
+        ReadCase{"PlainFromInfoZipWithAPassword", "infozip-plain.zip", true, {{"A", "hello"}, {"B", "world"}}}),
     Orvane::Testing::RowName());
 
 /// Runs a program with a UTF-8 locale; its output, or empty optional when it
@@ -240,8 +240,7 @@ struct ForeignReaderCase
 };
 
 class BlobZipForeignReaders : public BlobZip, public ::testing::WithParamInterface<ForeignReaderCase>
-{
-};
+{};
 
 TEST_P(BlobZipForeignReaders, ListTheNameAsWrittenAndExtractAFileItsOwnerReads)
 {
@@ -252,15 +251,14 @@ TEST_P(BlobZipForeignReaders, ListTheNameAsWrittenAndExtractAFileItsOwnerReads)
     const QString archive = QString::fromStdString(file.utf8string());
 
     // Python's zipfile: the name, the flags and the Unix mode it reads.
-    const std::optional<QString> listing = RunUtf8(
-        PYTHON3_EXECUTABLE,
-        {"-c", "import sys, zipfile\n"
-               "for i in zipfile.ZipFile(sys.argv[1]).infolist():\n"
-               "    print(i.flag_bits & 0x800, oct(i.external_attr >> 16), i.filename)",
-         archive});
+    const std::optional<QString> listing =
+        RunUtf8(PYTHON3_EXECUTABLE, {"-c",
+                                     "import sys, zipfile\n"
+                                     "for i in zipfile.ZipFile(sys.argv[1]).infolist():\n"
+                                     "    print(i.flag_bits & 0x800, oct(i.external_attr >> 16), i.filename)",
+                                     archive});
     ASSERT_TRUE(listing);
-    EXPECT_EQ(listing->toStdString(),
-              std::string(row.utf8Flag ? "2048" : "0") + " 0o100644 " + row.entry + "\n");
+    EXPECT_EQ(listing->toStdString(), std::string(row.utf8Flag ? "2048" : "0") + " 0o100644 " + row.entry + "\n");
 
     // Info-ZIP's unzip: a regular file its owner can read, with the content.
     const QString target = m_dir.filePath("extracted");
@@ -274,9 +272,9 @@ TEST_P(BlobZipForeignReaders, ListTheNameAsWrittenAndExtractAFileItsOwnerReads)
     const QString extracted = target + "/" + QString::fromUtf8(row.entry);
     const QFileInfo info(extracted);
     ASSERT_TRUE(info.isFile()) << extracted.toStdString();
-    EXPECT_EQ(info.permissions() & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                    | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
-                                    | QFile::ExeOther),
+    EXPECT_EQ(info.permissions()
+                  & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup
+                     | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     QFile copy(extracted);
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
@@ -285,9 +283,10 @@ TEST_P(BlobZipForeignReaders, ListTheNameAsWrittenAndExtractAFileItsOwnerReads)
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, BlobZipForeignReaders,
-    ::testing::Values(ForeignReaderCase{"AsciiName", "plain/name.bin", false, false},
-                      ForeignReaderCase{"NonAsciiName", "\xc3\xbcnicode/\xe5\x90\x8d\xe5\x89\x8d-\xf0\x9f\x93\xb7.bin", false, true},
-                      ForeignReaderCase{"NonAsciiNameEncrypted", "\xc3\xbcnicode/\xe5\x90\x8d\xe5\x89\x8d.bin", true, true}),
+    ::testing::Values(
+        ForeignReaderCase{"AsciiName", "plain/name.bin", false, false},
+        ForeignReaderCase{"NonAsciiName", "\xc3\xbcnicode/\xe5\x90\x8d\xe5\x89\x8d-\xf0\x9f\x93\xb7.bin", false, true},
+        ForeignReaderCase{"NonAsciiNameEncrypted", "\xc3\xbcnicode/\xe5\x90\x8d\xe5\x89\x8d.bin", true, true}),
     Orvane::Testing::RowName());
 
 TEST_F(BlobZip, OnlyTheEntryOfTheNameAskedForIsCopied)

@@ -63,8 +63,8 @@ namespace {
 
 size_t U16(const std::string& archive, size_t at)
 {
-    return static_cast<size_t>(static_cast<unsigned char>(archive.at(at))) |
-           static_cast<size_t>(static_cast<unsigned char>(archive.at(at + 1))) << 8;
+    return static_cast<size_t>(static_cast<unsigned char>(archive.at(at)))
+           | static_cast<size_t>(static_cast<unsigned char>(archive.at(at + 1))) << 8;
 }
 
 } // namespace

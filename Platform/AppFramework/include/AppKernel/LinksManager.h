@@ -35,8 +35,7 @@ public:
                  const std::shared_ptr<IInstallerSettingsManager>& installerSettingsManager);
 
     /// Reads the links file at `linksFile` (a missing file gives no links).
-    LinksManager(NotNull<std::shared_ptr<ICustomizationManager>> customizationManager,
-                 const QString& linksFile);
+    LinksManager(NotNull<std::shared_ptr<ICustomizationManager>> customizationManager, const QString& linksFile);
 
     ~LinksManager() override;
 

@@ -15,9 +15,7 @@ namespace Orvane::App {
 class APPFRAMEWORK_EXPORT ProductAppID
 {
 public:
-    ProductAppID(const std::string& vendor,
-                 const std::string& product,
-                 const Core::Version& version,
+    ProductAppID(const std::string& vendor, const std::string& product, const Core::Version& version,
                  const std::string& ipcId);
 
     QString GetProductAppID() const;

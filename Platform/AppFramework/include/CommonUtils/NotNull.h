@@ -21,16 +21,14 @@ public:
     // Implicit on purpose: callers pass their plain pointers, also pointers
     // to derived types.
     template <typename Other, typename = std::enable_if_t<std::is_convertible_v<Other&&, Pointer>>>
-    NotNull(Other&& pointer)
-        : m_pointer(std::forward<Other>(pointer))
+    NotNull(Other&& pointer) : m_pointer(std::forward<Other>(pointer))
     {
         if (m_pointer == nullptr)
             throw std::logic_error("NotNull can not initialized by null");
     }
 
     template <typename Other, typename = std::enable_if_t<std::is_convertible_v<const Other&, Pointer>>>
-    NotNull(const NotNull<Other>& other)
-        : m_pointer(other.get())
+    NotNull(const NotNull<Other>& other) : m_pointer(other.get())
     {
     }
 

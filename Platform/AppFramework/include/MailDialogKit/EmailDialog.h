@@ -24,8 +24,7 @@ class APPFRAMEWORK_EXPORT EmailDialog : public QDialog, public AbstractEmailDial
     Q_OBJECT
 
 public:
-    EmailDialog(std::shared_ptr<ISettingsManager> mailSettings,
-                const std::shared_ptr<ILinksManager>& links,
+    EmailDialog(std::shared_ptr<ISettingsManager> mailSettings, const std::shared_ptr<ILinksManager>& links,
                 QWidget* parent = nullptr);
     ~EmailDialog() override;
 

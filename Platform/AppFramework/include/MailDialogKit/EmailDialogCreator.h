@@ -24,17 +24,16 @@ class ILinksManager;
 class APPFRAMEWORK_EXPORT EmailDialogCreator
 {
 public:
-    using Factory = std::function<std::unique_ptr<AbstractEmailDialog>(const std::shared_ptr<ISettingsManager>& mailSettings,
-                                                                       const std::shared_ptr<ILinksManager>& links,
-                                                                       QWidget* parent)>;
+    using Factory = std::function<std::unique_ptr<AbstractEmailDialog>(
+        const std::shared_ptr<ISettingsManager>& mailSettings, const std::shared_ptr<ILinksManager>& links,
+        QWidget* parent)>;
 
     EmailDialogCreator();
     ~EmailDialogCreator();
 
     /// A new dialog, or null when none can be made (no mail settings).
     std::unique_ptr<AbstractEmailDialog> Create(const std::shared_ptr<ISettingsManager>& mailSettings,
-                                                const std::shared_ptr<ILinksManager>& links,
-                                                QWidget* parent) const;
+                                                const std::shared_ptr<ILinksManager>& links, QWidget* parent) const;
 
     /// Replaces the factory of every later Create (GUI thread); an empty one
     /// restores the default. Returns the previous factory.

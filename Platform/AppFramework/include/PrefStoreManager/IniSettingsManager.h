@@ -23,9 +23,9 @@ namespace Orvane::App {
 /// (or another manager over the same file) reads it at once. Thread-safe;
 /// observers are told after the change, outside the lock.
 class APPFRAMEWORK_EXPORT IniSettingsManager : public virtual IApplicationSettingsManager,
-                                                  public virtual IProductSettingsManager,
-                                                  public virtual IMailSettingsManager,
-                                                  public virtual IInstallerSettingsManager
+                                               public virtual IProductSettingsManager,
+                                               public virtual IMailSettingsManager,
+                                               public virtual IInstallerSettingsManager
 {
 public:
     /// A manager over the file at `filePath` (created, with its folder, at

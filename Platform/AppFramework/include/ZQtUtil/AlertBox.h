@@ -33,11 +33,8 @@ public:
     /// Answers a box in place of the user; it may look at the box.
     using ExecHandler = std::function<QMessageBox::StandardButton(AlertBox& box)>;
 
-    AlertBox(Level level,
-             const QString& title,
-             const QString& text,
-             QMessageBox::StandardButtons buttons = QMessageBox::NoButton,
-             QWidget* parent = nullptr,
+    AlertBox(Level level, const QString& title, const QString& text,
+             QMessageBox::StandardButtons buttons = QMessageBox::NoButton, QWidget* parent = nullptr,
              Qt::WindowFlags flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     ~AlertBox() override;
 
@@ -50,9 +47,7 @@ public:
     virtual void Show(bool modal);
 
     /// Builds a box and runs Exec.
-    static QMessageBox::StandardButton Exec(Level level,
-                                            const QString& title,
-                                            const QString& text,
+    static QMessageBox::StandardButton Exec(Level level, const QString& title, const QString& text,
                                             QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                             QWidget* parent = nullptr,
                                             Qt::WindowFlags flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);

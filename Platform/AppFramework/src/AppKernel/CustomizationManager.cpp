@@ -10,8 +10,7 @@ struct CustomizationManager::Impl
     mutable std::mutex localeMutex;
 };
 
-CustomizationManager::CustomizationManager(const Description& description)
-    : m_impl(std::make_unique<Impl>())
+CustomizationManager::CustomizationManager(const Description& description) : m_impl(std::make_unique<Impl>())
 {
     m_impl->description = description;
 }

@@ -37,7 +37,7 @@ struct LinksManager::Impl
             const QVariant value = settings.value(key);
             // An address with a comma reads back as a list.
             links.insert(key, value.userType() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(','))
-                                                                          : value.toString());
+                                                                         : value.toString());
         }
         settings.endGroup();
     }
@@ -63,7 +63,8 @@ LinksManager::LinksManager(NotNull<std::shared_ptr<ICustomizationManager>> custo
 {
 }
 
-LinksManager::LinksManager(NotNull<std::shared_ptr<ICustomizationManager>> customizationManager, const QString& linksFile)
+LinksManager::LinksManager(NotNull<std::shared_ptr<ICustomizationManager>> customizationManager,
+                           const QString& linksFile)
     : m_impl(std::make_unique<Impl>())
 {
     m_impl->customization = customizationManager.get();

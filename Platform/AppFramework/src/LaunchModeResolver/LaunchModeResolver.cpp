@@ -24,8 +24,8 @@ int ResolveAndMark(ISettingsManager& settings, const char* key)
 
 LaunchModeResolver::LaunchModeResolver(NotNull<std::shared_ptr<IApplicationSettingsManager>> applicationSettings,
                                        NotNull<std::shared_ptr<IProductSettingsManager>> productSettings)
-    : m_applicationLaunchType(ResolveAndMark(*applicationSettings.get(), ApplicationLaunchedKey))
-    , m_productLaunchType(ResolveAndMark(*productSettings.get(), ProductLaunchedKey))
+    : m_applicationLaunchType(ResolveAndMark(*applicationSettings.get(), ApplicationLaunchedKey)),
+      m_productLaunchType(ResolveAndMark(*productSettings.get(), ProductLaunchedKey))
 {
 }
 

@@ -19,8 +19,7 @@ public:
 
     std::string Translate(const std::string& text) const override
     {
-        const QByteArray translated =
-            QCoreApplication::translate(m_domain.c_str(), text.c_str()).toUtf8();
+        const QByteArray translated = QCoreApplication::translate(m_domain.c_str(), text.c_str()).toUtf8();
         return std::string(translated.constData(), static_cast<size_t>(translated.size()));
     }
 

@@ -12,13 +12,12 @@
 
 namespace Orvane::App {
 
-EmailDialog::EmailDialog(std::shared_ptr<ISettingsManager> mailSettings,
-                         const std::shared_ptr<ILinksManager>& links,
+EmailDialog::EmailDialog(std::shared_ptr<ISettingsManager> mailSettings, const std::shared_ptr<ILinksManager>& links,
                          QWidget* parent)
-    : QDialog(parent)
-    , m_mailSettings(std::move(mailSettings))
-    , m_address(new QLineEdit(this))
-    , m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
+    : QDialog(parent),
+      m_mailSettings(std::move(mailSettings)),
+      m_address(new QLineEdit(this)),
+      m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
 {
     setObjectName(QStringLiteral("EmailDialog"));
     setWindowTitle(tr("Stay in touch"));
@@ -33,7 +32,8 @@ EmailDialog::EmailDialog(std::shared_ptr<ISettingsManager> mailSettings,
     layout->addWidget(m_address);
     const QString privacy = links ? links->GetUrl(PRIVACY_POLICY_URL) : QString();
     if (!privacy.isEmpty()) {
-        auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(privacy.toHtmlEscaped(), tr("Privacy policy")), this);
+        auto* link = new QLabel(
+            QStringLiteral("<a href=\"%1\">%2</a>").arg(privacy.toHtmlEscaped(), tr("Privacy policy")), this);
         link->setObjectName(QStringLiteral("privacy"));
         link->setOpenExternalLinks(true);
         layout->addWidget(link);

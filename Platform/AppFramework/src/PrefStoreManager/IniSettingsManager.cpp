@@ -18,10 +18,7 @@ namespace Orvane::App {
 
 struct IniSettingsManager::Impl
 {
-    explicit Impl(const QString& path)
-        : settings(path, QSettings::IniFormat)
-    {
-    }
+    explicit Impl(const QString& path) : settings(path, QSettings::IniFormat) {}
 
     mutable std::mutex mutex;
     mutable QSettings settings;
@@ -76,8 +73,7 @@ std::vector<std::string> ToUtf8List(const QStringList& list)
 
 } // namespace
 
-IniSettingsManager::IniSettingsManager(const QString& filePath)
-    : m_impl(std::make_unique<Impl>(filePath))
+IniSettingsManager::IniSettingsManager(const QString& filePath) : m_impl(std::make_unique<Impl>(filePath))
 {
 }
 
@@ -153,7 +149,8 @@ std::string IniSettingsManager::GetString(const std::string& key, const std::str
     return SettingsValue::ToString(m_impl->Get(key), defaultValue);
 }
 
-std::vector<uint8_t> IniSettingsManager::GetByteArray(const std::string& key, const std::vector<uint8_t>& defaultValue) const
+std::vector<uint8_t> IniSettingsManager::GetByteArray(const std::string& key,
+                                                      const std::vector<uint8_t>& defaultValue) const
 {
     return SettingsValue::ToByteArray(m_impl->Get(key), defaultValue);
 }

@@ -48,8 +48,7 @@ struct MemorySettingsManager::Impl
     }
 };
 
-MemorySettingsManager::MemorySettingsManager()
-    : m_impl(std::make_unique<Impl>())
+MemorySettingsManager::MemorySettingsManager() : m_impl(std::make_unique<Impl>())
 {
 }
 
@@ -110,7 +109,8 @@ std::string MemorySettingsManager::GetString(const std::string& key, const std::
     return SettingsValue::ToString(m_impl->Get(key), defaultValue);
 }
 
-std::vector<uint8_t> MemorySettingsManager::GetByteArray(const std::string& key, const std::vector<uint8_t>& defaultValue) const
+std::vector<uint8_t> MemorySettingsManager::GetByteArray(const std::string& key,
+                                                         const std::vector<uint8_t>& defaultValue) const
 {
     return SettingsValue::ToByteArray(m_impl->Get(key), defaultValue);
 }

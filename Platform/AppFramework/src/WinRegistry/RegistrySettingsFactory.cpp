@@ -1,8 +1,8 @@
 #include "WinRegistry/RegistrySettingsFactory.h"
 
 #include <QDir>
-#include <QSettings>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace Orvane::App {
@@ -17,8 +17,8 @@ QString RegistrySettingsFactory::FileOf(const QString& root, View view)
     const QString name = root.toUpper();
     // Only the machine's software keys are split by bitness.
     const bool separate32 = view == Registry32 && name == QLatin1String("HKEY_LOCAL_MACHINE");
-    return Folder() + QLatin1Char('/') + name + (separate32 ? QStringLiteral("-32") : QString()) +
-           QStringLiteral(".ini");
+    return Folder() + QLatin1Char('/') + name + (separate32 ? QStringLiteral("-32") : QString())
+           + QStringLiteral(".ini");
 }
 
 std::shared_ptr<QSettings> RegistrySettingsFactory::Open(const QString& key, View view)

@@ -37,14 +37,9 @@ QMessageBox::Icon IconOf(AlertBox::Level level)
 
 } // namespace
 
-AlertBox::AlertBox(Level level,
-                   const QString& title,
-                   const QString& text,
-                   QMessageBox::StandardButtons buttons,
-                   QWidget* parent,
-                   Qt::WindowFlags flags)
-    : QMessageBox(IconOf(level), title, text, buttons, parent, flags)
-    , m_level(level)
+AlertBox::AlertBox(Level level, const QString& title, const QString& text, QMessageBox::StandardButtons buttons,
+                   QWidget* parent, Qt::WindowFlags flags)
+    : QMessageBox(IconOf(level), title, text, buttons, parent, flags), m_level(level)
 {
 }
 
@@ -95,12 +90,8 @@ void AlertBox::Show(bool modal)
     show();
 }
 
-QMessageBox::StandardButton AlertBox::Exec(Level level,
-                                           const QString& title,
-                                           const QString& text,
-                                           QMessageBox::StandardButtons buttons,
-                                           QWidget* parent,
-                                           Qt::WindowFlags flags)
+QMessageBox::StandardButton AlertBox::Exec(Level level, const QString& title, const QString& text,
+                                           QMessageBox::StandardButtons buttons, QWidget* parent, Qt::WindowFlags flags)
 {
     AlertBox box(level, title, text, buttons, parent, flags);
     return box.Exec();

@@ -1,5 +1,5 @@
-#include "AppKernel/CustomizationManager.h"
 #include "AppKernel/LinksManager.h"
+#include "AppKernel/CustomizationManager.h"
 #include "PrefStoreManager/MemorySettingsManager.h"
 #include "XylAppLocations/AppLocations.h"
 
@@ -57,12 +57,11 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         linksFile = m_dir.filePath(QStringLiteral("links.ini"));
-        WriteFile(linksFile,
-                  "[Links]\n"
-                  "HOMEPAGE_URL=https://orvane.example/\n"
-                  "HELP_URL_menu=https://help.orvane.example/{language}/index.html?l={locale}\n"
-                  "FAQ_URL=\"https://orvane.example/faq?a=1,b=2\"\n"
-                  "CHANGELOG_URL=\n");
+        WriteFile(linksFile, "[Links]\n"
+                             "HOMEPAGE_URL=https://orvane.example/\n"
+                             "HELP_URL_menu=https://help.orvane.example/{language}/index.html?l={locale}\n"
+                             "FAQ_URL=\"https://orvane.example/faq?a=1,b=2\"\n"
+                             "CHANGELOG_URL=\n");
     }
 
     QTemporaryDir m_dir;
@@ -97,9 +96,9 @@ TEST_F(LinksManagerTest, AKeyWithoutAnAddressGivesAnEmptyText)
 TEST_F(LinksManagerTest, GeneratedAddressesCarryTheParametersEncoded)
 {
     App::LinksManager links(customization, linksFile);
-    const QString url = links.GenerateUrl(QStringLiteral("https://orvane.example/buy?src=app"),
-                                          {{QStringLiteral("ver"), QStringLiteral("3.2")},
-                                           {QStringLiteral("q"), QStringLiteral("a&b=c d#e")}});
+    const QString url = links.GenerateUrl(
+        QStringLiteral("https://orvane.example/buy?src=app"),
+        {{QStringLiteral("ver"), QStringLiteral("3.2")}, {QStringLiteral("q"), QStringLiteral("a&b=c d#e")}});
     const QUrlQuery query{QUrl(url)};
     EXPECT_EQ(query.queryItemValue(QStringLiteral("src")), QStringLiteral("app"));
     EXPECT_EQ(query.queryItemValue(QStringLiteral("ver")), QStringLiteral("3.2"));
@@ -126,7 +125,8 @@ TEST_F(LinksManagerTest, TheFrameworkConstructorReadsTheInstalledLinksFile)
     auto settings = std::make_shared<App::MemorySettingsManager>();
     // Only presence matters for the look-and-feel manager here.
     auto holder = std::make_shared<int>(0);
-    std::shared_ptr<App::ILookAndFeelManager> lookAndFeel(holder, reinterpret_cast<App::ILookAndFeelManager*>(holder.get()));
+    std::shared_ptr<App::ILookAndFeelManager> lookAndFeel(holder,
+                                                          reinterpret_cast<App::ILookAndFeelManager*>(holder.get()));
     App::LinksManager links(customization, lookAndFeel, settings, settings, nullptr);
     Core::AppLocations::GetLocations().SetApplicationFolder(ioPath());
     EXPECT_EQ(links.GetUrl(HOMEPAGE_URL), QStringLiteral("https://orvane.example/"));

@@ -12,8 +12,7 @@ struct Base
     int value = 7;
 };
 struct Derived : Base
-{
-};
+{};
 
 TEST(NotNull, RefusesAnEmptyPointerWithTheFrameworksMessage)
 {

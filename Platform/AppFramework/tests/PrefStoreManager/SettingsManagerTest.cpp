@@ -1,6 +1,6 @@
 // Both settings managers behave alike; the INI one keeps its values in a file.
-#include "PrefStoreManager/IniSettingsManager.h"
 #include "PrefStoreManager/ISettingsObserver.h"
+#include "PrefStoreManager/IniSettingsManager.h"
 #include "PrefStoreManager/MemorySettingsManager.h"
 #include "TestSupport/Basics/RowName.h"
 
@@ -123,15 +123,17 @@ TEST_P(SettingsManagerTest, ObserversHearEveryChangeOnce)
     EXPECT_EQ(recorder.keys, (std::vector<std::string>{"a", "g/b", "a"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Managers,
-    SettingsManagerTest,
-    ::testing::Values(ManagerKind{"Memory", [](const QString&) { return std::make_shared<App::MemorySettingsManager>(); }},
-                      ManagerKind{"Ini",
-                                  [](const QString& folder) {
-                                      return std::make_shared<App::IniSettingsManager>(folder + QStringLiteral("/s.ini"));
-                                  }}),
-    Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Managers, SettingsManagerTest,
+                         ::testing::Values(ManagerKind{"Memory",
+                                                       [](const QString&) {
+                                                           return std::make_shared<App::MemorySettingsManager>();
+                                                       }},
+                                           ManagerKind{"Ini",
+                                                       [](const QString& folder) {
+                                                           return std::make_shared<App::IniSettingsManager>(
+                                                               folder + QStringLiteral("/s.ini"));
+                                                       }}),
+                         Testing::RowName());
 
 TEST(IniSettingsManager, WritesReachTheFileAtOnce)
 {

@@ -28,16 +28,19 @@ TEST(RegistrySettingsFactoryTest, OneTreePerRootUnderTheUserConfigFolder)
 TEST(RegistrySettingsFactoryTest, AKeyOpensWithItsPathEnteredAndWritesReadBack)
 {
     {
-        auto key = RegistrySettingsFactory::Open("HKEY_LOCAL_MACHINE\\SOFTWARE\\Orvane\\", RegistrySettingsFactory::Registry32);
+        auto key = RegistrySettingsFactory::Open("HKEY_LOCAL_MACHINE\\SOFTWARE\\Orvane\\",
+                                                 RegistrySettingsFactory::Registry32);
         EXPECT_EQ(key->format(), QSettings::IniFormat);
         EXPECT_EQ(key->group(), "SOFTWARE/Orvane");
         key->setValue("Glimmora/Path", QString::fromUtf8("/opt/Привет"));
         key->sync();
         EXPECT_EQ(key->status(), QSettings::NoError);
     }
-    auto product = RegistrySettingsFactory::Open("HKEY_LOCAL_MACHINE\\SOFTWARE\\Orvane\\Glimmora", RegistrySettingsFactory::Registry32);
+    auto product = RegistrySettingsFactory::Open("HKEY_LOCAL_MACHINE\\SOFTWARE\\Orvane\\Glimmora",
+                                                 RegistrySettingsFactory::Registry32);
     EXPECT_EQ(product->value("Path").toString(), QString::fromUtf8("/opt/Привет"));
     // The native view is another tree.
-    auto native = RegistrySettingsFactory::Open("HKEY_LOCAL_MACHINE\\SOFTWARE\\Orvane\\", RegistrySettingsFactory::Native);
+    auto native =
+        RegistrySettingsFactory::Open("HKEY_LOCAL_MACHINE\\SOFTWARE\\Orvane\\", RegistrySettingsFactory::Native);
     EXPECT_TRUE(native->childGroups().isEmpty());
 }

@@ -26,28 +26,26 @@ struct FormatRow
 };
 
 class PixelFormatTable : public ::testing::TestWithParam<FormatRow>
-{
-};
+{};
 
 TEST_P(PixelFormatTable, MapsTheImageFormat)
 {
     EXPECT_EQ(Util::FindPixelFormat(GetParam().image), GetParam().pixFmt);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, PixelFormatTable,
-    ::testing::Values(FormatRow{"Argb32", QImage::Format_ARGB32, PIX_FMT_BGRA},
-                      FormatRow{"Rgb32", QImage::Format_RGB32, PIX_FMT_BGRA},
-                      FormatRow{"Rgba8888", QImage::Format_RGBA8888, PIX_FMT_RGBA},
-                      FormatRow{"Rgb888", QImage::Format_RGB888, PIX_FMT_RGB24},
-                      FormatRow{"Bgr888", QImage::Format_BGR888, PIX_FMT_BGR24},
-                      FormatRow{"Grayscale8", QImage::Format_Grayscale8, PIX_FMT_GRAY8},
-                      FormatRow{"Premultiplied", QImage::Format_ARGB32_Premultiplied, -1},
-                      FormatRow{"Indexed8", QImage::Format_Indexed8, -1},
-                      FormatRow{"Rgb16", QImage::Format_RGB16, -1},
-                      FormatRow{"Mono", QImage::Format_Mono, -1},
-                      FormatRow{"Invalid", QImage::Format_Invalid, -1}),
-    Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Formats, PixelFormatTable,
+                         ::testing::Values(FormatRow{"Argb32", QImage::Format_ARGB32, PIX_FMT_BGRA},
+                                           FormatRow{"Rgb32", QImage::Format_RGB32, PIX_FMT_BGRA},
+                                           FormatRow{"Rgba8888", QImage::Format_RGBA8888, PIX_FMT_RGBA},
+                                           FormatRow{"Rgb888", QImage::Format_RGB888, PIX_FMT_RGB24},
+                                           FormatRow{"Bgr888", QImage::Format_BGR888, PIX_FMT_BGR24},
+                                           FormatRow{"Grayscale8", QImage::Format_Grayscale8, PIX_FMT_GRAY8},
+                                           FormatRow{"Premultiplied", QImage::Format_ARGB32_Premultiplied, -1},
+                                           FormatRow{"Indexed8", QImage::Format_Indexed8, -1},
+                                           FormatRow{"Rgb16", QImage::Format_RGB16, -1},
+                                           FormatRow{"Mono", QImage::Format_Mono, -1},
+                                           FormatRow{"Invalid", QImage::Format_Invalid, -1}),
+                         Testing::RowName());
 
 TEST(PixelFormatTable, ReverseGivesTheAlphaFormatAndRoundTrips)
 {

@@ -17,7 +17,9 @@ TEST(AlertBox, ReportsItsLevelByNameThroughTheLevelProperty)
         Util::AlertBox::Level level;
         int value;
         const char* name;
-    } rows[] = {{Util::AlertBox::Information, 0, "Information"}, {Util::AlertBox::Error, 1, "Error"}, {Util::AlertBox::Question, 2, "Question"}};
+    } rows[] = {{Util::AlertBox::Information, 0, "Information"},
+                {Util::AlertBox::Error, 1, "Error"},
+                {Util::AlertBox::Question, 2, "Question"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         Util::AlertBox box(row.level, QStringLiteral("Title"), QStringLiteral("Text"), QMessageBox::Ok);
@@ -47,7 +49,8 @@ TEST(AlertBox, AHandlerAnswersInPlaceOfTheUser)
 
 TEST(AlertBox, WithoutAHandlerAHeadlessBoxAnswersTheEscapeButtonWithoutWaiting)
 {
-    Util::AlertBox box(Util::AlertBox::Question, QStringLiteral("T"), QStringLiteral("Sure?"), QMessageBox::Yes | QMessageBox::No);
+    Util::AlertBox box(Util::AlertBox::Question, QStringLiteral("T"), QStringLiteral("Sure?"),
+                       QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(box.Exec(), QMessageBox::No);
     Util::AlertBox okOnly(Util::AlertBox::Information, QStringLiteral("T"), QStringLiteral("Done"), QMessageBox::Ok);
     EXPECT_EQ(okOnly.Exec(), QMessageBox::Ok);

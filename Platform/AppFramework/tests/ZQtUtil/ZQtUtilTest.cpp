@@ -35,10 +35,8 @@ TEST(ZQtUtil, VisibleVersionDropsTrailingZeroComponents)
         Core::Version version;
         const char* text;
     } rows[] = {
-        {Core::Version(3, 2), "3.2"},
-        {Core::Version(3, 0), "3.0"},
-        {Core::Version(3, 2, 1), "3.2.1"},
-        {Core::Version(3, 2, 0, 118), "3.2.0.118"},
+        {Core::Version(3, 2), "3.2"},      {Core::Version(3, 0), "3.0"},
+        {Core::Version(3, 2, 1), "3.2.1"}, {Core::Version(3, 2, 0, 118), "3.2.0.118"},
         {Core::Version(), "0.0"},
     };
     for (const auto& row : rows)

@@ -20,24 +20,21 @@ struct ShrinkRow
 };
 
 class ShrinkVersionTest : public ::testing::TestWithParam<ShrinkRow>
-{
-};
+{};
 
 TEST_P(ShrinkVersionTest, KeepsTheFirstComponents)
 {
     EXPECT_EQ(Util::ShrinkVersionFromString(GetParam().text, GetParam().count, "-."), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts,
-    ShrinkVersionTest,
-    ::testing::Values(ShrinkRow{"FourToThree", "3.2.1.118", 3, Core::Version(3, 2, 1, 0)},
-                      ShrinkRow{"DashSeparates", "3-2.7", 3, Core::Version(3, 2, 7, 0)},
-                      ShrinkRow{"ShortText", "5", 3, Core::Version(5, 0, 0, 0)},
-                      ShrinkRow{"AllFour", "1.2.3.4.5", 4, Core::Version(1, 2, 3, 4)},
-                      ShrinkRow{"NotANumber", "3.beta.1", 3, Core::Version(3, 0, 1, 0)},
-                      ShrinkRow{"Empty", "", 3, Core::Version()}),
-    Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Texts, ShrinkVersionTest,
+                         ::testing::Values(ShrinkRow{"FourToThree", "3.2.1.118", 3, Core::Version(3, 2, 1, 0)},
+                                           ShrinkRow{"DashSeparates", "3-2.7", 3, Core::Version(3, 2, 7, 0)},
+                                           ShrinkRow{"ShortText", "5", 3, Core::Version(5, 0, 0, 0)},
+                                           ShrinkRow{"AllFour", "1.2.3.4.5", 4, Core::Version(1, 2, 3, 4)},
+                                           ShrinkRow{"NotANumber", "3.beta.1", 3, Core::Version(3, 0, 1, 0)},
+                                           ShrinkRow{"Empty", "", 3, Core::Version()}),
+                         Testing::RowName());
 
 TEST(DefaultSslUsageTest, RemembersTheLastChoice)
 {

@@ -70,9 +70,7 @@ struct StackGuardZone
 /// Maps a fatal signal (SIGSEGV, SIGBUS, SIGILL, SIGFPE) with its siginfo and
 /// ucontext (may be null) to the exception record of the report.
 /// Async-signal-safe.
-XYLFOUNDATION_EXPORT ExceptionRecord ExceptionRecordFromSignal(int signal,
-                                                                 const siginfo_t& info,
-                                                                 const void* context,
-                                                                 StackGuardZone stackGuard = {});
+XYLFOUNDATION_EXPORT ExceptionRecord ExceptionRecordFromSignal(int signal, const siginfo_t& info, const void* context,
+                                                               StackGuardZone stackGuard = {});
 
 } // namespace Orvane::Core

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "XylFoundationExport.h"
 #include "XylFilesystem/ioPath.h"
+#include "XylFoundationExport.h"
 
 namespace Orvane::Core {
 

@@ -2,8 +2,8 @@
 
 #include "XylFoundationExport.h"
 
-#include <boost/exception/exception.hpp>
 #include <boost/exception/error_info.hpp>
+#include <boost/exception/exception.hpp>
 #include <boost/exception/info.hpp>
 
 #include <exception>

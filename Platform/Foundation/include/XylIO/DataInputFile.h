@@ -1,8 +1,8 @@
 #pragma once
 
+#include "XylFilesystem/ioPath.h"
 #include "XylFoundationExport.h"
 #include "XylIO/IDataInput.h"
-#include "XylFilesystem/ioPath.h"
 
 #include <string>
 

@@ -11,7 +11,12 @@
 
 namespace Orvane::Core {
 
-enum class SeekOrigin { Begin, Current, End };
+enum class SeekOrigin
+{
+    Begin,
+    Current,
+    End
+};
 
 /// A reference-counted output stream.
 ///

@@ -50,16 +50,22 @@ private:
 };
 
 /// Implements AddRef, GetRefCount and Release over a RefCountImpl member.
-#define XYL_IMPLEMENT_REFCOUNTING(member)                                        \
-public:                                                                          \
-    uint32_t AddRef() const override { return member.AddRefImpl(); }             \
-    uint32_t GetRefCount() const override { return member.GetRefCountImpl(); }   \
-    uint32_t Release() const override                                            \
-    {                                                                            \
-        const uint32_t remaining = member.ReleaseImpl();                         \
-        if (remaining == 0)                                                      \
-            delete this;                                                         \
-        return remaining;                                                        \
+#define XYL_IMPLEMENT_REFCOUNTING(member)                                                                              \
+public:                                                                                                                \
+    uint32_t AddRef() const override                                                                                   \
+    {                                                                                                                  \
+        return member.AddRefImpl();                                                                                    \
+    }                                                                                                                  \
+    uint32_t GetRefCount() const override                                                                              \
+    {                                                                                                                  \
+        return member.GetRefCountImpl();                                                                               \
+    }                                                                                                                  \
+    uint32_t Release() const override                                                                                  \
+    {                                                                                                                  \
+        const uint32_t remaining = member.ReleaseImpl();                                                               \
+        if (remaining == 0)                                                                                            \
+            delete this;                                                                                               \
+        return remaining;                                                                                              \
     }
 
 inline void intrusive_ptr_add_ref(const IRefCountable* object)

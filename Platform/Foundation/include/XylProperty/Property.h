@@ -142,7 +142,8 @@ public:
     const std::string& GetString() const;
 
 private:
-    template <typename T> friend T GetValue(const Property& node);
+    template <typename T>
+    friend T GetValue(const Property& node);
     // The JSON reader makes each node in place.
     friend class Detail::PropertyTreeBuilder;
     typedef std::variant<std::monostate, std::string, double, int64_t, bool, Rational> Value;
@@ -217,13 +218,20 @@ inline Property::const_iterator Property::begin() const
 /// or Rational. Numbers convert where nothing is lost (an integer reads as a
 /// double or as a rational, an integral double as an integer); any other kind
 /// throws Core::WrongTypeIsRequested.
-template <typename T> T GetValue(const Property& node);
+template <typename T>
+T GetValue(const Property& node);
 
-template <> XYLFOUNDATION_EXPORT std::string GetValue<std::string>(const Property& node);
-template <> XYLFOUNDATION_EXPORT double GetValue<double>(const Property& node);
-template <> XYLFOUNDATION_EXPORT bool GetValue<bool>(const Property& node);
-template <> XYLFOUNDATION_EXPORT int64_t GetValue<int64_t>(const Property& node);
-template <> XYLFOUNDATION_EXPORT int GetValue<int>(const Property& node);
-template <> XYLFOUNDATION_EXPORT Rational GetValue<Rational>(const Property& node);
+template <>
+XYLFOUNDATION_EXPORT std::string GetValue<std::string>(const Property& node);
+template <>
+XYLFOUNDATION_EXPORT double GetValue<double>(const Property& node);
+template <>
+XYLFOUNDATION_EXPORT bool GetValue<bool>(const Property& node);
+template <>
+XYLFOUNDATION_EXPORT int64_t GetValue<int64_t>(const Property& node);
+template <>
+XYLFOUNDATION_EXPORT int GetValue<int>(const Property& node);
+template <>
+XYLFOUNDATION_EXPORT Rational GetValue<Rational>(const Property& node);
 
 } // namespace Orvane::Core

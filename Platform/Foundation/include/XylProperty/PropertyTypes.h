@@ -6,7 +6,7 @@ namespace Orvane::Core {
 /// compare with Double (2) and Int64 (3).
 enum PropertyTypes
 {
-    PT_NONE = 0,     ///< no value: an empty node or a node with children
+    PT_NONE = 0, ///< no value: an empty node or a node with children
     PT_STRING = 1,
     PT_DOUBLE = 2,
     PT_INT64 = 3,

@@ -66,7 +66,8 @@ uint32_t FloatingPointCode(int code)
 
 } // namespace
 
-ExceptionRecord ExceptionRecordFromSignal(int signal, const siginfo_t& info, const void* context, StackGuardZone stackGuard)
+ExceptionRecord ExceptionRecordFromSignal(int signal, const siginfo_t& info, const void* context,
+                                          StackGuardZone stackGuard)
 {
     ExceptionRecord record;
     // A signal sent by a process (kill, raise) carries no fault: its si_addr
@@ -92,8 +93,8 @@ ExceptionRecord ExceptionRecordFromSignal(int signal, const siginfo_t& info, con
         // The page behind a mapping could not be brought in (a truncated
         // file, a hardware error): the status is the kernel's si_code.
         record.code = ExceptionCode::InPageError;
-        record.information = {{fault ? AccessKindOf(context) : AccessKind::Unknown, dataAddress,
-                               static_cast<uintptr_t>(info.si_code)}};
+        record.information = {
+            {fault ? AccessKindOf(context) : AccessKind::Unknown, dataAddress, static_cast<uintptr_t>(info.si_code)}};
         break;
     case SIGILL:
         record.code = (info.si_code == ILL_PRVOPC || info.si_code == ILL_PRVREG) ? ExceptionCode::PrivInstruction

@@ -37,7 +37,8 @@ void AppendDecimal(std::string& out, long long value)
     char* end = buffer + sizeof(buffer);
     char* p = end;
     const bool negative = value < 0;
-    unsigned long long rest = negative ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    unsigned long long rest =
+        negative ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
     do {
         *--p = static_cast<char>('0' + rest % 10);
         rest /= 10;
@@ -78,7 +79,9 @@ void AppendFrame(std::string& out, size_t number, const void* address)
 
 } // namespace
 
-StackTrace::StackTrace(const CrashRecord& record) : m_record(record) {}
+StackTrace::StackTrace(const CrashRecord& record) : m_record(record)
+{
+}
 
 std::string StackTrace::ToString() const
 {

@@ -4,11 +4,17 @@ namespace Orvane {
 
 // On this platform the native form is the UTF-8 bytes themselves; u8path and
 // u8string keep that explicit for the day it is not.
-ioPath::ioPath(const std::string& utf8) : m_path(std::filesystem::u8path(utf8)) {}
+ioPath::ioPath(const std::string& utf8) : m_path(std::filesystem::u8path(utf8))
+{
+}
 
-ioPath::ioPath(const char* utf8) : m_path(std::filesystem::u8path(utf8 ? utf8 : "")) {}
+ioPath::ioPath(const char* utf8) : m_path(std::filesystem::u8path(utf8 ? utf8 : ""))
+{
+}
 
-ioPath::ioPath(const std::filesystem::path& path) : m_path(path) {}
+ioPath::ioPath(const std::filesystem::path& path) : m_path(path)
+{
+}
 
 ioPath& ioPath::operator=(const char* utf8)
 {

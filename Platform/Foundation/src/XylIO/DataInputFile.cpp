@@ -47,7 +47,8 @@ public:
 
     uint64_t GetSize() const override
     {
-        struct stat info{};
+        struct stat info
+        {};
         if (::fstat(m_fd, &info) != 0)
             return 0;
         return static_cast<uint64_t>(info.st_size);
@@ -77,7 +78,8 @@ boost::intrusive_ptr<IDataInput> DataInputFile::Create(const ioPath& path)
     const int fd = ::open(path.native().c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         Detail::ThrowStreamError("Cannot open " + name + " for reading: " + std::strerror(errno));
-    struct stat info{};
+    struct stat info
+    {};
     if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
         const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
         ::close(fd);

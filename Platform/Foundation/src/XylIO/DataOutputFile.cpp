@@ -1,7 +1,7 @@
 #include "XylIO/DataOutputFile.h"
 
-#include "XylIO/LockImpl.h"
 #include "Platform/Foundation/src/XylIO/StreamError.h"
+#include "XylIO/LockImpl.h"
 
 #include <glog/logging.h>
 
@@ -208,8 +208,10 @@ void RemoveIfAbandoned(const std::filesystem::path& path)
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0)
         return;
-    struct stat opened{};
-    struct stat named{};
+    struct stat opened
+    {};
+    struct stat named
+    {};
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)
         && ::lstat(path.c_str(), &named) == 0 && SameFile(opened, named)) {
         if (::unlink(path.c_str()) == 0)
@@ -254,7 +256,8 @@ boost::intrusive_ptr<IDataOutput> DataOutputFile::Create(const ioPath& path)
             target = resolved;
     }
 
-    struct stat existing{};
+    struct stat existing
+    {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
         Detail::ThrowStreamError("Cannot write " + name + ": it is a folder");
@@ -276,8 +279,10 @@ boost::intrusive_ptr<IDataOutput> DataOutputFile::Create(const ioPath& path)
         }
         // Another writer's clean-up may have found the new file unlocked and
         // removed it before the lock was taken: then start again.
-        struct stat opened{};
-        struct stat named{};
+        struct stat opened
+        {};
+        struct stat named
+        {};
         if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &opened) != 0 || ::lstat(temporary.c_str(), &named) != 0
             || !SameFile(opened, named)) {
             ::close(fd);

@@ -1,7 +1,7 @@
 #include "XylIO/DataOutputString.h"
 
-#include "XylIO/LockImpl.h"
 #include "Platform/Foundation/src/XylIO/StreamError.h"
+#include "XylIO/LockImpl.h"
 
 #include <algorithm>
 #include <cstring>

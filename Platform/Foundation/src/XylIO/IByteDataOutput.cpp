@@ -4,6 +4,8 @@ namespace Orvane::Core {
 
 IByteDataOutput::~IByteDataOutput() = default;
 
-void IByteDataOutput::Cancel() {}
+void IByteDataOutput::Cancel()
+{
+}
 
 } // namespace Orvane::Core

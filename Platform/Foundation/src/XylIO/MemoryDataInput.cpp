@@ -12,7 +12,9 @@ MemoryDataInput::MemoryDataInput(const void* data, size_t size)
 {
 }
 
-MemoryDataInput::MemoryDataInput(const std::string* text) : m_text(text) {}
+MemoryDataInput::MemoryDataInput(const std::string* text) : m_text(text)
+{
+}
 
 MemoryDataInput::~MemoryDataInput() = default;
 

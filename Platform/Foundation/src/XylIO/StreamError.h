@@ -22,14 +22,22 @@ inline uint64_t SeekTarget(int64_t offset, SeekOrigin origin, uint64_t position,
 {
     long double base = 0; // wide enough that no sum below overflows
     switch (origin) {
-    case SeekOrigin::Begin: base = 0; break;
-    case SeekOrigin::Current: base = static_cast<long double>(position); break;
-    case SeekOrigin::End: base = static_cast<long double>(size); break;
+    case SeekOrigin::Begin:
+        base = 0;
+        break;
+    case SeekOrigin::Current:
+        base = static_cast<long double>(position);
+        break;
+    case SeekOrigin::End:
+        base = static_cast<long double>(size);
+        break;
     }
     const long double target = base + static_cast<long double>(offset);
     if (target < 0 || target > static_cast<long double>(size))
         ThrowStreamError("Cannot seek to " + std::to_string(offset) + " from "
-                         + (origin == SeekOrigin::Begin ? "the beginning" : origin == SeekOrigin::Current ? "the current position" : "the end")
+                         + (origin == SeekOrigin::Begin     ? "the beginning"
+                            : origin == SeekOrigin::Current ? "the current position"
+                                                            : "the end")
                          + ": outside a stream of " + std::to_string(size) + " bytes");
     return static_cast<uint64_t>(target);
 }

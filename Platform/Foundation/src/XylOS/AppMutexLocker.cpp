@@ -36,7 +36,7 @@ std::string SafeFileName(const std::string& name)
     std::string result;
     for (char c : name) {
         const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '{'
-                        || c == '}' || c == '-' || c == '_' || c == '.';
+                           || c == '}' || c == '-' || c == '_' || c == '.';
         result += plain ? c : '_';
     }
     // "." and ".." are names of folders, not of lock files.
@@ -47,8 +47,7 @@ std::string SafeFileName(const std::string& name)
 
 } // namespace
 
-AppMutexLocker::AppMutexLocker(const std::string& name)
-    : m_path(LockFilePath(name))
+AppMutexLocker::AppMutexLocker(const std::string& name) : m_path(LockFilePath(name))
 {
 }
 

@@ -23,12 +23,18 @@ constexpr size_t kIndexThreshold = 32;
 const char* KindName(int kind)
 {
     switch (kind) {
-    case PT_NONE: return "none";
-    case PT_STRING: return "string";
-    case PT_DOUBLE: return "double";
-    case PT_INT64: return "int64";
-    case PT_BOOL: return "bool";
-    case PT_RATIONAL: return "rational";
+    case PT_NONE:
+        return "none";
+    case PT_STRING:
+        return "string";
+    case PT_DOUBLE:
+        return "double";
+    case PT_INT64:
+        return "int64";
+    case PT_BOOL:
+        return "bool";
+    case PT_RATIONAL:
+        return "rational";
     }
     return "unknown";
 }
@@ -45,7 +51,8 @@ const char* KindName(int kind)
 }
 
 // An integral double in the range of T, converted; nothing otherwise.
-template <typename T> bool IntegralDouble(double value, T& out)
+template <typename T>
+bool IntegralDouble(double value, T& out)
 {
     if (!std::isfinite(value) || std::trunc(value) != value)
         return false;
@@ -267,9 +274,9 @@ const Property& Property::operator[](const std::string& key) const
 {
     if (Property* child = FindChild(key))
         return *child;
-    boost::throw_exception(PropertyException() << TagDescription("No property '" + key + "' under '" + m_name + "'")
-                                               << PropertyException::TagPropertyName(key)
-                                               << TagCallStack(GetCallStack()));
+    boost::throw_exception(PropertyException()
+                           << TagDescription("No property '" + key + "' under '" + m_name + "'")
+                           << PropertyException::TagPropertyName(key) << TagCallStack(GetCallStack()));
 }
 
 Property& Property::operator[](const std::string& key)
@@ -431,12 +438,14 @@ const std::string& Property::GetString() const
     ThrowWrongType(*this, PT_STRING);
 }
 
-template <> std::string GetValue<std::string>(const Property& node)
+template <>
+std::string GetValue<std::string>(const Property& node)
 {
     return node.GetString();
 }
 
-template <> double GetValue<double>(const Property& node)
+template <>
+double GetValue<double>(const Property& node)
 {
     if (const auto* value = std::get_if<double>(&node.m_value))
         return *value;
@@ -445,14 +454,16 @@ template <> double GetValue<double>(const Property& node)
     ThrowWrongType(node, PT_DOUBLE);
 }
 
-template <> bool GetValue<bool>(const Property& node)
+template <>
+bool GetValue<bool>(const Property& node)
 {
     if (const auto* value = std::get_if<bool>(&node.m_value))
         return *value;
     ThrowWrongType(node, PT_BOOL);
 }
 
-template <> int64_t GetValue<int64_t>(const Property& node)
+template <>
+int64_t GetValue<int64_t>(const Property& node)
 {
     if (const auto* value = std::get_if<int64_t>(&node.m_value))
         return *value;
@@ -462,7 +473,8 @@ template <> int64_t GetValue<int64_t>(const Property& node)
     ThrowWrongType(node, PT_INT64);
 }
 
-template <> int GetValue<int>(const Property& node)
+template <>
+int GetValue<int>(const Property& node)
 {
     if (const auto* value = std::get_if<int64_t>(&node.m_value);
         value && *value >= std::numeric_limits<int>::min() && *value <= std::numeric_limits<int>::max())
@@ -474,7 +486,8 @@ template <> int GetValue<int>(const Property& node)
     ThrowWrongType(node, PT_INT64);
 }
 
-template <> Rational GetValue<Rational>(const Property& node)
+template <>
+Rational GetValue<Rational>(const Property& node)
 {
     if (const auto* value = std::get_if<Rational>(&node.m_value))
         return *value;

@@ -30,8 +30,7 @@ constexpr size_t kChunkSize = 64 * 1024;
 
 [[noreturn]] void ThrowJson(const std::string& description, const std::string& parseError)
 {
-    boost::throw_exception(JsonException() << TagDescription(description)
-                                           << JsonException::TagParseError(parseError)
+    boost::throw_exception(JsonException() << TagDescription(description) << JsonException::TagParseError(parseError)
                                            << TagCallStack(GetCallStack()));
 }
 
@@ -201,7 +200,15 @@ private:
     // A value read inside a container that is still open.
     struct Pending
     {
-        enum Kind : uint8_t { Empty, Boolean, Int, Double, Text, Container };
+        enum Kind : uint8_t
+        {
+            Empty,
+            Boolean,
+            Int,
+            Double,
+            Text,
+            Container
+        };
         Span name; // no data: unnamed
         Kind kind;
         union
@@ -316,12 +323,21 @@ private:
     static void Store(Property& node, const Pending& pending)
     {
         switch (pending.kind) {
-        case Pending::Boolean: node.m_value = pending.boolean; return;
-        case Pending::Int: node.m_value = pending.integer; return;
-        case Pending::Double: node.m_value = pending.real; return;
-        case Pending::Text: node.m_value.emplace<std::string>(pending.text.data, pending.text.size); return;
+        case Pending::Boolean:
+            node.m_value = pending.boolean;
+            return;
+        case Pending::Int:
+            node.m_value = pending.integer;
+            return;
+        case Pending::Double:
+            node.m_value = pending.real;
+            return;
+        case Pending::Text:
+            node.m_value.emplace<std::string>(pending.text.data, pending.text.size);
+            return;
         case Pending::Empty:
-        case Pending::Container: return;
+        case Pending::Container:
+            return;
         }
     }
 
@@ -573,10 +589,18 @@ struct WriteFrame
 void WriteContent(JsonWriter& writer, const Property& node, std::vector<WriteFrame>& stack)
 {
     switch (node.Type()) {
-    case PT_STRING: WriteString(writer, node.GetString()); return;
-    case PT_DOUBLE: WriteDouble(writer, GetValue<double>(node)); return;
-    case PT_INT64: writer.Int64(GetValue<int64_t>(node)); return;
-    case PT_BOOL: writer.Bool(GetValue<bool>(node)); return;
+    case PT_STRING:
+        WriteString(writer, node.GetString());
+        return;
+    case PT_DOUBLE:
+        WriteDouble(writer, GetValue<double>(node));
+        return;
+    case PT_INT64:
+        writer.Int64(GetValue<int64_t>(node));
+        return;
+    case PT_BOOL:
+        writer.Bool(GetValue<bool>(node));
+        return;
     case PT_RATIONAL: {
         const Rational value = GetValue<Rational>(node);
         writer.StartObject();
@@ -588,7 +612,8 @@ void WriteContent(JsonWriter& writer, const Property& node, std::vector<WriteFra
         writer.EndObject();
         return;
     }
-    case PT_NONE: break;
+    case PT_NONE:
+        break;
     }
     if (node.Count() == 0) {
         writer.StartObject();

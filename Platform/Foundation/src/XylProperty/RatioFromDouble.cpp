@@ -24,7 +24,9 @@ Rational RatioFromDoubleApprox(double value, int64_t maxDenominator)
             const int64_t hs = h0 + t * h1;
             const int64_t ks = k0 + t * k1;
             const double target = std::fabs(value);
-            if (ks > 0 && std::fabs(static_cast<double>(hs) / ks - target) < std::fabs(static_cast<double>(h1) / k1 - target)) {
+            if (ks > 0
+                && std::fabs(static_cast<double>(hs) / ks - target)
+                       < std::fabs(static_cast<double>(h1) / k1 - target)) {
                 h1 = hs;
                 k1 = ks;
             }

@@ -4,8 +4,7 @@
 
 namespace Orvane::Core {
 
-Version::Version(int major, int minor, int release, int build)
-    : m_parts{{major, minor, release, build}}
+Version::Version(int major, int minor, int release, int build) : m_parts{{major, minor, release, build}}
 {
 }
 

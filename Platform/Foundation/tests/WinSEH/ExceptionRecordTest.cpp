@@ -26,8 +26,7 @@ constexpr uintptr_t kData = 0x1234;
 constexpr uintptr_t kInstruction = 0x401000;
 
 class ExceptionRecordFromSignalTest : public ::testing::TestWithParam<SignalRow>
-{
-};
+{};
 
 TEST_P(ExceptionRecordFromSignalTest, MapsTheSignal)
 {
@@ -50,8 +49,7 @@ TEST_P(ExceptionRecordFromSignalTest, MapsTheSignal)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Signals,
-    ExceptionRecordFromSignalTest,
+    Signals, ExceptionRecordFromSignalTest,
     ::testing::Values(
         SignalRow{"SegvRead", SIGSEGV, SEGV_MAPERR, 0x4, Code::AccessViolation, {{Access::Read, kData, 0}}},
         SignalRow{"SegvWrite", SIGSEGV, SEGV_ACCERR, 0x6, Code::AccessViolation, {{Access::Write, kData, 0}}},

@@ -17,9 +17,9 @@ namespace {
 // Kept out of line and visible so that it shows up in the call stack.
 __attribute__((noinline)) void ThrowWrongType()
 {
-    boost::throw_exception(Core::WrongTypeIsRequested() << TagDescription("wrong kind")
-                                                        << Core::PropertyException::TagRequestedType(2)
-                                                        << TagCallStack(GetCallStack()));
+    boost::throw_exception(Core::WrongTypeIsRequested()
+                           << TagDescription("wrong kind") << Core::PropertyException::TagRequestedType(2)
+                           << TagCallStack(GetCallStack()));
 }
 
 TEST(Exception, FamilyIsCaughtThroughEveryBaseWithTheSameDescription)
@@ -32,22 +32,38 @@ TEST(Exception, FamilyIsCaughtThroughEveryBaseWithTheSameDescription)
         }
     };
     check([] {
-        try { throw; } catch (const Core::PropertyException& e) { EXPECT_STREQ(e.what(), "wrong kind"); }
+        try {
+            throw;
+        } catch (const Core::PropertyException& e) {
+            EXPECT_STREQ(e.what(), "wrong kind");
+        }
     });
     check([] {
-        try { throw; } catch (const Core::CoreException& e) { EXPECT_STREQ(e.what(), "wrong kind"); }
+        try {
+            throw;
+        } catch (const Core::CoreException& e) {
+            EXPECT_STREQ(e.what(), "wrong kind");
+        }
     });
     check([] {
-        try { throw; } catch (const Exception& e) { EXPECT_STREQ(e.what(), "wrong kind"); }
+        try {
+            throw;
+        } catch (const Exception& e) {
+            EXPECT_STREQ(e.what(), "wrong kind");
+        }
     });
     check([] {
-        try { throw; } catch (const std::exception& e) {
+        try {
+            throw;
+        } catch (const std::exception& e) {
             EXPECT_STREQ(e.what(), "wrong kind");
             EXPECT_EQ(GetExceptionDescription(e), "wrong kind");
         }
     });
     check([] {
-        try { throw; } catch (const boost::exception& e) {
+        try {
+            throw;
+        } catch (const boost::exception& e) {
             ASSERT_NE(boost::get_error_info<TagDescription>(e), nullptr);
             EXPECT_EQ(*boost::get_error_info<TagDescription>(e), "wrong kind");
             EXPECT_EQ(*boost::get_error_info<Core::PropertyException::TagRequestedType>(e), 2);

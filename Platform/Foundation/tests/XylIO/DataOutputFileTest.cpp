@@ -1,5 +1,5 @@
-#include "XylIO/CoreException.h"
 #include "XylIO/DataOutputFile.h"
+#include "XylIO/CoreException.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -77,7 +77,8 @@ TEST_F(DataOutputFile, ExistingFileChangesOnlyAtCloseAndKeepsItsPermissions)
     EXPECT_EQ(Content(path), "old");
     EXPECT_TRUE(output->Close());
     EXPECT_EQ(Content(path), "new and longer");
-    struct stat info{};
+    struct stat info
+    {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
     EXPECT_TRUE(output->Close()); // the first result again
@@ -220,7 +221,8 @@ TEST_F(DataOutputFile, PipeOrDeviceIsRefusedInsteadOfReplaced)
     const std::string pipe = Path("pipe");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     EXPECT_THROW(Core::DataOutputFile::Create(ioPath(pipe)), Core::CoreException);
-    struct stat after{};
+    struct stat after
+    {};
     ASSERT_EQ(::stat(pipe.c_str(), &after), 0);
     EXPECT_TRUE(S_ISFIFO(after.st_mode));
 }

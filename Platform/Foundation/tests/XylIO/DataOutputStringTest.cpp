@@ -1,5 +1,5 @@
-#include "XylIO/CoreException.h"
 #include "XylIO/DataOutputString.h"
+#include "XylIO/CoreException.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "XylIO/DataOutputString.h"
 #include "XylIO/LockImpl.h"
+#include "XylIO/DataOutputString.h"
 
 #include <gtest/gtest.h>
 

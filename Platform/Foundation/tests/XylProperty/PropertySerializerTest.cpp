@@ -11,12 +11,12 @@
 #include <QTemporaryDir>
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <functional>
-#include <cmath>
 #include <limits>
 
 using namespace Orvane;
@@ -145,8 +145,7 @@ struct MalformedRow
 };
 
 class PropertySerializerMalformed : public testing::TestWithParam<MalformedRow>
-{
-};
+{};
 
 TEST_P(PropertySerializerMalformed, ThrowsJsonExceptionWithTheParseErrorAndLeavesTheTree)
 {
@@ -168,31 +167,31 @@ TEST_P(PropertySerializerMalformed, ThrowsJsonExceptionWithTheParseErrorAndLeave
     EXPECT_EQ(Names(root), std::vector<std::string>{"kept"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PropertySerializer, PropertySerializerMalformed,
-    testing::Values(MalformedRow{"Empty", "", false}, MalformedRow{"OnlySpace", "  \n", true},
-                    MalformedRow{"Truncated", R"({"a":[1,2)", false},
-                    MalformedRow{"TrailingGarbage", R"({"a":1} x)", false},
-                    MalformedRow{"BadEscape", R"({"a":"\q"})", false},
-                    MalformedRow{"RawControlCharacter", std::string("{\"a\":\"\x01\"}"), false},
-                    MalformedRow{"WrappedTwoMembers", R"({"a":{},"b":{}})", true},
-                    MalformedRow{"WrappedArray", R"([1,2])", true},
-                    MalformedRow{"WrappedScalar", R"(5)", true},
-                    // The parser stops at a NUL byte as at the end of the text.
-                    MalformedRow{"NulAfterTheDocument", std::string("{\"d\":{\"a\":1}}\0", 14), true,
-                                 "must not be followed by other values. at offset 13"},
-                    MalformedRow{"GarbageAfterANul", std::string("{\"d\":{\"a\":1}}\0{\"junk\"", 21), true,
-                                 "must not be followed by other values. at offset 13"},
-                    // Half a surrogate pair is no character, whichever half.
-                    MalformedRow{"LoneHighSurrogate", R"({"a":"\ud800"})", false,
-                                 "surrogate pair in string is invalid"},
-                    MalformedRow{"LoneLowSurrogate", R"({"a":"\udc00"})", false,
-                                 "surrogate pair in string is invalid. at offset 6"},
-                    MalformedRow{"LoneLowSurrogateInAKey", R"({"x\uDFFF":1})", false,
-                                 "surrogate pair in string is invalid. at offset 3"},
-                    MalformedRow{"LowSurrogateBeforeItsHighHalf", R"({"a":"\udc00\ud800"})", false,
-                                 "surrogate pair in string is invalid"}),
-    Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(PropertySerializer, PropertySerializerMalformed,
+                         testing::Values(MalformedRow{"Empty", "", false}, MalformedRow{"OnlySpace", "  \n", true},
+                                         MalformedRow{"Truncated", R"({"a":[1,2)", false},
+                                         MalformedRow{"TrailingGarbage", R"({"a":1} x)", false},
+                                         MalformedRow{"BadEscape", R"({"a":"\q"})", false},
+                                         MalformedRow{"RawControlCharacter", std::string("{\"a\":\"\x01\"}"), false},
+                                         MalformedRow{"WrappedTwoMembers", R"({"a":{},"b":{}})", true},
+                                         MalformedRow{"WrappedArray", R"([1,2])", true},
+                                         MalformedRow{"WrappedScalar", R"(5)", true},
+                                         // The parser stops at a NUL byte as at the end of the text.
+                                         MalformedRow{"NulAfterTheDocument", std::string("{\"d\":{\"a\":1}}\0", 14),
+                                                      true, "must not be followed by other values. at offset 13"},
+                                         MalformedRow{"GarbageAfterANul",
+                                                      std::string("{\"d\":{\"a\":1}}\0{\"junk\"", 21), true,
+                                                      "must not be followed by other values. at offset 13"},
+                                         // Half a surrogate pair is no character, whichever half.
+                                         MalformedRow{"LoneHighSurrogate", R"({"a":"\ud800"})", false,
+                                                      "surrogate pair in string is invalid"},
+                                         MalformedRow{"LoneLowSurrogate", R"({"a":"\udc00"})", false,
+                                                      "surrogate pair in string is invalid. at offset 6"},
+                                         MalformedRow{"LoneLowSurrogateInAKey", R"({"x\uDFFF":1})", false,
+                                                      "surrogate pair in string is invalid. at offset 3"},
+                                         MalformedRow{"LowSurrogateBeforeItsHighHalf", R"({"a":"\udc00\ud800"})", false,
+                                                      "surrogate pair in string is invalid"}),
+                         Testing::RowName());
 
 TEST(PropertySerializer, EveryByteValueRoundTripsInStringsAndKeys)
 {
@@ -217,24 +216,28 @@ struct ValueRow
 };
 
 class PropertySerializerValue : public testing::TestWithParam<ValueRow>
-{
-};
+{};
 
 bool SameValue(const Property& a, const Property& b)
 {
     if (a.Type() != b.Type())
         return false;
     switch (a.Type()) {
-    case Core::PT_STRING: return a.GetString() == b.GetString();
+    case Core::PT_STRING:
+        return a.GetString() == b.GetString();
     case Core::PT_DOUBLE: {
         const double x = Core::GetValue<double>(a);
         const double y = Core::GetValue<double>(b);
         return std::memcmp(&x, &y, sizeof x) == 0 || (std::isnan(x) && std::isnan(y));
     }
-    case Core::PT_INT64: return Core::GetValue<int64_t>(a) == Core::GetValue<int64_t>(b);
-    case Core::PT_BOOL: return Core::GetValue<bool>(a) == Core::GetValue<bool>(b);
-    case Core::PT_RATIONAL: return Core::GetValue<Rational>(a) == Core::GetValue<Rational>(b);
-    case Core::PT_NONE: break;
+    case Core::PT_INT64:
+        return Core::GetValue<int64_t>(a) == Core::GetValue<int64_t>(b);
+    case Core::PT_BOOL:
+        return Core::GetValue<bool>(a) == Core::GetValue<bool>(b);
+    case Core::PT_RATIONAL:
+        return Core::GetValue<Rational>(a) == Core::GetValue<Rational>(b);
+    case Core::PT_NONE:
+        break;
     }
     if (a.Count() != b.Count())
         return false;
@@ -352,7 +355,8 @@ TEST(PropertySerializer, ArraysReadAsUnnamedChildrenAndNullAsAnEmptyNode)
 
 TEST(PropertySerializer, IntegersAndDoublesStayApartWhenRead)
 {
-    const Property root = Read(R"({"i":3,"d":3.0,"e":1e2,"big":18446744073709551615,"neg":-9223372036854775808})", false);
+    const Property root =
+        Read(R"({"i":3,"d":3.0,"e":1e2,"big":18446744073709551615,"neg":-9223372036854775808})", false);
     EXPECT_EQ(root["i"].Type(), Core::PT_INT64);
     EXPECT_EQ(root["d"].Type(), Core::PT_DOUBLE);
     EXPECT_EQ(root["e"].Type(), Core::PT_DOUBLE);
@@ -371,8 +375,7 @@ struct NumberRow
 };
 
 class PropertySerializerNumber : public testing::TestWithParam<NumberRow>
-{
-};
+{};
 
 TEST_P(PropertySerializerNumber, ReadsExactlyWithTheRightKind)
 {
@@ -433,7 +436,9 @@ TEST(PropertySerializer, DoublesAreWrittenAsDoubles)
 
 TEST(PropertySerializer, RationalMarkerOfAnotherShapeStaysAPlainSubtree)
 {
-    const Property root = Read(R"({"zero":{"@rational":[1,0]},"text":{"@rational":"1/2"},"more":{"@rational":[1,2],"x":1},"lowest":{"@rational":[-9223372036854775808,-1]}})", false);
+    const Property root = Read(
+        R"({"zero":{"@rational":[1,0]},"text":{"@rational":"1/2"},"more":{"@rational":[1,2],"x":1},"lowest":{"@rational":[-9223372036854775808,-1]}})",
+        false);
     EXPECT_EQ(root["lowest"].Type(), Core::PT_NONE);
     EXPECT_EQ(root["zero"].Type(), Core::PT_NONE);
     EXPECT_TRUE(root["zero"].ChildExists("@rational"));
@@ -467,8 +472,8 @@ const char* CommaLocale(const QTemporaryDir& folder)
             return name;
     if (!folder.isValid() || !std::filesystem::exists("/usr/share/i18n/locales/de_DE"))
         return nullptr;
-    const std::string command = "localedef -i de_DE -f UTF-8 '" + folder.path().toStdString()
-                                + "/de_DE.UTF-8' >/dev/null 2>&1";
+    const std::string command =
+        "localedef -i de_DE -f UTF-8 '" + folder.path().toStdString() + "/de_DE.UTF-8' >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0)
         return nullptr;
     ::setenv("LOCPATH", folder.path().toLocal8Bit().constData(), 1);

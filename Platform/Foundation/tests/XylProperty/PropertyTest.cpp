@@ -157,8 +157,7 @@ struct ConversionRow
 };
 
 class PropertyConversion : public testing::TestWithParam<ConversionRow>
-{
-};
+{};
 
 constexpr int kDeepChain = 200000;
 
@@ -169,7 +168,8 @@ TEST_P(PropertyConversion, ReadsAsDocumented)
     GetParam().check(node);
 }
 
-template <typename T> void ExpectWrongType(const Property& node, Core::PropertyTypes requested)
+template <typename T>
+void ExpectWrongType(const Property& node, Core::PropertyTypes requested)
 {
     try {
         (void)Core::GetValue<T>(node);
@@ -185,81 +185,80 @@ template <typename T> void ExpectWrongType(const Property& node, Core::PropertyT
 
 INSTANTIATE_TEST_SUITE_P(
     Property, PropertyConversion,
-    testing::Values(
-        ConversionRow{"IntIsStoredAs64Bit", [](Property& p) { p.SetValue(-1); },
-                      [](const Property& p) {
-                          EXPECT_EQ(p.Type(), Core::PT_INT64);
-                          EXPECT_EQ(Core::GetValue<int64_t>(p), -1);
-                          EXPECT_EQ(Core::GetValue<int>(p), -1);
-                      }},
-        ConversionRow{"IntegerReadsAsDoubleAndRational", [](Property& p) { p.SetValue(int64_t(3)); },
-                      [](const Property& p) {
-                          EXPECT_EQ(Core::GetValue<double>(p), 3.0);
-                          EXPECT_EQ(Core::GetValue<Rational>(p), Rational(3));
-                      }},
-        ConversionRow{"IntegralDoubleReadsAsInteger", [](Property& p) { p.SetValue(-42.0); },
-                      [](const Property& p) {
-                          EXPECT_EQ(p.Type(), Core::PT_DOUBLE);
-                          EXPECT_EQ(Core::GetValue<int64_t>(p), -42);
-                          EXPECT_EQ(Core::GetValue<int>(p), -42);
-                      }},
-        ConversionRow{"FractionalDoubleIsNoInteger", [](Property& p) { p.SetValue(0.5); },
-                      [](const Property& p) {
-                          ExpectWrongType<int64_t>(p, Core::PT_INT64);
-                          ExpectWrongType<Rational>(p, Core::PT_RATIONAL);
-                      }},
-        ConversionRow{"HugeDoubleIsNoInteger", [](Property& p) { p.SetValue(1e19); },
-                      [](const Property& p) { ExpectWrongType<int64_t>(p, Core::PT_INT64); }},
-        ConversionRow{"Int64OutsideIntIsNoInt", [](Property& p) { p.SetValue(int64_t(1) << 40); },
-                      [](const Property& p) { ExpectWrongType<int>(p, Core::PT_INT64); }},
-        ConversionRow{"StringIsOnlyAString", [](Property& p) { p.SetValue("text"); },
-                      [](const Property& p) {
-                          EXPECT_EQ(p.GetString(), "text");
-                          ExpectWrongType<double>(p, Core::PT_DOUBLE);
-                          ExpectWrongType<bool>(p, Core::PT_BOOL);
-                      }},
-        ConversionRow{"BoolIsNoNumber", [](Property& p) { p.SetValue(true); },
-                      [](const Property& p) {
-                          EXPECT_TRUE(Core::GetValue<bool>(p));
-                          ExpectWrongType<int64_t>(p, Core::PT_INT64);
-                          ExpectWrongType<std::string>(p, Core::PT_STRING);
-                      }},
-        ConversionRow{"RationalIsNoDouble", [](Property& p) { p.SetValue(Rational(1, 3)); },
-                      [](const Property& p) {
-                          EXPECT_EQ(p.Type(), Core::PT_RATIONAL);
-                          EXPECT_EQ(Core::GetValue<Rational>(p), Rational(1, 3));
-                          ExpectWrongType<double>(p, Core::PT_DOUBLE);
-                      }},
-        ConversionRow{"GroupHasNoValue", [](Property& p) { p.SetChild("x", 1); },
-                      [](const Property& p) {
-                          EXPECT_EQ(p.Type(), Core::PT_NONE);
-                          ExpectWrongType<double>(p, Core::PT_DOUBLE);
-                      }},
-        // Far deeper than a recursion over the levels survives, also in the
-        // copy and the assignment; every tree is freed at the end of the row.
-        ConversionRow{"DeepChainIsCopiedAndFreedWithoutRecursion",
-                      [](Property& p) {
-                          Property* node = &p;
-                          for (int level = 0; level < kDeepChain; ++level)
-                              node = &node->SetChild("n");
-                          node->SetValue(7);
-                      },
-                      [](const Property& p) {
-                          Property copy(p);
-                          Property assigned("other");
-                          assigned.SetChild("old", 1);
-                          assigned = copy;
-                          for (const Property* tree : {&copy, &assigned}) {
-                              int depth = 0;
-                              const Property* node = tree;
-                              for (; node->Count() == 1; node = &(*node)[uint64_t(0)])
-                                  ++depth;
-                              EXPECT_EQ(depth, kDeepChain);
-                              EXPECT_EQ(Core::GetValue<int64_t>(*node), 7);
-                          }
-                          copy.Clear();
-                          EXPECT_EQ(copy.Count(), 0u);
-                      }}),
+    testing::Values(ConversionRow{"IntIsStoredAs64Bit", [](Property& p) { p.SetValue(-1); },
+                                  [](const Property& p) {
+                                      EXPECT_EQ(p.Type(), Core::PT_INT64);
+                                      EXPECT_EQ(Core::GetValue<int64_t>(p), -1);
+                                      EXPECT_EQ(Core::GetValue<int>(p), -1);
+                                  }},
+                    ConversionRow{"IntegerReadsAsDoubleAndRational", [](Property& p) { p.SetValue(int64_t(3)); },
+                                  [](const Property& p) {
+                                      EXPECT_EQ(Core::GetValue<double>(p), 3.0);
+                                      EXPECT_EQ(Core::GetValue<Rational>(p), Rational(3));
+                                  }},
+                    ConversionRow{"IntegralDoubleReadsAsInteger", [](Property& p) { p.SetValue(-42.0); },
+                                  [](const Property& p) {
+                                      EXPECT_EQ(p.Type(), Core::PT_DOUBLE);
+                                      EXPECT_EQ(Core::GetValue<int64_t>(p), -42);
+                                      EXPECT_EQ(Core::GetValue<int>(p), -42);
+                                  }},
+                    ConversionRow{"FractionalDoubleIsNoInteger", [](Property& p) { p.SetValue(0.5); },
+                                  [](const Property& p) {
+                                      ExpectWrongType<int64_t>(p, Core::PT_INT64);
+                                      ExpectWrongType<Rational>(p, Core::PT_RATIONAL);
+                                  }},
+                    ConversionRow{"HugeDoubleIsNoInteger", [](Property& p) { p.SetValue(1e19); },
+                                  [](const Property& p) { ExpectWrongType<int64_t>(p, Core::PT_INT64); }},
+                    ConversionRow{"Int64OutsideIntIsNoInt", [](Property& p) { p.SetValue(int64_t(1) << 40); },
+                                  [](const Property& p) { ExpectWrongType<int>(p, Core::PT_INT64); }},
+                    ConversionRow{"StringIsOnlyAString", [](Property& p) { p.SetValue("text"); },
+                                  [](const Property& p) {
+                                      EXPECT_EQ(p.GetString(), "text");
+                                      ExpectWrongType<double>(p, Core::PT_DOUBLE);
+                                      ExpectWrongType<bool>(p, Core::PT_BOOL);
+                                  }},
+                    ConversionRow{"BoolIsNoNumber", [](Property& p) { p.SetValue(true); },
+                                  [](const Property& p) {
+                                      EXPECT_TRUE(Core::GetValue<bool>(p));
+                                      ExpectWrongType<int64_t>(p, Core::PT_INT64);
+                                      ExpectWrongType<std::string>(p, Core::PT_STRING);
+                                  }},
+                    ConversionRow{"RationalIsNoDouble", [](Property& p) { p.SetValue(Rational(1, 3)); },
+                                  [](const Property& p) {
+                                      EXPECT_EQ(p.Type(), Core::PT_RATIONAL);
+                                      EXPECT_EQ(Core::GetValue<Rational>(p), Rational(1, 3));
+                                      ExpectWrongType<double>(p, Core::PT_DOUBLE);
+                                  }},
+                    ConversionRow{"GroupHasNoValue", [](Property& p) { p.SetChild("x", 1); },
+                                  [](const Property& p) {
+                                      EXPECT_EQ(p.Type(), Core::PT_NONE);
+                                      ExpectWrongType<double>(p, Core::PT_DOUBLE);
+                                  }},
+                    // Far deeper than a recursion over the levels survives, also in the
+                    // copy and the assignment; every tree is freed at the end of the row.
+                    ConversionRow{"DeepChainIsCopiedAndFreedWithoutRecursion",
+                                  [](Property& p) {
+                                      Property* node = &p;
+                                      for (int level = 0; level < kDeepChain; ++level)
+                                          node = &node->SetChild("n");
+                                      node->SetValue(7);
+                                  },
+                                  [](const Property& p) {
+                                      Property copy(p);
+                                      Property assigned("other");
+                                      assigned.SetChild("old", 1);
+                                      assigned = copy;
+                                      for (const Property* tree : {&copy, &assigned}) {
+                                          int depth = 0;
+                                          const Property* node = tree;
+                                          for (; node->Count() == 1; node = &(*node)[uint64_t(0)])
+                                              ++depth;
+                                          EXPECT_EQ(depth, kDeepChain);
+                                          EXPECT_EQ(Core::GetValue<int64_t>(*node), 7);
+                                      }
+                                      copy.Clear();
+                                      EXPECT_EQ(copy.Count(), 0u);
+                                  }}),
     Testing::RowName());
 
 } // namespace

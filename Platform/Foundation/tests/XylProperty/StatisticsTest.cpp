@@ -1,7 +1,7 @@
+#include "XylProperty/Statistics.h"
 #include "TestSupport/Basics/RowName.h"
 #include "XylProperty/PerformanceTimer.h"
 #include "XylProperty/RatioFromDouble.h"
-#include "XylProperty/Statistics.h"
 
 #include <gtest/gtest.h>
 
@@ -49,8 +49,7 @@ void PrintTo(const RatioCase& c, std::ostream* os)
 }
 
 class RatioTest : public ::testing::TestWithParam<RatioCase>
-{
-};
+{};
 
 TEST_P(RatioTest, NearestFractionWithinTheDenominator)
 {
@@ -62,9 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
     Values, RatioTest,
     ::testing::Values(RatioCase{"One", 1.0, 1000, 1, 1}, RatioCase{"Half", 0.5, 1000, 1, 2},
                       RatioCase{"PixelAspect", 1.0909, 1000, 12, 11}, RatioCase{"Pi", 3.14159265, 1000, 355, 113},
-                      RatioCase{"PiSmallDenominator", 3.14159265, 10, 22, 7},
-                      RatioCase{"Negative", -0.75, 1000, -3, 4}, RatioCase{"Zero", 0.0, 1000, 0, 1},
-                      RatioCase{"NotFinite", std::nan(""), 1000, 0, 1}, RatioCase{"BadLimit", 0.5, 0, 0, 1}),
+                      RatioCase{"PiSmallDenominator", 3.14159265, 10, 22, 7}, RatioCase{"Negative", -0.75, 1000, -3, 4},
+                      RatioCase{"Zero", 0.0, 1000, 0, 1}, RatioCase{"NotFinite", std::nan(""), 1000, 0, 1},
+                      RatioCase{"BadLimit", 0.5, 0, 0, 1}),
     Testing::RowName());
 
 } // namespace

@@ -17,8 +17,7 @@ struct ParseCase
 };
 
 class VersionParse : public ::testing::TestWithParam<ParseCase>
-{
-};
+{};
 
 TEST_P(VersionParse, ReadsOrRefuses)
 {
@@ -30,18 +29,13 @@ TEST_P(VersionParse, ReadsOrRefuses)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table,
-    VersionParse,
+    Table, VersionParse,
     ::testing::Values(ParseCase{"Full", "3.2.0.118", true, Core::Version(3, 2, 0, 118)},
                       ParseCase{"MajorOnly", "7", true, Core::Version(7)},
-                      ParseCase{"TwoParts", "3.2", true, Core::Version(3, 2)},
-                      ParseCase{"Empty", "", false, {}},
-                      ParseCase{"FiveParts", "1.2.3.4.5", false, {}},
-                      ParseCase{"TrailingDot", "1.2.", false, {}},
-                      ParseCase{"LeadingDot", ".1", false, {}},
-                      ParseCase{"Negative", "-1.2", false, {}},
-                      ParseCase{"Blank", "1. 2", false, {}},
-                      ParseCase{"Letters", "1.2b", false, {}},
+                      ParseCase{"TwoParts", "3.2", true, Core::Version(3, 2)}, ParseCase{"Empty", "", false, {}},
+                      ParseCase{"FiveParts", "1.2.3.4.5", false, {}}, ParseCase{"TrailingDot", "1.2.", false, {}},
+                      ParseCase{"LeadingDot", ".1", false, {}}, ParseCase{"Negative", "-1.2", false, {}},
+                      ParseCase{"Blank", "1. 2", false, {}}, ParseCase{"Letters", "1.2b", false, {}},
                       ParseCase{"Overflow", "99999999999.1", false, {}}),
     Testing::RowName());
 

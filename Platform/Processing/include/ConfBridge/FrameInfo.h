@@ -27,8 +27,7 @@ struct FrameInfo
 
     constexpr bool operator==(const FrameInfo& other) const
     {
-        return width == other.width && height == other.height && aspectX == other.aspectX
-               && aspectY == other.aspectY;
+        return width == other.width && height == other.height && aspectX == other.aspectX && aspectY == other.aspectY;
     }
     constexpr bool operator!=(const FrameInfo& other) const { return !(*this == other); }
 };

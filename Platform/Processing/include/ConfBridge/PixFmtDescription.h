@@ -19,9 +19,9 @@ public:
     enum Flags : uint32_t
     {
         FLAG_PALETTE = 1u << 1, ///< plane 1 holds a palette of 256 four-byte entries
-        FLAG_RGB = 1u << 2,     ///< the components are red, green and blue (not luma and chroma)
-        FLAG_ALPHA = 1u << 3,   ///< the format carries an alpha component
-        FLAG_PLANAR = 1u << 4,  ///< the components lie in separate planes
+        FLAG_RGB = 1u << 2, ///< the components are red, green and blue (not luma and chroma)
+        FLAG_ALPHA = 1u << 3, ///< the format carries an alpha component
+        FLAG_PLANAR = 1u << 4, ///< the components lie in separate planes
     };
 
     /// The description of a format, or null for a format the framework does
@@ -30,8 +30,8 @@ public:
     /// Every description, in the framework's order (by format number).
     static const std::vector<PixFmtDescription>& GetPixelFormatDescroptionsList();
 
-    PixFmtDescription(PixFmt format, const char* name, uint32_t components, uint32_t log2ChromaW,
-                      uint32_t log2ChromaH, uint32_t flags, uint32_t planes, const uint32_t (&bytesPerPixel)[4]);
+    PixFmtDescription(PixFmt format, const char* name, uint32_t components, uint32_t log2ChromaW, uint32_t log2ChromaH,
+                      uint32_t flags, uint32_t planes, const uint32_t (&bytesPerPixel)[4]);
 
     PixFmt GetPixFmt() const { return m_format; }
     const std::string& GetName() const { return m_name; }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GlContextManager/Texture.h"
 #include "ConfBridge/FrameInfo.h"
+#include "GlContextManager/Texture.h"
 #include "ParamCore/PixFmt.h"
 #include "ProcFrameworkExport.h"
 #include "XylPointer/IRefCountable.h"

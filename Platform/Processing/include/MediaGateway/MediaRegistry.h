@@ -1,8 +1,8 @@
 #pragma once
 
 #include "MediaKinds/MediaType.h"
-#include "ProcBridge/IMediaPluginRegistrator.h"
 #include "ProcBridge/ICoreTracker.h"
+#include "ProcBridge/IMediaPluginRegistrator.h"
 #include "ProcFrameworkExport.h"
 #include "XylFilesystem/ioPath.h"
 

@@ -30,13 +30,13 @@ class IStreamRaw;
 /// stream of the media type requested" when the file has no stream of that
 /// type, and passes on the parser's own failures; `tracker` (may be empty) is
 /// handed to the parser.
-PROCFRAMEWORK_EXPORT boost::intrusive_ptr<IStreamRaw> OpenStreamRaw(const ioPath& path, MediaType type,
-                                                                    const boost::intrusive_ptr<ICoreTracker>& tracker = {});
+PROCFRAMEWORK_EXPORT boost::intrusive_ptr<IStreamRaw>
+OpenStreamRaw(const ioPath& path, MediaType type, const boost::intrusive_ptr<ICoreTracker>& tracker = {});
 
 /// The same for an image held in memory (the blob stays referenced by the
 /// stream). Only formats recognised by their content can be opened this way.
-PROCFRAMEWORK_EXPORT boost::intrusive_ptr<IStreamRaw> OpenStreamRaw(const boost::intrusive_ptr<const IBlob>& blob,
-                                                                    MediaType type,
-                                                                    const boost::intrusive_ptr<ICoreTracker>& tracker = {});
+PROCFRAMEWORK_EXPORT boost::intrusive_ptr<IStreamRaw>
+OpenStreamRaw(const boost::intrusive_ptr<const IBlob>& blob, MediaType type,
+              const boost::intrusive_ptr<ICoreTracker>& tracker = {});
 
 } // namespace Orvane::Proc

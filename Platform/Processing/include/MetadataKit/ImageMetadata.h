@@ -30,8 +30,8 @@ public:
     /// without a source file still has metadata. A file that cannot be read,
     /// or whose metadata is damaged, throws Proc::ProcException with
     /// TagDescription and TagFilename.
-    static boost::intrusive_ptr<IImageMetadata> Create(const ioPath& path,
-                                                       const boost::intrusive_ptr<const Conf::IFormatCodecVideo>& codec);
+    static boost::intrusive_ptr<IImageMetadata>
+    Create(const ioPath& path, const boost::intrusive_ptr<const Conf::IFormatCodecVideo>& codec);
 };
 
 } // namespace Orvane::Proc

@@ -28,7 +28,7 @@ public:
     /// What became of a module LoadModules tried.
     struct ModuleRecord
     {
-        ioPath path;    ///< the full path tried
+        ioPath path; ///< the full path tried
         int status = 0; ///< 0: the registration function was found; 1: it was not
     };
 

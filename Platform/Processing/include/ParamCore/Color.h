@@ -28,8 +28,7 @@ struct Color
     uint8_t a = 255;
 
     constexpr Color() = default;
-    constexpr Color(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha = 255)
-        : r(red), g(green), b(blue), a(alpha)
+    constexpr Color(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha = 255) : r(red), g(green), b(blue), a(alpha)
     {
     }
 

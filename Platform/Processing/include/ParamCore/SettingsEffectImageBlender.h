@@ -15,7 +15,7 @@ public:
     /// How the second frame's own alpha channel takes part.
     enum BlendAlphaMode : int32_t
     {
-        BLEND_ALPHA_CHANNEL = 0,  ///< drawn through the second frame's alpha channel, times the global alpha
+        BLEND_ALPHA_CHANNEL = 0, ///< drawn through the second frame's alpha channel, times the global alpha
         BLEND_ALPHA_MULTIPLY = 1, ///< the pixel's alpha times the global alpha (the overlay blends' name for it)
     };
 

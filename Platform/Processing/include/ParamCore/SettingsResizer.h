@@ -20,14 +20,14 @@ public:
     enum SizeModes : int32_t
     {
         SIZE_MODE_ORIGINAL = 0, ///< the frame keeps its size
-        SIZE_MODE_SCALE = 3,    ///< the size times the scale factor
-        SIZE_MODE_CUSTOM = 4,   ///< the custom frame, by the custom mode
+        SIZE_MODE_SCALE = 3, ///< the size times the scale factor
+        SIZE_MODE_CUSTOM = 4, ///< the custom frame, by the custom mode
     };
 
     /// How the custom frame is reached.
     enum CustomModes : int32_t
     {
-        CUSTOM_MODE_SIZE = 0,  ///< exactly the custom width and height; the frame keeps its pixel aspect
+        CUSTOM_MODE_SIZE = 0, ///< exactly the custom width and height; the frame keeps its pixel aspect
         CUSTOM_MODE_EXACT = 1, ///< exactly the custom width and height, with the custom pixel aspect
         CUSTOM_MODE_STRETCH = 4, ///< exactly the custom width and height, the picture's proportions given up
         /// The largest size of the frame's proportions inside the custom
@@ -43,10 +43,10 @@ public:
         /// For reducing: each target pixel the mean of the source pixels it
         /// covers, so that no detail aliases; a frame that grows is bilinear.
         RESIZE_METHOD_REDUCE = 0,
-        RESIZE_METHOD_AREA = 1,     ///< pixel-area averaging (downscaling)
+        RESIZE_METHOD_AREA = 1, ///< pixel-area averaging (downscaling)
         RESIZE_METHOD_BILINEAR = 2,
         RESIZE_METHOD_BICUBIC = 3,
-        RESIZE_METHOD_NEAREST = 4,  ///< nearest neighbour (blocks stay blocks)
+        RESIZE_METHOD_NEAREST = 4, ///< nearest neighbour (blocks stay blocks)
         RESIZE_METHOD_LANCZOS = 5,
         /// For enlarging: bicubic, smooth over the new pixels; a frame that
         /// shrinks is averaged as with RESIZE_METHOD_REDUCE.

@@ -17,8 +17,8 @@ public:
     enum EventKind : int32_t
     {
         CORE_EXCEPTION_FILE_OPEN = 1, ///< a file could not be opened
-        CORE_EXCEPTION_DECODE = 2,    ///< a stream could not be decoded
-        CORE_EXCEPTION_EFFECT = 3,    ///< an effect failed
+        CORE_EXCEPTION_DECODE = 2, ///< a stream could not be decoded
+        CORE_EXCEPTION_EFFECT = 3, ///< an effect failed
     };
 
     virtual void Report(EventKind kind, const std::string& message, const std::string& detail) = 0;

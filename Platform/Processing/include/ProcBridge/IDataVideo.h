@@ -29,8 +29,8 @@ public:
     enum CopyMode : int32_t
     {
         COPY_MODE_SHARED = 0, ///< a new frame object over the same pixels
-        COPY_MODE_VIEW = 1,   ///< the same, meant to be narrowed with Crop
-        COPY_MODE_DEEP = 2,   ///< an independent copy of the visible window
+        COPY_MODE_VIEW = 1, ///< the same, meant to be narrowed with Crop
+        COPY_MODE_DEEP = 2, ///< an independent copy of the visible window
     };
 
     virtual PixFmt GetPixFmt() const = 0;

@@ -13,7 +13,7 @@ namespace Orvane::Core {
 class IDataInput;
 class IDataOutput;
 class Property;
-}
+} // namespace Orvane::Core
 
 namespace Orvane::Proc {
 

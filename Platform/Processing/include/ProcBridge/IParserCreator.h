@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ProcBridge/IImplInfo.h"
 #include "ProcBridge/ICoreTracker.h"
+#include "ProcBridge/IImplInfo.h"
 #include "ProcFrameworkExport.h"
 
 #include <boost/intrusive_ptr.hpp>

@@ -13,7 +13,7 @@ public:
     /// Visitor types.
     enum Type : int
     {
-        TYPE_INFO_COLLECTOR = 0,       ///< a Visitors::InfoCollector
+        TYPE_INFO_COLLECTOR = 0, ///< a Visitors::InfoCollector
         TYPE_FRAME_TYPE_COLLECTOR = 1, ///< a Visitors::FrameTypeCollector
     };
 

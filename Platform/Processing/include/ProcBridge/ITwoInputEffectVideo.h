@@ -17,7 +17,8 @@ class PROCFRAMEWORK_EXPORT ITwoInputEffectVideo : public virtual ITwoInputEffect
 public:
     /// Processes the first frame with the second; may point `first` at a new
     /// frame.
-    virtual void Process(boost::intrusive_ptr<IDataVideo>& first, const boost::intrusive_ptr<const IDataVideo>& second) = 0;
+    virtual void Process(boost::intrusive_ptr<IDataVideo>& first,
+                         const boost::intrusive_ptr<const IDataVideo>& second) = 0;
     /// Describes in `format` what Process makes of a first frame of that format.
     virtual void ProcessFormat(boost::intrusive_ptr<Conf::IFormatCodecVideo>& format) = 0;
 

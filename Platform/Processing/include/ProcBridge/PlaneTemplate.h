@@ -29,8 +29,11 @@ public:
     }
     template <int Other, typename = std::enable_if_t<(ReadOnly != 0 && Other == 0)>>
     constexpr PlaneTemplate(const PlaneTemplate<Other>& other)
-        : m_data(other.GetData()), m_pitch(other.GetPitch()), m_width(other.GetWidth()),
-          m_height(other.GetHeight()), m_pixelSize(other.GetPixelSize())
+        : m_data(other.GetData()),
+          m_pitch(other.GetPitch()),
+          m_width(other.GetWidth()),
+          m_height(other.GetHeight()),
+          m_pixelSize(other.GetPixelSize())
     {
     }
 

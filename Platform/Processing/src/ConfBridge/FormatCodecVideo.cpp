@@ -7,7 +7,11 @@ FormatCodecVideo::FormatCodecVideo() : m_parameters("parameters"), m_privateOpti
 }
 
 FormatCodecVideo::FormatCodecVideo(const FormatCodecVideo& other)
-    : IRefCountable(), IFormatCodec(), IFormatCodecVideo(), m_refCount(), m_parameters(other.m_parameters),
+    : IRefCountable(),
+      IFormatCodec(),
+      IFormatCodecVideo(),
+      m_refCount(),
+      m_parameters(other.m_parameters),
       m_privateOptions(other.m_privateOptions)
 {
 }

@@ -49,8 +49,13 @@ const std::vector<PixFmtDescription>& Descriptions()
 PixFmtDescription::PixFmtDescription(PixFmt format, const char* name, uint32_t components, uint32_t log2ChromaW,
                                      uint32_t log2ChromaH, uint32_t flags, uint32_t planes,
                                      const uint32_t (&bytesPerPixel)[4])
-    : m_format(format), m_name(name), m_components(components), m_log2ChromaW(log2ChromaW),
-      m_log2ChromaH(log2ChromaH), m_flags(flags), m_planes(planes)
+    : m_format(format),
+      m_name(name),
+      m_components(components),
+      m_log2ChromaW(log2ChromaW),
+      m_log2ChromaH(log2ChromaH),
+      m_flags(flags),
+      m_planes(planes)
 {
     std::copy(bytesPerPixel, bytesPerPixel + 4, m_bytesPerPixel);
 }

@@ -28,8 +28,10 @@ CoreRegistry& CoreRegistry::Instance()
 }
 
 CoreRegistry::CoreRegistry()
-    : m_codecFactory(new Proc::CodecFactory()), m_effectFactory(new Proc::FrameworkEffectFactory()),
-      m_dataVideoFactory(Proc::DataVideoFF::GetFactory()), m_filterFactory(new Proc::FilterFactory())
+    : m_codecFactory(new Proc::CodecFactory()),
+      m_effectFactory(new Proc::FrameworkEffectFactory()),
+      m_dataVideoFactory(Proc::DataVideoFF::GetFactory()),
+      m_filterFactory(new Proc::FilterFactory())
 {
     m_streamReaderFactory = Proc::MediaRegistry::Instance().CreateStreamReaderFactory(m_effectFactory);
 }

@@ -49,18 +49,17 @@ const DriverEntries* LoadDriver()
             return nullptr;
         }
         static DriverEntries entries;
-        const bool complete = Resolve(library, "cuInit", entries.init)
-                              && Resolve(library, "cuDeviceGetCount", entries.deviceGetCount)
-                              && Resolve(library, "cuCtxPushCurrent_v2", entries.ctxPushCurrent)
-                              && Resolve(library, "cuCtxPopCurrent_v2", entries.ctxPopCurrent)
-                              && Resolve(library, "cuMemcpy2D_v2", entries.memcpy2D)
-                              && Resolve(library, "cuGraphicsGLRegisterImage", entries.graphicsGLRegisterImage)
-                              && Resolve(library, "cuGraphicsUnregisterResource", entries.graphicsUnregisterResource)
-                              && Resolve(library, "cuGraphicsMapResources", entries.graphicsMapResources)
-                              && Resolve(library, "cuGraphicsUnmapResources", entries.graphicsUnmapResources)
-                              && Resolve(library, "cuGraphicsSubResourceGetMappedArray",
-                                         entries.graphicsSubResourceGetMappedArray)
-                              && Resolve(library, "cuGetErrorString", entries.getErrorString);
+        const bool complete =
+            Resolve(library, "cuInit", entries.init) && Resolve(library, "cuDeviceGetCount", entries.deviceGetCount)
+            && Resolve(library, "cuCtxPushCurrent_v2", entries.ctxPushCurrent)
+            && Resolve(library, "cuCtxPopCurrent_v2", entries.ctxPopCurrent)
+            && Resolve(library, "cuMemcpy2D_v2", entries.memcpy2D)
+            && Resolve(library, "cuGraphicsGLRegisterImage", entries.graphicsGLRegisterImage)
+            && Resolve(library, "cuGraphicsUnregisterResource", entries.graphicsUnregisterResource)
+            && Resolve(library, "cuGraphicsMapResources", entries.graphicsMapResources)
+            && Resolve(library, "cuGraphicsUnmapResources", entries.graphicsUnmapResources)
+            && Resolve(library, "cuGraphicsSubResourceGetMappedArray", entries.graphicsSubResourceGetMappedArray)
+            && Resolve(library, "cuGetErrorString", entries.getErrorString);
         if (!complete) {
             LOG(WARNING) << "The CUDA driver lacks entry points the frame bridges need";
             return nullptr;

@@ -23,7 +23,9 @@ boost::intrusive_ptr<DataVideoOGL> DataVideoOGL::Create(PixFmt format, const Con
     return boost::intrusive_ptr<DataVideoOGL>(new DataVideoOGL(Frame::Create(format, info)));
 }
 
-DataVideoOGL::DataVideoOGL(boost::intrusive_ptr<Frame> frame) : m_frame(std::move(frame)) {}
+DataVideoOGL::DataVideoOGL(boost::intrusive_ptr<Frame> frame) : m_frame(std::move(frame))
+{
+}
 
 DataVideoOGL::~DataVideoOGL() = default;
 

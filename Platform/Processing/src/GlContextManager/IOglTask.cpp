@@ -2,7 +2,9 @@
 
 namespace Orvane::Ogl {
 
-IOglTask::IOglTask(OglCapability required, TaskTimer* timer) : m_required(required), m_timer(timer) {}
+IOglTask::IOglTask(OglCapability required, TaskTimer* timer) : m_required(required), m_timer(timer)
+{
+}
 
 IOglTask::~IOglTask() = default;
 

@@ -392,8 +392,8 @@ std::optional<ImageHeader> ReadPnm(Source& source)
     }
     const bool grey = kind == '1' || kind == '2' || kind == '4' || kind == '5';
     const std::string codec = (kind == '1' || kind == '4') ? Conf::IFormatCodecVideo::CODEC_ID_PBM
-                              : grey                         ? Conf::IFormatCodecVideo::CODEC_ID_PGM
-                                                             : Conf::IFormatCodecVideo::CODEC_ID_PPM;
+                              : grey                       ? Conf::IFormatCodecVideo::CODEC_ID_PGM
+                                                           : Conf::IFormatCodecVideo::CODEC_ID_PPM;
     return Make(codec, "pnm", uint32_t(numbers[0]), uint32_t(numbers[1]), grey ? PIX_FMT_GRAY8 : PIX_FMT_BGR24);
 }
 

@@ -12,8 +12,9 @@ namespace Orvane::Proc {
 /// What the header of a still-image file tells without decoding the picture.
 struct ImageHeader
 {
-    std::string codecId;       ///< Conf::IFormatCodecVideo codec id
-    std::string containerName; ///< "jpeg", "png", "bmp", "tiff", "webp", "pnm", "jpeg2000", "sunrast", "pam", "pfm", "hdr"
+    std::string codecId; ///< Conf::IFormatCodecVideo codec id
+    std::string
+        containerName; ///< "jpeg", "png", "bmp", "tiff", "webp", "pnm", "jpeg2000", "sunrast", "pam", "pfm", "hdr"
     uint32_t width = 0;
     uint32_t height = 0;
     /// The pixel format the framework's decoder is expected to give.

@@ -172,7 +172,8 @@ boost::intrusive_ptr<IDataVideo> JpegDecoder::Decode(Core::IDataInput& input, co
 
     PixFmt format = PIX_FMT_NONE;
     if (session.info.num_components == 1)
-        format = request.Choose(PIX_FMT_GRAY8, {PIX_FMT_GRAY8, PIX_FMT_BGR24, PIX_FMT_RGB24, PIX_FMT_BGRA, PIX_FMT_RGBA});
+        format =
+            request.Choose(PIX_FMT_GRAY8, {PIX_FMT_GRAY8, PIX_FMT_BGR24, PIX_FMT_RGB24, PIX_FMT_BGRA, PIX_FMT_RGBA});
     else if (session.info.num_components == 3)
         // Grey from colour weighs the decoded colours: the conversion does it.
         format = request.Choose(PIX_FMT_BGR24, {PIX_FMT_BGR24, PIX_FMT_RGB24, PIX_FMT_BGRA, PIX_FMT_RGBA});

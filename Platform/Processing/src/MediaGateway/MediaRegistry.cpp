@@ -169,8 +169,8 @@ void MediaRegistry::RegisterCreator(const boost::intrusive_ptr<IImplInfo>& creat
         Impl::Replace(m_impl->decoders[decoder->GetId()], boost::intrusive_ptr<IDecoderCreator>(decoder));
         return;
     }
-    boost::throw_exception(std::invalid_argument("Neither a parser nor a decoder creator: " + creator->GetId() + "\n"
-                                                 + GetCallStack()));
+    boost::throw_exception(
+        std::invalid_argument("Neither a parser nor a decoder creator: " + creator->GetId() + "\n" + GetCallStack()));
 }
 
 bool MediaRegistry::IsRegistered(const std::string& id, const std::string& implName) const
@@ -264,7 +264,8 @@ boost::intrusive_ptr<IStreamRaw> MediaRegistry::OpenStream(const ioPath& path, M
     return OpenParserStream(creator, MediaInput::OpenFile(path), type, tracker);
 }
 
-boost::intrusive_ptr<IStreamRaw> MediaRegistry::OpenStream(const boost::intrusive_ptr<const IBlob>& blob, MediaType type,
+boost::intrusive_ptr<IStreamRaw> MediaRegistry::OpenStream(const boost::intrusive_ptr<const IBlob>& blob,
+                                                           MediaType type,
                                                            const boost::intrusive_ptr<ICoreTracker>& tracker) const
 {
     if (!blob)

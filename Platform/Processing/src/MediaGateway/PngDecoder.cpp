@@ -149,9 +149,9 @@ int ConversionTo(PixFmt format, int channels)
 {
     switch (channels) {
     case 1:
-        return format == PIX_FMT_GRAY8                                   ? -1
+        return format == PIX_FMT_GRAY8                                ? -1
                : (format == PIX_FMT_BGR24 || format == PIX_FMT_RGB24) ? cv::COLOR_GRAY2BGR
-                                                                        : cv::COLOR_GRAY2BGRA;
+                                                                      : cv::COLOR_GRAY2BGRA;
     case 3:
         return format == PIX_FMT_RGB24   ? -1
                : format == PIX_FMT_BGR24 ? cv::COLOR_RGB2BGR

@@ -57,7 +57,7 @@ boost::intrusive_ptr<IDataVideo> DecodeWithOpenCv(const cv::Mat& bytes, const st
 
     if (picture.depth() != CV_8U) {
         cv::Mat eight;
-        const double scale = picture.depth() == CV_16U                                        ? 1.0 / 257.0
+        const double scale = picture.depth() == CV_16U                                  ? 1.0 / 257.0
                              : (picture.depth() == CV_32F || picture.depth() == CV_64F) ? 255.0
                                                                                         : 1.0;
         picture.convertTo(eight, CV_8U, scale);
@@ -114,8 +114,8 @@ PixFmt StillImageDecoder::Request::Choose(PixFmt natural, std::initializer_list<
 
 void StillImageDecoder::Fail(const std::string& detail, const std::string& codecId)
 {
-    boost::throw_exception(DecoderException() << TagDescription("Cannot decode image: " + detail)
-                                              << TagCodecID(codecId) << TagCallStack(GetCallStack()));
+    boost::throw_exception(DecoderException() << TagDescription("Cannot decode image: " + detail) << TagCodecID(codecId)
+                                              << TagCallStack(GetCallStack()));
 }
 
 void StillImageDecoder::CheckSize(uint64_t width, uint64_t height, const std::string& codecId)
@@ -123,8 +123,8 @@ void StillImageDecoder::CheckSize(uint64_t width, uint64_t height, const std::st
     if (PictureSizeLimit::Allows(width, height))
         return;
     boost::throw_exception(DecoderException() << TagDescription(PictureSizeLimit::Describe(width, height))
-                                              << TagPixelLimit(PictureSizeLimit::GetMaxPixels())
-                                              << TagCodecID(codecId) << TagCallStack(GetCallStack()));
+                                              << TagPixelLimit(PictureSizeLimit::GetMaxPixels()) << TagCodecID(codecId)
+                                              << TagCallStack(GetCallStack()));
 }
 
 boost::intrusive_ptr<IDataVideo> StillImageDecoder::Decode(Core::IDataInput& input, const std::string& codecId,

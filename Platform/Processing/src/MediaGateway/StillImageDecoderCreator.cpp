@@ -29,7 +29,7 @@ boost::intrusive_ptr<IStream> StillImageDecoderCreator::Create(const boost::intr
 const std::vector<std::string>& StillImageDecoderCreator::GetCodecIds()
 {
     typedef Conf::IFormatCodecVideo V;
-    static const std::vector<std::string> ids{V::CODEC_ID_MJPEG, V::CODEC_ID_PNG, V::CODEC_ID_BMP,  V::CODEC_ID_TIFF,
+    static const std::vector<std::string> ids{V::CODEC_ID_MJPEG, V::CODEC_ID_PNG, V::CODEC_ID_BMP, V::CODEC_ID_TIFF,
                                               V::CODEC_ID_WEBP,  V::CODEC_ID_PBM, V::CODEC_ID_PGM, V::CODEC_ID_PPM};
     return ids;
 }

@@ -23,7 +23,8 @@ namespace {
 boost::intrusive_ptr<const Conf::IFormatCodecVideo> VideoFormat(const IStreamRaw& parent)
 {
     const boost::intrusive_ptr<const Conf::IFormatCodec> format = parent.GetFormatCodecBase();
-    return boost::intrusive_ptr<const Conf::IFormatCodecVideo>(dynamic_cast<const Conf::IFormatCodecVideo*>(format.get()));
+    return boost::intrusive_ptr<const Conf::IFormatCodecVideo>(
+        dynamic_cast<const Conf::IFormatCodecVideo*>(format.get()));
 }
 
 } // namespace

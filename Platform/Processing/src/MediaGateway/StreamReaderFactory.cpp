@@ -22,8 +22,9 @@ StreamReaderFactory::StreamReaderFactory(const MediaRegistry& registry, bool loa
 
 StreamReaderFactory::~StreamReaderFactory() = default;
 
-boost::intrusive_ptr<IStreamVideo> StreamReaderFactory::CreateVideoReader(const boost::intrusive_ptr<IStreamRaw>& stream,
-                                                                          const std::string& implName) const
+boost::intrusive_ptr<IStreamVideo>
+StreamReaderFactory::CreateVideoReader(const boost::intrusive_ptr<IStreamRaw>& stream,
+                                       const std::string& implName) const
 {
     if (!stream)
         boost::throw_exception(std::invalid_argument("CreateVideoReader needs a stream\n" + GetCallStack()));
@@ -38,9 +39,9 @@ boost::intrusive_ptr<IStreamVideo> StreamReaderFactory::CreateVideoReader(const 
     const boost::intrusive_ptr<IStream> decoding = creator->Create(stream, m_effects);
     boost::intrusive_ptr<IStreamVideo> video(dynamic_cast<IStreamVideo*>(decoding.get()));
     if (!video)
-        boost::throw_exception(DecoderException() << TagDescription("The decoder does not give video frames")
-                                                  << TagCodecID(codecId) << TagCodecImlp(creator->GetImplName())
-                                                  << TagCallStack(GetCallStack()));
+        boost::throw_exception(DecoderException()
+                               << TagDescription("The decoder does not give video frames") << TagCodecID(codecId)
+                               << TagCodecImlp(creator->GetImplName()) << TagCallStack(GetCallStack()));
     return video;
 }
 

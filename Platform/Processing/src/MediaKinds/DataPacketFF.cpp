@@ -5,7 +5,7 @@
 namespace Orvane::Proc {
 
 boost::intrusive_ptr<IDataPacket> DataPacketFF::Create(AVPacketPtr packet, MediaType type, int64_t streamIndex,
-                                                      int64_t time, int64_t duration)
+                                                       int64_t time, int64_t duration)
 {
     return boost::intrusive_ptr<IDataPacket>(new DataPacket(std::move(packet), type, streamIndex, time, duration));
 }

@@ -14,7 +14,8 @@ boost::intrusive_ptr<IDataVideo> DataVideoFF::Create(PixFmt format, const Conf::
                                                      const AVBufferRef* buffer)
 {
     if (buffer)
-        boost::throw_exception(std::invalid_argument("Frames in a hardware context are not supported\n" + GetCallStack()));
+        boost::throw_exception(
+            std::invalid_argument("Frames in a hardware context are not supported\n" + GetCallStack()));
     return DataVideoFrame::Allocate(format, info);
 }
 

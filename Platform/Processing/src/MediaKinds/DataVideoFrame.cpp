@@ -96,16 +96,33 @@ boost::intrusive_ptr<DataVideoFrame> DataVideoFrame::Adopt(PixFmt format, const 
 
 DataVideoFrame::DataVideoFrame(const PixFmtDescription& description, const Conf::FrameInfo& info,
                                std::shared_ptr<void> owner, const Planes& planes)
-    : m_description(&description), m_owner(std::move(owner)), m_planes(planes), m_width(info.width),
-      m_height(info.height), m_aspectX(info.aspectX ? info.aspectX : 1), m_aspectY(info.aspectY ? info.aspectY : 1)
+    : m_description(&description),
+      m_owner(std::move(owner)),
+      m_planes(planes),
+      m_width(info.width),
+      m_height(info.height),
+      m_aspectX(info.aspectX ? info.aspectX : 1),
+      m_aspectY(info.aspectY ? info.aspectY : 1)
 {
 }
 
 DataVideoFrame::DataVideoFrame(const DataVideoFrame& other)
-    : IRefCountable(), IData(), IDataVideo(), m_refCount(), m_description(other.m_description),
-      m_owner(other.m_owner), m_planes(other.m_planes), m_x(other.m_x), m_y(other.m_y), m_width(other.m_width),
-      m_height(other.m_height), m_aspectX(other.m_aspectX), m_aspectY(other.m_aspectY),
-      m_attached(other.m_attached), m_time(other.m_time), m_duration(other.m_duration)
+    : IRefCountable(),
+      IData(),
+      IDataVideo(),
+      m_refCount(),
+      m_description(other.m_description),
+      m_owner(other.m_owner),
+      m_planes(other.m_planes),
+      m_x(other.m_x),
+      m_y(other.m_y),
+      m_width(other.m_width),
+      m_height(other.m_height),
+      m_aspectX(other.m_aspectX),
+      m_aspectY(other.m_aspectY),
+      m_attached(other.m_attached),
+      m_time(other.m_time),
+      m_duration(other.m_duration)
 {
 }
 
@@ -169,8 +186,7 @@ Details::PlaneTemplate<0> DataVideoFrame::WindowPlane(uint32_t index) const
         column >>= d.GetChromaShiftW();
         row >>= d.GetChromaShiftH();
     }
-    uint8_t* first = memory.data + static_cast<int64_t>(row) * memory.pitch
-                     + static_cast<int64_t>(column) * pixelSize;
+    uint8_t* first = memory.data + static_cast<int64_t>(row) * memory.pitch + static_cast<int64_t>(column) * pixelSize;
     return Details::PlaneTemplate<0>(first, memory.pitch, d.GetPlanWidthSize(m_width, index),
                                      d.GetPlaneHeight(m_height, index), pixelSize);
 }
@@ -243,8 +259,8 @@ void DataVideoFrame::Crop(uint32_t x, uint32_t y, uint32_t width, uint32_t heigh
 void DataVideoFrame::SetPlane(uint32_t index, const Details::PlaneTemplate<1>& plane)
 {
     if (index < m_description->GetPlanesCount())
-        boost::throw_exception(std::invalid_argument("Plane " + std::to_string(index)
-                                                     + " belongs to the pixel format\n" + GetCallStack()));
+        boost::throw_exception(std::invalid_argument("Plane " + std::to_string(index) + " belongs to the pixel format\n"
+                                                     + GetCallStack()));
     m_attached[index] = plane;
 }
 

@@ -22,17 +22,38 @@ struct Packed
 inline bool FindPacked(PixFmt format, Packed& layout)
 {
     switch (format) {
-    case PIX_FMT_RGB24: layout = {3, 0, 1, 2, -1}; return true;
-    case PIX_FMT_BGR24: layout = {3, 2, 1, 0, -1}; return true;
-    case PIX_FMT_ARGB: layout = {4, 1, 2, 3, 0}; return true;
-    case PIX_FMT_RGBA: layout = {4, 0, 1, 2, 3}; return true;
-    case PIX_FMT_ABGR: layout = {4, 3, 2, 1, 0}; return true;
-    case PIX_FMT_BGRA: layout = {4, 2, 1, 0, 3}; return true;
-    case PIX_FMT_0RGB: layout = {4, 1, 2, 3, -1}; return true;
-    case PIX_FMT_RGB0: layout = {4, 0, 1, 2, -1}; return true;
-    case PIX_FMT_0BGR: layout = {4, 3, 2, 1, -1}; return true;
-    case PIX_FMT_BGR0: layout = {4, 2, 1, 0, -1}; return true;
-    default: return false;
+    case PIX_FMT_RGB24:
+        layout = {3, 0, 1, 2, -1};
+        return true;
+    case PIX_FMT_BGR24:
+        layout = {3, 2, 1, 0, -1};
+        return true;
+    case PIX_FMT_ARGB:
+        layout = {4, 1, 2, 3, 0};
+        return true;
+    case PIX_FMT_RGBA:
+        layout = {4, 0, 1, 2, 3};
+        return true;
+    case PIX_FMT_ABGR:
+        layout = {4, 3, 2, 1, 0};
+        return true;
+    case PIX_FMT_BGRA:
+        layout = {4, 2, 1, 0, 3};
+        return true;
+    case PIX_FMT_0RGB:
+        layout = {4, 1, 2, 3, -1};
+        return true;
+    case PIX_FMT_RGB0:
+        layout = {4, 0, 1, 2, -1};
+        return true;
+    case PIX_FMT_0BGR:
+        layout = {4, 3, 2, 1, -1};
+        return true;
+    case PIX_FMT_BGR0:
+        layout = {4, 2, 1, 0, -1};
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -40,10 +61,20 @@ inline bool FindPacked(PixFmt format, Packed& layout)
 inline bool IsPlanarYuv(PixFmt format)
 {
     switch (format) {
-    case PIX_FMT_YUV420P: case PIX_FMT_YUV422P: case PIX_FMT_YUV444P: case PIX_FMT_YUV410P:
-    case PIX_FMT_YUV411P: case PIX_FMT_YUVJ420P: case PIX_FMT_YUVJ422P: case PIX_FMT_YUVJ444P:
-    case PIX_FMT_YUV440P: case PIX_FMT_YUVJ440P: case PIX_FMT_YUVA420P: case PIX_FMT_YUVA422P:
-    case PIX_FMT_YUVA444P: case PIX_FMT_YUVJ411P:
+    case PIX_FMT_YUV420P:
+    case PIX_FMT_YUV422P:
+    case PIX_FMT_YUV444P:
+    case PIX_FMT_YUV410P:
+    case PIX_FMT_YUV411P:
+    case PIX_FMT_YUVJ420P:
+    case PIX_FMT_YUVJ422P:
+    case PIX_FMT_YUVJ444P:
+    case PIX_FMT_YUV440P:
+    case PIX_FMT_YUVJ440P:
+    case PIX_FMT_YUVA420P:
+    case PIX_FMT_YUVA422P:
+    case PIX_FMT_YUVA444P:
+    case PIX_FMT_YUVJ411P:
         return true;
     default:
         return false;

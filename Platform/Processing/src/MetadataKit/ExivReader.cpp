@@ -59,7 +59,8 @@ public:
             m_entries.push_back(MetadataStore::Entry{type, block, tag, text});
     }
 
-    template <typename Data> void AddAll(const Data& data)
+    template <typename Data>
+    void AddAll(const Data& data)
     {
         for (const auto& datum : data)
             Add(datum.familyName(), datum.groupName(), datum.tagName(), datum.toString());

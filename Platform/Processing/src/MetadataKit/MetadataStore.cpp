@@ -124,7 +124,9 @@ bool Matches(const std::string& pattern, const std::string& value)
 
 MetadataStore::MetadataStore() = default;
 
-MetadataStore::MetadataStore(std::vector<Entry> entries) : m_entries(std::move(entries)) {}
+MetadataStore::MetadataStore(std::vector<Entry> entries) : m_entries(std::move(entries))
+{
+}
 
 MetadataStore::~MetadataStore() = default;
 

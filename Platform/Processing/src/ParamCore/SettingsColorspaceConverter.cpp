@@ -4,8 +4,7 @@ namespace Orvane::Proc {
 
 SettingsColorspaceConverter::SettingsColorspaceConverter() = default;
 
-SettingsColorspaceConverter::SettingsColorspaceConverter(PixFmt target, bool alpha)
-    : pixFmts{target}, hasAlpha(alpha)
+SettingsColorspaceConverter::SettingsColorspaceConverter(PixFmt target, bool alpha) : pixFmts{target}, hasAlpha(alpha)
 {
 }
 

@@ -4,7 +4,9 @@
 
 namespace Orvane::Proc {
 
-SettingsEffectBlur::SettingsEffectBlur(Algorithm algorithm) : m_algorithm(algorithm) {}
+SettingsEffectBlur::SettingsEffectBlur(Algorithm algorithm) : m_algorithm(algorithm)
+{
+}
 SettingsEffectBlur::SettingsEffectBlur(const SettingsEffectBlur&) = default;
 SettingsEffectBlur& SettingsEffectBlur::operator=(const SettingsEffectBlur&) = default;
 SettingsEffectBlur::~SettingsEffectBlur() = default;

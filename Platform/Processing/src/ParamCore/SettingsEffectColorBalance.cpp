@@ -15,8 +15,8 @@ SettingsEffectColorBalance::~SettingsEffectColorBalance() = default;
 
 bool SettingsEffectColorBalance::IsEmpty() const
 {
-    return m_brightness == 0 && m_contrast == 0 && m_saturation == 0 && m_hue == 0 && m_gamma == 0
-           && m_gammaRed == 0 && m_gammaGreen == 0 && m_gammaBlue == 0;
+    return m_brightness == 0 && m_contrast == 0 && m_saturation == 0 && m_hue == 0 && m_gamma == 0 && m_gammaRed == 0
+           && m_gammaGreen == 0 && m_gammaBlue == 0;
 }
 
 bool SettingsEffectColorBalance::operator==(const SettingsEffectColorBalance& other) const

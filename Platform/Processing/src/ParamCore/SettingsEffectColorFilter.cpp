@@ -3,7 +3,9 @@
 namespace Orvane::Proc {
 
 SettingsEffectColorFilter::SettingsEffectColorFilter() = default;
-SettingsEffectColorFilter::SettingsEffectColorFilter(Preset preset) : m_preset(preset) {}
+SettingsEffectColorFilter::SettingsEffectColorFilter(Preset preset) : m_preset(preset)
+{
+}
 SettingsEffectColorFilter::SettingsEffectColorFilter(const SettingsEffectColorFilter&) = default;
 SettingsEffectColorFilter& SettingsEffectColorFilter::operator=(const SettingsEffectColorFilter&) = default;
 SettingsEffectColorFilter::~SettingsEffectColorFilter() = default;

@@ -5,7 +5,9 @@
 namespace Orvane::Proc {
 
 SettingsEffectColorMixBurn::SettingsEffectColorMixBurn() = default;
-SettingsEffectColorMixBurn::SettingsEffectColorMixBurn(double strength) : m_strength(strength) {}
+SettingsEffectColorMixBurn::SettingsEffectColorMixBurn(double strength) : m_strength(strength)
+{
+}
 SettingsEffectColorMixBurn::SettingsEffectColorMixBurn(const SettingsEffectColorMixBurn&) = default;
 SettingsEffectColorMixBurn& SettingsEffectColorMixBurn::operator=(const SettingsEffectColorMixBurn&) = default;
 SettingsEffectColorMixBurn::~SettingsEffectColorMixBurn() = default;

@@ -6,8 +6,8 @@ namespace Orvane::Proc {
 
 SettingsEffectDenoiseChromaLuma::SettingsEffectDenoiseChromaLuma() = default;
 SettingsEffectDenoiseChromaLuma::SettingsEffectDenoiseChromaLuma(const SettingsEffectDenoiseChromaLuma&) = default;
-SettingsEffectDenoiseChromaLuma& SettingsEffectDenoiseChromaLuma::operator=(const SettingsEffectDenoiseChromaLuma&)
-    = default;
+SettingsEffectDenoiseChromaLuma&
+SettingsEffectDenoiseChromaLuma::operator=(const SettingsEffectDenoiseChromaLuma&) = default;
 SettingsEffectDenoiseChromaLuma::~SettingsEffectDenoiseChromaLuma() = default;
 
 bool SettingsEffectDenoiseChromaLuma::operator==(const SettingsEffectDenoiseChromaLuma& other) const

@@ -6,11 +6,9 @@ namespace Orvane::Proc {
 
 SettingsEffectDenoiseOvercompleteWavelet::SettingsEffectDenoiseOvercompleteWavelet() = default;
 SettingsEffectDenoiseOvercompleteWavelet::SettingsEffectDenoiseOvercompleteWavelet(
-    const SettingsEffectDenoiseOvercompleteWavelet&)
-    = default;
+    const SettingsEffectDenoiseOvercompleteWavelet&) = default;
 SettingsEffectDenoiseOvercompleteWavelet&
-SettingsEffectDenoiseOvercompleteWavelet::operator=(const SettingsEffectDenoiseOvercompleteWavelet&)
-    = default;
+SettingsEffectDenoiseOvercompleteWavelet::operator=(const SettingsEffectDenoiseOvercompleteWavelet&) = default;
 SettingsEffectDenoiseOvercompleteWavelet::~SettingsEffectDenoiseOvercompleteWavelet() = default;
 
 bool SettingsEffectDenoiseOvercompleteWavelet::operator==(const SettingsEffectDenoiseOvercompleteWavelet& other) const

@@ -2,8 +2,11 @@
 
 namespace Orvane::Proc {
 
-SettingsEffectExtraAlphaExtractor::SettingsEffectExtraAlphaExtractor(PixFmt format) : m_format(format) {}
-SettingsEffectExtraAlphaExtractor::SettingsEffectExtraAlphaExtractor(const SettingsEffectExtraAlphaExtractor&) = default;
+SettingsEffectExtraAlphaExtractor::SettingsEffectExtraAlphaExtractor(PixFmt format) : m_format(format)
+{
+}
+SettingsEffectExtraAlphaExtractor::SettingsEffectExtraAlphaExtractor(const SettingsEffectExtraAlphaExtractor&) =
+    default;
 SettingsEffectExtraAlphaExtractor&
 SettingsEffectExtraAlphaExtractor::operator=(const SettingsEffectExtraAlphaExtractor&) = default;
 SettingsEffectExtraAlphaExtractor::~SettingsEffectExtraAlphaExtractor() = default;

@@ -11,12 +11,9 @@ SettingsEffectHalfTone::~SettingsEffectHalfTone() = default;
 
 bool SettingsEffectHalfTone::operator==(const SettingsEffectHalfTone& other) const
 {
-    return m_backGroundColor == other.m_backGroundColor
-           && m_dotColor == other.m_dotColor
-           && NearlyEqual(m_colourSize, other.m_colourSize)
-           && NearlyEqual(m_dotSize, other.m_dotSize)
-           && NearlyEqual(m_threshold, other.m_threshold)
-           && m_angle == other.m_angle;
+    return m_backGroundColor == other.m_backGroundColor && m_dotColor == other.m_dotColor
+           && NearlyEqual(m_colourSize, other.m_colourSize) && NearlyEqual(m_dotSize, other.m_dotSize)
+           && NearlyEqual(m_threshold, other.m_threshold) && m_angle == other.m_angle;
 }
 
 } // namespace Orvane::Proc

@@ -4,8 +4,7 @@ namespace Orvane::Proc {
 
 SettingsEffectNoiseVideo::SettingsEffectNoiseVideo() = default;
 
-SettingsEffectNoiseVideo::SettingsEffectNoiseVideo(int strength, Method method)
-    : m_strength(strength), m_method(method)
+SettingsEffectNoiseVideo::SettingsEffectNoiseVideo(int strength, Method method) : m_strength(strength), m_method(method)
 {
 }
 

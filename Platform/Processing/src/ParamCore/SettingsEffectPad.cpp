@@ -3,7 +3,9 @@
 namespace Orvane::Proc {
 
 SettingsEffectPad::SettingsEffectPad() = default;
-SettingsEffectPad::SettingsEffectPad(const CropInfo& margins, Mode mode) : m_cropInfo(margins), m_mode(mode) {}
+SettingsEffectPad::SettingsEffectPad(const CropInfo& margins, Mode mode) : m_cropInfo(margins), m_mode(mode)
+{
+}
 SettingsEffectPad::SettingsEffectPad(const CropInfo& margins, Mode mode, const Color& color)
     : m_cropInfo(margins), m_mode(mode), m_color(color)
 {

@@ -9,11 +9,8 @@ SettingsEffectRetroArtefacts::~SettingsEffectRetroArtefacts() = default;
 
 bool SettingsEffectRetroArtefacts::operator==(const SettingsEffectRetroArtefacts& other) const
 {
-    return m_shake == other.m_shake
-           && m_vignetting == other.m_vignetting
-           && m_grain == other.m_grain
-           && m_scratches == other.m_scratches
-           && m_rollerTrack == other.m_rollerTrack;
+    return m_shake == other.m_shake && m_vignetting == other.m_vignetting && m_grain == other.m_grain
+           && m_scratches == other.m_scratches && m_rollerTrack == other.m_rollerTrack;
 }
 
 } // namespace Orvane::Proc

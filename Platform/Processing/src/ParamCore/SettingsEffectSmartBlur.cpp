@@ -14,13 +14,9 @@ bool SettingsEffectSmartBlur::IsEmpty() const
 
 bool SettingsEffectSmartBlur::operator==(const SettingsEffectSmartBlur& other) const
 {
-    return m_lumaRadius == other.m_lumaRadius
-           && m_lumaBlur == other.m_lumaBlur
-           && m_lumaSharpen == other.m_lumaSharpen
-           && m_lumaThreshold == other.m_lumaThreshold
-           && m_chromaRadius == other.m_chromaRadius
-           && m_chromaBlur == other.m_chromaBlur
-           && m_chromaSharpen == other.m_chromaSharpen
+    return m_lumaRadius == other.m_lumaRadius && m_lumaBlur == other.m_lumaBlur && m_lumaSharpen == other.m_lumaSharpen
+           && m_lumaThreshold == other.m_lumaThreshold && m_chromaRadius == other.m_chromaRadius
+           && m_chromaBlur == other.m_chromaBlur && m_chromaSharpen == other.m_chromaSharpen
            && m_chromaThreshold == other.m_chromaThreshold;
 }
 

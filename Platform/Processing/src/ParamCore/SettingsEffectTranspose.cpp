@@ -19,7 +19,9 @@ int NormalizedAngle(int angle)
 } // namespace
 
 SettingsEffectTranspose::SettingsEffectTranspose() = default;
-SettingsEffectTranspose::SettingsEffectTranspose(int angle) : m_angle(NormalizedAngle(angle)) {}
+SettingsEffectTranspose::SettingsEffectTranspose(int angle) : m_angle(NormalizedAngle(angle))
+{
+}
 SettingsEffectTranspose::SettingsEffectTranspose(const SettingsEffectTranspose&) = default;
 SettingsEffectTranspose& SettingsEffectTranspose::operator=(const SettingsEffectTranspose&) = default;
 SettingsEffectTranspose::~SettingsEffectTranspose() = default;

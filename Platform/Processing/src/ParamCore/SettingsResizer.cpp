@@ -15,9 +15,8 @@ bool SettingsResizer::operator==(const SettingsResizer& other) const
            && cropBottom == other.cropBottom && frameSizeMaxWidth == other.frameSizeMaxWidth
            && frameSizeMaxHeight == other.frameSizeMaxHeight && oddWidthAllowed == other.oddWidthAllowed
            && oddHeightAllowed == other.oddHeightAllowed && resizeMethod == other.resizeMethod
-           && m_implName == other.m_implName && m_sizeMode == other.m_sizeMode
-           && m_customMode == other.m_customMode && m_frameInfo == other.m_frameInfo
-           && std::fabs(m_scaleFactor - other.m_scaleFactor) <= 1e-5;
+           && m_implName == other.m_implName && m_sizeMode == other.m_sizeMode && m_customMode == other.m_customMode
+           && m_frameInfo == other.m_frameInfo && std::fabs(m_scaleFactor - other.m_scaleFactor) <= 1e-5;
 }
 
 void SettingsResizer::SetCustomMode(CustomModes mode, const Conf::FrameInfo& frame)

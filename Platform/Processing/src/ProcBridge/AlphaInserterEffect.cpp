@@ -14,7 +14,8 @@ AlphaInserterEffect::AlphaInserterEffect() = default;
 
 AlphaInserterEffect::~AlphaInserterEffect() = default;
 
-void AlphaInserterEffect::Process(boost::intrusive_ptr<IDataVideo>& first, const boost::intrusive_ptr<const IDataVideo>& second)
+void AlphaInserterEffect::Process(boost::intrusive_ptr<IDataVideo>& first,
+                                  const boost::intrusive_ptr<const IDataVideo>& second)
 {
     PixelLayout::Packed layout;
     const PixFmt format = first->GetPixFmt();

@@ -13,7 +13,8 @@ class AlphaInserterEffect final : public FrameworkEffect<ITwoInputEffectVideo, S
 {
 public:
     AlphaInserterEffect();
-    void Process(boost::intrusive_ptr<IDataVideo>& first, const boost::intrusive_ptr<const IDataVideo>& second) override;
+    void Process(boost::intrusive_ptr<IDataVideo>& first,
+                 const boost::intrusive_ptr<const IDataVideo>& second) override;
     void ProcessFormat(boost::intrusive_ptr<Conf::IFormatCodecVideo>& format) override;
 
 private:

@@ -19,14 +19,13 @@ BlurEffect::~BlurEffect() = default;
 void BlurEffect::Process(boost::intrusive_ptr<IDataVideo>& frame)
 {
     if (m_settings.GetAlgorithm() != SettingsEffectBlur::ALGORITHM_GAUSSIAN)
-        boost::throw_exception(EffectException()
-                               << TagDescription("Unsupported blur algorithm: "
-                                                 + std::to_string(int(m_settings.GetAlgorithm())))
-                               << TagCallStack(GetCallStack()));
+        boost::throw_exception(EffectException() << TagDescription("Unsupported blur algorithm: "
+                                                                   + std::to_string(int(m_settings.GetAlgorithm())))
+                                                 << TagCallStack(GetCallStack()));
     const PixFmt own = frame->GetPixFmt();
     const PixFmt work = m_settings.GetPixelFormat() == PIX_FMT_NONE ? own : m_settings.GetPixelFormat();
-    boost::intrusive_ptr<IDataVideo> result = work == own ? frame->Copy(IDataVideo::COPY_MODE_DEEP)
-                                                          : FrameConversion::Convert(frame, work, {0, 0, 0}, true);
+    boost::intrusive_ptr<IDataVideo> result =
+        work == own ? frame->Copy(IDataVideo::COPY_MODE_DEEP) : FrameConversion::Convert(frame, work, {0, 0, 0}, true);
     const int window = 2 * std::max(0, m_settings.GetKernelLength()) + 1;
     const int iterations = std::max(1, m_settings.GetIterations());
     const uint32_t planes = FrameMat::PixelPlanes(work);

@@ -50,9 +50,9 @@ std::array<double, 9> ChromaMatrix(double saturation, double angle)
     const double c = std::cos(angle) * saturation;
     const double s = std::sin(angle) * saturation;
     const double lr = 0.213, lg = 0.715, lb = 0.072;
-    return {lr + c * (1 - lr) - s * lr,       lg - c * lg - s * lg,             lb - c * lb + s * (1 - lb),
-            lr - c * lr + s * 0.143,          lg + c * (1 - lg) + s * 0.140,    lb - c * lb - s * 0.283,
-            lr - c * lr - s * (1 - lr),       lg - c * lg + s * lg,             lb + c * (1 - lb) + s * lb};
+    return {lr + c * (1 - lr) - s * lr, lg - c * lg - s * lg,          lb - c * lb + s * (1 - lb),
+            lr - c * lr + s * 0.143,    lg + c * (1 - lg) + s * 0.140, lb - c * lb - s * 0.283,
+            lr - c * lr - s * (1 - lr), lg - c * lg + s * lg,          lb + c * (1 - lb) + s * lb};
 }
 
 } // namespace

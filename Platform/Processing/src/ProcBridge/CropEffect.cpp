@@ -14,8 +14,8 @@ namespace {
 Conf::FrameInfo Clip(const SettingsEffectCrop& crop, const Conf::FrameInfo& in)
 {
     if (crop.GetX() >= in.width || crop.GetY() >= in.height || crop.GetWidth() == 0 || crop.GetHeight() == 0)
-        boost::throw_exception(EffectException() << TagDescription("Crop rectangle outside the frame")
-                                                 << TagCallStack(GetCallStack()));
+        boost::throw_exception(EffectException()
+                               << TagDescription("Crop rectangle outside the frame") << TagCallStack(GetCallStack()));
     return Conf::FrameInfo(std::min(crop.GetWidth(), in.width - crop.GetX()),
                            std::min(crop.GetHeight(), in.height - crop.GetY()), in.aspectX, in.aspectY);
 }

@@ -17,8 +17,9 @@ ExtraAlphaExtractorEffect::~ExtraAlphaExtractorEffect() = default;
 void ExtraAlphaExtractorEffect::Process(boost::intrusive_ptr<IDataVideo>& frame)
 {
     if (frame->GetPixFmt() != PIX_FMT_GRAY8)
-        boost::throw_exception(EffectException() << TagDescription("Extra-alpha extractor: the mask must be one 8-bit plane")
-                                                 << TagCallStack(GetCallStack()));
+        boost::throw_exception(EffectException()
+                               << TagDescription("Extra-alpha extractor: the mask must be one 8-bit plane")
+                               << TagCallStack(GetCallStack()));
     const PixFmtDescription* description = PixFmtDescription::Find(m_settings.GetPixFmt());
     const uint32_t shiftW = description ? description->GetChromaShiftW() : 0;
     const uint32_t shiftH = description ? description->GetChromaShiftH() : 0;

@@ -24,7 +24,8 @@ cv::Mat WrapPlane(const Details::PlaneTemplate<ReadOnly>& plane)
     if (plane.IsEmpty())
         return cv::Mat();
     if (plane.GetPitch() < 0)
-        boost::throw_exception(std::invalid_argument("Planes stored bottom-up are not supported here\n" + GetCallStack()));
+        boost::throw_exception(
+            std::invalid_argument("Planes stored bottom-up are not supported here\n" + GetCallStack()));
     const uint32_t pixel = plane.GetPixelSize() ? plane.GetPixelSize() : 1;
     return cv::Mat(static_cast<int>(plane.GetHeight()), static_cast<int>(plane.GetWidth() / pixel),
                    CV_8UC(static_cast<int>(pixel)), const_cast<uint8_t*>(plane.GetData()),

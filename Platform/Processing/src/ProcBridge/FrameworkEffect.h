@@ -24,10 +24,7 @@ class FrameworkEffect : public TInterface
 public:
     Core::Property GetInfo() const override { return Core::Property(); }
 
-    void SetSettings(const Settings& settings) override
-    {
-        m_settings = dynamic_cast<const TSettings&>(settings);
-    }
+    void SetSettings(const Settings& settings) override { m_settings = dynamic_cast<const TSettings&>(settings); }
 
     void Flush() override {}
 

@@ -36,7 +36,8 @@ std::pair<std::string, std::function<boost::intrusive_ptr<TInterface>()>> Entry(
 FrameworkEffectFactory::FrameworkEffectFactory()
 {
     m_oneInput[SettingsResizer::CLASS_ID].push_back(Entry<ResizerEffect, IOneInputEffectVideo>());
-    m_oneInput[SettingsColorspaceConverter::CLASS_ID].push_back(Entry<ColorspaceConverterEffect, IOneInputEffectVideo>());
+    m_oneInput[SettingsColorspaceConverter::CLASS_ID].push_back(
+        Entry<ColorspaceConverterEffect, IOneInputEffectVideo>());
     m_oneInput[SettingsEffectFlip::CLASS_ID].push_back(Entry<FlipEffect, IOneInputEffectVideo>());
     m_oneInput[SettingsEffectTranspose::CLASS_ID].push_back(Entry<TransposeEffect, IOneInputEffectVideo>());
     m_oneInput[SettingsEffectPad::CLASS_ID].push_back(Entry<PadEffect, IOneInputEffectVideo>());
@@ -82,20 +83,23 @@ std::vector<std::string> FrameworkEffectFactory::Names(const Registry<T>& regist
     return names;
 }
 
-boost::intrusive_ptr<IOneInputEffectVideo> FrameworkEffectFactory::CreateOneInputEffect(
-    const std::string& classId, const std::string& implName, const boost::intrusive_ptr<ICoreTracker>&) const
+boost::intrusive_ptr<IOneInputEffectVideo>
+FrameworkEffectFactory::CreateOneInputEffect(const std::string& classId, const std::string& implName,
+                                             const boost::intrusive_ptr<ICoreTracker>&) const
 {
     return Find(m_oneInput, classId, implName);
 }
 
-boost::intrusive_ptr<ITwoInputEffectVideo> FrameworkEffectFactory::CreateTwoInputEffect(
-    const std::string& classId, const std::string& implName, const boost::intrusive_ptr<ICoreTracker>&) const
+boost::intrusive_ptr<ITwoInputEffectVideo>
+FrameworkEffectFactory::CreateTwoInputEffect(const std::string& classId, const std::string& implName,
+                                             const boost::intrusive_ptr<ICoreTracker>&) const
 {
     return Find(m_twoInput, classId, implName);
 }
 
-boost::intrusive_ptr<IVarInputEffectVideo> FrameworkEffectFactory::CreateVarInputEffect(
-    const std::string& classId, const std::string& implName, const boost::intrusive_ptr<ICoreTracker>&) const
+boost::intrusive_ptr<IVarInputEffectVideo>
+FrameworkEffectFactory::CreateVarInputEffect(const std::string& classId, const std::string& implName,
+                                             const boost::intrusive_ptr<ICoreTracker>&) const
 {
     return Find(m_varInput, classId, implName);
 }

@@ -22,15 +22,15 @@ class FrameworkEffectFactory final : public IEffectFactory
 public:
     FrameworkEffectFactory();
 
-    boost::intrusive_ptr<IOneInputEffectVideo> CreateOneInputEffect(const std::string& classId,
-                                                                    const std::string& implName,
-                                                                    const boost::intrusive_ptr<ICoreTracker>& tracker = {}) const override;
-    boost::intrusive_ptr<ITwoInputEffectVideo> CreateTwoInputEffect(const std::string& classId,
-                                                                    const std::string& implName,
-                                                                    const boost::intrusive_ptr<ICoreTracker>& tracker = {}) const override;
-    boost::intrusive_ptr<IVarInputEffectVideo> CreateVarInputEffect(const std::string& classId,
-                                                                    const std::string& implName,
-                                                                    const boost::intrusive_ptr<ICoreTracker>& tracker = {}) const override;
+    boost::intrusive_ptr<IOneInputEffectVideo>
+    CreateOneInputEffect(const std::string& classId, const std::string& implName,
+                         const boost::intrusive_ptr<ICoreTracker>& tracker = {}) const override;
+    boost::intrusive_ptr<ITwoInputEffectVideo>
+    CreateTwoInputEffect(const std::string& classId, const std::string& implName,
+                         const boost::intrusive_ptr<ICoreTracker>& tracker = {}) const override;
+    boost::intrusive_ptr<IVarInputEffectVideo>
+    CreateVarInputEffect(const std::string& classId, const std::string& implName,
+                         const boost::intrusive_ptr<ICoreTracker>& tracker = {}) const override;
     std::vector<std::string> GetOneInputImplementations(const std::string& classId) const override;
     std::vector<std::string> GetTwoInputImplementations(const std::string& classId) const override;
     std::vector<std::string> GetVarInputImplementations(const std::string& classId) const override;
@@ -39,7 +39,8 @@ private:
     ~FrameworkEffectFactory() override;
 
     template <class T>
-    using Registry = std::map<std::string, std::vector<std::pair<std::string, std::function<boost::intrusive_ptr<T>()>>>>;
+    using Registry =
+        std::map<std::string, std::vector<std::pair<std::string, std::function<boost::intrusive_ptr<T>()>>>>;
 
     template <class T>
     static boost::intrusive_ptr<T> Find(const Registry<T>& registry, const std::string& classId,

@@ -3,7 +3,8 @@
 namespace Orvane::Proc {
 
 IBlend::IBlend() = default;
-IBlend::IBlend(const IBlend& other) : IRefCountable(), IEffect(other), ITwoInputEffect(other), ITwoInputEffectVideo(other)
+IBlend::IBlend(const IBlend& other)
+    : IRefCountable(), IEffect(other), ITwoInputEffect(other), ITwoInputEffectVideo(other)
 {
 }
 IBlend& IBlend::operator=(const IBlend& other)

@@ -33,7 +33,8 @@ void CopyDataVideo(const boost::intrusive_ptr<const IDataVideo>& source, const b
     if (!source || !target)
         boost::throw_exception(std::invalid_argument("CopyDataVideo needs two frames\n" + GetCallStack()));
     if (source->GetPixFmt() != target->GetPixFmt())
-        boost::throw_exception(std::invalid_argument("CopyDataVideo needs frames of one pixel format\n" + GetCallStack()));
+        boost::throw_exception(
+            std::invalid_argument("CopyDataVideo needs frames of one pixel format\n" + GetCallStack()));
     const PixFmtDescription* description = PixFmtDescription::Find(source->GetPixFmt());
     if (!description)
         return;
@@ -50,7 +51,8 @@ void CopyDataVideo(const boost::intrusive_ptr<const IDataVideo>& source, const b
     const int64_t bottom = std::min<int64_t>(from.height, static_cast<int64_t>(to.height) - y);
     if (right <= left || bottom <= top)
         return;
-    const uint32_t planes = (description->GetFlags() & PixFmtDescription::FLAG_PALETTE) ? 1 : description->GetPlanesCount();
+    const uint32_t planes =
+        (description->GetFlags() & PixFmtDescription::FLAG_PALETTE) ? 1 : description->GetPlanesCount();
     for (uint32_t i = 0; i < planes; ++i) {
         const uint32_t shiftW = i ? description->GetChromaShiftW() : 0;
         const uint32_t shiftH = i ? description->GetChromaShiftH() : 0;
@@ -59,8 +61,8 @@ void CopyDataVideo(const boost::intrusive_ptr<const IDataVideo>& source, const b
             static_cast<uint32_t>((right - left + (1 << shiftW) - 1) >> shiftW),
             static_cast<uint32_t>((bottom - top + (1 << shiftH) - 1) >> shiftH));
         const Details::PlaneTemplate<0> dst = target->GetPlane(i).MakeSubplane(
-            static_cast<uint32_t>((x + left) >> shiftW), static_cast<uint32_t>((y + top) >> shiftH), src.GetWidth() / std::max(1u, src.GetPixelSize()),
-            src.GetHeight());
+            static_cast<uint32_t>((x + left) >> shiftW), static_cast<uint32_t>((y + top) >> shiftH),
+            src.GetWidth() / std::max(1u, src.GetPixelSize()), src.GetHeight());
         CopyPlane(src, dst);
     }
 }

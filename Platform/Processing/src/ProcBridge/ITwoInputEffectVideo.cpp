@@ -17,7 +17,8 @@ ITwoInputEffectVideo& ITwoInputEffectVideo::operator=(const ITwoInputEffectVideo
 }
 ITwoInputEffectVideo::~ITwoInputEffectVideo() = default;
 
-void ITwoInputEffectVideo::ProcessData(boost::intrusive_ptr<IData>& first, const boost::intrusive_ptr<const IData>& second)
+void ITwoInputEffectVideo::ProcessData(boost::intrusive_ptr<IData>& first,
+                                       const boost::intrusive_ptr<const IData>& second)
 {
     boost::intrusive_ptr<IDataVideo> frame(dynamic_cast<IDataVideo*>(first.get()));
     const boost::intrusive_ptr<const IDataVideo> other(dynamic_cast<const IDataVideo*>(second.get()));

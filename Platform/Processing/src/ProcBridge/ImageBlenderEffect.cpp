@@ -23,8 +23,8 @@ int64_t ShiftDown(int64_t value, uint32_t shift)
 /// Planar YUV: the second frame (already in the first's format) over the
 /// first, plane by plane.
 void BlendPlanar(const boost::intrusive_ptr<IDataVideo>& result, const boost::intrusive_ptr<const IDataVideo>& over,
-                 const Details::PlaneTemplate<1>& weights, const Details::PlaneTemplate<1>& chromaWeights,
-                 int64_t x0, int64_t y0, uint32_t alpha)
+                 const Details::PlaneTemplate<1>& weights, const Details::PlaneTemplate<1>& chromaWeights, int64_t x0,
+                 int64_t y0, uint32_t alpha)
 {
     const PixFmtDescription& description = *PixFmtDescription::Find(result->GetPixFmt());
     const Details::PlaneTemplate<1> overAlpha =
@@ -74,16 +74,17 @@ ImageBlenderEffect::ImageBlenderEffect() = default;
 
 ImageBlenderEffect::~ImageBlenderEffect() = default;
 
-void ImageBlenderEffect::Process(boost::intrusive_ptr<IDataVideo>& first, const boost::intrusive_ptr<const IDataVideo>& second)
+void ImageBlenderEffect::Process(boost::intrusive_ptr<IDataVideo>& first,
+                                 const boost::intrusive_ptr<const IDataVideo>& second)
 {
     const PixFmt format = first->GetPixFmt();
     PixelLayout::Packed layout;
     const bool grey = format == PIX_FMT_GRAY8;
     const bool planar = PixelLayout::IsPlanarYuv(format);
     if (!grey && !planar && !PixelLayout::FindPacked(format, layout))
-        boost::throw_exception(EffectException()
-                               << TagDescription("Unsupported pixel format for blending: " + std::to_string(int(format)))
-                               << TagCallStack(GetCallStack()));
+        boost::throw_exception(
+            EffectException() << TagDescription("Unsupported pixel format for blending: " + std::to_string(int(format)))
+                              << TagCallStack(GetCallStack()));
     boost::intrusive_ptr<IDataVideo> result = first->Copy(IDataVideo::COPY_MODE_DEEP);
 
     const PixFmtDescription* secondDescription = PixFmtDescription::Find(second->GetPixFmt());

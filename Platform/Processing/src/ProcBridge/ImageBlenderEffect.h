@@ -23,7 +23,8 @@ class ImageBlenderEffect final : public FrameworkEffect<IBlend, SettingsEffectIm
 {
 public:
     ImageBlenderEffect();
-    void Process(boost::intrusive_ptr<IDataVideo>& first, const boost::intrusive_ptr<const IDataVideo>& second) override;
+    void Process(boost::intrusive_ptr<IDataVideo>& first,
+                 const boost::intrusive_ptr<const IDataVideo>& second) override;
     void ProcessFormat(boost::intrusive_ptr<Conf::IFormatCodecVideo>& format) override;
 
 private:

@@ -29,8 +29,8 @@ void NoiseEffect::Process(boost::intrusive_ptr<IDataVideo>& frame)
     PixelLayout::Packed packed;
     const int alpha = PixelLayout::FindPacked(format, packed) ? packed.a : -1;
     // Planar YUV keeps its alpha in the fourth plane.
-    const uint32_t planes = PixelLayout::IsPlanarYuv(format) ? std::min(3u, FrameMat::PixelPlanes(format))
-                                                             : FrameMat::PixelPlanes(format);
+    const uint32_t planes =
+        PixelLayout::IsPlanarYuv(format) ? std::min(3u, FrameMat::PixelPlanes(format)) : FrameMat::PixelPlanes(format);
     cv::RNG random(static_cast<uint64_t>(static_cast<uint32_t>(m_settings.GetSeed())) + 1);
     const double strength = m_settings.GetStrength();
     for (uint32_t i = 0; i < planes; ++i) {

@@ -70,7 +70,8 @@ void PadEffect::Process(boost::intrusive_ptr<IDataVideo>& frame)
         const Conf::FrameInfo info = PaddedInfo(source->GetFrameInfo(), margins);
         const int shiftW = description ? int(description->GetChromaShiftW()) : 0;
         const int shiftH = description ? int(description->GetChromaShiftH()) : 0;
-        if ((margins.left | margins.right) & ((1 << shiftW) - 1) || (margins.top | margins.bottom) & ((1 << shiftH) - 1))
+        if ((margins.left | margins.right) & ((1 << shiftW) - 1)
+            || (margins.top | margins.bottom) & ((1 << shiftH) - 1))
             ThrowPadError("Pad margins must be even for this pixel format");
         boost::intrusive_ptr<IDataVideo> result = DataVideoFrame::Allocate(format, info);
         FrameMat::CopyPalette(source, result);

@@ -143,6 +143,8 @@ void PosterizeEffect::Process(boost::intrusive_ptr<IDataVideo>& frame)
     CountFrame();
 }
 
-void PosterizeEffect::ProcessFormat(boost::intrusive_ptr<Conf::IFormatCodecVideo>&) {}
+void PosterizeEffect::ProcessFormat(boost::intrusive_ptr<Conf::IFormatCodecVideo>&)
+{
+}
 
 } // namespace Orvane::Proc

@@ -55,10 +55,10 @@ void SmartBlurEffect::Process(boost::intrusive_ptr<IDataVideo>& frame)
     const PixFmt own = frame->GetPixFmt();
     const PixFmtDescription* description = PixFmtDescription::Find(own);
     const bool grey = own == PIX_FMT_GRAY8;
-    const PixFmt work = grey ? PIX_FMT_GRAY8
-                             : (description && description->HasAlpha() ? PIX_FMT_YUVA444P : PIX_FMT_YUV444P);
-    boost::intrusive_ptr<IDataVideo> result = work == own ? frame->Copy(IDataVideo::COPY_MODE_DEEP)
-                                                          : FrameConversion::Convert(frame, work, {0, 0, 0}, true);
+    const PixFmt work =
+        grey ? PIX_FMT_GRAY8 : (description && description->HasAlpha() ? PIX_FMT_YUVA444P : PIX_FMT_YUV444P);
+    boost::intrusive_ptr<IDataVideo> result =
+        work == own ? frame->Copy(IDataVideo::COPY_MODE_DEEP) : FrameConversion::Convert(frame, work, {0, 0, 0}, true);
     SmartBlurPlane(FrameMat::Wrap(result->GetPlane(0)), m_settings.GetLumaRadius(), m_settings.GetLumaBlur(),
                    m_settings.GetLumaSharpen(), m_settings.GetLumaThreshold());
     for (uint32_t i = 1; !grey && i < 3; ++i)

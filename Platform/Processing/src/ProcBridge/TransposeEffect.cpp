@@ -18,8 +18,8 @@ void TransposeEffect::Process(boost::intrusive_ptr<IDataVideo>& frame)
         const boost::intrusive_ptr<const IDataVideo> source = frame;
         const Conf::FrameInfo in = source->GetFrameInfo();
         const Conf::FrameInfo out = turns == 2 ? in : Conf::FrameInfo(in.height, in.width, in.aspectY, in.aspectX);
-        const int code = turns == 1 ? cv::ROTATE_90_CLOCKWISE
-                                    : (turns == 2 ? cv::ROTATE_180 : cv::ROTATE_90_COUNTERCLOCKWISE);
+        const int code =
+            turns == 1 ? cv::ROTATE_90_CLOCKWISE : (turns == 2 ? cv::ROTATE_180 : cv::ROTATE_90_COUNTERCLOCKWISE);
         boost::intrusive_ptr<IDataVideo> result = DataVideoFrame::Allocate(source->GetPixFmt(), out);
         for (uint32_t i = 0; i < FrameMat::PixelPlanes(source->GetPixFmt()); ++i) {
             cv::Mat target = FrameMat::Wrap(result->GetPlane(i));

@@ -30,16 +30,17 @@ TEST(FormatCodecVideo, ChangedTreesReadBackAndStayApart)
 
 TEST(FormatCodecVideo, CodecIdsAreDistinctKeys)
 {
-    const std::set<std::string> ids{Conf::IFormatCodec::CODEC_ID_NONE,     Conf::IFormatCodecVideo::CODEC_ID_MJPEG,
-                                    Conf::IFormatCodecVideo::CODEC_ID_PNG, Conf::IFormatCodecVideo::CODEC_ID_BMP,
-                                    Conf::IFormatCodecVideo::CODEC_ID_DPX, Conf::IFormatCodecVideo::CODEC_ID_PBM,
-                                    Conf::IFormatCodecVideo::CODEC_ID_PGM, Conf::IFormatCodecVideo::CODEC_ID_PPM,
-                                    Conf::IFormatCodecVideo::CODEC_ID_PIX, Conf::IFormatCodecVideo::CODEC_ID_PICTOR,
-                                    Conf::IFormatCodecVideo::CODEC_ID_SUNRAST, Conf::IFormatCodecVideo::CODEC_ID_TIFF,
-                                    Conf::IFormatCodecVideo::CODEC_ID_TARGA, Conf::IFormatCodecVideo::CODEC_ID_PCX,
-                                    Conf::IFormatCodecVideo::CODEC_ID_XBM, Conf::IFormatCodecVideo::CODEC_ID_JPEG2000,
-                                    Conf::IFormatCodecVideo::CODEC_ID_GIF, Conf::IFormatCodecVideo::CODEC_ID_WEBP,
-                                    Conf::IFormatCodecVideo::CODEC_ID_H265};
+    const std::set<std::string> ids{
+        Conf::IFormatCodec::CODEC_ID_NONE,         Conf::IFormatCodecVideo::CODEC_ID_MJPEG,
+        Conf::IFormatCodecVideo::CODEC_ID_PNG,     Conf::IFormatCodecVideo::CODEC_ID_BMP,
+        Conf::IFormatCodecVideo::CODEC_ID_DPX,     Conf::IFormatCodecVideo::CODEC_ID_PBM,
+        Conf::IFormatCodecVideo::CODEC_ID_PGM,     Conf::IFormatCodecVideo::CODEC_ID_PPM,
+        Conf::IFormatCodecVideo::CODEC_ID_PIX,     Conf::IFormatCodecVideo::CODEC_ID_PICTOR,
+        Conf::IFormatCodecVideo::CODEC_ID_SUNRAST, Conf::IFormatCodecVideo::CODEC_ID_TIFF,
+        Conf::IFormatCodecVideo::CODEC_ID_TARGA,   Conf::IFormatCodecVideo::CODEC_ID_PCX,
+        Conf::IFormatCodecVideo::CODEC_ID_XBM,     Conf::IFormatCodecVideo::CODEC_ID_JPEG2000,
+        Conf::IFormatCodecVideo::CODEC_ID_GIF,     Conf::IFormatCodecVideo::CODEC_ID_WEBP,
+        Conf::IFormatCodecVideo::CODEC_ID_H265};
     EXPECT_EQ(ids.size(), 19u);
     EXPECT_EQ(ids.count(""), 0u);
     EXPECT_FALSE(Conf::IFormatFile::GROUP_ALL_IMAGES.empty());

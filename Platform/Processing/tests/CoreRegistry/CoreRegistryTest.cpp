@@ -37,8 +37,10 @@ TEST(CoreRegistryTest, InitializesOnceAppliesOptionsAndWaits)
     Core::CoreRegistry::ModuleOptions options;
     options[Core::CoreRegistry::MODULE_PLUGIN_LOADER][Core::CoreRegistry::OPT_DISABLED_PLUGINS] = {"SomeModule"};
     options["CodecFactory"]["OPT_MF_DECODER_WHITE_LIST"] = {"hevc"};
-    core.Initialize(options, [&calls] { ++calls; }, tracker);
-    core.Initialize({}, [&calls] { ++calls; }, nullptr);
+    core.Initialize(
+        options, [&calls] { ++calls; }, tracker);
+    core.Initialize(
+        {}, [&calls] { ++calls; }, nullptr);
     core.WaitUntilInitialized();
     EXPECT_TRUE(core.IsInitialized());
     EXPECT_EQ(calls.load(), 1);

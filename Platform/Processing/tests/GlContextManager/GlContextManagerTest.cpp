@@ -1,6 +1,6 @@
+#include "GlContextManager/GlContextManager.h"
 #include "GlContextManager/DataVideoOGL.h"
 #include "GlContextManager/Frame.h"
-#include "GlContextManager/GlContextManager.h"
 #include "GlContextManager/IOglTask.h"
 #include "GlContextManager/ShaderStorage.h"
 

@@ -5,9 +5,9 @@
 #include "ProcBridge/IDataPacket.h"
 #include "ProcBridge/IDecoderCreator.h"
 #include "ProcBridge/IEffectFactory.h"
-#include "ProcBridge/IStreamVideo.h"
-#include "ProcBridge/IStreamReaderFactory.h"
 #include "ProcBridge/IStreamRaw.h"
+#include "ProcBridge/IStreamReaderFactory.h"
+#include "ProcBridge/IStreamVideo.h"
 #include "XylProperty/Property.h"
 
 #include <boost/exception/get_error_info.hpp>

@@ -1,6 +1,6 @@
+#include "MediaGateway/OpenStreamRaw.h"
 #include "ConfBridge/IFormatCodecVideo.h"
 #include "MediaGateway/MediaRegistry.h"
-#include "MediaGateway/OpenStreamRaw.h"
 #include "ModuleLoader/ModuleLoader.h"
 #include "ProcBridge/IDataPacket.h"
 #include "ProcBridge/IStreamRaw.h"
@@ -97,7 +97,8 @@ TEST_F(OpenStreamRawTest, UnsupportedFilesFailWithTheUnsupportedCode)
         } catch (const Proc::ParserException& e) {
             EXPECT_EQ(Description(e), "Can't open file: unsupported file found");
             ASSERT_NE(boost::get_error_info<Proc::TagTranscodingErrorCode>(e), nullptr);
-            EXPECT_EQ(*boost::get_error_info<Proc::TagTranscodingErrorCode>(e), Proc::TRANSCODING_ERROR_UNSUPPORTED_FILE);
+            EXPECT_EQ(*boost::get_error_info<Proc::TagTranscodingErrorCode>(e),
+                      Proc::TRANSCODING_ERROR_UNSUPPORTED_FILE);
         }
     }
     const boost::intrusive_ptr<const IBlob> text = Testing::MakeBlob(std::string("hello"));
@@ -115,7 +116,8 @@ TEST_F(OpenStreamRawTest, OtherMediaTypesAndMissingFilesFail)
     } catch (const Proc::ParserException& e) {
         EXPECT_EQ(Description(e), "No stream of the media type requested");
     }
-    EXPECT_ANY_THROW(m_registry.OpenStream(ioPath(m_dir.filePath("missing.png").toStdString()), MEDIA_TYPE_VIDEO, nullptr));
+    EXPECT_ANY_THROW(
+        m_registry.OpenStream(ioPath(m_dir.filePath("missing.png").toStdString()), MEDIA_TYPE_VIDEO, nullptr));
     EXPECT_ANY_THROW(Proc::OpenStreamRaw(ioPath(m_dir.filePath("missing.png").toStdString()), MEDIA_TYPE_VIDEO));
 }
 

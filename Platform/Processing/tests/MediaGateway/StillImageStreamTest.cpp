@@ -55,7 +55,8 @@ protected:
     boost::intrusive_ptr<Proc::IDataVideo> ReadOne(const boost::intrusive_ptr<Proc::IStreamRaw>& raw,
                                                    boost::intrusive_ptr<Proc::IStreamVideo>* reader = nullptr)
     {
-        boost::intrusive_ptr<Proc::IStreamVideo> video = m_factories.GetStreamReaderFactory()->CreateVideoReader(raw, "");
+        boost::intrusive_ptr<Proc::IStreamVideo> video =
+            m_factories.GetStreamReaderFactory()->CreateVideoReader(raw, "");
         video->Seek(0, nullptr);
         EXPECT_EQ(video->GetSeekPosition(), 0);
         boost::intrusive_ptr<Proc::IDataVideo> frame = video->ReadVideo();
@@ -90,8 +91,8 @@ TEST_F(StillImageStreamTest, PngWithAlphaDecodesToExactBgra)
     EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_BGRA);
     EXPECT_EQ(frame->GetTime(), 0);
     EXPECT_EQ(frame->GetDuration(), 1000000);
-    EXPECT_EQ(TestFrames::RowsOf(frame), (Bytes{{0, 0, 77, 0, 10, 0, 77, 40, 20, 0, 77, 80},
-                                  {0, 20, 77, 100, 10, 20, 77, 140, 20, 20, 77, 180}}));
+    EXPECT_EQ(TestFrames::RowsOf(frame),
+              (Bytes{{0, 0, 77, 0, 10, 0, 77, 40, 20, 0, 77, 80}, {0, 20, 77, 100, 10, 20, 77, 140, 20, 20, 77, 180}}));
     EXPECT_EQ(reader->GetFormatCodec()->GetPixelFormat(), PIX_FMT_BGRA);
     EXPECT_EQ(reader->GetPosition(), 1000000);
     EXPECT_FALSE(reader->ReadVideo());
@@ -154,8 +155,7 @@ void PrintTo(const HeaderCase& c, std::ostream* os)
 }
 
 class StillImageFormatTest : public StillImageStreamTest, public ::testing::WithParamInterface<HeaderCase>
-{
-};
+{};
 
 TEST_P(StillImageFormatTest, HeaderAndDecodedFrameAgree)
 {
@@ -210,7 +210,8 @@ TEST_F(StillImageStreamTest, UndecodableContentFailsAtTheRead)
     // A valid PNG header followed by garbage: opens, then fails to decode.
     std::vector<uint8_t> bytes = Encode(".png", cv::Mat(2, 2, CV_8UC3, cv::Scalar(1, 2, 3)));
     bytes.resize(40);
-    const boost::intrusive_ptr<Proc::IStreamRaw> raw = Proc::OpenStreamRaw(Write("broken.png", bytes), MEDIA_TYPE_VIDEO);
+    const boost::intrusive_ptr<Proc::IStreamRaw> raw =
+        Proc::OpenStreamRaw(Write("broken.png", bytes), MEDIA_TYPE_VIDEO);
     ASSERT_TRUE(raw);
     EXPECT_ANY_THROW(ReadOne(raw));
 }
@@ -231,7 +232,8 @@ TEST_F(StillImageStreamTest, SeveralThreadsOpenAndDecodeAtOnce)
                     m_factories.GetStreamReaderFactory()->CreateVideoReader(raw, "");
                 video->Seek(0, nullptr);
                 const boost::intrusive_ptr<Proc::IDataVideo> frame = video->ReadVideo();
-                if (frame && frame->GetFrameInfo() == Conf::FrameInfo(5, 3) && *frame->GetPlane(0).GetOffsetPtr(14, 2) == 9)
+                if (frame && frame->GetFrameInfo() == Conf::FrameInfo(5, 3)
+                    && *frame->GetPlane(0).GetOffsetPtr(14, 2) == 9)
                     ++good;
             }
         });

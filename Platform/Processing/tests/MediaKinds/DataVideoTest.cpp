@@ -34,13 +34,13 @@ void PrintTo(const LayoutCase& c, std::ostream* os)
 }
 
 class FrameLayoutTest : public ::testing::TestWithParam<LayoutCase>
-{
-};
+{};
 
 TEST_P(FrameLayoutTest, PlanesHaveTheFormatsRowsAndAlignedPitches)
 {
     const LayoutCase& c = GetParam();
-    boost::intrusive_ptr<IDataVideo> frame = Proc::DataVideoFF::Create(c.format, Conf::FrameInfo(c.width, c.height, 4, 2));
+    boost::intrusive_ptr<IDataVideo> frame =
+        Proc::DataVideoFF::Create(c.format, Conf::FrameInfo(c.width, c.height, 4, 2));
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->GetPixFmt(), c.format);
     EXPECT_EQ(frame->GetFrameInfo(), Conf::FrameInfo(c.width, c.height, 2, 1));
@@ -69,16 +69,15 @@ TEST_P(FrameLayoutTest, PlanesHaveTheFormatsRowsAndAlignedPitches)
     EXPECT_EQ(pitches[2], 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, FrameLayoutTest,
-    ::testing::Values(LayoutCase{"RGB24", PIX_FMT_RGB24, 5, 3, 1, {15}, {3}},
-                      LayoutCase{"BGR24", PIX_FMT_BGR24, 33, 2, 1, {99}, {2}},
-                      LayoutCase{"GRAY8", PIX_FMT_GRAY8, 7, 4, 1, {7}, {4}},
-                      LayoutCase{"PAL8", PIX_FMT_PAL8, 3, 3, 2, {3, 1024}, {3, 1}},
-                      LayoutCase{"NV12", PIX_FMT_NV12, 5, 3, 2, {5, 6}, {3, 2}},
-                      LayoutCase{"RGBA", PIX_FMT_RGBA, 9, 1, 1, {36}, {1}},
-                      LayoutCase{"BGRA", PIX_FMT_BGRA, 8, 8, 1, {32}, {8}}),
-    Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Formats, FrameLayoutTest,
+                         ::testing::Values(LayoutCase{"RGB24", PIX_FMT_RGB24, 5, 3, 1, {15}, {3}},
+                                           LayoutCase{"BGR24", PIX_FMT_BGR24, 33, 2, 1, {99}, {2}},
+                                           LayoutCase{"GRAY8", PIX_FMT_GRAY8, 7, 4, 1, {7}, {4}},
+                                           LayoutCase{"PAL8", PIX_FMT_PAL8, 3, 3, 2, {3, 1024}, {3, 1}},
+                                           LayoutCase{"NV12", PIX_FMT_NV12, 5, 3, 2, {5, 6}, {3, 2}},
+                                           LayoutCase{"RGBA", PIX_FMT_RGBA, 9, 1, 1, {36}, {1}},
+                                           LayoutCase{"BGRA", PIX_FMT_BGRA, 8, 8, 1, {32}, {8}}),
+                         Testing::RowName());
 
 TEST(DataVideoTest, UnsupportedFormatsAndSizesThrow)
 {
@@ -161,8 +160,7 @@ void PrintTo(const FillCase& c, std::ostream* os)
 }
 
 class FillTest : public ::testing::TestWithParam<FillCase>
-{
-};
+{};
 
 TEST_P(FillTest, EveryPixelGetsTheColourInTheFormat)
 {
@@ -178,17 +176,16 @@ TEST_P(FillTest, EveryPixelGetsTheColourInTheFormat)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, FillTest,
-    ::testing::Values(FillCase{"RGB24", PIX_FMT_RGB24, {200, 100, 50}, {}},
-                      FillCase{"BGR24", PIX_FMT_BGR24, {50, 100, 200}, {}},
-                      FillCase{"RGBA", PIX_FMT_RGBA, {200, 100, 50, 128}, {}},
-                      FillCase{"BGRA", PIX_FMT_BGRA, {50, 100, 200, 128}, {}},
-                      // 0.299 * 200 + 0.587 * 100 + 0.114 * 50 = 124.2
-                      FillCase{"GRAY8", PIX_FMT_GRAY8, {124}, {}},
-                      // BT.601 limited range: Y 123, U 91, V 175
-                      FillCase{"NV12", PIX_FMT_NV12, {123}, {91, 175}}),
-    Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Formats, FillTest,
+                         ::testing::Values(FillCase{"RGB24", PIX_FMT_RGB24, {200, 100, 50}, {}},
+                                           FillCase{"BGR24", PIX_FMT_BGR24, {50, 100, 200}, {}},
+                                           FillCase{"RGBA", PIX_FMT_RGBA, {200, 100, 50, 128}, {}},
+                                           FillCase{"BGRA", PIX_FMT_BGRA, {50, 100, 200, 128}, {}},
+                                           // 0.299 * 200 + 0.587 * 100 + 0.114 * 50 = 124.2
+                                           FillCase{"GRAY8", PIX_FMT_GRAY8, {124}, {}},
+                                           // BT.601 limited range: Y 123, U 91, V 175
+                                           FillCase{"NV12", PIX_FMT_NV12, {123}, {91, 175}}),
+                         Testing::RowName());
 
 TEST(DataVideoTest, FillOfPal8PicksTheNearestPaletteEntry)
 {
@@ -210,7 +207,8 @@ TEST(DataVideoTest, CopyDataVideoClipsAtTheTargetsEdges)
     for (uint32_t y = 0; y < 4; ++y)
         for (uint32_t x = 0; x < 4; ++x)
             EXPECT_EQ(*target->GetPlane(0).GetOffsetPtr(x, y), expected[y][x]) << x << "," << y;
-    const boost::intrusive_ptr<const IDataVideo> other = Proc::DataVideoFF::Create(PIX_FMT_RGB24, Conf::FrameInfo(1, 1));
+    const boost::intrusive_ptr<const IDataVideo> other =
+        Proc::DataVideoFF::Create(PIX_FMT_RGB24, Conf::FrameInfo(1, 1));
     EXPECT_THROW(Proc::CopyDataVideo(other, target, 0, 0), std::invalid_argument);
     Proc::CopyDataVideo(source, target, 10, 10); // entirely outside: nothing happens
 }
@@ -270,8 +268,7 @@ struct DescriptionRow
 };
 
 class PixFmtDescriptionRowTest : public ::testing::TestWithParam<DescriptionRow>
-{
-};
+{};
 
 TEST_P(PixFmtDescriptionRowTest, DescribesPlanesSubsamplingAndFlags)
 {

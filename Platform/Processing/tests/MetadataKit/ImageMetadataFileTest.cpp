@@ -25,8 +25,7 @@ std::string Text(const boost::intrusive_ptr<IImageMetadata>& metadata, const std
                  const std::string& block, const std::string& tag)
 {
     const Core::Property value = metadata->GetValue(type, block, tag);
-    return value.ChildExists(IImageMetadata::TEXT_VALUE) ? value[IImageMetadata::TEXT_VALUE].GetString()
-                                                         : "<absent>";
+    return value.ChildExists(IImageMetadata::TEXT_VALUE) ? value[IImageMetadata::TEXT_VALUE].GetString() : "<absent>";
 }
 
 struct TagRow
@@ -39,8 +38,7 @@ struct TagRow
 };
 
 class ImageMetadataFileTags : public testing::TestWithParam<TagRow>
-{
-};
+{};
 
 TEST_P(ImageMetadataFileTags, ReadFromTheFile)
 {
@@ -49,20 +47,20 @@ TEST_P(ImageMetadataFileTags, ReadFromTheFile)
     EXPECT_EQ(Text(metadata, GetParam().type, GetParam().block, GetParam().tag), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ImageMetadataFile, ImageMetadataFileTags,
-    testing::Values(TagRow{"XResolution", IImageMetadata::EXIF, IImageMetadata::BLOCK_IMAGE,
-                           IImageMetadata::TAG_XRESOLUTION, "300/1"},
-                    TagRow{"YResolution", IImageMetadata::EXIF, IImageMetadata::BLOCK_IMAGE,
-                           IImageMetadata::TAG_YRESOLUTION, "300/1"},
-                    TagRow{"ResolutionUnitIsInches", IImageMetadata::EXIF, IImageMetadata::BLOCK_IMAGE,
-                           IImageMetadata::TAG_RESOLUTION_UOM, IImageMetadata::VAL_RESOLUTION_UOM_PPI},
-                    TagRow{"Comment", IImageMetadata::COMMENT, IImageMetadata::DATA, IImageMetadata::DATA,
-                           "Harbour at dawn"},
-                    TagRow{"XmpTag", IImageMetadata::XMP, "xmp", "CreatorTool", "Orvane test"},
-                    TagRow{"NoGpsBlock", IImageMetadata::EXIF, IImageMetadata::BLOCK_GPS,
-                           IImageMetadata::TAG_LATITUDE, "<absent>"}),
-    Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(ImageMetadataFile, ImageMetadataFileTags,
+                         testing::Values(TagRow{"XResolution", IImageMetadata::EXIF, IImageMetadata::BLOCK_IMAGE,
+                                                IImageMetadata::TAG_XRESOLUTION, "300/1"},
+                                         TagRow{"YResolution", IImageMetadata::EXIF, IImageMetadata::BLOCK_IMAGE,
+                                                IImageMetadata::TAG_YRESOLUTION, "300/1"},
+                                         TagRow{"ResolutionUnitIsInches", IImageMetadata::EXIF,
+                                                IImageMetadata::BLOCK_IMAGE, IImageMetadata::TAG_RESOLUTION_UOM,
+                                                IImageMetadata::VAL_RESOLUTION_UOM_PPI},
+                                         TagRow{"Comment", IImageMetadata::COMMENT, IImageMetadata::DATA,
+                                                IImageMetadata::DATA, "Harbour at dawn"},
+                                         TagRow{"XmpTag", IImageMetadata::XMP, "xmp", "CreatorTool", "Orvane test"},
+                                         TagRow{"NoGpsBlock", IImageMetadata::EXIF, IImageMetadata::BLOCK_GPS,
+                                                IImageMetadata::TAG_LATITUDE, "<absent>"}),
+                         Testing::RowName());
 
 TEST(ImageMetadataFile, KeepsTheRawXmpPacketAndListsEveryTypeOnce)
 {
@@ -100,8 +98,7 @@ struct FileRow
 };
 
 class ImageMetadataFileCases : public testing::TestWithParam<FileRow>
-{
-};
+{};
 
 TEST_P(ImageMetadataFileCases, EmptyOrRefused)
 {

@@ -66,8 +66,7 @@ struct RoundTripRow
 };
 
 class ImageMetadataText : public testing::TestWithParam<RoundTripRow>
-{
-};
+{};
 
 TEST_P(ImageMetadataText, ReadsBackTheSameTagsAndText)
 {
@@ -114,8 +113,7 @@ struct MalformedRow
 };
 
 class ImageMetadataMalformedText : public testing::TestWithParam<MalformedRow>
-{
-};
+{};
 
 TEST_P(ImageMetadataMalformedText, IsRefusedAndChangesNothing)
 {
@@ -135,8 +133,7 @@ const std::string kHeader = "ImageMetadata 1\n";
 
 INSTANTIATE_TEST_SUITE_P(
     ImageMetadata, ImageMetadataMalformedText,
-    testing::Values(MalformedRow{"Empty", ""},
-                    MalformedRow{"OtherVersion", "ImageMetadata 2\n"},
+    testing::Values(MalformedRow{"Empty", ""}, MalformedRow{"OtherVersion", "ImageMetadata 2\n"},
                     MalformedRow{"HeaderWithoutLineEnd", "ImageMetadata 1"},
                     MalformedRow{"LengthPastTheEnd", kHeader + "4:Exif 5:Image 11:XResolution 50:300/1\n"},
                     MalformedRow{"NegativeLength", kHeader + "-4:Exif 5:Image 11:XResolution 5:300/1\n"},
@@ -147,8 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedRow{"ThreeParts", kHeader + "4:Exif 5:Image 11:XResolution\n"},
                     MalformedRow{"MissingLineEnd", kHeader + "4:Exif 5:Image 11:XResolution 5:300/1"},
                     MalformedRow{"TabSeparator", kHeader + "4:Exif\t5:Image 11:XResolution 5:300/1\n"},
-                    MalformedRow{"RepeatedTag",
-                                 kHeader + "4:Exif 5:Image 1:A 1:1\n4:Exif 5:Image 1:A 1:2\n"}),
+                    MalformedRow{"RepeatedTag", kHeader + "4:Exif 5:Image 1:A 1:1\n4:Exif 5:Image 1:A 1:2\n"}),
     Testing::RowName());
 
 struct RemoveRow
@@ -163,8 +159,7 @@ struct RemoveRow
 };
 
 class ImageMetadataRemoveValues : public testing::TestWithParam<RemoveRow>
-{
-};
+{};
 
 TEST_P(ImageMetadataRemoveValues, RemovesWhatThePatternCoversExceptTheKeptKeys)
 {
@@ -207,14 +202,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Exif.Image", "Image.Artist", "exif.image.artist"},
                   3,
                   {"Iptc|Application2|Caption"}},
-        RemoveRow{"AbsentTypeRemovesNothing",
-                  "Xmp",
-                  "",
-                  "",
-                  {},
-                  0,
-                  {"Exif|Image|XResolution", "Exif|Image|Artist", "Exif|GPSInfo|GPSLatitude",
-                   "Iptc|Application2|Caption"}}),
+        RemoveRow{
+            "AbsentTypeRemovesNothing",
+            "Xmp",
+            "",
+            "",
+            {},
+            0,
+            {"Exif|Image|XResolution", "Exif|Image|Artist", "Exif|GPSInfo|GPSLatitude", "Iptc|Application2|Caption"}}),
     Testing::RowName());
 
 TEST(ImageMetadataClone, IsAnIndependentCopy)

@@ -1,5 +1,5 @@
-#include "MediaGateway/MediaRegistry.h"
 #include "ModuleLoader/ModuleLoader.h"
+#include "MediaGateway/MediaRegistry.h"
 #include "TestSupport/Basics/LogCapture.h"
 #include "XylDyLib/DyLib.h"
 #include "XylDyLib/SysPaths.h"
@@ -69,7 +69,8 @@ TEST_F(ModuleLoaderTest, MissingModulesAndExportsFailCleanly)
 TEST_F(ModuleLoaderTest, NamesThatArePathsAreRefused)
 {
     Proc::MediaRegistry registry;
-    const std::string relative = std::string("../") + std::filesystem::path(ORVANE_TEST_MEDIA_PLUGINS_DIR).filename().string()
+    const std::string relative = std::string("../")
+                                 + std::filesystem::path(ORVANE_TEST_MEDIA_PLUGINS_DIR).filename().string()
                                  + "/ProcFrameworkTestMediaPlugin";
     for (const std::string& name : {relative, std::string("sub\\ProcFrameworkTestMediaPlugin"), std::string(".."),
                                     std::string("."), std::string()}) {

@@ -33,7 +33,7 @@ struct FrameworkCase
 {
     const char* name;
     const std::string* classId;
-    std::function<std::unique_ptr<Settings>()> make;  ///< non-default values
+    std::function<std::unique_ptr<Settings>()> make; ///< non-default values
     std::function<std::unique_ptr<Settings>()> other; ///< differs in one field
     bool emptyByDefault;
     std::function<std::unique_ptr<Settings>()> makeDefault;
@@ -48,8 +48,8 @@ std::function<std::unique_ptr<Settings>()> Maker(std::function<T()> f)
 template <class T>
 FrameworkCase Row(const char* name, std::function<T()> make, std::function<T()> other, bool emptyByDefault)
 {
-    return FrameworkCase{name, &T::CLASS_ID, Maker<T>(make), Maker<T>(other), emptyByDefault,
-                         Maker<T>([] { return T(); })};
+    return FrameworkCase{
+        name, &T::CLASS_ID, Maker<T>(make), Maker<T>(other), emptyByDefault, Maker<T>([] { return T(); })};
 }
 
 void PrintTo(const FrameworkCase& c, std::ostream* os)
@@ -58,8 +58,7 @@ void PrintTo(const FrameworkCase& c, std::ostream* os)
 }
 
 class FrameworkSettingsTest : public ::testing::TestWithParam<FrameworkCase>
-{
-};
+{};
 
 TEST_P(FrameworkSettingsTest, CloneIsEqualAndOfTheSameClass)
 {
@@ -88,140 +87,163 @@ TEST_P(FrameworkSettingsTest, DefaultEmptiness)
 INSTANTIATE_TEST_SUITE_P(
     ParamCore, FrameworkSettingsTest,
     ::testing::Values(
-        Row<SettingsEffectFlip>("Flip", [] { return SettingsEffectFlip(true, false); },
-                                [] { return SettingsEffectFlip(true, true); }, true),
-        Row<SettingsEffectTranspose>("Transpose", [] { return SettingsEffectTranspose(90); },
-                                     [] { return SettingsEffectTranspose(180); }, true),
-        Row<SettingsEffectNoiseVideo>("NoiseVideo",
-                                      [] {
-                                          SettingsEffectNoiseVideo s(100, SettingsEffectNoiseVideo::METHOD_GAUSSIAN);
-                                          s.SetSeed(7);
-                                          return s;
-                                      },
-                                      [] { return SettingsEffectNoiseVideo(100, SettingsEffectNoiseVideo::METHOD_GAUSSIAN); },
-                                      true),
-        Row<SettingsEffectPad>("Pad", [] { return SettingsEffectPad(CropInfo(1, 2, 3, 4), SettingsEffectPad::Mode(2)); },
-                               [] { return SettingsEffectPad(CropInfo(1, 2, 3, 4), SettingsEffectPad::Mode(1)); }, true),
+        Row<SettingsEffectFlip>(
+            "Flip", [] { return SettingsEffectFlip(true, false); }, [] { return SettingsEffectFlip(true, true); },
+            true),
+        Row<SettingsEffectTranspose>(
+            "Transpose", [] { return SettingsEffectTranspose(90); }, [] { return SettingsEffectTranspose(180); }, true),
+        Row<SettingsEffectNoiseVideo>(
+            "NoiseVideo",
+            [] {
+                SettingsEffectNoiseVideo s(100, SettingsEffectNoiseVideo::METHOD_GAUSSIAN);
+                s.SetSeed(7);
+                return s;
+            },
+            [] { return SettingsEffectNoiseVideo(100, SettingsEffectNoiseVideo::METHOD_GAUSSIAN); }, true),
+        Row<SettingsEffectPad>(
+            "Pad", [] { return SettingsEffectPad(CropInfo(1, 2, 3, 4), SettingsEffectPad::Mode(2)); },
+            [] { return SettingsEffectPad(CropInfo(1, 2, 3, 4), SettingsEffectPad::Mode(1)); }, true),
         Row<SettingsEffectImageBlender>(
-            "ImageBlender", [] { return SettingsEffectImageBlender(128, -5, 7, SettingsEffectImageBlender::BlendAlphaMode(1)); },
-            [] { return SettingsEffectImageBlender(128, -5, 8, SettingsEffectImageBlender::BlendAlphaMode(1)); }, false),
-        Row<SettingsColorspaceConverter>("ColorspaceConverter",
-                                         [] {
-                                             SettingsColorspaceConverter s({PIX_FMT_BGR24, PIX_FMT_BGRA}, true);
-                                             s.SetPadColor(1, 2, 3);
-                                             return s;
-                                         },
-                                         [] { return SettingsColorspaceConverter({PIX_FMT_BGR24, PIX_FMT_BGRA}, true); },
-                                         true),
-        Row<SettingsResizer>("Resizer",
-                             [] {
-                                 SettingsResizer s;
-                                 s.SetCustomMode(SettingsResizer::CustomModes(1), Conf::FrameInfo(512, 512));
-                                 s.resizeMethod = SettingsResizer::ResizeMethods(2);
-                                 s.cropLeft = 2;
-                                 s.oddWidthAllowed = true;
-                                 return s;
-                             },
-                             [] {
-                                 SettingsResizer s;
-                                 s.SetCustomMode(SettingsResizer::CustomModes(1), Conf::FrameInfo(512, 511));
-                                 s.resizeMethod = SettingsResizer::ResizeMethods(2);
-                                 s.cropLeft = 2;
-                                 s.oddWidthAllowed = true;
-                                 return s;
-                             },
-                             false),
-        Row<SettingsEffectColorChannelMixer>("ColorChannelMixer",
-                                             [] {
-                                                 SettingsEffectColorChannelMixer s;
-                                                 s.SetGB(0.25);
-                                                 return s;
-                                             },
-                                             [] {
-                                                 SettingsEffectColorChannelMixer s;
-                                                 s.SetGB(0.25);
-                                                 s.SetAR(-0.5);
-                                                 return s;
-                                             },
-                                             false),
-        Row<SettingsEffectColorFilter>("ColorFilter", [] { return SettingsEffectColorFilter(SettingsEffectColorFilter::Preset(12)); },
-                                       [] { return SettingsEffectColorFilter(SettingsEffectColorFilter::Preset(13)); }, false),
-        Row<SettingsEffectColorMixBurn>("ColorMixBurn", [] { return SettingsEffectColorMixBurn(0.75); },
-                                        [] { return SettingsEffectColorMixBurn(0.7501); }, false),
-        Row<SettingsEffectDenoiseChromaLuma>("DenoiseChromaLuma", [] { return SettingsEffectDenoiseChromaLuma(); },
-                                             [] {
-                                                 SettingsEffectDenoiseChromaLuma s;
-                                                 s.SetLumaStrengthTemporal(s.GetLumaStrengthTemporal() + 0.0001);
-                                                 return s;
-                                             },
-                                             false),
-        Row<SettingsEffectDenoiseDCT>("DenoiseDCT", [] { return SettingsEffectDenoiseDCT(); },
-                                      [] {
-                                          SettingsEffectDenoiseDCT s;
-                                          s.SetOverlapSize(7);
-                                          return s;
-                                      },
-                                      false),
-        Row<SettingsEffectDenoiseOvercompleteWavelet>("DenoiseOvercompleteWavelet",
-                                                      [] { return SettingsEffectDenoiseOvercompleteWavelet(); },
-                                                      [] {
-                                                          SettingsEffectDenoiseOvercompleteWavelet s;
-                                                          s.SetDepth(3);
-                                                          return s;
-                                                      },
-                                                      false),
-        Row<SettingsEffectEdgeDetect>("EdgeDetect", [] { return SettingsEffectEdgeDetect(); },
-                                      [] {
-                                          SettingsEffectEdgeDetect s;
-                                          s.SetMode(SettingsEffectEdgeDetect::Canny);
-                                          return s;
-                                      },
-                                      false),
-        Row<SettingsEffectEmboss>("Emboss", [] { return SettingsEffectEmboss(); },
-                                  [] {
-                                      SettingsEffectEmboss s;
-                                      s.SetColored(true);
-                                      return s;
-                                  },
-                                  false),
-        Row<SettingsEffectFishEye>("FishEye", [] { return SettingsEffectFishEye(); },
-                                   [] {
-                                       SettingsEffectFishEye s;
-                                       s.SetDeviation(0.5002);
-                                       return s;
-                                   },
-                                   false),
-        Row<SettingsEffectSharpen>("Sharpen", [] { return SettingsEffectSharpen(); },
-                                   [] {
-                                       SettingsEffectSharpen s;
-                                       s.SetLevel(-0.5);
-                                       return s;
-                                   },
-                                   false),
-        Row<SettingsEffectPosterize>("Posterize",
-                                     [] {
-                                         SettingsEffectPosterize s;
-                                         s.SetColorsNumber(5);
-                                         s.SetIsPal(true);
-                                         return s;
-                                     },
-                                     [] {
-                                         SettingsEffectPosterize s;
-                                         s.SetColorsNumber(5);
-                                         s.SetIsPal(true);
-                                         s.SetSeed(2);
-                                         return s;
-                                     },
-                                     false)),
+            "ImageBlender",
+            [] { return SettingsEffectImageBlender(128, -5, 7, SettingsEffectImageBlender::BlendAlphaMode(1)); },
+            [] { return SettingsEffectImageBlender(128, -5, 8, SettingsEffectImageBlender::BlendAlphaMode(1)); },
+            false),
+        Row<SettingsColorspaceConverter>(
+            "ColorspaceConverter",
+            [] {
+                SettingsColorspaceConverter s({PIX_FMT_BGR24, PIX_FMT_BGRA}, true);
+                s.SetPadColor(1, 2, 3);
+                return s;
+            },
+            [] {
+                return SettingsColorspaceConverter({PIX_FMT_BGR24, PIX_FMT_BGRA}, true);
+            },
+            true),
+        Row<SettingsResizer>(
+            "Resizer",
+            [] {
+                SettingsResizer s;
+                s.SetCustomMode(SettingsResizer::CustomModes(1), Conf::FrameInfo(512, 512));
+                s.resizeMethod = SettingsResizer::ResizeMethods(2);
+                s.cropLeft = 2;
+                s.oddWidthAllowed = true;
+                return s;
+            },
+            [] {
+                SettingsResizer s;
+                s.SetCustomMode(SettingsResizer::CustomModes(1), Conf::FrameInfo(512, 511));
+                s.resizeMethod = SettingsResizer::ResizeMethods(2);
+                s.cropLeft = 2;
+                s.oddWidthAllowed = true;
+                return s;
+            },
+            false),
+        Row<SettingsEffectColorChannelMixer>(
+            "ColorChannelMixer",
+            [] {
+                SettingsEffectColorChannelMixer s;
+                s.SetGB(0.25);
+                return s;
+            },
+            [] {
+                SettingsEffectColorChannelMixer s;
+                s.SetGB(0.25);
+                s.SetAR(-0.5);
+                return s;
+            },
+            false),
+        Row<SettingsEffectColorFilter>(
+            "ColorFilter", [] { return SettingsEffectColorFilter(SettingsEffectColorFilter::Preset(12)); },
+            [] { return SettingsEffectColorFilter(SettingsEffectColorFilter::Preset(13)); }, false),
+        Row<SettingsEffectColorMixBurn>(
+            "ColorMixBurn", [] { return SettingsEffectColorMixBurn(0.75); },
+            [] { return SettingsEffectColorMixBurn(0.7501); }, false),
+        Row<SettingsEffectDenoiseChromaLuma>(
+            "DenoiseChromaLuma", [] { return SettingsEffectDenoiseChromaLuma(); },
+            [] {
+                SettingsEffectDenoiseChromaLuma s;
+                s.SetLumaStrengthTemporal(s.GetLumaStrengthTemporal() + 0.0001);
+                return s;
+            },
+            false),
+        Row<SettingsEffectDenoiseDCT>(
+            "DenoiseDCT", [] { return SettingsEffectDenoiseDCT(); },
+            [] {
+                SettingsEffectDenoiseDCT s;
+                s.SetOverlapSize(7);
+                return s;
+            },
+            false),
+        Row<SettingsEffectDenoiseOvercompleteWavelet>(
+            "DenoiseOvercompleteWavelet", [] { return SettingsEffectDenoiseOvercompleteWavelet(); },
+            [] {
+                SettingsEffectDenoiseOvercompleteWavelet s;
+                s.SetDepth(3);
+                return s;
+            },
+            false),
+        Row<SettingsEffectEdgeDetect>(
+            "EdgeDetect", [] { return SettingsEffectEdgeDetect(); },
+            [] {
+                SettingsEffectEdgeDetect s;
+                s.SetMode(SettingsEffectEdgeDetect::Canny);
+                return s;
+            },
+            false),
+        Row<SettingsEffectEmboss>(
+            "Emboss", [] { return SettingsEffectEmboss(); },
+            [] {
+                SettingsEffectEmboss s;
+                s.SetColored(true);
+                return s;
+            },
+            false),
+        Row<SettingsEffectFishEye>(
+            "FishEye", [] { return SettingsEffectFishEye(); },
+            [] {
+                SettingsEffectFishEye s;
+                s.SetDeviation(0.5002);
+                return s;
+            },
+            false),
+        Row<SettingsEffectSharpen>(
+            "Sharpen", [] { return SettingsEffectSharpen(); },
+            [] {
+                SettingsEffectSharpen s;
+                s.SetLevel(-0.5);
+                return s;
+            },
+            false),
+        Row<SettingsEffectPosterize>(
+            "Posterize",
+            [] {
+                SettingsEffectPosterize s;
+                s.SetColorsNumber(5);
+                s.SetIsPal(true);
+                return s;
+            },
+            [] {
+                SettingsEffectPosterize s;
+                s.SetColorsNumber(5);
+                s.SetIsPal(true);
+                s.SetSeed(2);
+                return s;
+            },
+            false)),
     Orvane::Testing::RowName());
 
 TEST(FrameworkSettingsTest, ClassIdsAreDistinct)
 {
-    const std::string* ids[] = {&SettingsEffectFlip::CLASS_ID,         &SettingsEffectTranspose::CLASS_ID,
-                                &SettingsEffectNoiseVideo::CLASS_ID,   &SettingsEffectPad::CLASS_ID,
-                                &SettingsEffectImageBlender::CLASS_ID, &SettingsColorspaceConverter::CLASS_ID,
-                                &SettingsResizer::CLASS_ID,            &SettingsEffectColorChannelMixer::CLASS_ID,
-                                &SettingsEffectColorFilter::CLASS_ID,  &SettingsEffectColorMixBurn::CLASS_ID,
+    const std::string* ids[] = {&SettingsEffectFlip::CLASS_ID,
+                                &SettingsEffectTranspose::CLASS_ID,
+                                &SettingsEffectNoiseVideo::CLASS_ID,
+                                &SettingsEffectPad::CLASS_ID,
+                                &SettingsEffectImageBlender::CLASS_ID,
+                                &SettingsColorspaceConverter::CLASS_ID,
+                                &SettingsResizer::CLASS_ID,
+                                &SettingsEffectColorChannelMixer::CLASS_ID,
+                                &SettingsEffectColorFilter::CLASS_ID,
+                                &SettingsEffectColorMixBurn::CLASS_ID,
                                 &SettingsEffectDenoiseChromaLuma::CLASS_ID,
                                 &SettingsEffectDenoiseDCT::CLASS_ID,
                                 &SettingsEffectDenoiseOvercompleteWavelet::CLASS_ID,

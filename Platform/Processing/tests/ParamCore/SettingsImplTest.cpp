@@ -1,5 +1,5 @@
-#include "ParamCore/SettingsEffectCrop.h"
 #include "ParamCore/SettingsImpl.h"
+#include "ParamCore/SettingsEffectCrop.h"
 
 #include <gtest/gtest.h>
 

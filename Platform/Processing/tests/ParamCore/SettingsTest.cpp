@@ -1,7 +1,7 @@
+#include "ParamCore/Settings.h"
 #include "ParamCore/Color.h"
 #include "ParamCore/CropInfo.h"
 #include "ParamCore/Point.h"
-#include "ParamCore/Settings.h"
 #include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
@@ -48,8 +48,7 @@ struct ColorRow
 };
 
 class ColorConstants : public testing::TestWithParam<ColorRow>
-{
-};
+{};
 
 TEST_P(ColorConstants, HaveTheirChannels)
 {
@@ -58,17 +57,16 @@ TEST_P(ColorConstants, HaveTheirChannels)
 
 // The opacity code of White and Black never makes them transparent: code 0 is
 // what a shown mask colour uses, code 1 what must cover.
-INSTANTIATE_TEST_SUITE_P(
-    ColorTest, ColorConstants,
-    testing::Values(ColorRow{"WhiteDefault", Color::White(), Color(255, 255, 255, 255)},
-                    ColorRow{"WhiteCode0", Color::White(0), Color(255, 255, 255, 255)},
-                    ColorRow{"WhiteCode1", Color::White(1), Color(255, 255, 255, 255)},
-                    ColorRow{"BlackDefault", Color::Black(), Color(0, 0, 0, 255)},
-                    ColorRow{"BlackCode0", Color::Black(0), Color(0, 0, 0, 255)},
-                    ColorRow{"BlackCode1", Color::Black(1), Color(0, 0, 0, 255)},
-                    ColorRow{"TransparentOnly", Color::Transparent(), Color(0, 0, 0, 0)},
-                    ColorRow{"FourChannels", Color(1, 2, 3, 4), Color(1, 2, 3, 4)}),
-    Orvane::Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(ColorTest, ColorConstants,
+                         testing::Values(ColorRow{"WhiteDefault", Color::White(), Color(255, 255, 255, 255)},
+                                         ColorRow{"WhiteCode0", Color::White(0), Color(255, 255, 255, 255)},
+                                         ColorRow{"WhiteCode1", Color::White(1), Color(255, 255, 255, 255)},
+                                         ColorRow{"BlackDefault", Color::Black(), Color(0, 0, 0, 255)},
+                                         ColorRow{"BlackCode0", Color::Black(0), Color(0, 0, 0, 255)},
+                                         ColorRow{"BlackCode1", Color::Black(1), Color(0, 0, 0, 255)},
+                                         ColorRow{"TransparentOnly", Color::Transparent(), Color(0, 0, 0, 0)},
+                                         ColorRow{"FourChannels", Color(1, 2, 3, 4), Color(1, 2, 3, 4)}),
+                         Orvane::Testing::RowName());
 
 TEST(ColorTest, EveryChannelCounts)
 {
@@ -89,8 +87,7 @@ struct PackingRow
 };
 
 class ColorPacking : public testing::TestWithParam<PackingRow>
-{
-};
+{};
 
 TEST_P(ColorPacking, LowByteIsTheFirstOfTheNamedOrderAndReadsBack)
 {
@@ -107,21 +104,21 @@ TEST_P(ColorPacking, LowByteIsTheFirstOfTheNamedOrderAndReadsBack)
 
 INSTANTIATE_TEST_SUITE_P(
     ColorTest, ColorPacking,
-    testing::Values(
-        PackingRow{"Distinct", Color(1, 2, 3, 4), 0x04030201u, 0x04010203u, 0x03020104u, 0x01020304u},
-        PackingRow{"OpaqueBlack", Color::Black(), 0xFF000000u, 0xFF000000u, 0x000000FFu, 0x000000FFu},
-        PackingRow{"Red", Color(255, 0, 0, 255), 0xFF0000FFu, 0xFFFF0000u, 0x0000FFFFu, 0xFF0000FFu},
-        PackingRow{"Transparent", Color::Transparent(), 0u, 0u, 0u, 0u},
-        PackingRow{"AllBitsSet", Color(255, 255, 255, 255), 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu}),
+    testing::Values(PackingRow{"Distinct", Color(1, 2, 3, 4), 0x04030201u, 0x04010203u, 0x03020104u, 0x01020304u},
+                    PackingRow{"OpaqueBlack", Color::Black(), 0xFF000000u, 0xFF000000u, 0x000000FFu, 0x000000FFu},
+                    PackingRow{"Red", Color(255, 0, 0, 255), 0xFF0000FFu, 0xFFFF0000u, 0x0000FFFFu, 0xFF0000FFu},
+                    PackingRow{"Transparent", Color::Transparent(), 0u, 0u, 0u, 0u},
+                    PackingRow{"AllBitsSet", Color(255, 255, 255, 255), 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu,
+                               0xFFFFFFFFu}),
     Orvane::Testing::RowName());
 
 TEST(ColorTest, LumaRunsFromBlackToWhiteWithTheBt601Weights)
 {
     EXPECT_EQ(Color::Black().y(), 0);
     EXPECT_EQ(Color::White().y(), 255);
-    EXPECT_EQ(Color(255, 0, 0).y(), 76);  // 76.245
+    EXPECT_EQ(Color(255, 0, 0).y(), 76); // 76.245
     EXPECT_EQ(Color(0, 255, 0).y(), 150); // 149.685
-    EXPECT_EQ(Color(0, 0, 255).y(), 29);  // 29.07
+    EXPECT_EQ(Color(0, 0, 255).y(), 29); // 29.07
     EXPECT_EQ(Color(100, 100, 100, 0).y(), 100);
 }
 
@@ -147,8 +144,7 @@ struct BoxRow
 };
 
 class CropInfoBox : public testing::TestWithParam<BoxRow>
-{
-};
+{};
 
 TEST_P(CropInfoBox, GrowsAsDocumented)
 {
@@ -170,10 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
         BoxRow{"ApartInsideChangesNothing", [] { return CropInfo(1, 9, 1, 9).Apart(4, 4); }, CropInfo(1, 9, 1, 9)},
         BoxRow{"ApartOfANegativeCoordinateIsIgnored",
                [] { return CropInfo(1, 9, 1, 9).Apart(static_cast<uint32_t>(-1), 4); }, CropInfo(1, 9, 1, 9)},
-        BoxRow{"AlignHoldsBoth", [] { return CropInfo(0, 4, 0, 4).Align(CropInfo(2, 8, 3, 5)); },
-               CropInfo(0, 8, 0, 5)},
-        BoxRow{"AlignWithAnEmptyBoxChangesNothing",
-               [] { return CropInfo(2, 4, 2, 4).Align(CropInfo(100, 0, 80, 0)); }, CropInfo(2, 4, 2, 4)},
+        BoxRow{"AlignHoldsBoth", [] { return CropInfo(0, 4, 0, 4).Align(CropInfo(2, 8, 3, 5)); }, CropInfo(0, 8, 0, 5)},
+        BoxRow{"AlignWithAnEmptyBoxChangesNothing", [] { return CropInfo(2, 4, 2, 4).Align(CropInfo(100, 0, 80, 0)); },
+               CropInfo(2, 4, 2, 4)},
         BoxRow{"AlignOfAnEmptyBoxTakesTheOther", [] { return CropInfo(100, 0, 80, 0).Align(CropInfo(2, 4, 2, 4)); },
                CropInfo(2, 4, 2, 4)},
         BoxRow{"UnionLeavesBothOperands",

@@ -33,8 +33,8 @@ struct StylisingRow
 {
     const char* name;
     std::function<std::unique_ptr<Settings>()> changed; ///< differs from the default
-    std::function<std::unique_ptr<Settings>()> near;    ///< the change moved by 5e-6, or null
-    std::function<std::unique_ptr<Settings>()> beyond;  ///< the change moved by 2e-5, or null
+    std::function<std::unique_ptr<Settings>()> near; ///< the change moved by 5e-6, or null
+    std::function<std::unique_ptr<Settings>()> beyond; ///< the change moved by 2e-5, or null
     std::function<std::unique_ptr<Settings>()> byDefault;
 };
 
@@ -54,8 +54,7 @@ StylisingRow Row(const char* name, std::function<void(T&, double)> change, bool 
 }
 
 class StylisingSettingsTest : public testing::TestWithParam<StylisingRow>
-{
-};
+{};
 
 TEST_P(StylisingSettingsTest, ClonesCompareEqualAndOtherClassesThrow)
 {
@@ -69,8 +68,7 @@ TEST_P(StylisingSettingsTest, ClonesCompareEqualAndOtherClassesThrow)
 }
 
 class StylisingSettingsTolerance : public StylisingSettingsTest
-{
-};
+{};
 
 TEST_P(StylisingSettingsTolerance, FloatingFieldsCompareWithinTheTolerance)
 {

@@ -1,7 +1,9 @@
 #include "ConfBridge/ImplNames.h"
 #include "CoreRegistry/CoreRegistry.h"
+#include "MediaKinds/DataPacketFF.h"
 #include "ParamCore/SettingsEffectFlip.h"
 #include "ParamCore/SettingsEffectImageBlender.h"
+#include "ProcBridge/IDataPacket.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
 #include "ProcBridge/IProgressController.h"
@@ -9,8 +11,6 @@
 #include "ProcBridge/ProgressControllerStub.h"
 #include "TestSupport/Framework/TestFrames.h"
 #include "XylProperty/Property.h"
-#include "MediaKinds/DataPacketFF.h"
-#include "ProcBridge/IDataPacket.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ boost::intrusive_ptr<Proc::IOneInputEffectVideo> Flip()
 {
     boost::intrusive_ptr<Proc::IOneInputEffectVideo> flip =
         Core::CoreRegistry::Instance().GetEffectFactory()->CreateOneInputEffect(Proc::SettingsEffectFlip::CLASS_ID,
-                                                                                 Proc::ImplNames::DEFAULT);
+                                                                                Proc::ImplNames::DEFAULT);
     flip->SetSettings(Proc::SettingsEffectFlip(true, false));
     return flip;
 }
@@ -53,7 +53,8 @@ TEST(EffectInterfacesTest, OneInputDataEntriesReachProcess)
     EXPECT_EQ(TestFrames::RowsOf(boost::intrusive_ptr<Proc::IDataVideo>(dynamic_cast<Proc::IDataVideo*>(data.get()))),
               (Bytes{{2, 1}}));
 
-    const boost::intrusive_ptr<Proc::IData> result = flip->ProcessData(std::vector<boost::intrusive_ptr<Proc::IData>>{data});
+    const boost::intrusive_ptr<Proc::IData> result =
+        flip->ProcessData(std::vector<boost::intrusive_ptr<Proc::IData>>{data});
     EXPECT_EQ(TestFrames::RowsOf(boost::intrusive_ptr<Proc::IDataVideo>(dynamic_cast<Proc::IDataVideo*>(result.get()))),
               (Bytes{{1, 2}}));
 

@@ -81,8 +81,7 @@ std::function<std::unique_ptr<Proc::Settings>()> Converter(std::vector<PixFmt> f
 }
 
 class OneInputEffectTest : public ::testing::TestWithParam<OneInputCase>
-{
-};
+{};
 
 TEST_P(OneInputEffectTest, GivesTheExpectedPixelsAndLeavesTheInputAlone)
 {
@@ -117,133 +116,364 @@ TEST_P(OneInputEffectTest, GivesTheExpectedPixelsAndLeavesTheInputAlone)
 INSTANTIATE_TEST_SUITE_P(
     Effects, OneInputEffectTest,
     ::testing::Values(
-        OneInputCase{"FlipHorizontal", Make<Proc::SettingsEffectFlip>(true, false), PIX_FMT_GRAY8, 3,
-                     {{1, 2, 3}, {4, 5, 6}}, PIX_FMT_GRAY8, 3, {{3, 2, 1}, {6, 5, 4}}},
-        OneInputCase{"FlipVertical", Make<Proc::SettingsEffectFlip>(false, true), PIX_FMT_GRAY8, 3,
-                     {{1, 2, 3}, {4, 5, 6}}, PIX_FMT_GRAY8, 3, {{4, 5, 6}, {1, 2, 3}}},
-        OneInputCase{"FlipBoth", Make<Proc::SettingsEffectFlip>(true, true), PIX_FMT_GRAY8, 3,
-                     {{1, 2, 3}, {4, 5, 6}}, PIX_FMT_GRAY8, 3, {{6, 5, 4}, {3, 2, 1}}},
-        OneInputCase{"FlipRgbKeepsPixelsWhole", Make<Proc::SettingsEffectFlip>(true, false), PIX_FMT_RGB24, 2,
-                     {{1, 2, 3, 4, 5, 6}}, PIX_FMT_RGB24, 2, {{4, 5, 6, 1, 2, 3}}},
-        OneInputCase{"FlipNone", Make<Proc::SettingsEffectFlip>(false, false), PIX_FMT_GRAY8, 2, {{1, 2}},
-                     PIX_FMT_GRAY8, 2, {{1, 2}}},
-        OneInputCase{"Transpose90", Make<Proc::SettingsEffectTranspose>(90), PIX_FMT_GRAY8, 3,
-                     {{1, 2, 3}, {4, 5, 6}}, PIX_FMT_GRAY8, 2, {{4, 1}, {5, 2}, {6, 3}}},
-        OneInputCase{"Transpose180", Make<Proc::SettingsEffectTranspose>(180), PIX_FMT_GRAY8, 3,
-                     {{1, 2, 3}, {4, 5, 6}}, PIX_FMT_GRAY8, 3, {{6, 5, 4}, {3, 2, 1}}},
-        OneInputCase{"Transpose270", Make<Proc::SettingsEffectTranspose>(270), PIX_FMT_GRAY8, 3,
-                     {{1, 2, 3}, {4, 5, 6}}, PIX_FMT_GRAY8, 2, {{3, 6}, {2, 5}, {1, 4}}},
-        OneInputCase{"Transpose90Bgra", Make<Proc::SettingsEffectTranspose>(90), PIX_FMT_BGRA, 2,
-                     {{1, 1, 1, 1, 2, 2, 2, 2}}, PIX_FMT_BGRA, 1, {{1, 1, 1, 1}, {2, 2, 2, 2}}},
-        OneInputCase{"PadReplicate", Make<Proc::SettingsEffectPad>(Proc::CropInfo(1, 0, 0, 1), Proc::SettingsEffectPad::MODE_REPLICATE),
-                     PIX_FMT_GRAY8, 2, {{7, 9}}, PIX_FMT_GRAY8, 3, {{7, 7, 9}, {7, 7, 9}}},
-        OneInputCase{"PadTransparent", Make<Proc::SettingsEffectPad>(Proc::CropInfo(1, 0, 1, 0), Proc::SettingsEffectPad::MODE_TRANSPARENT),
-                     PIX_FMT_RGBA, 1, {{10, 20, 30, 40}}, PIX_FMT_RGBA, 2,
-                     {{0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 10, 20, 30, 40}}},
-        OneInputCase{"PadTransparentWithoutAlphaIsBlack", Make<Proc::SettingsEffectPad>(Proc::CropInfo(0, 1, 0, 0), Proc::SettingsEffectPad::MODE_TRANSPARENT),
-                     PIX_FMT_RGB24, 1, {{10, 20, 30}}, PIX_FMT_RGB24, 2, {{10, 20, 30, 0, 0, 0}}},
+        OneInputCase{"FlipHorizontal",
+                     Make<Proc::SettingsEffectFlip>(true, false),
+                     PIX_FMT_GRAY8,
+                     3,
+                     {{1, 2, 3}, {4, 5, 6}},
+                     PIX_FMT_GRAY8,
+                     3,
+                     {{3, 2, 1}, {6, 5, 4}}},
+        OneInputCase{"FlipVertical",
+                     Make<Proc::SettingsEffectFlip>(false, true),
+                     PIX_FMT_GRAY8,
+                     3,
+                     {{1, 2, 3}, {4, 5, 6}},
+                     PIX_FMT_GRAY8,
+                     3,
+                     {{4, 5, 6}, {1, 2, 3}}},
+        OneInputCase{"FlipBoth",
+                     Make<Proc::SettingsEffectFlip>(true, true),
+                     PIX_FMT_GRAY8,
+                     3,
+                     {{1, 2, 3}, {4, 5, 6}},
+                     PIX_FMT_GRAY8,
+                     3,
+                     {{6, 5, 4}, {3, 2, 1}}},
+        OneInputCase{"FlipRgbKeepsPixelsWhole",
+                     Make<Proc::SettingsEffectFlip>(true, false),
+                     PIX_FMT_RGB24,
+                     2,
+                     {{1, 2, 3, 4, 5, 6}},
+                     PIX_FMT_RGB24,
+                     2,
+                     {{4, 5, 6, 1, 2, 3}}},
+        OneInputCase{"FlipNone",
+                     Make<Proc::SettingsEffectFlip>(false, false),
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{1, 2}},
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{1, 2}}},
+        OneInputCase{"Transpose90",
+                     Make<Proc::SettingsEffectTranspose>(90),
+                     PIX_FMT_GRAY8,
+                     3,
+                     {{1, 2, 3}, {4, 5, 6}},
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{4, 1}, {5, 2}, {6, 3}}},
+        OneInputCase{"Transpose180",
+                     Make<Proc::SettingsEffectTranspose>(180),
+                     PIX_FMT_GRAY8,
+                     3,
+                     {{1, 2, 3}, {4, 5, 6}},
+                     PIX_FMT_GRAY8,
+                     3,
+                     {{6, 5, 4}, {3, 2, 1}}},
+        OneInputCase{"Transpose270",
+                     Make<Proc::SettingsEffectTranspose>(270),
+                     PIX_FMT_GRAY8,
+                     3,
+                     {{1, 2, 3}, {4, 5, 6}},
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{3, 6}, {2, 5}, {1, 4}}},
+        OneInputCase{"Transpose90Bgra",
+                     Make<Proc::SettingsEffectTranspose>(90),
+                     PIX_FMT_BGRA,
+                     2,
+                     {{1, 1, 1, 1, 2, 2, 2, 2}},
+                     PIX_FMT_BGRA,
+                     1,
+                     {{1, 1, 1, 1}, {2, 2, 2, 2}}},
+        OneInputCase{"PadReplicate",
+                     Make<Proc::SettingsEffectPad>(Proc::CropInfo(1, 0, 0, 1), Proc::SettingsEffectPad::MODE_REPLICATE),
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{7, 9}},
+                     PIX_FMT_GRAY8,
+                     3,
+                     {{7, 7, 9}, {7, 7, 9}}},
+        OneInputCase{
+            "PadTransparent",
+            Make<Proc::SettingsEffectPad>(Proc::CropInfo(1, 0, 1, 0), Proc::SettingsEffectPad::MODE_TRANSPARENT),
+            PIX_FMT_RGBA,
+            1,
+            {{10, 20, 30, 40}},
+            PIX_FMT_RGBA,
+            2,
+            {{0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 10, 20, 30, 40}}},
+        OneInputCase{
+            "PadTransparentWithoutAlphaIsBlack",
+            Make<Proc::SettingsEffectPad>(Proc::CropInfo(0, 1, 0, 0), Proc::SettingsEffectPad::MODE_TRANSPARENT),
+            PIX_FMT_RGB24,
+            1,
+            {{10, 20, 30}},
+            PIX_FMT_RGB24,
+            2,
+            {{10, 20, 30, 0, 0, 0}}},
         // The picture continues as tiles on every side: (1, 2; 3, 4) placed
         // one column in and one row down.
-        OneInputCase{"PadRepeatTilesThePicture", Make<Proc::SettingsEffectPad>(Proc::CropInfo(1, 2, 1, 1), Proc::SettingsEffectPad::MODE_REPEAT),
-                     PIX_FMT_GRAY8, 2, {{1, 2}, {3, 4}}, PIX_FMT_GRAY8, 5,
+        OneInputCase{"PadRepeatTilesThePicture",
+                     Make<Proc::SettingsEffectPad>(Proc::CropInfo(1, 2, 1, 1), Proc::SettingsEffectPad::MODE_REPEAT),
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{1, 2}, {3, 4}},
+                     PIX_FMT_GRAY8,
+                     5,
                      {{4, 3, 4, 3, 4}, {2, 1, 2, 1, 2}, {4, 3, 4, 3, 4}, {2, 1, 2, 1, 2}}},
-        OneInputCase{"PadRepeatMarginsBeyondThePicture", Make<Proc::SettingsEffectPad>(Proc::CropInfo(0, 5, 0, 0), Proc::SettingsEffectPad::MODE_REPEAT),
-                     PIX_FMT_RGB24, 2, {{1, 2, 3, 4, 5, 6}}, PIX_FMT_RGB24, 7,
+        OneInputCase{"PadRepeatMarginsBeyondThePicture",
+                     Make<Proc::SettingsEffectPad>(Proc::CropInfo(0, 5, 0, 0), Proc::SettingsEffectPad::MODE_REPEAT),
+                     PIX_FMT_RGB24,
+                     2,
+                     {{1, 2, 3, 4, 5, 6}},
+                     PIX_FMT_RGB24,
+                     7,
                      {{1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 1, 2, 3}}},
-        OneInputCase{"Crop", Make<Proc::SettingsEffectCrop>(1u, 0u, 2u, 2u), PIX_FMT_GRAY8, 3, {{1, 2, 3}, {4, 5, 6}},
-                     PIX_FMT_GRAY8, 2, {{2, 3}, {5, 6}}},
-        OneInputCase{"CropClippedToTheFrame", Make<Proc::SettingsEffectCrop>(2u, 1u, 5u, 5u), PIX_FMT_GRAY8, 3,
-                     {{1, 2, 3}, {4, 5, 6}}, PIX_FMT_GRAY8, 1, {{6}}},
-        OneInputCase{"ResizeNearestDoubles", Resizer([](Proc::SettingsResizer& s) {
-                         s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT, Conf::FrameInfo(4, 2));
-                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
-                     }),
-                     PIX_FMT_GRAY8, 2, {{10, 20}}, PIX_FMT_GRAY8, 4, {{10, 10, 20, 20}, {10, 10, 20, 20}}},
-        OneInputCase{"ResizeAreaAverages", Resizer([](Proc::SettingsResizer& s) {
-                         s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT, Conf::FrameInfo(2, 1));
-                         s.oddHeightAllowed = true;
-                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_AREA;
-                     }),
-                     PIX_FMT_GRAY8, 4, {{1, 3, 5, 7}, {3, 5, 7, 9}}, PIX_FMT_GRAY8, 2, {{3, 7}}},
-        OneInputCase{"ResizeByScale", Resizer([](Proc::SettingsResizer& s) {
-                         s.SetCustomScale(0.5);
-                         s.oddHeightAllowed = true;
-                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_AREA;
-                     }),
-                     PIX_FMT_GRAY8, 4, {{1, 3, 5, 7}, {3, 5, 7, 9}}, PIX_FMT_GRAY8, 2, {{3, 7}}},
-        OneInputCase{"ResizerMarginsOnly", Resizer([](Proc::SettingsResizer& s) { s.cropLeft = 1; }), PIX_FMT_GRAY8, 3,
-                     {{1, 2, 3}, {4, 5, 6}}, PIX_FMT_GRAY8, 2, {{2, 3}, {5, 6}}},
-        OneInputCase{"ResizeFitFollowsTheHeight", Resizer([](Proc::SettingsResizer& s) {
-                         s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_FIT, Conf::FrameInfo(0xFFFFFFFFu, 4));
-                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
-                     }),
-                     PIX_FMT_GRAY8, 1, {{8}, {9}}, PIX_FMT_GRAY8, 2, {{8, 8}, {8, 8}, {9, 9}, {9, 9}}},
+        OneInputCase{"Crop",
+                     Make<Proc::SettingsEffectCrop>(1u, 0u, 2u, 2u),
+                     PIX_FMT_GRAY8,
+                     3,
+                     {{1, 2, 3}, {4, 5, 6}},
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{2, 3}, {5, 6}}},
+        OneInputCase{"CropClippedToTheFrame",
+                     Make<Proc::SettingsEffectCrop>(2u, 1u, 5u, 5u),
+                     PIX_FMT_GRAY8,
+                     3,
+                     {{1, 2, 3}, {4, 5, 6}},
+                     PIX_FMT_GRAY8,
+                     1,
+                     {{6}}},
+        OneInputCase{"ResizeNearestDoubles",
+                     Resizer(
+                         [](Proc::SettingsResizer& s) {
+                             s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT, Conf::FrameInfo(4, 2));
+                             s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
+                         }),
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{10, 20}},
+                     PIX_FMT_GRAY8,
+                     4,
+                     {{10, 10, 20, 20}, {10, 10, 20, 20}}},
+        OneInputCase{"ResizeAreaAverages",
+                     Resizer(
+                         [](Proc::SettingsResizer& s) {
+                             s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT, Conf::FrameInfo(2, 1));
+                             s.oddHeightAllowed = true;
+                             s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_AREA;
+                         }),
+                     PIX_FMT_GRAY8,
+                     4,
+                     {{1, 3, 5, 7}, {3, 5, 7, 9}},
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{3, 7}}},
+        OneInputCase{"ResizeByScale",
+                     Resizer(
+                         [](Proc::SettingsResizer& s) {
+                             s.SetCustomScale(0.5);
+                             s.oddHeightAllowed = true;
+                             s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_AREA;
+                         }),
+                     PIX_FMT_GRAY8,
+                     4,
+                     {{1, 3, 5, 7}, {3, 5, 7, 9}},
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{3, 7}}},
+        OneInputCase{"ResizerMarginsOnly",
+                     Resizer([](Proc::SettingsResizer& s) { s.cropLeft = 1; }),
+                     PIX_FMT_GRAY8,
+                     3,
+                     {{1, 2, 3}, {4, 5, 6}},
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{2, 3}, {5, 6}}},
+        OneInputCase{"ResizeFitFollowsTheHeight",
+                     Resizer(
+                         [](Proc::SettingsResizer& s) {
+                             s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_FIT, Conf::FrameInfo(0xFFFFFFFFu, 4));
+                             s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
+                         }),
+                     PIX_FMT_GRAY8,
+                     1,
+                     {{8}, {9}},
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{8, 8}, {8, 8}, {9, 9}, {9, 9}}},
         // A fitted side that reaches the bound is the size asked for, odd or
         // not; the other side is made even.
-        OneInputCase{"ResizeFitKeepsAnOddBound", Resizer([](Proc::SettingsResizer& s) {
-                         s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_FIT, Conf::FrameInfo(3, 3));
-                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
-                     }),
-                     PIX_FMT_GRAY8, 6, {{1, 1, 2, 2, 3, 3}, {1, 1, 2, 2, 3, 3}, {4, 4, 5, 5, 6, 6}, {4, 4, 5, 5, 6, 6}},
-                     PIX_FMT_GRAY8, 3, {{1, 2, 3}, {4, 5, 6}}},
-        OneInputCase{"ResizeCustomSizeKeepsTheFramesAspect", Resizer([](Proc::SettingsResizer& s) {
-                         s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_SIZE, Conf::FrameInfo(4, 2, 9, 7));
-                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
-                     }),
-                     PIX_FMT_GRAY8, 2, {{10, 20}}, PIX_FMT_GRAY8, 4, {{10, 10, 20, 20}, {10, 10, 20, 20}}},
-        OneInputCase{"ResizeStretchGivesUpTheProportions", Resizer([](Proc::SettingsResizer& s) {
-                         s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_STRETCH, Conf::FrameInfo(4, 1));
-                         s.oddHeightAllowed = true;
-                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
-                     }),
-                     PIX_FMT_GRAY8, 1, {{8}, {9}}, PIX_FMT_GRAY8, 4, {{8, 8, 8, 8}}},
-        OneInputCase{"ResizeOddWidthRoundedDown", Resizer([](Proc::SettingsResizer& s) {
-                         s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT, Conf::FrameInfo(3, 1));
-                         s.oddHeightAllowed = true;
-                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
-                     }),
-                     PIX_FMT_GRAY8, 1, {{8}}, PIX_FMT_GRAY8, 2, {{8, 8}}},
-        OneInputCase{"ResizeReduceAveragesWhenShrinking", Resizer([](Proc::SettingsResizer& s) {
-                         s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT, Conf::FrameInfo(2, 1));
-                         s.oddHeightAllowed = true;
-                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_REDUCE;
-                     }),
-                     PIX_FMT_GRAY8, 4, {{1, 3, 5, 7}, {3, 5, 7, 9}}, PIX_FMT_GRAY8, 2, {{3, 7}}},
-        OneInputCase{"ResizeReduceIsBilinearWhenGrowing", Resizer([](Proc::SettingsResizer& s) {
-                         s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT, Conf::FrameInfo(4, 1));
-                         s.oddHeightAllowed = true;
-                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_REDUCE;
-                     }),
-                     PIX_FMT_GRAY8, 2, {{10, 20}}, PIX_FMT_GRAY8, 4, {{10, 13, 18, 20}}},
-        OneInputCase{"ResizeEnlargeIsBicubicWhenGrowing", Resizer([](Proc::SettingsResizer& s) {
-                         s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT, Conf::FrameInfo(4, 1));
-                         s.oddHeightAllowed = true;
-                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_ENLARGE;
-                     }),
-                     PIX_FMT_GRAY8, 2, {{10, 20}}, PIX_FMT_GRAY8, 4, {{9, 12, 18, 21}}},
-        OneInputCase{"ResizeEnlargeAveragesWhenShrinking", Resizer([](Proc::SettingsResizer& s) {
-                         s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT, Conf::FrameInfo(2, 1));
-                         s.oddHeightAllowed = true;
-                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_ENLARGE;
-                     }),
-                     PIX_FMT_GRAY8, 4, {{1, 3, 5, 7}, {3, 5, 7, 9}}, PIX_FMT_GRAY8, 2, {{3, 7}}},
-        OneInputCase{"ConvertRgbToBgr", Converter({PIX_FMT_BGR24}, false), PIX_FMT_RGB24, 1, {{10, 20, 30}},
-                     PIX_FMT_BGR24, 1, {{30, 20, 10}}},
-        OneInputCase{"ConvertDropsAlphaOverThePadColour", Converter({PIX_FMT_RGB24}, false, {0, 0, 255}), PIX_FMT_RGBA,
-                     3, {{200, 100, 50, 0, 200, 100, 50, 255, 200, 100, 50, 128}}, PIX_FMT_RGB24, 3,
+        OneInputCase{"ResizeFitKeepsAnOddBound",
+                     Resizer(
+                         [](Proc::SettingsResizer& s) {
+                             s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_FIT, Conf::FrameInfo(3, 3));
+                             s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
+                         }),
+                     PIX_FMT_GRAY8,
+                     6,
+                     {{1, 1, 2, 2, 3, 3}, {1, 1, 2, 2, 3, 3}, {4, 4, 5, 5, 6, 6}, {4, 4, 5, 5, 6, 6}},
+                     PIX_FMT_GRAY8,
+                     3,
+                     {{1, 2, 3}, {4, 5, 6}}},
+        OneInputCase{"ResizeCustomSizeKeepsTheFramesAspect",
+                     Resizer(
+                         [](Proc::SettingsResizer& s) {
+                             s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_SIZE, Conf::FrameInfo(4, 2, 9, 7));
+                             s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
+                         }),
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{10, 20}},
+                     PIX_FMT_GRAY8,
+                     4,
+                     {{10, 10, 20, 20}, {10, 10, 20, 20}}},
+        OneInputCase{"ResizeStretchGivesUpTheProportions",
+                     Resizer(
+                         [](Proc::SettingsResizer& s) {
+                             s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_STRETCH, Conf::FrameInfo(4, 1));
+                             s.oddHeightAllowed = true;
+                             s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
+                         }),
+                     PIX_FMT_GRAY8,
+                     1,
+                     {{8}, {9}},
+                     PIX_FMT_GRAY8,
+                     4,
+                     {{8, 8, 8, 8}}},
+        OneInputCase{"ResizeOddWidthRoundedDown",
+                     Resizer(
+                         [](Proc::SettingsResizer& s) {
+                             s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT, Conf::FrameInfo(3, 1));
+                             s.oddHeightAllowed = true;
+                             s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
+                         }),
+                     PIX_FMT_GRAY8,
+                     1,
+                     {{8}},
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{8, 8}}},
+        OneInputCase{"ResizeReduceAveragesWhenShrinking",
+                     Resizer(
+                         [](Proc::SettingsResizer& s) {
+                             s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT, Conf::FrameInfo(2, 1));
+                             s.oddHeightAllowed = true;
+                             s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_REDUCE;
+                         }),
+                     PIX_FMT_GRAY8,
+                     4,
+                     {{1, 3, 5, 7}, {3, 5, 7, 9}},
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{3, 7}}},
+        OneInputCase{"ResizeReduceIsBilinearWhenGrowing",
+                     Resizer(
+                         [](Proc::SettingsResizer& s) {
+                             s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT, Conf::FrameInfo(4, 1));
+                             s.oddHeightAllowed = true;
+                             s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_REDUCE;
+                         }),
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{10, 20}},
+                     PIX_FMT_GRAY8,
+                     4,
+                     {{10, 13, 18, 20}}},
+        OneInputCase{"ResizeEnlargeIsBicubicWhenGrowing",
+                     Resizer(
+                         [](Proc::SettingsResizer& s) {
+                             s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT, Conf::FrameInfo(4, 1));
+                             s.oddHeightAllowed = true;
+                             s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_ENLARGE;
+                         }),
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{10, 20}},
+                     PIX_FMT_GRAY8,
+                     4,
+                     {{9, 12, 18, 21}}},
+        OneInputCase{"ResizeEnlargeAveragesWhenShrinking",
+                     Resizer(
+                         [](Proc::SettingsResizer& s) {
+                             s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT, Conf::FrameInfo(2, 1));
+                             s.oddHeightAllowed = true;
+                             s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_ENLARGE;
+                         }),
+                     PIX_FMT_GRAY8,
+                     4,
+                     {{1, 3, 5, 7}, {3, 5, 7, 9}},
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{3, 7}}},
+        OneInputCase{"ConvertRgbToBgr",
+                     Converter({PIX_FMT_BGR24}, false),
+                     PIX_FMT_RGB24,
+                     1,
+                     {{10, 20, 30}},
+                     PIX_FMT_BGR24,
+                     1,
+                     {{30, 20, 10}}},
+        OneInputCase{"ConvertDropsAlphaOverThePadColour",
+                     Converter({PIX_FMT_RGB24}, false, {0, 0, 255}),
+                     PIX_FMT_RGBA,
+                     3,
+                     {{200, 100, 50, 0, 200, 100, 50, 255, 200, 100, 50, 128}},
+                     PIX_FMT_RGB24,
+                     3,
                      {{0, 0, 255, 200, 100, 50, 100, 50, 152}}},
-        OneInputCase{"ConvertGreyToBgra", Converter({PIX_FMT_BGRA}, true), PIX_FMT_GRAY8, 1, {{124}}, PIX_FMT_BGRA, 1,
+        OneInputCase{"ConvertGreyToBgra",
+                     Converter({PIX_FMT_BGRA}, true),
+                     PIX_FMT_GRAY8,
+                     1,
+                     {{124}},
+                     PIX_FMT_BGRA,
+                     1,
                      {{124, 124, 124, 255}}},
-        OneInputCase{"ConvertRgbToGrey", Converter({PIX_FMT_GRAY8}, true), PIX_FMT_RGB24, 1, {{200, 100, 50}},
-                     PIX_FMT_GRAY8, 1, {{124}}},
-        OneInputCase{"ConvertKeepsAlphaWhenAsked", Converter({PIX_FMT_BGRA}, true), PIX_FMT_RGBA, 1, {{1, 2, 3, 4}},
-                     PIX_FMT_BGRA, 1, {{3, 2, 1, 4}}},
-        OneInputCase{"ConvertMakesOpaqueOtherwise", Converter({PIX_FMT_BGRA}, false), PIX_FMT_RGBA, 1, {{1, 2, 3, 4}},
-                     PIX_FMT_BGRA, 1, {{3, 2, 1, 255}}},
-        OneInputCase{"ConvertPrefersTheFormatThatKeepsAlpha", Converter({PIX_FMT_RGB24, PIX_FMT_RGBA}, true),
-                     PIX_FMT_BGRA, 1, {{3, 2, 1, 4}}, PIX_FMT_RGBA, 1, {{1, 2, 3, 4}}},
-        OneInputCase{"ConvertListedFormatPassesUnchanged", Converter({PIX_FMT_BGR24, PIX_FMT_GRAY8}, true), PIX_FMT_GRAY8,
-                     2, {{1, 2}}, PIX_FMT_GRAY8, 2, {{1, 2}}}),
+        OneInputCase{"ConvertRgbToGrey",
+                     Converter({PIX_FMT_GRAY8}, true),
+                     PIX_FMT_RGB24,
+                     1,
+                     {{200, 100, 50}},
+                     PIX_FMT_GRAY8,
+                     1,
+                     {{124}}},
+        OneInputCase{"ConvertKeepsAlphaWhenAsked",
+                     Converter({PIX_FMT_BGRA}, true),
+                     PIX_FMT_RGBA,
+                     1,
+                     {{1, 2, 3, 4}},
+                     PIX_FMT_BGRA,
+                     1,
+                     {{3, 2, 1, 4}}},
+        OneInputCase{"ConvertMakesOpaqueOtherwise",
+                     Converter({PIX_FMT_BGRA}, false),
+                     PIX_FMT_RGBA,
+                     1,
+                     {{1, 2, 3, 4}},
+                     PIX_FMT_BGRA,
+                     1,
+                     {{3, 2, 1, 255}}},
+        OneInputCase{"ConvertPrefersTheFormatThatKeepsAlpha",
+                     Converter({PIX_FMT_RGB24, PIX_FMT_RGBA}, true),
+                     PIX_FMT_BGRA,
+                     1,
+                     {{3, 2, 1, 4}},
+                     PIX_FMT_RGBA,
+                     1,
+                     {{1, 2, 3, 4}}},
+        OneInputCase{"ConvertListedFormatPassesUnchanged",
+                     Converter({PIX_FMT_BGR24, PIX_FMT_GRAY8}, true),
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{1, 2}},
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{1, 2}}}),
     Testing::RowName());
 
 TEST(FrameworkEffectsTest, ConverterTurnsNv12AndPal8IntoRgb)
@@ -300,8 +530,7 @@ void PrintTo(const BlendCase& c, std::ostream* os)
 }
 
 class ImageBlenderTest : public ::testing::TestWithParam<BlendCase>
-{
-};
+{};
 
 TEST_P(ImageBlenderTest, LaysTheSecondFrameOverTheFirst)
 {
@@ -319,24 +548,62 @@ TEST_P(ImageBlenderTest, LaysTheSecondFrameOverTheFirst)
 }
 
 typedef Proc::SettingsEffectImageBlender Blend;
-INSTANTIATE_TEST_SUITE_P(
-    Effects, ImageBlenderTest,
-    ::testing::Values(
-        BlendCase{"HalfAlphaAtAnOffset", Blend(128, 1, 0, Blend::BLEND_ALPHA_CHANNEL), PIX_FMT_GRAY8, 3, {{0, 0, 0}},
-                  PIX_FMT_GRAY8, 1, {{200}}, {{0, 100, 0}}},
-        BlendCase{"NegativePositionIsClipped", Blend(255, -1, 0, Blend::BLEND_ALPHA_CHANNEL), PIX_FMT_GRAY8, 2, {{0, 0}},
-                  PIX_FMT_GRAY8, 2, {{5, 6}}, {{6, 0}}},
-        BlendCase{"PixelAlphaMultipliesInMultiplyMode", Blend(255, 0, 0, Blend::BLEND_ALPHA_MULTIPLY), PIX_FMT_RGB24, 2,
-                  {{10, 20, 30, 10, 20, 30}}, PIX_FMT_BGRA, 2, {{200, 100, 50, 0, 200, 100, 50, 255}},
-                  {{10, 20, 30, 50, 100, 200}}},
-        BlendCase{"PixelAlphaCountsInChannelMode", Blend(255, 0, 0, Blend::BLEND_ALPHA_CHANNEL), PIX_FMT_RGB24, 2,
-                  {{10, 20, 30, 10, 20, 30}}, PIX_FMT_BGRA, 2, {{200, 100, 50, 0, 200, 100, 50, 255}},
-                  {{10, 20, 30, 50, 100, 200}}},
-        BlendCase{"FirstAlphaGrows", Blend(255, 0, 0, Blend::BLEND_ALPHA_CHANNEL), PIX_FMT_BGRA, 1, {{1, 2, 3, 0}},
-                  PIX_FMT_RGB24, 1, {{9, 8, 7}}, {{7, 8, 9, 255}}},
-        BlendCase{"OutsideTheFrameChangesNothing", Blend(255, 5, 5, Blend::BLEND_ALPHA_CHANNEL), PIX_FMT_GRAY8, 1, {{1}},
-                  PIX_FMT_GRAY8, 1, {{9}}, {{1}}}),
-    Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Effects, ImageBlenderTest,
+                         ::testing::Values(BlendCase{"HalfAlphaAtAnOffset",
+                                                     Blend(128, 1, 0, Blend::BLEND_ALPHA_CHANNEL),
+                                                     PIX_FMT_GRAY8,
+                                                     3,
+                                                     {{0, 0, 0}},
+                                                     PIX_FMT_GRAY8,
+                                                     1,
+                                                     {{200}},
+                                                     {{0, 100, 0}}},
+                                           BlendCase{"NegativePositionIsClipped",
+                                                     Blend(255, -1, 0, Blend::BLEND_ALPHA_CHANNEL),
+                                                     PIX_FMT_GRAY8,
+                                                     2,
+                                                     {{0, 0}},
+                                                     PIX_FMT_GRAY8,
+                                                     2,
+                                                     {{5, 6}},
+                                                     {{6, 0}}},
+                                           BlendCase{"PixelAlphaMultipliesInMultiplyMode",
+                                                     Blend(255, 0, 0, Blend::BLEND_ALPHA_MULTIPLY),
+                                                     PIX_FMT_RGB24,
+                                                     2,
+                                                     {{10, 20, 30, 10, 20, 30}},
+                                                     PIX_FMT_BGRA,
+                                                     2,
+                                                     {{200, 100, 50, 0, 200, 100, 50, 255}},
+                                                     {{10, 20, 30, 50, 100, 200}}},
+                                           BlendCase{"PixelAlphaCountsInChannelMode",
+                                                     Blend(255, 0, 0, Blend::BLEND_ALPHA_CHANNEL),
+                                                     PIX_FMT_RGB24,
+                                                     2,
+                                                     {{10, 20, 30, 10, 20, 30}},
+                                                     PIX_FMT_BGRA,
+                                                     2,
+                                                     {{200, 100, 50, 0, 200, 100, 50, 255}},
+                                                     {{10, 20, 30, 50, 100, 200}}},
+                                           BlendCase{"FirstAlphaGrows",
+                                                     Blend(255, 0, 0, Blend::BLEND_ALPHA_CHANNEL),
+                                                     PIX_FMT_BGRA,
+                                                     1,
+                                                     {{1, 2, 3, 0}},
+                                                     PIX_FMT_RGB24,
+                                                     1,
+                                                     {{9, 8, 7}},
+                                                     {{7, 8, 9, 255}}},
+                                           BlendCase{"OutsideTheFrameChangesNothing",
+                                                     Blend(255, 5, 5, Blend::BLEND_ALPHA_CHANNEL),
+                                                     PIX_FMT_GRAY8,
+                                                     1,
+                                                     {{1}},
+                                                     PIX_FMT_GRAY8,
+                                                     1,
+                                                     {{9}},
+                                                     {{1}}}),
+                         Testing::RowName());
 
 TEST(FrameworkEffectsTest, BlenderUsesAnAttachedWeightPlane)
 {
@@ -367,8 +634,7 @@ void PrintTo(const WeightedBlendRow& row, std::ostream* os)
 }
 
 class WeightedBlendTest : public ::testing::TestWithParam<WeightedBlendRow>
-{
-};
+{};
 
 // Three pixels weighed 0, 128 and 255: kept, blended half way, replaced.
 TEST_P(WeightedBlendTest, TheWeightsBlendEachPixelInItsOwnLayout)
@@ -385,20 +651,28 @@ TEST_P(WeightedBlendTest, TheWeightsBlendEachPixelInItsOwnLayout)
     EXPECT_EQ(TestFrames::RowsOf(frame), (Bytes{row.expected}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, WeightedBlendTest,
-    ::testing::Values(
-        WeightedBlendRow{"Rgb", PIX_FMT_RGB24, {0, 10, 20, 0, 10, 20, 0, 10, 20}, PIX_FMT_RGB24,
-                         {200, 100, 50, 200, 100, 50, 200, 100, 50}, {0, 10, 20, 100, 55, 35, 200, 100, 50}},
-        // The padding byte of 0RGB is neither colour nor alpha.
-        WeightedBlendRow{"PaddedRgb", PIX_FMT_0RGB, {7, 0, 10, 20, 7, 0, 10, 20, 7, 0, 10, 20}, PIX_FMT_0RGB,
-                         {9, 200, 100, 50, 9, 200, 100, 50, 9, 200, 100, 50},
-                         {7, 0, 10, 20, 7, 100, 55, 35, 7, 200, 100, 50}},
-        // An RGBA layer over BGR: read in its own order, through its alpha.
-        WeightedBlendRow{"RgbaOverBgr", PIX_FMT_BGR24, {20, 10, 0, 20, 10, 0, 20, 10, 0}, PIX_FMT_RGBA,
-                         {200, 100, 50, 255, 200, 100, 50, 255, 200, 100, 50, 255},
-                         {20, 10, 0, 35, 55, 100, 50, 100, 200}}),
-    Orvane::Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Rows, WeightedBlendTest,
+                         ::testing::Values(WeightedBlendRow{"Rgb",
+                                                            PIX_FMT_RGB24,
+                                                            {0, 10, 20, 0, 10, 20, 0, 10, 20},
+                                                            PIX_FMT_RGB24,
+                                                            {200, 100, 50, 200, 100, 50, 200, 100, 50},
+                                                            {0, 10, 20, 100, 55, 35, 200, 100, 50}},
+                                           // The padding byte of 0RGB is neither colour nor alpha.
+                                           WeightedBlendRow{"PaddedRgb",
+                                                            PIX_FMT_0RGB,
+                                                            {7, 0, 10, 20, 7, 0, 10, 20, 7, 0, 10, 20},
+                                                            PIX_FMT_0RGB,
+                                                            {9, 200, 100, 50, 9, 200, 100, 50, 9, 200, 100, 50},
+                                                            {7, 0, 10, 20, 7, 100, 55, 35, 7, 200, 100, 50}},
+                                           // An RGBA layer over BGR: read in its own order, through its alpha.
+                                           WeightedBlendRow{"RgbaOverBgr",
+                                                            PIX_FMT_BGR24,
+                                                            {20, 10, 0, 20, 10, 0, 20, 10, 0},
+                                                            PIX_FMT_RGBA,
+                                                            {200, 100, 50, 255, 200, 100, 50, 255, 200, 100, 50, 255},
+                                                            {20, 10, 0, 35, 55, 100, 50, 100, 200}}),
+                         Orvane::Testing::RowName());
 
 struct TargetRow
 {
@@ -409,8 +683,7 @@ struct TargetRow
 };
 
 class ConverterTargetTest : public ::testing::TestWithParam<TargetRow>
-{
-};
+{};
 
 TEST_P(ConverterTargetTest, PicksTheListedFormatThatGivesUpLeast)
 {
@@ -431,8 +704,8 @@ INSTANTIATE_TEST_SUITE_P(
         TargetRow{"ColourOverGrey", PIX_FMT_RGB24, {PIX_FMT_GRAY8, PIX_FMT_YUV420P, PIX_FMT_YUV444P}, PIX_FMT_YUV444P},
         TargetRow{"OnlyGreyListedMakesGrey", PIX_FMT_YUV420P, {PIX_FMT_GRAY8}, PIX_FMT_GRAY8},
         TargetRow{"FullChromaOverSubsampled", PIX_FMT_BGR24, {PIX_FMT_YUV420P, PIX_FMT_YUV444P}, PIX_FMT_YUV444P},
-        TargetRow{"SubsampledSourceTakesTheFirst", PIX_FMT_YUV420P, {PIX_FMT_YUV422P, PIX_FMT_YUV444P},
-                  PIX_FMT_YUV422P},
+        TargetRow{
+            "SubsampledSourceTakesTheFirst", PIX_FMT_YUV420P, {PIX_FMT_YUV422P, PIX_FMT_YUV444P}, PIX_FMT_YUV422P},
         TargetRow{"AlphaBeforeChroma", PIX_FMT_RGBA, {PIX_FMT_YUV444P, PIX_FMT_YUVA420P}, PIX_FMT_YUVA420P},
         TargetRow{"NoAlphaBeforeChroma", PIX_FMT_RGB24, {PIX_FMT_YUVA444P, PIX_FMT_YUV420P}, PIX_FMT_YUV420P},
         TargetRow{"ListedPassesUnchanged", PIX_FMT_BGRA, {PIX_FMT_GRAY8, PIX_FMT_BGRA}, PIX_FMT_BGRA}),
@@ -441,11 +714,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FrameworkEffectsTest, FactoryKnowsOnlyTheFrameworksEffects)
 {
     const boost::intrusive_ptr<Proc::IEffectFactory>& factory = Effects();
-    EXPECT_EQ(factory->GetOneInputImplementations(Proc::IResize::CLASS_ID), std::vector<std::string>{Proc::ImplNames::FFMPEG});
+    EXPECT_EQ(factory->GetOneInputImplementations(Proc::IResize::CLASS_ID),
+              std::vector<std::string>{Proc::ImplNames::FFMPEG});
     EXPECT_EQ(factory->GetTwoInputImplementations(Proc::SettingsEffectImageBlender::CLASS_ID),
               std::vector<std::string>{Proc::ImplNames::FFMPEG});
     EXPECT_TRUE(factory->CreateOneInputEffect(Proc::SettingsEffectFlip::CLASS_ID, Proc::ImplNames::FFMPEG));
-    for (const char* classId : {"EFFECT_VIDEO_IO", "EFFECT_VIDEO_GENERATOR", "EFFECT_TEXTURE", "EFFECT_DEEP_NEURAL_PREDICTOR"}) {
+    for (const char* classId :
+         {"EFFECT_VIDEO_IO", "EFFECT_VIDEO_GENERATOR", "EFFECT_TEXTURE", "EFFECT_DEEP_NEURAL_PREDICTOR"}) {
         SCOPED_TRACE(classId);
         EXPECT_TRUE(factory->GetOneInputImplementations(classId).empty());
         try {
@@ -457,7 +732,8 @@ TEST(FrameworkEffectsTest, FactoryKnowsOnlyTheFrameworksEffects)
             EXPECT_EQ(*text, std::string("Cannot find effect with class id: ") + classId);
         }
     }
-    EXPECT_THROW(factory->CreateOneInputEffect(Proc::SettingsEffectFlip::CLASS_ID, "OTHER_IMPL"), Proc::EffectException);
+    EXPECT_THROW(factory->CreateOneInputEffect(Proc::SettingsEffectFlip::CLASS_ID, "OTHER_IMPL"),
+                 Proc::EffectException);
     EXPECT_THROW(factory->CreateTwoInputEffect(Proc::SettingsEffectFlip::CLASS_ID, Proc::ImplNames::DEFAULT),
                  Proc::EffectException);
     EXPECT_THROW(factory->CreateVarInputEffect("EFFECT_CUTTER", Proc::ImplNames::DEFAULT), Proc::EffectException);

@@ -82,8 +82,9 @@ TEST(NoiseTest, TheSameSeedGivesTheSameGrainAndAlphaStays)
 TEST(NoiseTest, UnknownMethodsThrow)
 {
     boost::intrusive_ptr<IDataVideo> frame = TestFrames::FromRows(PIX_FMT_GRAY8, 1, {{1}});
-    EXPECT_THROW(OneInput(Proc::SettingsEffectNoiseVideo(10, Proc::SettingsEffectNoiseVideo::Method(5)))->Process(frame),
-                 Proc::EffectException);
+    EXPECT_THROW(
+        OneInput(Proc::SettingsEffectNoiseVideo(10, Proc::SettingsEffectNoiseVideo::Method(5)))->Process(frame),
+        Proc::EffectException);
 }
 
 Proc::SettingsEffectSmartBlur SmartBlur(int32_t blur, int32_t sharpen)

@@ -38,7 +38,8 @@ boost::intrusive_ptr<Proc::IOneInputEffectVideo> OneInput(const std::string& cla
 
 boost::intrusive_ptr<IDataVideo> Convert(boost::intrusive_ptr<IDataVideo> frame, PixFmt target)
 {
-    OneInput(Proc::SettingsColorspaceConverter::CLASS_ID, Proc::SettingsColorspaceConverter(target, true))->Process(frame);
+    OneInput(Proc::SettingsColorspaceConverter::CLASS_ID, Proc::SettingsColorspaceConverter(target, true))
+        ->Process(frame);
     return frame;
 }
 
@@ -78,8 +79,7 @@ struct RoundTripRow
 };
 
 class ConverterRoundTripTest : public ::testing::TestWithParam<RoundTripRow>
-{
-};
+{};
 
 TEST_P(ConverterRoundTripTest, ComesBackCloseToThePicture)
 {
@@ -92,21 +92,23 @@ TEST_P(ConverterRoundTripTest, ComesBackCloseToThePicture)
     const boost::intrusive_ptr<IDataVideo> back = Convert(converted, PIX_FMT_RGBA);
     EXPECT_LE(LargestDifference(TestFrames::RowsOf(back), TestFrames::RowsOf(picture), 4, 3), row.tolerance);
     if (row.keepsAlpha)
-        EXPECT_EQ(LargestDifference(TestFrames::RowsOf(back), TestFrames::RowsOf(picture), 4, 4), LargestDifference(TestFrames::RowsOf(back), TestFrames::RowsOf(picture), 4, 3));
+        EXPECT_EQ(LargestDifference(TestFrames::RowsOf(back), TestFrames::RowsOf(picture), 4, 4),
+                  LargestDifference(TestFrames::RowsOf(back), TestFrames::RowsOf(picture), 4, 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, ConverterRoundTripTest,
-    ::testing::Values(RoundTripRow{"Yuv420p", PIX_FMT_YUV420P, 8, false}, RoundTripRow{"Yuv422p", PIX_FMT_YUV422P, 8, false},
-                      RoundTripRow{"Yuv444p", PIX_FMT_YUV444P, 3, false}, RoundTripRow{"Yuv410p", PIX_FMT_YUV410P, 14, false},
-                      RoundTripRow{"Yuv411p", PIX_FMT_YUV411P, 14, false}, RoundTripRow{"Yuvj420p", PIX_FMT_YUVJ420P, 8, false},
-                      RoundTripRow{"Yuvj422p", PIX_FMT_YUVJ422P, 8, false}, RoundTripRow{"Yuvj444p", PIX_FMT_YUVJ444P, 2, false},
-                      RoundTripRow{"Yuv440p", PIX_FMT_YUV440P, 8, false}, RoundTripRow{"Yuvj440p", PIX_FMT_YUVJ440P, 8, false},
-                      RoundTripRow{"Yuva420p", PIX_FMT_YUVA420P, 8, true}, RoundTripRow{"Yuva422p", PIX_FMT_YUVA422P, 8, true},
-                      RoundTripRow{"Yuva444p", PIX_FMT_YUVA444P, 3, true}, RoundTripRow{"Yuvj411p", PIX_FMT_YUVJ411P, 14, false},
-                      RoundTripRow{"Argb", PIX_FMT_ARGB, 0, true}, RoundTripRow{"Abgr", PIX_FMT_ABGR, 0, true},
-                      RoundTripRow{"Xrgb", PIX_FMT_0RGB, 0, false}, RoundTripRow{"Rgbx", PIX_FMT_RGB0, 0, false},
-                      RoundTripRow{"Xbgr", PIX_FMT_0BGR, 0, false}, RoundTripRow{"Bgrx", PIX_FMT_BGR0, 0, false}),
+    ::testing::Values(
+        RoundTripRow{"Yuv420p", PIX_FMT_YUV420P, 8, false}, RoundTripRow{"Yuv422p", PIX_FMT_YUV422P, 8, false},
+        RoundTripRow{"Yuv444p", PIX_FMT_YUV444P, 3, false}, RoundTripRow{"Yuv410p", PIX_FMT_YUV410P, 14, false},
+        RoundTripRow{"Yuv411p", PIX_FMT_YUV411P, 14, false}, RoundTripRow{"Yuvj420p", PIX_FMT_YUVJ420P, 8, false},
+        RoundTripRow{"Yuvj422p", PIX_FMT_YUVJ422P, 8, false}, RoundTripRow{"Yuvj444p", PIX_FMT_YUVJ444P, 2, false},
+        RoundTripRow{"Yuv440p", PIX_FMT_YUV440P, 8, false}, RoundTripRow{"Yuvj440p", PIX_FMT_YUVJ440P, 8, false},
+        RoundTripRow{"Yuva420p", PIX_FMT_YUVA420P, 8, true}, RoundTripRow{"Yuva422p", PIX_FMT_YUVA422P, 8, true},
+        RoundTripRow{"Yuva444p", PIX_FMT_YUVA444P, 3, true}, RoundTripRow{"Yuvj411p", PIX_FMT_YUVJ411P, 14, false},
+        RoundTripRow{"Argb", PIX_FMT_ARGB, 0, true}, RoundTripRow{"Abgr", PIX_FMT_ABGR, 0, true},
+        RoundTripRow{"Xrgb", PIX_FMT_0RGB, 0, false}, RoundTripRow{"Rgbx", PIX_FMT_RGB0, 0, false},
+        RoundTripRow{"Xbgr", PIX_FMT_0BGR, 0, false}, RoundTripRow{"Bgrx", PIX_FMT_BGR0, 0, false}),
     Testing::RowName());
 
 TEST(ConverterTest, PlaneZeroOfPlanarYuvIsTheFullResolutionLuma)
@@ -123,7 +125,8 @@ TEST(ConverterTest, PaletteTargetQuantisesRichPictures)
     const boost::intrusive_ptr<IDataVideo> indexed = Convert(picture, PIX_FMT_PAL8);
     ASSERT_EQ(indexed->GetPixFmt(), PIX_FMT_PAL8);
     const boost::intrusive_ptr<IDataVideo> back = Convert(indexed, PIX_FMT_RGB24);
-    EXPECT_LE(LargestDifference(TestFrames::RowsOf(back), TestFrames::RowsOf(Convert(picture, PIX_FMT_RGB24)), 3, 3), 43);
+    EXPECT_LE(LargestDifference(TestFrames::RowsOf(back), TestFrames::RowsOf(Convert(picture, PIX_FMT_RGB24)), 3, 3),
+              43);
 }
 
 struct BalanceRow
@@ -143,14 +146,13 @@ Proc::SettingsEffectColorBalance Balance(std::function<void(Proc::SettingsEffect
 }
 
 class ColorBalanceTest : public ::testing::TestWithParam<BalanceRow>
-{
-};
+{};
 
 TEST_P(ColorBalanceTest, MapsTheLevels)
 {
     const BalanceRow& row = GetParam();
-    const boost::intrusive_ptr<IDataVideo> input =
-        TestFrames::FromRows(row.format, static_cast<uint32_t>(row.input[0].size()) / (row.format == PIX_FMT_GRAY8 ? 1 : 3), row.input);
+    const boost::intrusive_ptr<IDataVideo> input = TestFrames::FromRows(
+        row.format, static_cast<uint32_t>(row.input[0].size()) / (row.format == PIX_FMT_GRAY8 ? 1 : 3), row.input);
     boost::intrusive_ptr<IDataVideo> frame = input;
     OneInput(Proc::SettingsEffectColorBalance::CLASS_ID, row.settings)->Process(frame);
     EXPECT_EQ(TestFrames::RowsOf(frame), row.expected);
@@ -160,15 +162,27 @@ TEST_P(ColorBalanceTest, MapsTheLevels)
 INSTANTIATE_TEST_SUITE_P(
     Rows, ColorBalanceTest,
     ::testing::Values(
-        BalanceRow{"Brightness", Proc::SettingsEffectColorBalance(10), PIX_FMT_GRAY8, {{0, 100, 250}}, {{10, 110, 255}}},
-        BalanceRow{"Contrast", Proc::SettingsEffectColorBalance(0, 100), PIX_FMT_GRAY8, {{64, 128, 192}}, {{0, 128, 255}}},
-        BalanceRow{"GammaBrightensTheShadows", Balance([](auto& s) { s.SetGamma(100); }), PIX_FMT_GRAY8,
-                   {{0, 64, 255}}, {{0, 128, 255}}},
-        BalanceRow{"NegativeGammaDarkensThem", Balance([](auto& s) { s.SetGamma(-100); }), PIX_FMT_GRAY8,
-                   {{0, 128, 255}}, {{0, 64, 255}}},
-        BalanceRow{"NoSaturationIsGrey", Balance([](auto& s) { s.SetSaturation(-100); }), PIX_FMT_RGB24,
-                   {{255, 0, 0}}, {{54, 54, 54}}},
-        BalanceRow{"EmptyLeavesThePixels", Proc::SettingsEffectColorBalance(), PIX_FMT_RGB24, {{1, 2, 3}}, {{1, 2, 3}}}),
+        BalanceRow{
+            "Brightness", Proc::SettingsEffectColorBalance(10), PIX_FMT_GRAY8, {{0, 100, 250}}, {{10, 110, 255}}},
+        BalanceRow{
+            "Contrast", Proc::SettingsEffectColorBalance(0, 100), PIX_FMT_GRAY8, {{64, 128, 192}}, {{0, 128, 255}}},
+        BalanceRow{"GammaBrightensTheShadows",
+                   Balance([](auto& s) { s.SetGamma(100); }),
+                   PIX_FMT_GRAY8,
+                   {{0, 64, 255}},
+                   {{0, 128, 255}}},
+        BalanceRow{"NegativeGammaDarkensThem",
+                   Balance([](auto& s) { s.SetGamma(-100); }),
+                   PIX_FMT_GRAY8,
+                   {{0, 128, 255}},
+                   {{0, 64, 255}}},
+        BalanceRow{"NoSaturationIsGrey",
+                   Balance([](auto& s) { s.SetSaturation(-100); }),
+                   PIX_FMT_RGB24,
+                   {{255, 0, 0}},
+                   {{54, 54, 54}}},
+        BalanceRow{
+            "EmptyLeavesThePixels", Proc::SettingsEffectColorBalance(), PIX_FMT_RGB24, {{1, 2, 3}}, {{1, 2, 3}}}),
     Testing::RowName());
 
 TEST(ColorBalanceTest, PlanarYuvMovesTheLumaAndTheChroma)
@@ -188,8 +202,10 @@ TEST(BlurTest, GaussianSpreadsAnImpulseAndKeepsAFlatField)
     settings.SetKernelLength(2);
     settings.SetDevX(100.0);
     settings.SetDevY(100.0);
-    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> blur = OneInput(Proc::SettingsEffectBlur::CLASS_ID, settings);
-    boost::intrusive_ptr<IDataVideo> flat = TestFrames::FromRows(PIX_FMT_GRAY8, 4, {{90, 90, 90, 90}, {90, 90, 90, 90}});
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> blur =
+        OneInput(Proc::SettingsEffectBlur::CLASS_ID, settings);
+    boost::intrusive_ptr<IDataVideo> flat =
+        TestFrames::FromRows(PIX_FMT_GRAY8, 4, {{90, 90, 90, 90}, {90, 90, 90, 90}});
     blur->Process(flat);
     EXPECT_EQ(TestFrames::RowsOf(flat), (Bytes{{90, 90, 90, 90}, {90, 90, 90, 90}}));
 
@@ -205,8 +221,9 @@ TEST(BlurTest, GaussianSpreadsAnImpulseAndKeepsAFlatField)
 
 TEST(BlurTest, UnknownAlgorithmsThrow)
 {
-    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> blur = OneInput(
-        Proc::SettingsEffectBlur::CLASS_ID, Proc::SettingsEffectBlur(static_cast<Proc::SettingsEffectBlur::Algorithm>(7)));
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> blur =
+        OneInput(Proc::SettingsEffectBlur::CLASS_ID,
+                 Proc::SettingsEffectBlur(static_cast<Proc::SettingsEffectBlur::Algorithm>(7)));
     boost::intrusive_ptr<IDataVideo> frame = TestFrames::FromRows(PIX_FMT_GRAY8, 1, {{1}});
     EXPECT_THROW(blur->Process(frame), Proc::EffectException);
     EXPECT_EQ(Proc::SettingsEffectBlur().GetAlgorithm(), Proc::SettingsEffectBlur::ALGORITHM_GAUSSIAN);
@@ -238,8 +255,8 @@ TEST(ImageBlenderTest, PlanarFramesBlendThroughTheirWeightPlanes)
     const uint8_t weights[2] = {0, 255};
     second->SetPlane(3, Proc::Details::PlaneTemplate<1>(weights, 2, 2, 1));
     const boost::intrusive_ptr<Proc::ITwoInputEffectVideo> blender =
-        Core::CoreRegistry::Instance().GetEffectFactory()->CreateTwoInputEffect(Proc::SettingsEffectImageBlender::CLASS_ID,
-                                                                                Proc::ImplNames::DEFAULT);
+        Core::CoreRegistry::Instance().GetEffectFactory()->CreateTwoInputEffect(
+            Proc::SettingsEffectImageBlender::CLASS_ID, Proc::ImplNames::DEFAULT);
     blender->SetSettings(Proc::SettingsEffectImageBlender());
     blender->Process(first, second);
     ASSERT_EQ(first->GetPixFmt(), PIX_FMT_YUV444P);
@@ -280,7 +297,9 @@ TEST(PosterizeTest, APaletteFrameIndexesTheColoursFound)
     // The palette holds the clusters' means, blue, green, red, opaque;
     // entries beyond the count are transparent black.
     const uint8_t* palette = boost::intrusive_ptr<const IDataVideo>(frame)->GetPlane(1).GetData();
-    auto entry = [palette](uint8_t index) { return std::vector<uint8_t>(palette + 4 * index, palette + 4 * index + 4); };
+    auto entry = [palette](uint8_t index) {
+        return std::vector<uint8_t>(palette + 4 * index, palette + 4 * index + 4);
+    };
     EXPECT_EQ(entry(red), (std::vector<uint8_t>{0, 1, 200, 255}));
     EXPECT_EQ(entry(blue), (std::vector<uint8_t>{201, 11, 0, 255}));
     EXPECT_EQ(std::vector<uint8_t>(palette + 8, palette + 12), std::vector<uint8_t>(4, 0));
@@ -292,8 +311,8 @@ TEST(PosterizeTest, WithoutThePaletteEveryPixelTakesItsClustersColourInItsOwnFor
     boost::intrusive_ptr<IDataVideo> frame = TwoColours();
     OneInput(Proc::SettingsEffectPosterize::CLASS_ID, Posterize(2, false))->Process(frame);
     ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_RGB24);
-    EXPECT_EQ(TestFrames::RowsOf(frame), (Bytes{{200, 1, 0, 200, 1, 0, 0, 11, 201, 0, 11, 201},
-                                  {200, 1, 0, 200, 1, 0, 0, 11, 201, 0, 11, 201}}));
+    EXPECT_EQ(TestFrames::RowsOf(frame),
+              (Bytes{{200, 1, 0, 200, 1, 0, 0, 11, 201, 0, 11, 201}, {200, 1, 0, 200, 1, 0, 0, 11, 201, 0, 11, 201}}));
 }
 
 TEST(PosterizeTest, OneColourIsTheMeanEverywhereAndTheSeedRepeatsTheResult)

@@ -67,8 +67,7 @@ public:
     /// take four inputs.
     virtual void RunPointSegmentation(std::vector<float>& output, const ImageTensorFormat& format,
                                       const std::vector<float>& image, const std::vector<float>& previousMask,
-                                      const std::vector<float>& positive,
-                                      const std::vector<float>& negative) const = 0;
+                                      const std::vector<float>& positive, const std::vector<float>& negative) const = 0;
 
 protected:
     IDeepNeuralModel() = default;

@@ -16,11 +16,11 @@ struct ModelPreset
     enum PresetId : int32_t
     {
         ColorToColor = 0, ///< one BGR image in, three channels out
-        ColorToGray = 1,  ///< one BGR image in, one channel out
-        GrayToColor = 2,  ///< one grey image in, three channels out
-        GrayToGray = 3,   ///< one grey image in, one channel out
-        Geometry = 4,     ///< one RGB image in, one output of values (tilt, horizon)
-        Content = 5,      ///< one RGB image in, one output of values (tone, tags, faces, quality)
+        ColorToGray = 1, ///< one BGR image in, one channel out
+        GrayToColor = 2, ///< one grey image in, three channels out
+        GrayToGray = 3, ///< one grey image in, one channel out
+        Geometry = 4, ///< one RGB image in, one output of values (tilt, horizon)
+        Content = 5, ///< one RGB image in, one output of values (tone, tags, faces, quality)
     };
 
     /// What the preset is, copied with it.

@@ -30,15 +30,13 @@ struct Span
     T* data = nullptr;
 
     Span() = default;
-    Span(const SpanShape& spanShape, uint32_t valueCount, T* values)
-        : shape(spanShape), count(valueCount), data(values)
+    Span(const SpanShape& spanShape, uint32_t valueCount, T* values) : shape(spanShape), count(valueCount), data(values)
     {
     }
     /// The shape and count of another span over other values, such as a byte
     /// buffer of the same count.
     template <typename U>
-    Span(const Span<U>& like, T* values)
-        : shape(like.shape), count(like.count), data(values)
+    Span(const Span<U>& like, T* values) : shape(like.shape), count(like.count), data(values)
     {
     }
 

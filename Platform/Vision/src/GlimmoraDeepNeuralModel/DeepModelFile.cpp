@@ -56,8 +56,7 @@ std::string Name(const rapidjson::Value& tensor, const std::string& where)
 }
 
 // Normalisation numbers: finite, and the scale never 0 (outputs divide by it).
-float Number(const rapidjson::Value& tensor, const char* field, float fallback, bool nonZero,
-             const std::string& where)
+float Number(const rapidjson::Value& tensor, const char* field, float fallback, bool nonZero, const std::string& where)
 {
     const rapidjson::Value* value = Member(tensor, field);
     if (value == nullptr)
@@ -155,8 +154,7 @@ DeepModelFile DeepModelFile::Parse(const uint8_t* data, size_t size)
     // Iterative parsing: the header comes from outside, and deep nesting must
     // not exhaust the stack.
     rapidjson::Document header;
-    header.Parse<rapidjson::kParseIterativeFlag>(
-        reinterpret_cast<const char*>(data + kPrefixSize), headerSize);
+    header.Parse<rapidjson::kParseIterativeFlag>(reinterpret_cast<const char*>(data + kPrefixSize), headerSize);
     if (header.HasParseError())
         Fail(std::string("header JSON: ") + rapidjson::GetParseError_En(header.GetParseError()));
     if (!header.IsObject())

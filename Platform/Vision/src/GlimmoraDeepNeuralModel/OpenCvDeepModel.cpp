@@ -120,8 +120,7 @@ cv::Mat Blob4(const std::vector<float>& values, int channels, int height, int wi
 
 } // namespace
 
-OpenCvDeepModel::OpenCvDeepModel(DeepModelFile file, DeepModelImpl impl)
-    : m_file(std::move(file))
+OpenCvDeepModel::OpenCvDeepModel(DeepModelFile file, DeepModelImpl impl) : m_file(std::move(file))
 {
     int backend = 0;
     switch (impl) {
@@ -229,8 +228,7 @@ void OpenCvDeepModel::Run(Bindings& bindings) const
 
 void OpenCvDeepModel::RunPointSegmentation(std::vector<float>& output, const ImageTensorFormat& format,
                                            const std::vector<float>& image, const std::vector<float>& previousMask,
-                                           const std::vector<float>& positive,
-                                           const std::vector<float>& negative) const
+                                           const std::vector<float>& positive, const std::vector<float>& negative) const
 {
     const int width = format.width;
     const int height = format.height;

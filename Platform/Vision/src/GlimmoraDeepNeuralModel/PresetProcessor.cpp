@@ -18,10 +18,7 @@ constexpr int64_t kMaxBoundBytes = int64_t(1) << 31;
 class InputBinder final : public PresetProcessor::IBindingDataInput
 {
 public:
-    explicit InputBinder(IDeepNeuralModel::InputBinding& binding)
-        : m_binding(binding)
-    {
-    }
+    explicit InputBinder(IDeepNeuralModel::InputBinding& binding) : m_binding(binding) {}
     ~InputBinder() override = default;
 
     void SetImage(const uint8_t* data, int32_t lineSize, int32_t width, int32_t height) override
@@ -59,10 +56,7 @@ private:
 class OutputView final : public PresetProcessor::IBindingDataOutput
 {
 public:
-    explicit OutputView(const IDeepNeuralModel::OutputBinding& binding)
-        : m_binding(binding)
-    {
-    }
+    explicit OutputView(const IDeepNeuralModel::OutputBinding& binding) : m_binding(binding) {}
     ~OutputView() override = default;
 
     SpanFloatConst GetSpan() const override { return m_binding.span; }
@@ -103,8 +97,7 @@ PresetProcessor::IBindingDataInput::~IBindingDataInput() = default;
 PresetProcessor::IBindingDataOutput::~IBindingDataOutput() = default;
 
 PresetProcessor::PresetProcessor(const ModelPreset* preset, IDeepNeuralModel::Bindings& bindings)
-    : m_preset(preset)
-    , m_bindings(bindings)
+    : m_preset(preset), m_bindings(bindings)
 {
     if (m_preset == nullptr)
         throw std::invalid_argument("PresetProcessor without preset");

@@ -95,8 +95,7 @@ struct BadFile
 };
 
 class DeepModelFileRejectTest : public ::testing::TestWithParam<BadFile>
-{
-};
+{};
 
 TEST_P(DeepModelFileRejectTest, NamesTheFault)
 {
@@ -118,8 +117,7 @@ std::vector<uint8_t> Patched(std::vector<uint8_t> bytes, size_t at, uint8_t valu
 INSTANTIATE_TEST_SUITE_P(
     Faults, DeepModelFileRejectTest,
     ::testing::Values(
-        BadFile{"Empty", {}, "too short"},
-        BadFile{"PrefixOnly", {'O', 'D', 'N', 'M', 1, 0, 0, 0}, "too short"},
+        BadFile{"Empty", {}, "too short"}, BadFile{"PrefixOnly", {'O', 'D', 'N', 'M', 1, 0, 0, 0}, "too short"},
         BadFile{"WrongMagic", Patched(WithHeader(kGoodHeader), 0, 'X'), "magic"},
         BadFile{"OtherVersion", Patched(WithHeader(kGoodHeader), 4, 2), "version 2"},
         BadFile{"HeaderLongerThanFile", Patched(WithHeader(kGoodHeader), 9, 0x10), "does not fit"},
@@ -132,12 +130,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"NoInputs", WithHeader(R"({"outputs":[{"name":"o"}]})"), "\"inputs\""},
         BadFile{"EmptyOutputs", WithHeader(R"({"inputs":[{"name":"i"}],"outputs":[]})"), "0 outputs"},
         BadFile{"TooManyInputs",
-                WithHeader(R"({"inputs":[)" + [] {
-                    std::string list;
-                    for (int i = 0; i < 17; ++i)
-                        list += std::string(i ? "," : "") + R"({"name":"i)" + std::to_string(i) + "\"}";
-                    return list;
-                }() + R"(],"outputs":[{"name":"o"}]})"),
+                WithHeader(R"({"inputs":[)" +
+                           [] {
+                               std::string list;
+                               for (int i = 0; i < 17; ++i)
+                                   list += std::string(i ? "," : "") + R"({"name":"i)" + std::to_string(i) + "\"}";
+                               return list;
+                           }()
+                           + R"(],"outputs":[{"name":"o"}]})"),
                 "17 inputs"},
         BadFile{"UnnamedInput", WithHeader(R"({"inputs":[{}],"outputs":[{"name":"o"}]})"), "input 0 has no name"},
         BadFile{"EmptyName", WithHeader(R"({"inputs":[{"name":""}],"outputs":[{"name":"o"}]})"), "0 bytes"},
@@ -146,8 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "257 bytes"},
         BadFile{"TwoChannels", WithHeader(R"({"inputs":[{"name":"i","channels":2}],"outputs":[{"name":"o"}]})"),
                 "\"channels\""},
-        BadFile{"OtherOrder",
-                WithHeader(R"({"inputs":[{"name":"i","channelOrder":"GBR"}],"outputs":[{"name":"o"}]})"),
+        BadFile{"OtherOrder", WithHeader(R"({"inputs":[{"name":"i","channelOrder":"GBR"}],"outputs":[{"name":"o"}]})"),
                 "\"channelOrder\""},
         BadFile{"ZeroScale", WithHeader(R"({"inputs":[{"name":"i","scale":0}],"outputs":[{"name":"o"}]})"),
                 "\"scale\""},

@@ -99,9 +99,8 @@ TEST(DeepModelRunTest, IdentityNetworkGivesBackThePixels)
     IDeepNeuralModel::Bindings bindings;
     const ModelPreset& preset = GetPreset(ModelPreset::ColorToColor);
     PresetProcessor processor(&preset, bindings);
-    processor.AllocateInputs([&](size_t, PresetProcessor::IBindingDataInput& input) {
-        input.SetImage(image.data(), 12, 4, 3);
-    });
+    processor.AllocateInputs(
+        [&](size_t, PresetProcessor::IBindingDataInput& input) { input.SetImage(image.data(), 12, 4, 3); });
     processor.AllocateOutputs();
     model->Run(bindings);
     std::vector<uint8_t> back(image.size());
@@ -266,29 +265,30 @@ TEST(CreateDeepModelTest, EveryFailureIsAStdExceptionThatSaysWhy)
     ASSERT_TRUE(folder.isValid());
     const std::string base = folder.path().toStdString();
 
-    EXPECT_NE(std::string::npos,
-              FailureText([&] { CreateDeepModel(ioPath(base + "/missing.dat"), DeepModelImpl::Default); })
-                  .find("Cannot read model file"));
+    EXPECT_NE(std::string::npos, FailureText([&] {
+                                     CreateDeepModel(ioPath(base + "/missing.dat"), DeepModelImpl::Default);
+                                 }).find("Cannot read model file"));
 
     WriteBytes(base + "/text.dat", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!'});
     EXPECT_NE(std::string::npos,
               FailureText([&] { CreateDeepModel(ioPath(base + "/text.dat"), DeepModelImpl::Default); }).find("magic"));
 
     // A valid header over bytes that are no ONNX network.
-    DeepModelFile garbage = DeepModelFile::Parse(ReadBytes(ModelPath("Identity3")).data(),
-                                                 ReadBytes(ModelPath("Identity3")).size());
+    DeepModelFile garbage =
+        DeepModelFile::Parse(ReadBytes(ModelPath("Identity3")).data(), ReadBytes(ModelPath("Identity3")).size());
     garbage.network.assign(100, 0xee);
     WriteBytes(base + "/garbage.dat", garbage.Serialize());
-    EXPECT_NE("no failure", FailureText([&] { CreateDeepModel(ioPath(base + "/garbage.dat"), DeepModelImpl::Default); }));
+    EXPECT_NE("no failure",
+              FailureText([&] { CreateDeepModel(ioPath(base + "/garbage.dat"), DeepModelImpl::Default); }));
 
     // A header naming an output the network does not have.
     const std::vector<uint8_t> bytes = ReadBytes(ModelPath("Identity3"));
     DeepModelFile renamed = DeepModelFile::Parse(bytes.data(), bytes.size());
     renamed.outputs[0].name = "elsewhere";
     WriteBytes(base + "/renamed.dat", renamed.Serialize());
-    EXPECT_NE(std::string::npos,
-              FailureText([&] { CreateDeepModel(ioPath(base + "/renamed.dat"), DeepModelImpl::Default); })
-                  .find("no output \"elsewhere\""));
+    EXPECT_NE(std::string::npos, FailureText([&] {
+                                     CreateDeepModel(ioPath(base + "/renamed.dat"), DeepModelImpl::Default);
+                                 }).find("no output \"elsewhere\""));
 
     EXPECT_NE(std::string::npos,
               FailureText([&] { CreateDeepModel(ioPath(base), DeepModelImpl::Default); }).find("model file"));

@@ -21,8 +21,7 @@ struct PresetRow
 };
 
 class ModelPresetTest : public ::testing::TestWithParam<PresetRow>
-{
-};
+{};
 
 TEST_P(ModelPresetTest, DescribesOneInputAndOneOutput)
 {
@@ -39,15 +38,15 @@ TEST_P(ModelPresetTest, DescribesOneInputAndOneOutput)
     EXPECT_EQ(0, preset.outputs[0].axisCount);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Presets, ModelPresetTest,
-    ::testing::Values(PresetRow{"ColorToColor", ModelPreset::ColorToColor, 3, ChannelOrder::Bgr, 3},
-                      PresetRow{"ColorToGray", ModelPreset::ColorToGray, 3, ChannelOrder::Bgr, 1},
-                      PresetRow{"GrayToColor", ModelPreset::GrayToColor, 1, ChannelOrder::Bgr, 3},
-                      PresetRow{"GrayToGray", ModelPreset::GrayToGray, 1, ChannelOrder::Bgr, 1},
-                      PresetRow{"Geometry", ModelPreset::Geometry, 3, ChannelOrder::Rgb, 1},
-                      PresetRow{"Content", ModelPreset::Content, 3, ChannelOrder::Rgb, 1}),
-    Orvane::Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Presets, ModelPresetTest,
+                         ::testing::Values(PresetRow{"ColorToColor", ModelPreset::ColorToColor, 3, ChannelOrder::Bgr,
+                                                     3},
+                                           PresetRow{"ColorToGray", ModelPreset::ColorToGray, 3, ChannelOrder::Bgr, 1},
+                                           PresetRow{"GrayToColor", ModelPreset::GrayToColor, 1, ChannelOrder::Bgr, 3},
+                                           PresetRow{"GrayToGray", ModelPreset::GrayToGray, 1, ChannelOrder::Bgr, 1},
+                                           PresetRow{"Geometry", ModelPreset::Geometry, 3, ChannelOrder::Rgb, 1},
+                                           PresetRow{"Content", ModelPreset::Content, 3, ChannelOrder::Rgb, 1}),
+                         Orvane::Testing::RowName());
 
 TEST(ModelPresetTest, OtherIdsAreOutOfRange)
 {
@@ -59,8 +58,7 @@ TEST(CopySpanTest, MapsValuesBackToBytesThroughTheShapesNormalisation)
 {
     SpanShape unit;
     unit.scale = 1.0f / 255.0f;
-    const std::vector<float> values = {0.0f, 1.0f, 0.25f, -0.2f, 1.7f, std::numeric_limits<float>::quiet_NaN(),
-                                       0.999f};
+    const std::vector<float> values = {0.0f, 1.0f, 0.25f, -0.2f, 1.7f, std::numeric_limits<float>::quiet_NaN(), 0.999f};
     const SpanFloatConst from(unit, static_cast<uint32_t>(values.size()), values.data());
     std::vector<uint8_t> bytes(values.size(), 77);
     CopySpan(from, SpanByte(from, bytes.data()));

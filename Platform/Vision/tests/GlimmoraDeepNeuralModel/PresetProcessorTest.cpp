@@ -15,7 +15,7 @@ struct SetImageCase
 {
     const char* name;
     int32_t channels;
-    int32_t boundWidth;  // descriptor width, 0 for any
+    int32_t boundWidth; // descriptor width, 0 for any
     bool withData;
     int32_t lineSize;
     int32_t width;
@@ -65,8 +65,7 @@ TEST(PresetProcessorTest, AnInputLeftWithoutImageIsAnError)
 }
 
 class SetImageTest : public ::testing::TestWithParam<SetImageCase>
-{
-};
+{};
 
 TEST_P(SetImageTest, RefusesPlanesThatDoNotFitTheDescriptor)
 {
@@ -116,8 +115,7 @@ TEST(PresetProcessorTest, WritesColourOutputsAsInterleavedPixels)
     EXPECT_EQ((std::vector<uint8_t>{0, 51, 255, 255, 102, 0, 9, 9}), image);
 
     bindings.outputs[0].swapRedBlue = true;
-    processor.ProcessOutputs([&](size_t, const PresetProcessor::IBindingDataOutput& output) {
-        output.WriteImage(image.data(), 8, 2, 1);
-    });
+    processor.ProcessOutputs(
+        [&](size_t, const PresetProcessor::IBindingDataOutput& output) { output.WriteImage(image.data(), 8, 2, 1); });
     EXPECT_EQ((std::vector<uint8_t>{255, 51, 0, 0, 102, 255, 9, 9}), image);
 }

@@ -15,20 +15,16 @@ namespace {
 
 TEST(DecoderCreatorsDefaultTest, ACreatorWithoutFunctionIsUnavailableAndRefusesToCreate)
 {
-    const auto creator =
-        Proc::Codec::CreateDecoderCreator<Proc::IStreamVideo>("codec", "IMPL", false, nullptr);
+    const auto creator = Proc::Codec::CreateDecoderCreator<Proc::IStreamVideo>("codec", "IMPL", false, nullptr);
     EXPECT_EQ(creator->GetRefCount(), 1u);
     EXPECT_EQ(creator->GetId(), "codec");
     EXPECT_EQ(creator->GetImplName(), "IMPL");
     EXPECT_FALSE(creator->IsAutoSelectable());
     EXPECT_FALSE(creator->IsAvailable());
-    try
-    {
+    try {
         creator->Create(new Testing::FakePacketStream, {});
         FAIL() << "creating must fail";
-    }
-    catch (const Proc::DecoderException& e)
-    {
+    } catch (const Proc::DecoderException& e) {
         EXPECT_EQ(*boost::get_error_info<TagDescription>(e), "Trying to create nonexistent decoder");
         EXPECT_EQ(*boost::get_error_info<Proc::TagCodecID>(e), "codec");
         EXPECT_EQ(*boost::get_error_info<Proc::TagCodecImlp>(e), "IMPL");

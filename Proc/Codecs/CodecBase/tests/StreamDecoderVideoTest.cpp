@@ -18,8 +18,8 @@
 #include <stdexcept>
 
 using namespace Orvane;
-using Testing::TestFrames;
 using testing::ElementsAre;
+using Testing::TestFrames;
 
 namespace {
 
@@ -43,8 +43,7 @@ protected:
     /// One packet per scripted frame (and the frames for the decoder).
     void Script(std::initializer_list<boost::intrusive_ptr<Proc::IDataVideo>> frames)
     {
-        for (const auto& frame : frames)
-        {
+        for (const auto& frame : frames) {
             m_packets->packets.push_back(Testing::FakePacketStream::MakePacket("p"));
             m_decoder->frames.push_back(frame);
         }
@@ -102,10 +101,9 @@ TEST_F(StreamDecoderVideoTest, AGapBeforeTheFirstFrameIsFilledWithCopiesOfIt)
     while (const auto frame = stream->ReadVideo())
         frames.push_back(frame);
     ASSERT_EQ(frames.size(), 4u);
-    const std::vector<std::pair<int64_t, int64_t>> expected = {{0, 40000}, {40000, 40000}, {80000, 20000},
-                                                               {100000, 40000}};
-    for (size_t i = 0; i < frames.size(); ++i)
-    {
+    const std::vector<std::pair<int64_t, int64_t>> expected = {
+        {0, 40000}, {40000, 40000}, {80000, 20000}, {100000, 40000}};
+    for (size_t i = 0; i < frames.size(); ++i) {
         EXPECT_EQ(frames[i]->GetTime(), expected[i].first) << i;
         EXPECT_EQ(frames[i]->GetDuration(), expected[i].second) << i;
         // Fillers show the picture of the frame that follows them.
@@ -122,8 +120,7 @@ struct GapCase
 };
 
 class StreamDecoderGapTest : public StreamDecoderVideoTest, public testing::WithParamInterface<GapCase>
-{
-};
+{};
 
 TEST_P(StreamDecoderGapTest, FillsGapsInStepsOfAtMost40Milliseconds)
 {
@@ -174,8 +171,7 @@ struct CheckSeekCase
 };
 
 class StreamDecoderCheckSeekTest : public StreamDecoderVideoTest, public testing::WithParamInterface<CheckSeekCase>
-{
-};
+{};
 
 TEST_P(StreamDecoderCheckSeekTest, TellsWhetherTheSeekLandedAtItsTarget)
 {
@@ -186,8 +182,7 @@ TEST_P(StreamDecoderCheckSeekTest, TellsWhetherTheSeekLandedAtItsTarget)
     EXPECT_EQ(stream->CheckSeek(), GetParam().expected);
     EXPECT_THAT(m_record.seekPositions, ElementsAre(0));
     // The frame decoded by the check is the first one read.
-    if (GetParam().frameTime != Proc::TIME_NONE)
-    {
+    if (GetParam().frameTime != Proc::TIME_NONE) {
         const int decodes = m_record.decodes;
         const auto frames = ReadAll(stream);
         ASSERT_FALSE(frames.empty());
@@ -197,8 +192,7 @@ TEST_P(StreamDecoderCheckSeekTest, TellsWhetherTheSeekLandedAtItsTarget)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StreamDecoderCheckSeekTest,
-                         testing::Values(CheckSeekCase{"AtTarget", 0, true},
-                                         CheckSeekCase{"HundredAfter", 100, true},
+                         testing::Values(CheckSeekCase{"AtTarget", 0, true}, CheckSeekCase{"HundredAfter", 100, true},
                                          CheckSeekCase{"HundredAndOneAfter", 101, false},
                                          CheckSeekCase{"EndOfInput", Proc::TIME_NONE, true}),
                          Testing::RowName());
@@ -282,13 +276,10 @@ TEST_F(StreamDecoderVideoTest, VisitorsMeetThisStreamBeforeTheParent)
     {
         int GetType() const override { return 2; }
     } other;
-    try
-    {
+    try {
         stream->Accept(other);
         FAIL() << "an unknown visitor must be refused";
-    }
-    catch (const std::logic_error& e)
-    {
+    } catch (const std::logic_error& e) {
         EXPECT_STREQ(e.what(), "Unknown visitor type");
     }
 }
@@ -296,13 +287,10 @@ TEST_F(StreamDecoderVideoTest, VisitorsMeetThisStreamBeforeTheParent)
 TEST_F(StreamDecoderVideoTest, APacketStreamOfAnotherMediaTypeLeavesTheDecoderWithTheCaller)
 {
     m_packets->mediaType = MEDIA_TYPE_AUDIO;
-    try
-    {
+    try {
         Create();
         FAIL() << "an audio stream must be refused";
-    }
-    catch (const Proc::DecoderException& e)
-    {
+    } catch (const Proc::DecoderException& e) {
         EXPECT_EQ(*boost::get_error_info<TagDescription>(e),
                   "Media type of input stream is incompatible with video decoder.");
         EXPECT_EQ(*boost::get_error_info<Proc::TagMediaType>(e), MEDIA_TYPE_AUDIO);
@@ -319,8 +307,7 @@ struct ConstructionFailure
 
 class StreamDecoderConstructionTest : public StreamDecoderVideoTest,
                                       public testing::WithParamInterface<ConstructionFailure>
-{
-};
+{};
 
 TEST_P(StreamDecoderConstructionTest, FailsAndDestroysTheDecoder)
 {
@@ -331,13 +318,10 @@ TEST_P(StreamDecoderConstructionTest, FailsAndDestroysTheDecoder)
         m_packets->format.reset();
     else
         m_decoder->openAnswer = false;
-    try
-    {
+    try {
         Create();
         FAIL() << "construction must fail";
-    }
-    catch (const Proc::DecoderException& e)
-    {
+    } catch (const Proc::DecoderException& e) {
         EXPECT_EQ(*boost::get_error_info<TagDescription>(e), GetParam().description);
         EXPECT_NE(boost::get_error_info<TagCallStack>(e), nullptr);
     }
@@ -345,12 +329,12 @@ TEST_P(StreamDecoderConstructionTest, FailsAndDestroysTheDecoder)
     EXPECT_TRUE(m_record.destroyed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StreamDecoderConstructionTest,
-    testing::Values(ConstructionFailure{"NoDecoder", "Decoder is not created."},
-                    ConstructionFailure{"NotAVideoStream", "Bad Argument"},
-                    ConstructionFailure{"OpenRefused", "Can't open decoder for stream specified."}),
-    Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Cases, StreamDecoderConstructionTest,
+                         testing::Values(ConstructionFailure{"NoDecoder", "Decoder is not created."},
+                                         ConstructionFailure{"NotAVideoStream", "Bad Argument"},
+                                         ConstructionFailure{"OpenRefused",
+                                                             "Can't open decoder for stream specified."}),
+                         Testing::RowName());
 
 TEST_F(StreamDecoderVideoTest, AnEmptyParentIsRefusedByTheStreamBase)
 {

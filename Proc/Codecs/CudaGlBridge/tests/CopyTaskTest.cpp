@@ -17,9 +17,9 @@
 #include <vector>
 
 using namespace Orvane;
+using Testing::HwFrameChain;
 using Testing::CudaFake::FakeCuda;
 using Testing::CudaFake::Journal;
-using Testing::HwFrameChain;
 
 namespace {
 
@@ -30,8 +30,7 @@ protected:
     {
         m_journal = std::make_shared<Journal>();
         std::shared_ptr<Journal> journal = m_journal;
-        Proc::CudaDeviceManager::Instance().SetCudaFactory(
-            [journal] { return std::make_unique<FakeCuda>(journal); });
+        Proc::CudaDeviceManager::Instance().SetCudaFactory([journal] { return std::make_unique<FakeCuda>(journal); });
     }
     void TearDown() override { Proc::CudaDeviceManager::Instance().SetCudaFactory({}); }
 
@@ -70,9 +69,21 @@ std::vector<std::string> ExpectedCalls(unsigned int luma, unsigned int chroma)
 {
     const std::string l = std::to_string(luma);
     const std::string c = std::to_string(chroma);
-    return {"pop", "push", "register " + l, "map " + l, "register " + c, "map " + c, "array " + l + " 0 0",
-            "array " + c + " 0 0", "copy", "copy", "unmap " + c, "unregister " + c, "unmap " + l,
-            "unregister " + l, "pop"};
+    return {"pop",
+            "push",
+            "register " + l,
+            "map " + l,
+            "register " + c,
+            "map " + c,
+            "array " + l + " 0 0",
+            "array " + c + " 0 0",
+            "copy",
+            "copy",
+            "unmap " + c,
+            "unregister " + c,
+            "unmap " + l,
+            "unregister " + l,
+            "pop"};
 }
 
 TEST_F(CopyTaskTest, CudaToOglCopiesBothPlanesIntoTheTextures)
@@ -152,10 +163,9 @@ TEST_F(CopyTaskTest, FailedMappingUnregistersAtOnceAndUnwindsTheRest)
     m_journal->failures["map " + std::to_string(nextChroma)] = 201;
     EXPECT_EQ(CopyToOgl(chain), "invalid context");
     const std::vector<std::string> tail(m_journal->calls.end() - 5, m_journal->calls.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"map " + std::to_string(nextChroma),
-                                              "unregister " + std::to_string(nextChroma),
-                                              "unmap " + std::to_string(nextLuma),
-                                              "unregister " + std::to_string(nextLuma), "pop"}));
+    EXPECT_EQ(tail, (std::vector<std::string>{
+                        "map " + std::to_string(nextChroma), "unregister " + std::to_string(nextChroma),
+                        "unmap " + std::to_string(nextLuma), "unregister " + std::to_string(nextLuma), "pop"}));
     EXPECT_TRUE(m_journal->registered.empty());
 }
 

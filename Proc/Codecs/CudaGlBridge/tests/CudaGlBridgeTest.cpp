@@ -59,8 +59,7 @@ struct RendererCase
 };
 
 class CudaOglCompatibility : public ::testing::TestWithParam<RendererCase>
-{
-};
+{};
 
 TEST_P(CudaOglCompatibility, FollowsCapabilityAndRendererWords)
 {
@@ -109,8 +108,7 @@ struct ChainCase
 };
 
 class CudaChainErrors : public ::testing::TestWithParam<ChainCase>
-{
-};
+{};
 
 TEST_P(CudaChainErrors, EachMissingLinkHasItsMessage)
 {
@@ -128,18 +126,18 @@ TEST_P(CudaChainErrors, EachMissingLinkHasItsMessage)
 
 INSTANTIATE_TEST_SUITE_P(
     Links, CudaChainErrors,
-    ::testing::Values(
-        ChainCase{"NoFramesContext", [](HwFrameChain& c) { c.frame.hw_frames_ctx = nullptr; }, "No HW frame contex",
-                  "No HW frame context"},
-        ChainCase{"EmptyFramesReference", [](HwFrameChain& c) { c.framesRef.data = nullptr; }, "No HW frame contex",
-                  "No HW frame context"},
-        ChainCase{"NoDeviceContext", [](HwFrameChain& c) { c.framesContext.device_ctx = nullptr; },
-                  "No HW device context", "No HW device context"},
-        ChainCase{"NoCudaDeviceContext", [](HwFrameChain& c) { c.deviceContext.hwctx = nullptr; },
-                  "No HW FF cuda device context", "No HW FF cuda device context"},
-        ChainCase{"NoCudaContext", [](HwFrameChain& c) { c.cudaContext.cuda_ctx = nullptr; },
-                  "No HW cuda device context", "No HW cuda device context"},
-        ChainCase{"NoCudaLibrary", [](HwFrameChain&) {}, "There is no cuda library", "There is no cuda library"}),
+    ::testing::Values(ChainCase{"NoFramesContext", [](HwFrameChain& c) { c.frame.hw_frames_ctx = nullptr; },
+                                "No HW frame contex", "No HW frame context"},
+                      ChainCase{"EmptyFramesReference", [](HwFrameChain& c) { c.framesRef.data = nullptr; },
+                                "No HW frame contex", "No HW frame context"},
+                      ChainCase{"NoDeviceContext", [](HwFrameChain& c) { c.framesContext.device_ctx = nullptr; },
+                                "No HW device context", "No HW device context"},
+                      ChainCase{"NoCudaDeviceContext", [](HwFrameChain& c) { c.deviceContext.hwctx = nullptr; },
+                                "No HW FF cuda device context", "No HW FF cuda device context"},
+                      ChainCase{"NoCudaContext", [](HwFrameChain& c) { c.cudaContext.cuda_ctx = nullptr; },
+                                "No HW cuda device context", "No HW cuda device context"},
+                      ChainCase{"NoCudaLibrary", [](HwFrameChain&) {}, "There is no cuda library",
+                                "There is no cuda library"}),
     Testing::RowName());
 
 TEST(OglToCuda, NonOpenGlFrameIsRefusedFirst)

@@ -84,13 +84,10 @@ TEST_F(RawPipelineTest, ADngDecodesIntoOneRgbFrameThroughTheDecoderPlugIn)
 TEST_F(RawPipelineTest, ATextFileWithARawExtensionIsRefused)
 {
     const std::string path = Write("x.nef", "Shopping list: bread, milk, film.\n");
-    try
-    {
+    try {
         Proc::OpenStreamRaw(ioPath(path), MEDIA_TYPE_VIDEO);
         FAIL() << "a text file must not open";
-    }
-    catch (const Proc::ParserException& e)
-    {
+    } catch (const Proc::ParserException& e) {
         EXPECT_EQ(*boost::get_error_info<TagDescription>(e), "Can't open file: unsupported file found");
         ASSERT_NE(boost::get_error_info<Proc::TagTranscodingErrorCode>(e), nullptr);
         EXPECT_EQ(*boost::get_error_info<Proc::TagTranscodingErrorCode>(e), 37);

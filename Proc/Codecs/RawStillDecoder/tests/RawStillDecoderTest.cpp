@@ -5,8 +5,8 @@
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IDecoderCreator.h"
 #include "ProcBridge/IEffectFactory.h"
-#include "ProcBridge/InfoCollector.h"
 #include "ProcBridge/IStreamVideo.h"
+#include "ProcBridge/InfoCollector.h"
 #include "TestSupport/Basics/LogCapture.h"
 #include "TestSupport/Basics/RowName.h"
 #include "TestSupport/Framework/FakePacketStream.h"
@@ -61,8 +61,7 @@ double MeanDifference(const boost::intrusive_ptr<Proc::IDataVideo>& frame, const
     size_t count = 0;
     for (uint32_t y = 4; y + 2 < source.height; ++y)
         for (uint32_t x = 2; x + 2 < source.width; ++x)
-            for (int c = 0; c < channels; ++c)
-            {
+            for (int c = 0; c < channels; ++c) {
                 sum += std::abs(int(plane.GetOffsetPtr(x * channels + c, y)[0])
                                 - int(source.pixels[(size_t(y) * source.width + x) * channels + c]));
                 ++count;
@@ -224,8 +223,7 @@ struct DecodeFailure
 };
 
 class RawStillDecoderFailureTest : public RawStillDecoderTest, public testing::WithParamInterface<DecodeFailure>
-{
-};
+{};
 
 TEST_P(RawStillDecoderFailureTest, ThrowsTheFoundationsExceptionAndNoFrame)
 {
@@ -239,17 +237,12 @@ TEST_P(RawStillDecoderFailureTest, ThrowsTheFoundationsExceptionAndNoFrame)
     else
         packets->packets[0] = Proc::DataPacketFF::Create(AVPacketPtr(), MEDIA_TYPE_VIDEO, 0, 0, 1000000);
     const auto frames = Decoder(packets);
-    try
-    {
+    try {
         frames->ReadVideo();
         FAIL() << "decoding must fail";
-    }
-    catch (const Proc::DecoderException&)
-    {
+    } catch (const Proc::DecoderException&) {
         FAIL() << "the decoder throws the foundation's exception itself";
-    }
-    catch (const Exception& e)
-    {
+    } catch (const Exception& e) {
         EXPECT_EQ(*boost::get_error_info<TagDescription>(e), GetParam().description);
         EXPECT_NE(boost::get_error_info<TagCallStack>(e), nullptr);
     }

@@ -20,9 +20,9 @@
 #include <typeinfo>
 
 using namespace Orvane;
+using Proc::Neural::ModelFileId;
 using Testing::NeuralEffectFactories;
 using Testing::TestFrames;
-using Proc::Neural::ModelFileId;
 
 namespace {
 
@@ -38,7 +38,11 @@ public:
     void Notify(NotifyEvent) override {}
     void SetMaximum(int64_t maximum) override { this->maximum = maximum; }
     void SetProgress(int64_t progress) override { this->progress = progress; }
-    void IncProgress(int64_t step) override { progress += step; ++increments; }
+    void IncProgress(int64_t step) override
+    {
+        progress += step;
+        ++increments;
+    }
     bool CheckForStop() override
     {
         ++questions;
@@ -69,8 +73,8 @@ Proc::SettingsEffectDeepNeuralFragmentor Fragmentor(ModelFileId model, int chann
 /// The largest difference of a channel between two frames of one size, where
 /// channel c of `actual` is compared with channel map(c) of `expected`.
 int MaxDifference(const boost::intrusive_ptr<const Proc::IDataVideo>& expected,
-                  const boost::intrusive_ptr<const Proc::IDataVideo>& actual, const std::function<int(int)>& expectedValue,
-                  bool swapRedBlue)
+                  const boost::intrusive_ptr<const Proc::IDataVideo>& actual,
+                  const std::function<int(int)>& expectedValue, bool swapRedBlue)
 {
     int worst = 0;
     const Conf::FrameInfo info = actual->GetFrameInfo();
@@ -94,8 +98,9 @@ protected:
     }
 
     NeuralEffectFactories m_factories;
-    boost::intrusive_ptr<Proc::IOneInputEffectVideo> m_fragmentor = m_factories.GetEffectFactory()->CreateOneInputEffect(
-        Proc::SettingsEffectDeepNeuralFragmentor::CLASS_ID, Proc::ImplNames::DEFAULT);
+    boost::intrusive_ptr<Proc::IOneInputEffectVideo> m_fragmentor =
+        m_factories.GetEffectFactory()->CreateOneInputEffect(Proc::SettingsEffectDeepNeuralFragmentor::CLASS_ID,
+                                                             Proc::ImplNames::DEFAULT);
 };
 
 TEST_F(DeepNeuralFragmentorTest, IdentityNetworkGivesBackTheFrame)
@@ -110,7 +115,9 @@ TEST_F(DeepNeuralFragmentorTest, IdentityNetworkGivesBackTheFrame)
     ASSERT_NE(frame, input);
     EXPECT_EQ(frame->GetFrameInfo(), Conf::FrameInfo(300, 200));
     EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_BGR24);
-    EXPECT_LE(MaxDifference(input, frame, [](int v) { return v; }, true), 1);
+    EXPECT_LE(MaxDifference(
+                  input, frame, [](int v) { return v; }, true),
+              1);
     EXPECT_TRUE(TestFrames::SamePicture(input, before)) << "the input frame was changed";
 }
 
@@ -125,7 +132,9 @@ TEST_F(DeepNeuralFragmentorTest, FrameInTheModelsFormatIsNotWrittenInto)
     m_fragmentor->Process(frame);
 
     EXPECT_TRUE(TestFrames::SamePicture(input, before)) << "the input frame was changed";
-    EXPECT_LE(MaxDifference(input, frame, [](int v) { return 255 - v; }, false), 1);
+    EXPECT_LE(MaxDifference(
+                  input, frame, [](int v) { return 255 - v; }, false),
+              1);
 }
 
 struct GeometryCase
@@ -139,8 +148,7 @@ struct GeometryCase
 };
 
 class FragmentGeometryTest : public DeepNeuralFragmentorTest, public ::testing::WithParamInterface<GeometryCase>
-{
-};
+{};
 
 // An inverting network shows every pixel that went through the model twice
 // or not at all, so each row checks that fragments are cut, run and stitched
@@ -158,7 +166,9 @@ TEST_P(FragmentGeometryTest, EveryPixelIsProcessedOnce)
     m_fragmentor->Process(frame);
 
     EXPECT_EQ(frame->GetFrameInfo(), Conf::FrameInfo(row.width, row.height));
-    EXPECT_LE(MaxDifference(input, frame, [](int v) { return 255 - v; }, true), 1);
+    EXPECT_LE(MaxDifference(
+                  input, frame, [](int v) { return 255 - v; }, true),
+              1);
     EXPECT_EQ(progress->maximum, row.fragments);
     EXPECT_EQ(progress->progress, row.fragments);
     EXPECT_EQ(progress->questions, row.fragments);
@@ -182,7 +192,9 @@ TEST_F(DeepNeuralFragmentorTest, OneChannelModelRunsGreyInAndOut)
 
     EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_GRAY8);
     EXPECT_EQ(frame->GetFrameInfo(), Conf::FrameInfo(200, 150));
-    EXPECT_LE(MaxDifference(input, frame, [](int v) { return v; }, false), 1);
+    EXPECT_LE(MaxDifference(
+                  input, frame, [](int v) { return v; }, false),
+              1);
 }
 
 TEST_F(DeepNeuralFragmentorTest, ColourModelWithOneOutputChannelGivesGrey)
@@ -196,8 +208,9 @@ TEST_F(DeepNeuralFragmentorTest, ColourModelWithOneOutputChannelGivesGrey)
     EXPECT_EQ(frame->GetFrameInfo(), Conf::FrameInfo(150, 140));
     for (uint32_t y = 0; y < 140; y += 7)
         for (uint32_t x = 0; x < 150; x += 5) {
-            const int mean = (TestFrames::At(input, x, y, 0) + TestFrames::At(input, x, y, 1)
-                              + TestFrames::At(input, x, y, 2) + 1) / 3;
+            const int mean =
+                (TestFrames::At(input, x, y, 0) + TestFrames::At(input, x, y, 1) + TestFrames::At(input, x, y, 2) + 1)
+                / 3;
             ASSERT_LE(std::abs(mean - int(TestFrames::At(frame, x, y, 0))), 1) << x << "," << y;
         }
 }
@@ -261,7 +274,9 @@ TEST_F(DeepNeuralFragmentorTest, ChangeOfOnlyOverlapAndMarginsIsTaken)
     m_fragmentor->Process(frame);
 
     EXPECT_EQ(progress->maximum, 6);
-    EXPECT_LE(MaxDifference(input, frame, [](int v) { return 255 - v; }, true), 1);
+    EXPECT_LE(MaxDifference(
+                  input, frame, [](int v) { return 255 - v; }, true),
+              1);
 }
 
 struct RefusedCase
@@ -273,8 +288,7 @@ struct RefusedCase
 };
 
 class RefusedGeometryTest : public DeepNeuralFragmentorTest, public ::testing::WithParamInterface<RefusedCase>
-{
-};
+{};
 
 TEST_P(RefusedGeometryTest, IsRefusedAndTheOldSettingsStay)
 {
@@ -294,14 +308,13 @@ TEST_P(RefusedGeometryTest, IsRefusedAndTheOldSettingsStay)
     EXPECT_EQ(frame->GetFrameInfo(), Conf::FrameInfo(200, 150));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, RefusedGeometryTest,
-    ::testing::Values(RefusedCase{"OverlapXFillsThePatch", 96, 8, Proc::CropInfo(16, 16, 16, 16)},
-                      RefusedCase{"OverlapYFillsThePatch", 8, 100, Proc::CropInfo(16, 16, 16, 16)},
-                      RefusedCase{"MarginsAloneFillThePatch", 0, 0, Proc::CropInfo(64, 64, 0, 0)},
-                      RefusedCase{"NegativeMargin", 8, 8, Proc::CropInfo(-4, 16, 16, 16)},
-                      RefusedCase{"NegativeOverlap", -8, 8, Proc::CropInfo(16, 16, 16, 16)}),
-    Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Rows, RefusedGeometryTest,
+                         ::testing::Values(RefusedCase{"OverlapXFillsThePatch", 96, 8, Proc::CropInfo(16, 16, 16, 16)},
+                                           RefusedCase{"OverlapYFillsThePatch", 8, 100, Proc::CropInfo(16, 16, 16, 16)},
+                                           RefusedCase{"MarginsAloneFillThePatch", 0, 0, Proc::CropInfo(64, 64, 0, 0)},
+                                           RefusedCase{"NegativeMargin", 8, 8, Proc::CropInfo(-4, 16, 16, 16)},
+                                           RefusedCase{"NegativeOverlap", -8, 8, Proc::CropInfo(16, 16, 16, 16)}),
+                         Testing::RowName());
 
 TEST_F(DeepNeuralFragmentorTest, SettingsOfAnotherClassAreRefused)
 {

@@ -18,9 +18,9 @@
 #include <cstdlib>
 
 using namespace Orvane;
+using Proc::Neural::ModelFileId;
 using Testing::NeuralEffectFactories;
 using Testing::TestFrames;
-using Proc::Neural::ModelFileId;
 
 namespace {
 
@@ -81,7 +81,8 @@ TEST_F(DeepNeuralPredictorTest, DynamicSizeRunsOnTheFramesOwnSize)
     for (uint32_t y = 0; y < 200; y += 9)
         for (uint32_t x = 0; x < 300; x += 7)
             for (uint32_t c = 0; c < 3; ++c)
-                ASSERT_LE(std::abs(int(TestFrames::At(input, x, y, 2 - c)) - int(TestFrames::At(Result(), x, y, c))), 1);
+                ASSERT_LE(std::abs(int(TestFrames::At(input, x, y, 2 - c)) - int(TestFrames::At(Result(), x, y, c))),
+                          1);
 }
 
 TEST_F(DeepNeuralPredictorTest, ConverterFollowsTheCurrentChannelCount)
@@ -143,8 +144,7 @@ struct NormalisationCase
 
 class DeepNeuralPredictorNormalisationTest : public DeepNeuralPredictorTest,
                                              public ::testing::WithParamInterface<NormalisationCase>
-{
-};
+{};
 
 // The inverting test model computes 1 - x on values the model file scales to
 // 0..1: the flags decide whether that scale applies on the way in and out.

@@ -19,10 +19,10 @@
 #include <cstdlib>
 
 using namespace Orvane;
+using Proc::Neural::ModelFileId;
 using Testing::NeuralEffectFactories;
 using Testing::RecordingEffectFactory;
 using Testing::TestFrames;
-using Proc::Neural::ModelFileId;
 
 namespace {
 
@@ -35,8 +35,7 @@ struct SizeCase
 };
 
 class ProcessingSizeTest : public ::testing::TestWithParam<SizeCase>
-{
-};
+{};
 
 TEST_P(ProcessingSizeTest, StaysWithinTheLimit)
 {
@@ -44,15 +43,14 @@ TEST_P(ProcessingSizeTest, StaysWithinTheLimit)
     EXPECT_LE(Proc::NN::GetProcessingSize(GetParam().size, GetParam().limit), GetParam().limit);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ProcessingSizeTest,
-                         ::testing::Values(SizeCase{"Small", 40, 3072, 64}, SizeCase{"JustBelow64", 63, 3072, 64},
-                                           SizeCase{"Exactly64", 64, 3072, 96}, SizeCase{"Hundred", 100, 3072, 96},
-                                           SizeCase{"Ninety6", 96, 3072, 96}, SizeCase{"OneTwentyEight", 128, 3072, 160},
-                                           SizeCase{"AtTheLimit", 3072, 3072, 3040},
-                                           SizeCase{"JustBelowTheLimit", 3050, 3072, 3040},
-                                           SizeCase{"AboveTheLimit", 5000, 3072, 3072},
-                                           SizeCase{"SmallUnderASmallLimit", 40, 32, 32}),
-                         Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ProcessingSizeTest,
+    ::testing::Values(SizeCase{"Small", 40, 3072, 64}, SizeCase{"JustBelow64", 63, 3072, 64},
+                      SizeCase{"Exactly64", 64, 3072, 96}, SizeCase{"Hundred", 100, 3072, 96},
+                      SizeCase{"Ninety6", 96, 3072, 96}, SizeCase{"OneTwentyEight", 128, 3072, 160},
+                      SizeCase{"AtTheLimit", 3072, 3072, 3040}, SizeCase{"JustBelowTheLimit", 3050, 3072, 3040},
+                      SizeCase{"AboveTheLimit", 5000, 3072, 3072}, SizeCase{"SmallUnderASmallLimit", 40, 32, 32}),
+    Testing::RowName());
 
 Proc::SettingsEffectDeepNeuralProcessor Processor(ModelFileId model, int channels = 3, int limit = 3072)
 {
@@ -101,8 +99,7 @@ struct FrameCase
 };
 
 class ProcessorSizeTest : public DeepNeuralProcessorTest, public ::testing::WithParamInterface<FrameCase>
-{
-};
+{};
 
 TEST_P(ProcessorSizeTest, OutputHasTheInputsSize)
 {
@@ -134,7 +131,8 @@ TEST_P(ProcessorSizeTest, OutputHasTheInputsSize)
         for (uint32_t y = 0; y < row.height; ++y)
             for (uint32_t x = 0; x < row.width; ++x)
                 for (uint32_t c = 0; c < 3; ++c)
-                    ASSERT_LE(std::abs(int(TestFrames::At(input, x, y, 2 - c)) - int(TestFrames::At(frame, x, y, c))), 1)
+                    ASSERT_LE(std::abs(int(TestFrames::At(input, x, y, 2 - c)) - int(TestFrames::At(frame, x, y, c))),
+                              1)
                         << x << "," << y;
     }
 }

@@ -7,8 +7,8 @@ namespace {
 /// The row loop with the pixel size known to the compiler, so that it
 /// unrolls and keeps the three tables' bases in registers.
 template <uint32_t Size>
-void MapRows(const PlaneTemplate<1>& source, const PlaneTemplate<0>& target, const LevelTable& t0,
-             const LevelTable& t1, const LevelTable& t2)
+void MapRows(const PlaneTemplate<1>& source, const PlaneTemplate<0>& target, const LevelTable& t0, const LevelTable& t1,
+             const LevelTable& t2)
 {
     const uint32_t pixels = source.GetWidth() / Size;
     const uint8_t* a = t0.data();

@@ -4,8 +4,9 @@
 
 namespace Orvane::Proc::Details {
 
-void AttachMask(const boost::intrusive_ptr<ITwoInputEffectVideo>& alphaInserter, boost::intrusive_ptr<IDataVideo>& layer,
-                const boost::intrusive_ptr<IDataVideo>& mask, const boost::intrusive_ptr<IDataVideo>& chromaWeights)
+void AttachMask(const boost::intrusive_ptr<ITwoInputEffectVideo>& alphaInserter,
+                boost::intrusive_ptr<IDataVideo>& layer, const boost::intrusive_ptr<IDataVideo>& mask,
+                const boost::intrusive_ptr<IDataVideo>& chromaWeights)
 {
     const PixFmtDescription* description = PixFmtDescription::Find(layer->GetPixFmt());
     if (description && description->HasAlpha())

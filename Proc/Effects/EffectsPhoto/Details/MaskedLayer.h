@@ -12,7 +12,8 @@ namespace Orvane::Proc::Details {
 /// the mask and the chroma-weight plane are attached as the layer's first
 /// two extra planes. A layer without alpha is weighed by the attached mask
 /// alone; the inserter refuses such a layer.
-void AttachMask(const boost::intrusive_ptr<ITwoInputEffectVideo>& alphaInserter, boost::intrusive_ptr<IDataVideo>& layer,
-                const boost::intrusive_ptr<IDataVideo>& mask, const boost::intrusive_ptr<IDataVideo>& chromaWeights);
+void AttachMask(const boost::intrusive_ptr<ITwoInputEffectVideo>& alphaInserter,
+                boost::intrusive_ptr<IDataVideo>& layer, const boost::intrusive_ptr<IDataVideo>& mask,
+                const boost::intrusive_ptr<IDataVideo>& chromaWeights);
 
 } // namespace Orvane::Proc::Details

@@ -44,8 +44,7 @@ struct SegmentRow
 };
 
 class EvaluateHermiteSegmentTest : public ::testing::TestWithParam<SegmentRow>
-{
-};
+{};
 
 TEST_P(EvaluateHermiteSegmentTest, GivesTheSimilarityCurveTruncated)
 {
@@ -119,7 +118,8 @@ TEST(ReplaceChromaTest, NoStrengthLeavesThePhotoInBothModes)
         Proc::SettingsEffectReplaceChroma settings =
             Replace(Proc::Color(200, 50, 10), Proc::Color::Black(), useBase, false);
         settings.SetStrength(0);
-        const boost::intrusive_ptr<Proc::IDataVideo> photo = TestFrames::FromPixels(Factories(), PIX_FMT_RGB24, {{1, 2, 3}});
+        const boost::intrusive_ptr<Proc::IDataVideo> photo =
+            TestFrames::FromPixels(Factories(), PIX_FMT_RGB24, {{1, 2, 3}});
         boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
         Create(settings)->Process(frame);
         EXPECT_EQ(frame, photo);

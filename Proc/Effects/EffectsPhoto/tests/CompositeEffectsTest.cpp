@@ -64,18 +64,17 @@ struct ChainRow
 };
 
 class ChainTest : public CompositeEffectsTest, public ::testing::WithParamInterface<ChainRow>
-{
-};
+{};
 
 TEST_P(ChainTest, KeepsFormatSizeAndAlphaAndLeavesTheInputAlone)
 {
     const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = Create(*GetParam().settings());
     for (PixFmt format : {PIX_FMT_RGB24, PIX_FMT_BGRA, PIX_FMT_YUV420P, PIX_FMT_RGBA}) {
         SCOPED_TRACE(int(format));
-        const boost::intrusive_ptr<Proc::IDataVideo> input = format == PIX_FMT_YUV420P
-                                                                 ? m_factories.GetDataVideoFFFactory()->Create(
-                                                                       format, Conf::FrameInfo(40, 30, 1, 1))
-                                                                 : Photo(format);
+        const boost::intrusive_ptr<Proc::IDataVideo> input =
+            format == PIX_FMT_YUV420P
+                ? m_factories.GetDataVideoFFFactory()->Create(format, Conf::FrameInfo(40, 30, 1, 1))
+                : Photo(format);
         if (format == PIX_FMT_YUV420P)
             input->Fill(Proc::Color(90, 120, 200));
         const boost::intrusive_ptr<Proc::IDataVideo> before = input->Copy(Proc::IDataVideo::COPY_MODE_DEEP);
@@ -104,21 +103,20 @@ std::function<std::unique_ptr<Proc::Settings>()> Make(std::function<void(T&)> fi
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ChainTest,
-    ::testing::Values(
-        ChainRow{"AutoEnhanceFull", Make<Proc::SettingsEffectAutoEnhance>([](auto&) {}), true},
-        ChainRow{"AutoEnhanceAThird", Make<Proc::SettingsEffectAutoEnhance>([](auto& s) { s.SetIntensity(33.3); }),
-                 true},
-        ChainRow{"DetailsEnhance", Make<Proc::SettingsEffectDetailsEnhance>([](auto& s) { s.SetStrength(100); }),
-                 true},
-        ChainRow{"BiColorToning", Make<Proc::SettingsEffectBiColorToning>([](auto& s) {
-                     s.SetColorFirst(Proc::Color(0, 0, 120));
-                     s.SetColorSecond(Proc::Color(255, 200, 0));
-                 }),
-                 false},
-        ChainRow{"Gradient", Make<Proc::SettingsEffectGradient>([](auto& s) {
-                     s.SetGradient({{0, Proc::Color(255, 0, 0)}, {255, Proc::Color(0, 0, 255)}});
-                 }),
-                 false}),
+    ::testing::Values(ChainRow{"AutoEnhanceFull", Make<Proc::SettingsEffectAutoEnhance>([](auto&) {}), true},
+                      ChainRow{"AutoEnhanceAThird",
+                               Make<Proc::SettingsEffectAutoEnhance>([](auto& s) { s.SetIntensity(33.3); }), true},
+                      ChainRow{"DetailsEnhance",
+                               Make<Proc::SettingsEffectDetailsEnhance>([](auto& s) { s.SetStrength(100); }), true},
+                      ChainRow{"BiColorToning", Make<Proc::SettingsEffectBiColorToning>([](auto& s) {
+                                   s.SetColorFirst(Proc::Color(0, 0, 120));
+                                   s.SetColorSecond(Proc::Color(255, 200, 0));
+                               }),
+                               false},
+                      ChainRow{"Gradient", Make<Proc::SettingsEffectGradient>([](auto& s) {
+                                   s.SetGradient({{0, Proc::Color(255, 0, 0)}, {255, Proc::Color(0, 0, 255)}});
+                               }),
+                               false}),
     Testing::RowName());
 
 TEST_F(CompositeEffectsTest, AutoEnhanceAtZeroIntensityGivesThePhotoBack)
@@ -158,8 +156,8 @@ TEST_F(CompositeEffectsTest, DetailsLeaveAFullRangeInputUnwritten)
 
 TEST_F(CompositeEffectsTest, GradientOfOneStopGivesItsColourAtTheInputsBrightness)
 {
-    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
-        Create(Proc::SettingsEffectGradient(Proc::SettingsEffectGradient::GradientMap{{40, Proc::Color(90, 130, 180)}}));
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = Create(
+        Proc::SettingsEffectGradient(Proc::SettingsEffectGradient::GradientMap{{40, Proc::Color(90, 130, 180)}}));
     boost::intrusive_ptr<Proc::IDataVideo> frame = TestFrames::Uniform(m_factories, PIX_FMT_RGB24, 8, 8, 128);
     effect->Process(frame);
     const int r = TestFrames::At(frame, 3, 3, 0);
@@ -178,13 +176,13 @@ struct CreateRow
 };
 
 class CreateVideoTest : public CompositeEffectsTest, public ::testing::WithParamInterface<CreateRow>
-{
-};
+{};
 
 TEST_P(CreateVideoTest, MakesAFrameOfTheSettingsSizeAndColour)
 {
     const CreateRow& row = GetParam();
-    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = Create(Proc::SettingsEffectCreateVideo(6, 5, row.color));
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
+        Create(Proc::SettingsEffectCreateVideo(6, 5, row.color));
     boost::intrusive_ptr<Proc::IDataVideo> frame = Photo(PIX_FMT_RGB24, 40, 30);
     frame->SetTime(1234);
     effect->Process(frame);

@@ -56,10 +56,8 @@ void PrintTo(const GridCase& value, std::ostream* out)
     *out << value.name;
 }
 
-
 class CutterGridTest : public CutterTest, public ::testing::WithParamInterface<GridCase>
-{
-};
+{};
 
 TEST_P(CutterGridTest, CutsTheSourceIntoTilesRowByRow)
 {
@@ -98,11 +96,13 @@ TEST_P(CutterGridTest, CutsTheSourceIntoTilesRowByRow)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CutterGridTest,
-    ::testing::Values(GridCase{"PadsToTheGrid", 100, 100, 64, 64, 16, 16, 112, 112, {{0, 0}, {48, 0}, {0, 48}, {48, 48}}},
-                      GridCase{"SmallerThanATile", 50, 30, 64, 64, 0, 0, 64, 64, {{0, 0}}},
-                      GridCase{"AlreadyFits", 112, 112, 64, 64, 16, 16, 112, 112, {{0, 0}, {48, 0}, {0, 48}, {48, 48}}},
-                      GridCase{"NoOverlap", 128, 64, 64, 64, 0, 0, 128, 64, {{0, 0}, {64, 0}}},
-                      GridCase{"UnequalAxes", 90, 40, 40, 24, 10, 4, 100, 44, {{0, 0}, {30, 0}, {60, 0}, {0, 20}, {30, 20}, {60, 20}}}),
+    ::testing::Values(
+        GridCase{"PadsToTheGrid", 100, 100, 64, 64, 16, 16, 112, 112, {{0, 0}, {48, 0}, {0, 48}, {48, 48}}},
+        GridCase{"SmallerThanATile", 50, 30, 64, 64, 0, 0, 64, 64, {{0, 0}}},
+        GridCase{"AlreadyFits", 112, 112, 64, 64, 16, 16, 112, 112, {{0, 0}, {48, 0}, {0, 48}, {48, 48}}},
+        GridCase{"NoOverlap", 128, 64, 64, 64, 0, 0, 128, 64, {{0, 0}, {64, 0}}},
+        GridCase{
+            "UnequalAxes", 90, 40, 40, 24, 10, 4, 100, 44, {{0, 0}, {30, 0}, {60, 0}, {0, 20}, {30, 20}, {60, 20}}}),
     Testing::RowName());
 
 TEST_F(CutterTest, TilesOfAFittingSourceAreViewsOfIt)
@@ -169,9 +169,8 @@ TEST_F(CutterTest, CountsWhatItProcessed)
     m_cutter->Process(frames);
     m_cutter->Process(frames);
     const Core::Property statistic = m_cutter->GetStatistic();
-    EXPECT_EQ(statistic.Name(),
-              "Orvane::Proc::EffectBase<class Orvane::Proc::IVarInputEffectVideo,class "
-              "Orvane::Proc::SettingsEffectCutter>::GetStatistic");
+    EXPECT_EQ(statistic.Name(), "Orvane::Proc::EffectBase<class Orvane::Proc::IVarInputEffectVideo,class "
+                                "Orvane::Proc::SettingsEffectCutter>::GetStatistic");
     EXPECT_EQ(Core::GetValue<int64_t>(statistic[Core::STATISTICS_COUNT]), 2);
     EXPECT_EQ(Core::GetValue<int64_t>(statistic[Core::STATISTICS_VALUE]), 0);
     EXPECT_EQ(Core::GetValue<std::string>(statistic[Core::PerformanceTimer::IMPL_NAME]), "EFFECT_CUTTER_ORVANE_IMPL");

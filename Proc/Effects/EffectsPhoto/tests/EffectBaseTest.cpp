@@ -129,7 +129,10 @@ public:
     explicit TwoInputs(const Proc::ICoreFactories* factories) : EffectBaseTwoInput(factories) {}
 
 protected:
-    void ProcessInternalImpl(boost::intrusive_ptr<Proc::IDataVideo>&, const boost::intrusive_ptr<const Proc::IDataVideo>&) override {}
+    void ProcessInternalImpl(boost::intrusive_ptr<Proc::IDataVideo>&,
+                             const boost::intrusive_ptr<const Proc::IDataVideo>&) override
+    {
+    }
 
 private:
     RefCountImpl m_refCount;
@@ -148,8 +151,9 @@ protected:
 
 TEST_F(EffectBaseTest, EmptySettingsLeaveTheFrameAloneAndSayWhy)
 {
-    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = m_factories.GetEffectFactory()->CreateOneInputEffect(
-        Proc::SettingsEffectWhiteBalance::CLASS_ID, Proc::ImplNames::DEFAULT);
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
+        m_factories.GetEffectFactory()->CreateOneInputEffect(Proc::SettingsEffectWhiteBalance::CLASS_ID,
+                                                             Proc::ImplNames::DEFAULT);
     effect->SetSettings(Proc::SettingsEffectWhiteBalance(Proc::Color(128, 128, 128)));
     boost::intrusive_ptr<Proc::IDataVideo> frame = Frame(PIX_FMT_RGB24, 77);
     const Proc::IDataVideo* before = frame.get();
@@ -208,8 +212,7 @@ struct FormatRow
 };
 
 class EffectBaseFormatTest : public EffectBaseTest, public ::testing::WithParamInterface<FormatRow>
-{
-};
+{};
 
 TEST_P(EffectBaseFormatTest, WorksInItsFormatAndReturnsInTheInputs)
 {
@@ -227,13 +230,12 @@ TEST_P(EffectBaseFormatTest, WorksInItsFormatAndReturnsInTheInputs)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, EffectBaseFormatTest,
-    ::testing::Values(FormatRow{"PlanarComesBack", PIX_FMT_YUV420P, true, PIX_FMT_RGB24, PIX_FMT_YUV420P},
-                      FormatRow{"WorkingFormatPassesThrough", PIX_FMT_RGB24, true, PIX_FMT_RGB24, PIX_FMT_RGB24},
-                      FormatRow{"BgraComesBack", PIX_FMT_BGRA, true, PIX_FMT_RGB24, PIX_FMT_BGRA},
-                      FormatRow{"NoConvertBackStaysInTheWorkingFormat", PIX_FMT_YUV420P, false, PIX_FMT_RGB24,
-                                PIX_FMT_RGB24},
-                      FormatRow{"EmptyListTakesTheInputAsItIs", PIX_FMT_YUV420P, true, PIX_FMT_YUV420P, PIX_FMT_YUV420P,
-                                true}),
+    ::testing::Values(
+        FormatRow{"PlanarComesBack", PIX_FMT_YUV420P, true, PIX_FMT_RGB24, PIX_FMT_YUV420P},
+        FormatRow{"WorkingFormatPassesThrough", PIX_FMT_RGB24, true, PIX_FMT_RGB24, PIX_FMT_RGB24},
+        FormatRow{"BgraComesBack", PIX_FMT_BGRA, true, PIX_FMT_RGB24, PIX_FMT_BGRA},
+        FormatRow{"NoConvertBackStaysInTheWorkingFormat", PIX_FMT_YUV420P, false, PIX_FMT_RGB24, PIX_FMT_RGB24},
+        FormatRow{"EmptyListTakesTheInputAsItIs", PIX_FMT_YUV420P, true, PIX_FMT_YUV420P, PIX_FMT_YUV420P, true}),
     Testing::RowName());
 
 TEST_F(EffectBaseTest, SuccessiveFormatsEachComeBackInTheirOwn)
@@ -251,7 +253,8 @@ TEST_F(EffectBaseTest, LumaKeepingEffectsChangeOnlyTheColour)
 {
     const boost::intrusive_ptr<Whiten> effect(new Whiten(&m_factories));
     effect->SetSettings(Proc::SettingsTestLevel(1));
-    const boost::intrusive_ptr<Proc::IDataVideo> input = TestFrames::Make(m_factories, PIX_FMT_RGB24, 6, 4, &TestFrames::Pattern);
+    const boost::intrusive_ptr<Proc::IDataVideo> input =
+        TestFrames::Make(m_factories, PIX_FMT_RGB24, 6, 4, &TestFrames::Pattern);
     boost::intrusive_ptr<Proc::IDataVideo> frame = input;
     effect->Process(frame);
     ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_YUV444P);
@@ -261,8 +264,10 @@ TEST_F(EffectBaseTest, LumaKeepingEffectsChangeOnlyTheColour)
     converter->SetSettings(Proc::SettingsColorspaceConverter(PIX_FMT_YUV444P, true));
     boost::intrusive_ptr<Proc::IDataVideo> luma = input;
     converter->Process(luma);
-    const Proc::Details::PlaneTemplate<1> expected = boost::intrusive_ptr<const Proc::IDataVideo>(luma)->GetReadOnlyPlane(0);
-    const Proc::Details::PlaneTemplate<1> actual = boost::intrusive_ptr<const Proc::IDataVideo>(frame)->GetReadOnlyPlane(0);
+    const Proc::Details::PlaneTemplate<1> expected =
+        boost::intrusive_ptr<const Proc::IDataVideo>(luma)->GetReadOnlyPlane(0);
+    const Proc::Details::PlaneTemplate<1> actual =
+        boost::intrusive_ptr<const Proc::IDataVideo>(frame)->GetReadOnlyPlane(0);
     for (uint32_t y = 0; y < 4; ++y)
         for (uint32_t x = 0; x < 6; ++x)
             ASSERT_EQ(*actual.GetOffsetPtr(x, y), *expected.GetOffsetPtr(x, y)) << x << "," << y;
@@ -277,8 +282,7 @@ struct CountRow
 };
 
 class EffectBaseDataCountTest : public EffectBaseTest, public ::testing::WithParamInterface<CountRow>
-{
-};
+{};
 
 TEST_P(EffectBaseDataCountTest, TwoInputEffectsTakeExactlyTwoData)
 {
@@ -295,8 +299,7 @@ TEST_P(EffectBaseDataCountTest, TwoInputEffectsTakeExactlyTwoData)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, EffectBaseDataCountTest,
-                         ::testing::Values(CountRow{"One", 1}, CountRow{"Three", 3}),
+INSTANTIATE_TEST_SUITE_P(Rows, EffectBaseDataCountTest, ::testing::Values(CountRow{"One", 1}, CountRow{"Three", 3}),
                          Testing::RowName());
 
 TEST_F(EffectBaseTest, EffectFailuresCarryTheirDescriptionAndStack)

@@ -24,8 +24,7 @@ struct SegmentRow
 };
 
 class HermiteSegmentTest : public ::testing::TestWithParam<SegmentRow>
-{
-};
+{};
 
 TEST_P(HermiteSegmentTest, FallsFromTheFirstValueToTheSecondAndHoldsThemOutside)
 {
@@ -114,7 +113,8 @@ TEST(HistogramCounter, CountsLargeFramesOnAGrid)
     std::vector<std::array<double, 256>> tables(8);
     for (auto& table : tables)
         table.fill(0.0);
-    const boost::intrusive_ptr<Proc::IDataVideo> frame = Proc::DataVideoFF::Create(PIX_FMT_YUV420P, Conf::FrameInfo(2000, 1000));
+    const boost::intrusive_ptr<Proc::IDataVideo> frame =
+        Proc::DataVideoFF::Create(PIX_FMT_YUV420P, Conf::FrameInfo(2000, 1000));
     frame->Fill(Proc::Color(0, 0, 0));
     Proc::Details::CountChannels(tables, frame);
     for (size_t k = 0; k < 3; ++k)

@@ -83,7 +83,8 @@ TEST_F(HistogramTest, AnotherWidthIsStretched)
 {
     Proc::SettingsEffectHistogram settings;
     settings.SetWidth(512);
-    const boost::intrusive_ptr<Proc::IDataVideo> picture = Run(settings, TestFrames::Uniform(m_factories, PIX_FMT_BGR24, 9, 9, 77));
+    const boost::intrusive_ptr<Proc::IDataVideo> picture =
+        Run(settings, TestFrames::Uniform(m_factories, PIX_FMT_BGR24, 9, 9, 77));
     EXPECT_EQ(picture->GetFrameInfo().width, 512u);
     EXPECT_EQ(picture->GetFrameInfo().height, 62u);
 }

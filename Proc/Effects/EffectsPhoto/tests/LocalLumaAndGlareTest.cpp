@@ -127,8 +127,8 @@ TEST(ReduceLocalLumaTest, LumaNearThePeakLosesUpToTwentyLevelsByTheMask)
     LocalLuma(0, 0, 20, 5)->Process(frame, mask);
     ASSERT_NE(frame, photo);
     ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_GRAY8);
-    EXPECT_EQ(TestFrames::At(frame, 2, 2, 0), 180);  // the peak itself
-    EXPECT_EQ(TestFrames::At(frame, 7, 2, 0), 161);  // 181 is within 20 of the peak
+    EXPECT_EQ(TestFrames::At(frame, 2, 2, 0), 180); // the peak itself
+    EXPECT_EQ(TestFrames::At(frame, 7, 2, 0), 161); // 181 is within 20 of the peak
     EXPECT_EQ(TestFrames::At(frame, 12, 2, 0), 180); // 180 is not
     EXPECT_EQ(TestFrames::At(frame, 17, 2, 0), 180); // 190 under mask 128 loses 10
     EXPECT_EQ(TestFrames::At(photo, 2, 2, 0), 200);
@@ -183,8 +183,7 @@ struct RectangleRow
 };
 
 class ReduceLocalLumaUntouchedTest : public ::testing::TestWithParam<RectangleRow>
-{
-};
+{};
 
 TEST_P(ReduceLocalLumaUntouchedTest, ARectangleThatHoldsNoPixelLeavesThePhoto)
 {

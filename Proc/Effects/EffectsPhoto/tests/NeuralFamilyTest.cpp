@@ -5,6 +5,7 @@
 #include "Proc/Effects/EffectsPhoto/tests/ProbeFactories.h"
 
 #include "ConfBridge/ImplNames.h"
+#include "ParamCore/SettingsColorspaceConverter.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepColorizer.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepDenoiser.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepImageEnhancer.h"
@@ -14,7 +15,6 @@
 #include "Proc/Settings/Neural/SettingsEffectDeepRestorer.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepRestorerEx.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepSuperResolutor.h"
-#include "ParamCore/SettingsColorspaceConverter.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IFactoryDataVideo.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
@@ -80,8 +80,8 @@ struct NeuralFixture
 {
     NeuralFixture() : factories({"EffectsGlimmoraPhoto"}), record(std::make_shared<NeuralRecord>())
     {
-        for (const std::string* classId :
-             {&Proc::SettingsEffectDeepNeuralProcessor::CLASS_ID, &Proc::SettingsEffectDeepNeuralFragmentor::CLASS_ID}) {
+        for (const std::string* classId : {&Proc::SettingsEffectDeepNeuralProcessor::CLASS_ID,
+                                           &Proc::SettingsEffectDeepNeuralFragmentor::CLASS_ID}) {
             std::shared_ptr<NeuralRecord> shared = record;
             factories.Register(*classId, Proc::ImplNames::ORVANE, [shared](const Proc::ICoreFactories*) {
                 return boost::intrusive_ptr<Proc::IOneInputEffectVideo>(new StandInNeural(shared));
@@ -104,7 +104,8 @@ struct NeuralFixture
     std::shared_ptr<NeuralRecord> record;
 };
 
-Proc::SettingsEffectDeepNeuralProcessor Processor(ModelFileId model, std::function<void(Proc::SettingsEffectDeepNeuralProcessor&)> more = {})
+Proc::SettingsEffectDeepNeuralProcessor
+Processor(ModelFileId model, std::function<void(Proc::SettingsEffectDeepNeuralProcessor&)> more = {})
 {
     Proc::SettingsEffectDeepNeuralProcessor settings;
     settings.SetModelId(model);
@@ -141,8 +142,7 @@ std::function<std::unique_ptr<Proc::Settings>()> Default()
 }
 
 class NeuralMemberTest : public ::testing::TestWithParam<MemberRow>
-{
-};
+{};
 
 TEST_P(NeuralMemberTest, TellsItsProcessorsTheirModelsAndRunsThemInOrder)
 {
@@ -157,28 +157,34 @@ TEST_P(NeuralMemberTest, TellsItsProcessorsTheirModelsAndRunsThemInOrder)
     EXPECT_EQ(fixture.record->runs, row.runs);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, NeuralMemberTest,
-    ::testing::Values(
-        // The denoising model first, the deblurring one on its result.
-        MemberRow{"Denoiser", &Proc::SettingsEffectDeepDenoiser::CLASS_ID,
-                  Default<Proc::SettingsEffectDeepDenoiser>(),
-                  {Processor(ModelFileId::DeepDenoiser), Processor(ModelFileId::DeepDeblurer)},
-                  {ModelFileId::DeepDenoiser, ModelFileId::DeepDeblurer}},
-        MemberRow{"ImageEnhancer", &Proc::SettingsEffectDeepImageEnhancer::CLASS_ID,
-                  Default<Proc::SettingsEffectDeepImageEnhancer>(),
-                  {Processor(ModelFileId::ImageEnhancement,
-                             [](Proc::SettingsEffectDeepNeuralProcessor& s) {
-                                 s.SetHasDynamicSize(true);
-                                 s.SetImpl(Proc::Neural::ImplName(1));
-                             })},
-                  {ModelFileId::ImageEnhancement}},
-        MemberRow{"Restorer", &Proc::SettingsEffectDeepRestorer::CLASS_ID, Default<Proc::SettingsEffectDeepRestorer>(),
-                  {Sized(ModelFileId::DeepRestorerEntire, 1, 3072)}, {ModelFileId::DeepRestorerEntire}},
-        MemberRow{"SuperResolutor", &Proc::SettingsEffectDeepSuperResolutor::CLASS_ID,
-                  Default<Proc::SettingsEffectDeepSuperResolutor>(),
-                  {Sized(ModelFileId::DeepSuperResolutor, 3, 4096)}, {ModelFileId::DeepSuperResolutor}}),
-    Orvane::Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Rows, NeuralMemberTest,
+                         ::testing::Values(
+                             // The denoising model first, the deblurring one on its result.
+                             MemberRow{"Denoiser",
+                                       &Proc::SettingsEffectDeepDenoiser::CLASS_ID,
+                                       Default<Proc::SettingsEffectDeepDenoiser>(),
+                                       {Processor(ModelFileId::DeepDenoiser), Processor(ModelFileId::DeepDeblurer)},
+                                       {ModelFileId::DeepDenoiser, ModelFileId::DeepDeblurer}},
+                             MemberRow{"ImageEnhancer",
+                                       &Proc::SettingsEffectDeepImageEnhancer::CLASS_ID,
+                                       Default<Proc::SettingsEffectDeepImageEnhancer>(),
+                                       {Processor(ModelFileId::ImageEnhancement,
+                                                  [](Proc::SettingsEffectDeepNeuralProcessor& s) {
+                                                      s.SetHasDynamicSize(true);
+                                                      s.SetImpl(Proc::Neural::ImplName(1));
+                                                  })},
+                                       {ModelFileId::ImageEnhancement}},
+                             MemberRow{"Restorer",
+                                       &Proc::SettingsEffectDeepRestorer::CLASS_ID,
+                                       Default<Proc::SettingsEffectDeepRestorer>(),
+                                       {Sized(ModelFileId::DeepRestorerEntire, 1, 3072)},
+                                       {ModelFileId::DeepRestorerEntire}},
+                             MemberRow{"SuperResolutor",
+                                       &Proc::SettingsEffectDeepSuperResolutor::CLASS_ID,
+                                       Default<Proc::SettingsEffectDeepSuperResolutor>(),
+                                       {Sized(ModelFileId::DeepSuperResolutor, 3, 4096)},
+                                       {ModelFileId::DeepSuperResolutor}}),
+                         Orvane::Testing::RowName());
 
 TEST(NeuralFamilyTest, TheColorizerIsToldItsModelOnceAndForAll)
 {
@@ -251,7 +257,8 @@ public:
     void Process(boost::intrusive_ptr<Proc::IDataVideo>& frame) override
     {
         const Conf::FrameInfo info = frame->GetFrameInfo();
-        boost::intrusive_ptr<Proc::IDataVideo> result = m_factories->GetDataVideoFFFactory()->Create(PIX_FMT_BGR24, info);
+        boost::intrusive_ptr<Proc::IDataVideo> result =
+            m_factories->GetDataVideoFFFactory()->Create(PIX_FMT_BGR24, info);
         for (uint32_t y = 0; y < info.height; ++y) {
             for (uint32_t x = 0; x < info.width; ++x) {
                 const uint8_t v = uint8_t(TestFrames::At(frame, x, y, 0) + 1);
@@ -278,16 +285,17 @@ TEST(NeuralFamilyTest, TheLumaUpscalerReplacesTheLumaPixelForPixelAndKeepsTheChr
                        [](const Proc::ICoreFactories* core) {
                            return boost::intrusive_ptr<Proc::IOneInputEffectVideo>(new GreyToColourStandIn(core));
                        });
-    boost::intrusive_ptr<Proc::IDataVideo> photo = TestFrames::Make(factories, PIX_FMT_RGB24, 40, 3, &TestFrames::Pattern);
-    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> converter = factories.GetEffectFactory()->CreateOneInputEffect(
-        Proc::SettingsColorspaceConverter::CLASS_ID, Proc::ImplNames::DEFAULT);
+    boost::intrusive_ptr<Proc::IDataVideo> photo =
+        TestFrames::Make(factories, PIX_FMT_RGB24, 40, 3, &TestFrames::Pattern);
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> converter =
+        factories.GetEffectFactory()->CreateOneInputEffect(Proc::SettingsColorspaceConverter::CLASS_ID,
+                                                           Proc::ImplNames::DEFAULT);
     converter->SetSettings(Proc::SettingsColorspaceConverter(PIX_FMT_YUV444P, true));
     converter->Process(photo);
 
     boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
-    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
-        factories.GetEffectFactory()->CreateOneInputEffect(Proc::SettingsEffectDeepLumaUpscaler::CLASS_ID,
-                                                           Proc::ImplNames::DEFAULT);
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = factories.GetEffectFactory()->CreateOneInputEffect(
+        Proc::SettingsEffectDeepLumaUpscaler::CLASS_ID, Proc::ImplNames::DEFAULT);
     effect->SetSettings(Proc::SettingsEffectDeepLumaUpscaler());
     effect->Process(frame);
     ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_YUV444P);

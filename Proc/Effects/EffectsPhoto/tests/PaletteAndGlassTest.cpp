@@ -64,8 +64,7 @@ struct PaletteRow
 };
 
 class BlendPaletteTest : public ::testing::TestWithParam<PaletteRow>
-{
-};
+{};
 
 TEST_P(BlendPaletteTest, PaintsTheIndexedColoursOverThePhotoInPlace)
 {
@@ -171,8 +170,7 @@ struct GlassRow
 };
 
 class ColoredGlassTest : public ::testing::TestWithParam<GlassRow>
-{
-};
+{};
 
 TEST_P(ColoredGlassTest, MixesEveryByteWithTheColour)
 {

@@ -69,8 +69,8 @@ TEST(PhotoRegistratorTest, RegistersTheBuiltEffectsInTableOrder)
 {
     Core::ModuleLoader::Instance().SetPluginsPath(ModuleCoreFactories::GetModuleFolder());
     RecordingEffectRegistrator recorder;
-    Proc::PhotoEffectFactory::LoadEffectModules(Core::ModuleLoader::Instance(), {"EffectsGlimmoraPhoto"},
-                                                "Registrator", &recorder);
+    Proc::PhotoEffectFactory::LoadEffectModules(Core::ModuleLoader::Instance(), {"EffectsGlimmoraPhoto"}, "Registrator",
+                                                &recorder);
 
     std::vector<std::pair<std::string, std::string>> rows;
     for (const RecordingEffectRegistrator::Registration& registration : recorder.registrations) {

@@ -39,7 +39,10 @@ public:
     Core::Property GetStatistic() const override { return m_inner->GetStatistic(); }
     const Settings& GetSettingsBase() const override { return m_inner->GetSettingsBase(); }
     bool IsGpuEffect() const override { return m_inner->IsGpuEffect(); }
-    void ProcessFormat(boost::intrusive_ptr<Conf::IFormatCodecVideo>& format) override { m_inner->ProcessFormat(format); }
+    void ProcessFormat(boost::intrusive_ptr<Conf::IFormatCodecVideo>& format) override
+    {
+        m_inner->ProcessFormat(format);
+    }
 
 protected:
     ~ProbeBase() override = default;
@@ -96,18 +99,21 @@ public:
     {
     }
 
-    boost::intrusive_ptr<IOneInputEffectVideo> CreateOneInputEffect(const std::string& classId, const std::string& implName,
-                                                                    const boost::intrusive_ptr<ICoreTracker>& tracker) const override
+    boost::intrusive_ptr<IOneInputEffectVideo>
+    CreateOneInputEffect(const std::string& classId, const std::string& implName,
+                         const boost::intrusive_ptr<ICoreTracker>& tracker) const override
     {
         return Wrap(m_inner->CreateOneInputEffect(classId, implName, tracker), m_log, classId);
     }
-    boost::intrusive_ptr<ITwoInputEffectVideo> CreateTwoInputEffect(const std::string& classId, const std::string& implName,
-                                                                    const boost::intrusive_ptr<ICoreTracker>& tracker) const override
+    boost::intrusive_ptr<ITwoInputEffectVideo>
+    CreateTwoInputEffect(const std::string& classId, const std::string& implName,
+                         const boost::intrusive_ptr<ICoreTracker>& tracker) const override
     {
         return Wrap(m_inner->CreateTwoInputEffect(classId, implName, tracker), m_log, classId);
     }
-    boost::intrusive_ptr<IVarInputEffectVideo> CreateVarInputEffect(const std::string& classId, const std::string& implName,
-                                                                    const boost::intrusive_ptr<ICoreTracker>& tracker) const override
+    boost::intrusive_ptr<IVarInputEffectVideo>
+    CreateVarInputEffect(const std::string& classId, const std::string& implName,
+                         const boost::intrusive_ptr<ICoreTracker>& tracker) const override
     {
         return m_inner->CreateVarInputEffect(classId, implName, tracker);
     }
@@ -138,21 +144,24 @@ class ProbeRegistrator final : public IPhotoEffectFactoryRegistrator
 public:
     ProbeRegistrator(IPhotoEffectFactoryRegistrator* target, CallLog log) : m_target(target), m_log(std::move(log)) {}
 
-    void RegisterOneInputEffect(const std::string& classId, const std::string& implName, OneInputCreator creator) override
+    void RegisterOneInputEffect(const std::string& classId, const std::string& implName,
+                                OneInputCreator creator) override
     {
         CallLog log = m_log;
         m_target->RegisterOneInputEffect(classId, implName, [creator, log, classId](const ICoreFactories* factories) {
             return Wrap(creator(factories), log, classId);
         });
     }
-    void RegisterTwoInputEffect(const std::string& classId, const std::string& implName, TwoInputCreator creator) override
+    void RegisterTwoInputEffect(const std::string& classId, const std::string& implName,
+                                TwoInputCreator creator) override
     {
         CallLog log = m_log;
         m_target->RegisterTwoInputEffect(classId, implName, [creator, log, classId](const ICoreFactories* factories) {
             return Wrap(creator(factories), log, classId);
         });
     }
-    void RegisterVarInputEffect(const std::string& classId, const std::string& implName, VarInputCreator creator) override
+    void RegisterVarInputEffect(const std::string& classId, const std::string& implName,
+                                VarInputCreator creator) override
     {
         m_target->RegisterVarInputEffect(classId, implName, creator);
     }
@@ -172,10 +181,11 @@ ProbeFactories::ProbeFactories(const std::vector<std::string>& modules)
     // The factory loads the whole module list when it is made: with every
     // module switched off it loads none, and the named ones come in wrapped.
     loader.SetDisabled({"EffectsGlimmoraPhoto", "EffectsGlimmoraDlib", "EffectsGlimmoraOpenCV", "EffectsGlimmoraGMIC",
-                        "EffectsGlimmoraImageMagick", "EffectsGlimmoraRAW", "EffectsGlimmoraNN", "EffectsGlimmoraStock"});
-    m_effectFactory = PhotoEffectFactory::Create(
-        boost::intrusive_ptr<IEffectFactory>(new ProbeFrameworkFactory(RegistryCoreFactories::GetEffectFactory(), m_calls)),
-        this);
+                        "EffectsGlimmoraImageMagick", "EffectsGlimmoraRAW", "EffectsGlimmoraNN",
+                        "EffectsGlimmoraStock"});
+    m_effectFactory = PhotoEffectFactory::Create(boost::intrusive_ptr<IEffectFactory>(new ProbeFrameworkFactory(
+                                                     RegistryCoreFactories::GetEffectFactory(), m_calls)),
+                                                 this);
     loader.SetDisabled({});
     IPhotoEffectFactoryRegistrator* target = dynamic_cast<IPhotoEffectFactoryRegistrator*>(m_effectFactory.get());
     m_registrator = std::make_unique<ProbeRegistrator>(target, m_calls);

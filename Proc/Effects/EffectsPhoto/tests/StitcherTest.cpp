@@ -44,7 +44,8 @@ protected:
     }
 
     /// A row-major grid of uniform tiles, `value(column, row)` each.
-    FrameList Grid(uint32_t columns, uint32_t rows, uint32_t size, const std::function<uint8_t(uint32_t, uint32_t)>& value)
+    FrameList Grid(uint32_t columns, uint32_t rows, uint32_t size,
+                   const std::function<uint8_t(uint32_t, uint32_t)>& value)
     {
         FrameList frames;
         for (uint32_t row = 0; row < rows; ++row)
@@ -71,10 +72,8 @@ void PrintTo(const RoundTripCase& value, std::ostream* out)
     *out << value.name;
 }
 
-
 class StitcherRoundTripTest : public StitcherTest, public ::testing::WithParamInterface<RoundTripCase>
-{
-};
+{};
 
 TEST_P(StitcherRoundTripTest, CutterAndStitcherGiveTheFrameBack)
 {
@@ -82,8 +81,8 @@ TEST_P(StitcherRoundTripTest, CutterAndStitcherGiveTheFrameBack)
     // Blended tiles carry the blend mask as their alpha, so an alpha format
     // comes back exactly only when opaque.
     const bool alpha = trip.format == PIX_FMT_BGRA;
-    const boost::intrusive_ptr<Proc::IDataVideo> source =
-        TestFrames::Make(m_factories, trip.format, trip.width, trip.height, [alpha](uint32_t x, uint32_t y, uint32_t c) {
+    const boost::intrusive_ptr<Proc::IDataVideo> source = TestFrames::Make(
+        m_factories, trip.format, trip.width, trip.height, [alpha](uint32_t x, uint32_t y, uint32_t c) {
             return alpha && c == 3 ? uint8_t(255) : TestFrames::Pattern(x, y, c);
         });
     source->SetTime(1234);
@@ -106,14 +105,13 @@ TEST_P(StitcherRoundTripTest, CutterAndStitcherGiveTheFrameBack)
         EXPECT_TRUE(TestFrames::SamePicture(tiles[i], copies[i])) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StitcherRoundTripTest,
-    ::testing::Values(RoundTripCase{"Rgb", PIX_FMT_RGB24, 300, 200, 64, 16},
-                      RoundTripCase{"Bgr", PIX_FMT_BGR24, 129, 77, 32, 8},
-                      RoundTripCase{"BgraThroughTheAlphaInserter", PIX_FMT_BGRA, 150, 100, 64, 16},
-                      RoundTripCase{"NoOverlap", PIX_FMT_RGB24, 100, 60, 32, 0},
-                      RoundTripCase{"OneTile", PIX_FMT_RGB24, 40, 30, 64, 16}),
-    Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Cases, StitcherRoundTripTest,
+                         ::testing::Values(RoundTripCase{"Rgb", PIX_FMT_RGB24, 300, 200, 64, 16},
+                                           RoundTripCase{"Bgr", PIX_FMT_BGR24, 129, 77, 32, 8},
+                                           RoundTripCase{"BgraThroughTheAlphaInserter", PIX_FMT_BGRA, 150, 100, 64, 16},
+                                           RoundTripCase{"NoOverlap", PIX_FMT_RGB24, 100, 60, 32, 0},
+                                           RoundTripCase{"OneTile", PIX_FMT_RGB24, 40, 30, 64, 16}),
+                         Testing::RowName());
 
 // The neural fragmentor's way: the source padded by the crop margins, cut with
 // the margins added to the overlap, stitched with the crop information, and the
@@ -127,8 +125,8 @@ TEST_F(StitcherTest, CropMarginsRoundTrip)
     const boost::intrusive_ptr<Proc::IDataVideo> source =
         TestFrames::Make(m_factories, PIX_FMT_RGB24, width, height, &TestFrames::Pattern);
     boost::intrusive_ptr<Proc::IDataVideo> padded = source;
-    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> pad =
-        m_factories.GetEffectFactory()->CreateOneInputEffect(Proc::SettingsEffectPad::CLASS_ID, Proc::ImplNames::DEFAULT);
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> pad = m_factories.GetEffectFactory()->CreateOneInputEffect(
+        Proc::SettingsEffectPad::CLASS_ID, Proc::ImplNames::DEFAULT);
     pad->SetSettings(Proc::SettingsEffectPad(Proc::CropInfo(margin, margin, margin, margin),
                                              static_cast<Proc::SettingsEffectPad::Mode>(2)));
     pad->Process(padded);
@@ -215,7 +213,8 @@ TEST_F(StitcherTest, BandsFadeTowardsTheNeighboursStillToCome)
 TEST_F(StitcherTest, TheInnerCornerIsAQuarterCircle)
 {
     const uint32_t size = 16;
-    FrameList frames = Grid(2, 2, size, [](uint32_t column, uint32_t row) { return column == 1 && row == 1 ? 255 : 0; });
+    FrameList frames =
+        Grid(2, 2, size, [](uint32_t column, uint32_t row) { return column == 1 && row == 1 ? 255 : 0; });
     m_stitcher->SetSettings(Proc::SettingsEffectStitcher(2 * size - 4, 2 * size - 4, 4, 4));
     const boost::intrusive_ptr<Proc::IDataVideo> result = m_stitcher->Process(frames);
     ASSERT_TRUE(result);

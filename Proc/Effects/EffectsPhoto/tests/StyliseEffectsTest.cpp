@@ -30,9 +30,9 @@
 #include <set>
 
 using namespace Orvane;
-using Testing::LogCapture;
 using Proc::Testing::ProbeCall;
 using Proc::Testing::ProbeFactories;
+using Testing::LogCapture;
 using Testing::TestFrames;
 
 namespace {
@@ -71,8 +71,7 @@ void PrintTo(const ImplodeRow& row, std::ostream* os)
 }
 
 class ImplodeTest : public ::testing::TestWithParam<ImplodeRow>
-{
-};
+{};
 
 TEST_P(ImplodeTest, APixelTakesItsContentFromAlongItsRay)
 {
@@ -85,19 +84,18 @@ TEST_P(ImplodeTest, APixelTakesItsContentFromAlongItsRay)
     EXPECT_NEAR(TestFrames::At(frame, row.x, row.y, 0), row.sourceX / 2.0, 1.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, ImplodeTest,
-    ::testing::Values(
-        // r = 0.5: F = 0.5, so mode 0 reads from r = 0.75 ...
-        ImplodeRow{"PinchReadsFromFartherOut", 200, 200, 0, 150, 100, 175.0},
-        // ... and any other mode from r = 0.375.
-        ImplodeRow{"BulgeReadsFromNearerIn", 200, 200, 1, 150, 100, 137.5},
-        ImplodeRow{"TheCentreKeepsItsPlace", 200, 200, 0, 100, 100, 100.0},
-        ImplodeRow{"TheCornerKeepsItsPlace", 200, 200, 0, 0, 0, 0.0},
-        // Half-axes 200 and 100: the same r = 0.5 lies 100 pixels right of
-        // the centre of a 400 x 200 frame.
-        ImplodeRow{"AWideFramePinchesAnEllipse", 400, 200, 0, 300, 100, 350.0}),
-    Orvane::Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Rows, ImplodeTest,
+                         ::testing::Values(
+                             // r = 0.5: F = 0.5, so mode 0 reads from r = 0.75 ...
+                             ImplodeRow{"PinchReadsFromFartherOut", 200, 200, 0, 150, 100, 175.0},
+                             // ... and any other mode from r = 0.375.
+                             ImplodeRow{"BulgeReadsFromNearerIn", 200, 200, 1, 150, 100, 137.5},
+                             ImplodeRow{"TheCentreKeepsItsPlace", 200, 200, 0, 100, 100, 100.0},
+                             ImplodeRow{"TheCornerKeepsItsPlace", 200, 200, 0, 0, 0, 0.0},
+                             // Half-axes 200 and 100: the same r = 0.5 lies 100 pixels right of
+                             // the centre of a 400 x 200 frame.
+                             ImplodeRow{"AWideFramePinchesAnEllipse", 400, 200, 0, 300, 100, 350.0}),
+                         Orvane::Testing::RowName());
 
 TEST(ImplodeTest, StrengthZeroLeavesTheFrame)
 {
@@ -143,8 +141,7 @@ void PrintTo(const ScaleRow& row, std::ostream* os)
 }
 
 class PixelateScaleTest : public ::testing::TestWithParam<ScaleRow>
-{
-};
+{};
 
 TEST_P(PixelateScaleTest, TheStrengthGivesTheLoggedScale)
 {
@@ -161,14 +158,15 @@ TEST_P(PixelateScaleTest, TheStrengthGivesTheLoggedScale)
     EXPECT_EQ(frame->GetFrameInfo().height, row.smallerSide);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, PixelateScaleTest,
-    ::testing::Values(ScaleRow{"Half", 0.5, 1000, 0.744724}, ScaleRow{"One", 1.0, 1000, 0.508740},
-                      ScaleRow{"Five", 5.0, 1000, 0.0971170}, ScaleRow{"TenOnALargeFrame", 10.0, 3000, 0.0294514},
-                      ScaleRow{"Fifty", 50.0, 1000, 0.0322773}, ScaleRow{"Hundred", 100.0, 1000, 0.032},
-                      // Beyond 100 the smaller side stays at 32 pixels.
-                      ScaleRow{"BeyondHundredHolds", 150.0, 3000, 0.0106667}),
-    Orvane::Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Rows, PixelateScaleTest,
+                         ::testing::Values(ScaleRow{"Half", 0.5, 1000, 0.744724}, ScaleRow{"One", 1.0, 1000, 0.508740},
+                                           ScaleRow{"Five", 5.0, 1000, 0.0971170},
+                                           ScaleRow{"TenOnALargeFrame", 10.0, 3000, 0.0294514},
+                                           ScaleRow{"Fifty", 50.0, 1000, 0.0322773},
+                                           ScaleRow{"Hundred", 100.0, 1000, 0.032},
+                                           // Beyond 100 the smaller side stays at 32 pixels.
+                                           ScaleRow{"BeyondHundredHolds", 150.0, 3000, 0.0106667}),
+                         Orvane::Testing::RowName());
 
 TEST(PixelateTest, FramesOfOneSizeAreConfiguredOnceAndComeBackAtTheirSize)
 {
@@ -248,8 +246,7 @@ void PrintTo(const PassRow& row, std::ostream* os)
 }
 
 class OilPaintPassTest : public ::testing::TestWithParam<PassRow>
-{
-};
+{};
 
 TEST_P(OilPaintPassTest, LargePhotosArePaintedHalvedAndComeBackAtTheirSize)
 {
@@ -279,16 +276,15 @@ TEST_P(OilPaintPassTest, LargePhotosArePaintedHalvedAndComeBackAtTheirSize)
     EXPECT_EQ(factories.Calls(Proc::SettingsResizer::CLASS_ID).size(), scaled ? 2u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, OilPaintPassTest,
-    ::testing::Values(PassRow{"HalvedOnce", 4000, 3000, 2000, 1500},
-                      // Rounded up to 4098, halved twice; cropped back to 4097.
-                      PassRow{"OddAndHalvedTwice", 4097, 4097, 1024, 1024},
-                      PassRow{"ASmallerSideOf2048IsPaintedWhole", 2048, 5000, 2048, 5000},
-                      PassRow{"SmallPhotosArePaintedWhole", 1001, 701, 1001, 701},
-                      // Rounded up to 2050: the halved side keeps its odd pixel.
-                      PassRow{"JustAboveTheLimit", 2049, 2049, 1025, 1025}),
-    Orvane::Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Rows, OilPaintPassTest,
+                         ::testing::Values(PassRow{"HalvedOnce", 4000, 3000, 2000, 1500},
+                                           // Rounded up to 4098, halved twice; cropped back to 4097.
+                                           PassRow{"OddAndHalvedTwice", 4097, 4097, 1024, 1024},
+                                           PassRow{"ASmallerSideOf2048IsPaintedWhole", 2048, 5000, 2048, 5000},
+                                           PassRow{"SmallPhotosArePaintedWhole", 1001, 701, 1001, 701},
+                                           // Rounded up to 2050: the halved side keeps its odd pixel.
+                                           PassRow{"JustAboveTheLimit", 2049, 2049, 1025, 1025}),
+                         Orvane::Testing::RowName());
 
 TEST(OilPaintTest, ThePaintingModulePaintsOverALonePixel)
 {
@@ -326,8 +322,7 @@ void PrintTo(const MaskSizeRow& row, std::ostream* os)
 }
 
 class ShapeMaskSizeTest : public ::testing::TestWithParam<MaskSizeRow>
-{
-};
+{};
 
 TEST_P(ShapeMaskSizeTest, LargeMasksAreDrawnSmallerAndEnlarged)
 {
@@ -391,8 +386,7 @@ TEST(ShapeMaskTest, AThresholdWithinTheShapeGivesAHardEdge)
 TEST(ShapeMaskTest, AnUnknownShapeKeepsTheShapeBefore)
 {
     ProbeFactories factories({"EffectsGlimmoraPhoto"});
-    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
-        Create(factories, Proc::SettingsEffectShapeMask());
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = Create(factories, Proc::SettingsEffectShapeMask());
     Proc::SettingsEffectShapeMask rectangle;
     rectangle.SetShape(Proc::SettingsEffectShapeMask::Rectangle);
     effect->SetSettings(rectangle);
@@ -434,8 +428,7 @@ void PrintTo(const SketchRow& row, std::ostream* os)
 }
 
 class SketchTest : public ::testing::TestWithParam<SketchRow>
-{
-};
+{};
 
 TEST_P(SketchTest, TheStrokesAreDrawnSmallAndRepeatedOverThePhoto)
 {
@@ -598,7 +591,7 @@ TEST(VignetteTest, APlanarPhotoComesBackInAListedFormat)
     boost::intrusive_ptr<Proc::IDataVideo> frame = TestFrames::Uniform(factories, PIX_FMT_RGB24, 64, 48, 150);
     Create(factories, Proc::SettingsColorspaceConverter(PIX_FMT_YUV444P, true))->Process(frame);
     Create(factories, Proc::SettingsEffectVignette())->Process(frame);
-    const std::set<PixFmt> listed{PIX_FMT_GRAY8, PIX_FMT_ARGB, PIX_FMT_RGBA, PIX_FMT_ABGR,
+    const std::set<PixFmt> listed{PIX_FMT_GRAY8, PIX_FMT_ARGB,  PIX_FMT_RGBA, PIX_FMT_ABGR,
                                   PIX_FMT_BGRA,  PIX_FMT_RGB24, PIX_FMT_BGR24};
     EXPECT_EQ(listed.count(frame->GetPixFmt()), 1u);
     EXPECT_LT(TestFrames::At(frame, 0, 0, 0), 10);

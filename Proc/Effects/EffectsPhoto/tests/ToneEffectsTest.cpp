@@ -65,8 +65,7 @@ Proc::SettingsEffectWhiteBalance WhiteBalance(Proc::Color color)
 }
 
 class ToneTableTest : public ::testing::TestWithParam<TableRow>
-{
-};
+{};
 
 TEST_P(ToneTableTest, MapsPixelsThroughItsTables)
 {
@@ -105,11 +104,15 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, ToneTableTest,
     ::testing::Values(
         TableRow{"AutoColourBalanceExposure10",
-                 Settings<Proc::SettingsEffectColorBalanceAuto>([](auto& s) { s.SetExposure(10); }), PIX_FMT_RGB24,
-                 {{100, 128, 50}, {196, 0, 255}}, {{130, 166, 65}, {255, 0, 255}}},
+                 Settings<Proc::SettingsEffectColorBalanceAuto>([](auto& s) { s.SetExposure(10); }),
+                 PIX_FMT_RGB24,
+                 {{100, 128, 50}, {196, 0, 255}},
+                 {{130, 166, 65}, {255, 0, 255}}},
         TableRow{"AutoColourBalanceExposureMinus10InBgra",
-                 Settings<Proc::SettingsEffectColorBalanceAuto>([](auto& s) { s.SetExposure(-10); }), PIX_FMT_BGRA,
-                 {{100, 128, 255, 7}}, {{77, 98, 196, 7}}},
+                 Settings<Proc::SettingsEffectColorBalanceAuto>([](auto& s) { s.SetExposure(-10); }),
+                 PIX_FMT_BGRA,
+                 {{100, 128, 255, 7}},
+                 {{77, 98, 196, 7}}},
         TableRow{"WhiteBalanceStretchesFromTheDarkTails",
                  Settings<Proc::SettingsEffectColorBalanceAuto>([](auto& s) { s.SetWhiteBalance(true); }),
                  PIX_FMT_RGB24, DarkTail(20, 100, 100, 50), DarkTail(0, 87, 0, 0)},
@@ -124,30 +127,48 @@ INSTANTIATE_TEST_SUITE_P(
                  PIX_FMT_RGB24, Repeat(3, {128, 128, 128}), Repeat(3, {120, 120, 120})},
         TableRow{"WhiteBalanceTablesOfRedAndBlue",
                  Settings<Proc::SettingsEffectWhiteBalance>([](auto& s) { s.SetColor(Proc::Color(200, 100, 0)); }),
-                 PIX_FMT_RGB24, {{128, 100, 128}, {255, 7, 255}, {0, 0, 0}, {201, 1, 255}},
+                 PIX_FMT_RGB24,
+                 {{128, 100, 128}, {255, 7, 255}, {0, 0, 0}, {201, 1, 255}},
                  {{64, 100, 177}, {255, 7, 255}, {0, 0, 100}, {102, 1, 255}}},
         TableRow{"WhiteBalancePickedColourTurnsGrey",
                  Settings<Proc::SettingsEffectWhiteBalance>([](auto& s) { s.SetColor(Proc::Color(200, 100, 0)); }),
-                 PIX_FMT_RGB24, {{200, 100, 0}}, {{100, 100, 100}}},
+                 PIX_FMT_RGB24,
+                 {{200, 100, 0}},
+                 {{100, 100, 100}}},
         TableRow{"WhiteBalancePickedColourTurnsGreyBlueFirst",
                  Settings<Proc::SettingsEffectWhiteBalance>([](auto& s) { s.SetColor(Proc::Color(200, 100, 0)); }),
-                 PIX_FMT_BGR24, {{0, 100, 200}}, {{100, 100, 100}}},
+                 PIX_FMT_BGR24,
+                 {{0, 100, 200}},
+                 {{100, 100, 100}}},
         TableRow{"WhiteBalanceSteepUpperCurve",
                  Settings<Proc::SettingsEffectWhiteBalance>([](auto& s) { s.SetColor(Proc::Color(250, 50, 0)); }),
-                 PIX_FMT_RGBA, {{128, 50, 0, 9}, {251, 50, 0, 9}, {255, 50, 0, 9}}, {{51, 100, 100, 9}, {102, 100, 100, 9}, {110, 100, 100, 9}}},
+                 PIX_FMT_RGBA,
+                 {{128, 50, 0, 9}, {251, 50, 0, 9}, {255, 50, 0, 9}},
+                 {{51, 100, 100, 9}, {102, 100, 100, 9}, {110, 100, 100, 9}}},
         TableRow{"BlackWhiteQuarterThreshold",
-                 Settings<Proc::SettingsEffectBlackWhite>([](auto& s) { s.SetThreshold(0.25); }), PIX_FMT_GRAY8,
-                 {{63}, {64}, {0}, {255}}, {{0}, {255}, {0}, {255}}},
+                 Settings<Proc::SettingsEffectBlackWhite>([](auto& s) { s.SetThreshold(0.25); }),
+                 PIX_FMT_GRAY8,
+                 {{63}, {64}, {0}, {255}},
+                 {{0}, {255}, {0}, {255}}},
         TableRow{"BlackWhiteColoursKeepRedAndBlue",
-                 Settings<Proc::SettingsEffectBlackWhite>([](auto& s) {
-                     s.SetBlack(Proc::Color(255, 0, 0));
-                     s.SetWhite(Proc::Color(0, 0, 255));
-                 }),
-                 PIX_FMT_RGB24, {{10, 10, 10}, {240, 240, 240}}, {{255, 0, 0}, {0, 0, 255}}},
-        TableRow{"ColourReductionOfRed", Settings<Proc::SettingsEffectColorReduce>([](auto&) {}), PIX_FMT_RGBA,
-                 {{200, 50, 50, 77}, {0, 0, 0, 255}, {255, 0, 0, 1}}, {{59, 59, 59, 77}, {0, 0, 0, 255}, {0, 0, 0, 1}}},
-        TableRow{"ColourReductionTintsLikeTheDarkestPixel", Settings<Proc::SettingsEffectColorReduce>([](auto&) {}),
-                 PIX_FMT_RGB24, {{10, 30, 20}, {255, 0, 0}}, {{10, 30, 20}, {0, 20, 10}}}),
+                 Settings<Proc::SettingsEffectBlackWhite>(
+                     [](auto& s) {
+                         s.SetBlack(Proc::Color(255, 0, 0));
+                         s.SetWhite(Proc::Color(0, 0, 255));
+                     }),
+                 PIX_FMT_RGB24,
+                 {{10, 10, 10}, {240, 240, 240}},
+                 {{255, 0, 0}, {0, 0, 255}}},
+        TableRow{"ColourReductionOfRed",
+                 Settings<Proc::SettingsEffectColorReduce>([](auto&) {}),
+                 PIX_FMT_RGBA,
+                 {{200, 50, 50, 77}, {0, 0, 0, 255}, {255, 0, 0, 1}},
+                 {{59, 59, 59, 77}, {0, 0, 0, 255}, {0, 0, 0, 1}}},
+        TableRow{"ColourReductionTintsLikeTheDarkestPixel",
+                 Settings<Proc::SettingsEffectColorReduce>([](auto&) {}),
+                 PIX_FMT_RGB24,
+                 {{10, 30, 20}, {255, 0, 0}},
+                 {{10, 30, 20}, {0, 20, 10}}}),
     Testing::RowName());
 
 struct LumaRow
@@ -159,8 +180,7 @@ struct LumaRow
 };
 
 class BalanceLumaTest : public ::testing::TestWithParam<LumaRow>
-{
-};
+{};
 
 TEST_P(BalanceLumaTest, MapsTheLumaAndKeepsTheOtherPlanes)
 {
@@ -179,31 +199,41 @@ TEST_P(BalanceLumaTest, MapsTheLumaAndKeepsTheOtherPlanes)
     const uint8_t* luma = boost::intrusive_ptr<const Proc::IDataVideo>(frame)->GetReadOnlyPlane(0).GetData();
     EXPECT_EQ(std::vector<uint8_t>(luma, luma + width), row.expected);
     for (uint32_t plane = 1; plane < 4; ++plane) {
-        const Proc::Details::PlaneTemplate<1> a = boost::intrusive_ptr<const Proc::IDataVideo>(frame)->GetReadOnlyPlane(plane);
-        const Proc::Details::PlaneTemplate<1> b = boost::intrusive_ptr<const Proc::IDataVideo>(before)->GetReadOnlyPlane(plane);
-        EXPECT_EQ(std::vector<uint8_t>(a.GetData(), a.GetData() + width), std::vector<uint8_t>(b.GetData(), b.GetData() + width))
+        const Proc::Details::PlaneTemplate<1> a =
+            boost::intrusive_ptr<const Proc::IDataVideo>(frame)->GetReadOnlyPlane(plane);
+        const Proc::Details::PlaneTemplate<1> b =
+            boost::intrusive_ptr<const Proc::IDataVideo>(before)->GetReadOnlyPlane(plane);
+        EXPECT_EQ(std::vector<uint8_t>(a.GetData(), a.GetData() + width),
+                  std::vector<uint8_t>(b.GetData(), b.GetData() + width))
             << plane;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, BalanceLumaTest,
-    ::testing::Values(LumaRow{"Shadows49", Proc::SettingsEffectBalanceLuma(49, 0, 0, false), {0, 64, 128, 200, 255},
-                              {14, 75, 135, 203, 255}},
-                      LumaRow{"ShadowsMinus49", Proc::SettingsEffectBalanceLuma(-49, 0, 0, false), {0, 64, 128, 255},
-                              {0, 53, 121, 255}},
-                      LumaRow{"Highlights49", Proc::SettingsEffectBalanceLuma(0, 49, 0, false), {0, 1, 2, 128, 200, 255},
-                              {0, 0, 1, 134, 210, 255}},
-                      LumaRow{"Exposure10", Proc::SettingsEffectBalanceLuma(0, 0, 10, false), {100, 200}, {140, 255}},
-                      LumaRow{"ExposureMinus10", Proc::SettingsEffectBalanceLuma(0, 0, -10, false), {100, 255},
-                              {71, 182}},
-                      LumaRow{"AutoContrastOfOneLevelIsTheIdentity", Proc::SettingsEffectBalanceLuma(0, 0, 0, true),
-                              {90, 90, 90}, {90, 90, 90}}),
+    ::testing::Values(
+        LumaRow{"Shadows49",
+                Proc::SettingsEffectBalanceLuma(49, 0, 0, false),
+                {0, 64, 128, 200, 255},
+                {14, 75, 135, 203, 255}},
+        LumaRow{
+            "ShadowsMinus49", Proc::SettingsEffectBalanceLuma(-49, 0, 0, false), {0, 64, 128, 255}, {0, 53, 121, 255}},
+        LumaRow{"Highlights49",
+                Proc::SettingsEffectBalanceLuma(0, 49, 0, false),
+                {0, 1, 2, 128, 200, 255},
+                {0, 0, 1, 134, 210, 255}},
+        LumaRow{"Exposure10", Proc::SettingsEffectBalanceLuma(0, 0, 10, false), {100, 200}, {140, 255}},
+        LumaRow{"ExposureMinus10", Proc::SettingsEffectBalanceLuma(0, 0, -10, false), {100, 255}, {71, 182}},
+        LumaRow{"AutoContrastOfOneLevelIsTheIdentity",
+                Proc::SettingsEffectBalanceLuma(0, 0, 0, true),
+                {90, 90, 90},
+                {90, 90, 90}}),
     Testing::RowName());
 
 TEST(TintTemperatureTest, WarmsTheColourAndKeepsTheBrightness)
 {
-    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = Create(Proc::SettingsEffectTintTemperature::CLASS_ID);
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
+        Create(Proc::SettingsEffectTintTemperature::CLASS_ID);
     Proc::SettingsEffectTintTemperature settings;
     settings.SetTemperature(20);
     effect->SetSettings(settings);
@@ -253,8 +283,7 @@ struct PaletteRow
 };
 
 class GradientPaletteTest : public ::testing::TestWithParam<PaletteRow>
-{
-};
+{};
 
 TEST_P(GradientPaletteTest, InterpolatesBetweenTheStops)
 {
@@ -267,18 +296,27 @@ TEST_P(GradientPaletteTest, InterpolatesBetweenTheStops)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, GradientPaletteTest,
-    ::testing::Values(
-        PaletteRow{"RedToBlueAtTheMiddle", {{0, Proc::Color(255, 0, 0)}, {255, Proc::Color(0, 0, 255)}}, 128,
-                   Proc::Color(127, 0, 128)},
-        PaletteRow{"BlackToWhiteIsGrey", {{0, Proc::Color(0, 0, 0)}, {255, Proc::Color(255, 255, 255)}}, 77,
-                   Proc::Color(77, 77, 77)},
-        PaletteRow{"RisingTruncates", {{0, Proc::Color(0, 0, 0)}, {100, Proc::Color(255, 0, 0)}}, 1,
-                   Proc::Color(2, 0, 0)},
-        PaletteRow{"FallingTruncatesTowardZero", {{0, Proc::Color(255, 0, 0)}, {100, Proc::Color(0, 0, 0)}}, 1,
-                   Proc::Color(253, 0, 0)},
-        PaletteRow{"OneStopEverywhere", {{50, Proc::Color(1, 2, 3, 4)}}, 255, Proc::Color(1, 2, 3, 4)},
-        PaletteRow{"BelowTheFirstStop", {{50, Proc::Color(1, 2, 3, 4)}, {60, Proc::Color(9, 9, 9)}}, 0,
-                   Proc::Color(1, 2, 3, 4)}),
+    ::testing::Values(PaletteRow{"RedToBlueAtTheMiddle",
+                                 {{0, Proc::Color(255, 0, 0)}, {255, Proc::Color(0, 0, 255)}},
+                                 128,
+                                 Proc::Color(127, 0, 128)},
+                      PaletteRow{"BlackToWhiteIsGrey",
+                                 {{0, Proc::Color(0, 0, 0)}, {255, Proc::Color(255, 255, 255)}},
+                                 77,
+                                 Proc::Color(77, 77, 77)},
+                      PaletteRow{"RisingTruncates",
+                                 {{0, Proc::Color(0, 0, 0)}, {100, Proc::Color(255, 0, 0)}},
+                                 1,
+                                 Proc::Color(2, 0, 0)},
+                      PaletteRow{"FallingTruncatesTowardZero",
+                                 {{0, Proc::Color(255, 0, 0)}, {100, Proc::Color(0, 0, 0)}},
+                                 1,
+                                 Proc::Color(253, 0, 0)},
+                      PaletteRow{"OneStopEverywhere", {{50, Proc::Color(1, 2, 3, 4)}}, 255, Proc::Color(1, 2, 3, 4)},
+                      PaletteRow{"BelowTheFirstStop",
+                                 {{50, Proc::Color(1, 2, 3, 4)}, {60, Proc::Color(9, 9, 9)}},
+                                 0,
+                                 Proc::Color(1, 2, 3, 4)}),
     Testing::RowName());
 
 struct MixRow
@@ -289,8 +327,7 @@ struct MixRow
 };
 
 class MixAlphaTest : public ::testing::TestWithParam<MixRow>
-{
-};
+{};
 
 TEST_P(MixAlphaTest, TheUnprocessedPhotoWeighsTheRestOfTheIntensity)
 {

@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         m_texture = m_factories.GetEffectFactory()->CreateOneInputEffect(SettingsEffectTexture::CLASS_ID,
-                                                                        Proc::ImplNames::DEFAULT);
+                                                                         Proc::ImplNames::DEFAULT);
         ASSERT_TRUE(m_texture);
         ASSERT_TRUE(m_folder.isValid());
     }
@@ -105,10 +105,8 @@ void PrintTo(const OpacityCase& value, std::ostream* out)
     *out << value.name;
 }
 
-
 class EffectTextureOpacityTest : public EffectTextureTest, public ::testing::WithParamInterface<OpacityCase>
-{
-};
+{};
 
 TEST_P(EffectTextureOpacityTest, BlendsAtThePercentage)
 {
@@ -131,14 +129,13 @@ TEST_P(EffectTextureOpacityTest, BlendsAtThePercentage)
     EXPECT_EQ(Rgb(photo, 15, 10), (std::vector<int>{0, 0, 0}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EffectTextureOpacityTest,
-    ::testing::Values(OpacityCase{"Full", 100.0, 255},
-                      // 50 % is 127.5, rounded half away from zero: 128.
-                      OpacityCase{"Half", 50.0, 128},
-                      // Beyond 100 % the opacity stays at the blender's range.
-                      OpacityCase{"AboveHundredIsClamped", 150.0, 255}),
-    Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Cases, EffectTextureOpacityTest,
+                         ::testing::Values(OpacityCase{"Full", 100.0, 255},
+                                           // 50 % is 127.5, rounded half away from zero: 128.
+                                           OpacityCase{"Half", 50.0, 128},
+                                           // Beyond 100 % the opacity stays at the blender's range.
+                                           OpacityCase{"AboveHundredIsClamped", 150.0, 255}),
+                         Testing::RowName());
 
 TEST_F(EffectTextureTest, KeepSizeCentresTheTextureAndPadsAround)
 {

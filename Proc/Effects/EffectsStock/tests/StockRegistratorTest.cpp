@@ -20,8 +20,8 @@ TEST(StockRegistratorTest, RegistersTheTextureThenTheGeneratorUnderStock)
     Core::ModuleLoader::Instance().SetPluginsPath(ModuleCoreFactories::GetModuleFolder());
     RecordingEffectRegistrator recorder;
     LogCapture log;
-    Proc::PhotoEffectFactory::LoadEffectModules(Core::ModuleLoader::Instance(), {"EffectsGlimmoraStock"},
-                                                "Registrator", &recorder);
+    Proc::PhotoEffectFactory::LoadEffectModules(Core::ModuleLoader::Instance(), {"EffectsGlimmoraStock"}, "Registrator",
+                                                &recorder);
 
     EXPECT_TRUE(log.Contains("EffectsGlimmoraStock: resources registration done."));
     ASSERT_EQ(recorder.registrations.size(), 2u);

@@ -22,14 +22,14 @@ struct StockImage
 };
 
 const StockImage kStockImages[] = {
-    {":/bokeh_template/circle", 256, 256, 8, 0},  {":/bokeh_template/heart", 256, 256, 8, 0},
-    {":/bokeh_template/star", 256, 256, 8, 0},    {":/bokeh_template/triangle", 256, 256, 8, 0},
-    {":/bokeh_template/test", 22, 22, 1, 0},      {":/texture/Bokeh", 210, 210, 8, 2},
-    {":/texture/BokehNew", 210, 140, 8, 2},       {":/texture/Grunge", 210, 140, 8, 0},
-    {":/texture/Grungy", 210, 140, 8, 2},         {":/texture/Hearts", 210, 202, 8, 2},
-    {":/texture/Metal", 210, 210, 8, 2},          {":/texture/NightLights", 210, 210, 8, 2},
-    {":/texture/Paper", 210, 150, 8, 2},          {":/texture/Stars", 210, 210, 8, 0},
-    {":/texture/Sunshine", 210, 156, 8, 2},       {":/texture/VintageGrunge", 210, 140, 8, 2},
+    {":/bokeh_template/circle", 256, 256, 8, 0}, {":/bokeh_template/heart", 256, 256, 8, 0},
+    {":/bokeh_template/star", 256, 256, 8, 0},   {":/bokeh_template/triangle", 256, 256, 8, 0},
+    {":/bokeh_template/test", 22, 22, 1, 0},     {":/texture/Bokeh", 210, 210, 8, 2},
+    {":/texture/BokehNew", 210, 140, 8, 2},      {":/texture/Grunge", 210, 140, 8, 0},
+    {":/texture/Grungy", 210, 140, 8, 2},        {":/texture/Hearts", 210, 202, 8, 2},
+    {":/texture/Metal", 210, 210, 8, 2},         {":/texture/NightLights", 210, 210, 8, 2},
+    {":/texture/Paper", 210, 150, 8, 2},         {":/texture/Stars", 210, 210, 8, 0},
+    {":/texture/Sunshine", 210, 156, 8, 2},      {":/texture/VintageGrunge", 210, 140, 8, 2},
     {":/texture/Water", 210, 210, 8, 2},
 };
 

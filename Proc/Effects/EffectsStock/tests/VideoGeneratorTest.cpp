@@ -40,8 +40,8 @@ class VideoGeneratorTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_generator = m_factories.GetEffectFactory()->CreateOneInputEffect(
-            SettingsEffectVideoGenerator::CLASS_ID, Proc::ImplNames::DEFAULT);
+        m_generator = m_factories.GetEffectFactory()->CreateOneInputEffect(SettingsEffectVideoGenerator::CLASS_ID,
+                                                                           Proc::ImplNames::DEFAULT);
         ASSERT_TRUE(m_generator);
         ASSERT_TRUE(m_folder.isValid());
     }

@@ -325,12 +325,14 @@ int main(int argc, char** argv)
     };
     std::vector<Entry> entries;
 
-    entries.push_back({"bokeh_template/circle.png", Shape(256, [](double x, double y) { return x * x + y * y <= 0.9; }), 8});
+    entries.push_back(
+        {"bokeh_template/circle.png", Shape(256, [](double x, double y) { return x * x + y * y <= 0.9; }), 8});
     entries.push_back({"bokeh_template/heart.png",
                        Shape(256, [](double x, double y) { return InHeart(x * 1.3, y * 1.3 + 0.15); }), 8});
     entries.push_back({"bokeh_template/star.png", Shape(256, InStar), 8});
     entries.push_back({"bokeh_template/triangle.png", Shape(256, InTriangle), 8});
-    entries.push_back({"bokeh_template/test.png", Shape(22, [](double x, double y) { return x * x + y * y <= 0.7; }), 1});
+    entries.push_back(
+        {"bokeh_template/test.png", Shape(22, [](double x, double y) { return x * x + y * y <= 0.7; }), 1});
 
     const double night[3] = {0.05, 0.06, 0.16};
     const double warm[][3] = {{1.0, 0.75, 0.35}, {1.0, 0.55, 0.25}, {0.95, 0.9, 0.6}, {0.6, 0.8, 1.0}};
@@ -338,70 +340,95 @@ int main(int argc, char** argv)
     const double neon[][3] = {{1.0, 0.3, 0.6}, {0.4, 0.5, 1.0}, {0.9, 0.8, 0.3}};
     entries.push_back({"texture/Bokeh.png", Bokeh(210, 210, 11, night, warm, 4), 8});
     entries.push_back({"texture/BokehNew.png", Bokeh(210, 140, 12, dusk, neon, 3), 8});
-    entries.push_back({"texture/Grunge.png", Paint(210, 140, 1, [](uint32_t x, uint32_t y, double* v) {
-                           const double stain = Fractal(x, y, 60.0, 21);
-                           const double grain = Hash(x, y, 22);
-                           v[0] = 0.35 + 0.5 * stain + 0.15 * (grain - 0.5) - (Hash(x / 3, y, 23) > 0.985 ? 0.3 : 0.0);
-                       }), 8});
-    entries.push_back({"texture/Grungy.png", Paint(210, 140, 3, [](uint32_t x, uint32_t y, double* v) {
-                           const double stain = Fractal(x, y, 50.0, 31);
-                           const double grain = Hash(x, y, 32) - 0.5;
-                           v[0] = 0.45 + 0.4 * stain + 0.12 * grain;
-                           v[1] = 0.35 + 0.35 * stain + 0.12 * grain;
-                           v[2] = 0.22 + 0.25 * stain + 0.12 * grain;
-                       }), 8});
+    entries.push_back({"texture/Grunge.png",
+                       Paint(210, 140, 1,
+                             [](uint32_t x, uint32_t y, double* v) {
+                                 const double stain = Fractal(x, y, 60.0, 21);
+                                 const double grain = Hash(x, y, 22);
+                                 v[0] = 0.35 + 0.5 * stain + 0.15 * (grain - 0.5)
+                                        - (Hash(x / 3, y, 23) > 0.985 ? 0.3 : 0.0);
+                             }),
+                       8});
+    entries.push_back({"texture/Grungy.png",
+                       Paint(210, 140, 3,
+                             [](uint32_t x, uint32_t y, double* v) {
+                                 const double stain = Fractal(x, y, 50.0, 31);
+                                 const double grain = Hash(x, y, 32) - 0.5;
+                                 v[0] = 0.45 + 0.4 * stain + 0.12 * grain;
+                                 v[1] = 0.35 + 0.35 * stain + 0.12 * grain;
+                                 v[2] = 0.22 + 0.25 * stain + 0.12 * grain;
+                             }),
+                       8});
     entries.push_back({"texture/Hearts.png", Hearts(210, 202), 8});
-    entries.push_back({"texture/Metal.png", Paint(210, 210, 3, [](uint32_t x, uint32_t y, double* v) {
-                           // Brushed along the rows.
-                           const double streak = Fractal(x * 0.08, y * 3.0, 8.0, 41, 3);
-                           const double sheen = 0.5 + 0.5 * std::sin((x + y * 0.3) / 210.0 * kPi);
-                           const double grey = 0.45 + 0.25 * streak + 0.2 * sheen;
-                           v[0] = grey * 0.95;
-                           v[1] = grey * 0.97;
-                           v[2] = grey;
-                       }), 8});
+    entries.push_back({"texture/Metal.png",
+                       Paint(210, 210, 3,
+                             [](uint32_t x, uint32_t y, double* v) {
+                                 // Brushed along the rows.
+                                 const double streak = Fractal(x * 0.08, y * 3.0, 8.0, 41, 3);
+                                 const double sheen = 0.5 + 0.5 * std::sin((x + y * 0.3) / 210.0 * kPi);
+                                 const double grey = 0.45 + 0.25 * streak + 0.2 * sheen;
+                                 v[0] = grey * 0.95;
+                                 v[1] = grey * 0.97;
+                                 v[2] = grey;
+                             }),
+                       8});
     entries.push_back({"texture/NightLights.png", Bokeh(210, 210, 51, night, neon, 3), 8});
-    entries.push_back({"texture/Paper.png", Paint(210, 150, 3, [](uint32_t x, uint32_t y, double* v) {
-                           const double fibre = Fractal(x * 2.0, y * 0.5, 12.0, 61, 3);
-                           const double grain = Hash(x, y, 62) - 0.5;
-                           const double tone = 0.88 + 0.06 * fibre + 0.03 * grain;
-                           v[0] = tone;
-                           v[1] = tone * 0.96;
-                           v[2] = tone * 0.86;
-                       }), 8});
-    entries.push_back({"texture/Stars.png", Paint(210, 210, 1, [](uint32_t x, uint32_t y, double* v) {
-                           const double h = Hash(x, y, 71);
-                           const double haze = 0.08 * Fractal(x, y, 70.0, 72);
-                           v[0] = h > 0.992 ? 0.6 + 0.4 * Hash(x, y, 73) : haze;
-                       }), 8});
-    entries.push_back({"texture/Sunshine.png", Paint(210, 156, 3, [](uint32_t x, uint32_t y, double* v) {
-                           const double dx = x - 160.0;
-                           const double dy = y - 30.0;
-                           const double d = std::hypot(dx, dy) / 210.0;
-                           const double rays = 0.5 + 0.5 * std::cos(std::atan2(dy, dx) * 14.0);
-                           const double light = Clamp01(1.1 - d * 1.6) + 0.12 * rays * Clamp01(1.0 - d);
-                           v[0] = 0.35 + 0.65 * light;
-                           v[1] = 0.25 + 0.6 * light;
-                           v[2] = 0.1 + 0.35 * light;
-                       }), 8});
-    entries.push_back({"texture/VintageGrunge.png", Paint(210, 140, 3, [](uint32_t x, uint32_t y, double* v) {
-                           const double stain = Fractal(x, y, 45.0, 81);
-                           const double dx = (x - 105.0) / 105.0;
-                           const double dy = (y - 70.0) / 70.0;
-                           const double vignette = Clamp01(1.0 - 0.45 * (dx * dx + dy * dy));
-                           const double tone = (0.45 + 0.45 * stain) * vignette + 0.05 * (Hash(x, y, 82) - 0.5);
-                           v[0] = tone * 1.0 + 0.08;
-                           v[1] = tone * 0.85 + 0.05;
-                           v[2] = tone * 0.62;
-                       }), 8});
-    entries.push_back({"texture/Water.png", Paint(210, 210, 3, [](uint32_t x, uint32_t y, double* v) {
-                           const double ripple = std::sin(x * 0.11 + 3.0 * Fractal(x, y, 40.0, 91))
-                                                 * std::sin(y * 0.09 + 3.0 * Fractal(x, y, 35.0, 92));
-                           const double caustic = std::pow(std::abs(ripple), 6.0);
-                           v[0] = 0.05 + 0.35 * caustic;
-                           v[1] = 0.35 + 0.3 * caustic + 0.1 * ripple;
-                           v[2] = 0.6 + 0.3 * caustic + 0.1 * ripple;
-                       }), 8});
+    entries.push_back({"texture/Paper.png",
+                       Paint(210, 150, 3,
+                             [](uint32_t x, uint32_t y, double* v) {
+                                 const double fibre = Fractal(x * 2.0, y * 0.5, 12.0, 61, 3);
+                                 const double grain = Hash(x, y, 62) - 0.5;
+                                 const double tone = 0.88 + 0.06 * fibre + 0.03 * grain;
+                                 v[0] = tone;
+                                 v[1] = tone * 0.96;
+                                 v[2] = tone * 0.86;
+                             }),
+                       8});
+    entries.push_back({"texture/Stars.png",
+                       Paint(210, 210, 1,
+                             [](uint32_t x, uint32_t y, double* v) {
+                                 const double h = Hash(x, y, 71);
+                                 const double haze = 0.08 * Fractal(x, y, 70.0, 72);
+                                 v[0] = h > 0.992 ? 0.6 + 0.4 * Hash(x, y, 73) : haze;
+                             }),
+                       8});
+    entries.push_back({"texture/Sunshine.png",
+                       Paint(210, 156, 3,
+                             [](uint32_t x, uint32_t y, double* v) {
+                                 const double dx = x - 160.0;
+                                 const double dy = y - 30.0;
+                                 const double d = std::hypot(dx, dy) / 210.0;
+                                 const double rays = 0.5 + 0.5 * std::cos(std::atan2(dy, dx) * 14.0);
+                                 const double light = Clamp01(1.1 - d * 1.6) + 0.12 * rays * Clamp01(1.0 - d);
+                                 v[0] = 0.35 + 0.65 * light;
+                                 v[1] = 0.25 + 0.6 * light;
+                                 v[2] = 0.1 + 0.35 * light;
+                             }),
+                       8});
+    entries.push_back({"texture/VintageGrunge.png",
+                       Paint(210, 140, 3,
+                             [](uint32_t x, uint32_t y, double* v) {
+                                 const double stain = Fractal(x, y, 45.0, 81);
+                                 const double dx = (x - 105.0) / 105.0;
+                                 const double dy = (y - 70.0) / 70.0;
+                                 const double vignette = Clamp01(1.0 - 0.45 * (dx * dx + dy * dy));
+                                 const double tone = (0.45 + 0.45 * stain) * vignette + 0.05 * (Hash(x, y, 82) - 0.5);
+                                 v[0] = tone * 1.0 + 0.08;
+                                 v[1] = tone * 0.85 + 0.05;
+                                 v[2] = tone * 0.62;
+                             }),
+                       8});
+    entries.push_back({"texture/Water.png",
+                       Paint(210, 210, 3,
+                             [](uint32_t x, uint32_t y, double* v) {
+                                 const double ripple = std::sin(x * 0.11 + 3.0 * Fractal(x, y, 40.0, 91))
+                                                       * std::sin(y * 0.09 + 3.0 * Fractal(x, y, 35.0, 92));
+                                 const double caustic = std::pow(std::abs(ripple), 6.0);
+                                 v[0] = 0.05 + 0.35 * caustic;
+                                 v[1] = 0.35 + 0.3 * caustic + 0.1 * ripple;
+                                 v[2] = 0.6 + 0.3 * caustic + 0.1 * ripple;
+                             }),
+                       8});
 
     for (const Entry& entry : entries) {
         if (!WritePng(root / entry.path, entry.image, entry.bitDepth)) {

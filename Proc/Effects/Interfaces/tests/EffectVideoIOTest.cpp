@@ -53,7 +53,7 @@ TEST(EffectVideoIO, AnotherOneInputEffectCastsToNull)
 {
     const boost::intrusive_ptr<Proc::IOneInputEffectVideo> flip =
         Core::CoreRegistry::Instance().GetEffectFactory()->CreateOneInputEffect(Proc::SettingsEffectFlip::CLASS_ID,
-                                                                                 Proc::ImplNames::DEFAULT);
+                                                                                Proc::ImplNames::DEFAULT);
     ASSERT_TRUE(flip);
     EXPECT_EQ(dynamic_cast<Proc::IEffectVideoIO*>(flip.get()), nullptr);
 }

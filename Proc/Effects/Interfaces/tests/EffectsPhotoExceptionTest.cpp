@@ -48,8 +48,8 @@ TEST(EffectsPhotoException, RethrownIsTheSameObjectUnderEveryBase)
     } catch (const boost::exception& e) {
         ASSERT_NE(CodeOf(e), nullptr);
         EXPECT_EQ(*CodeOf(e), Proc::UnluckySelection);
-        EXPECT_EQ(dynamic_cast<const void*>(dynamic_cast<const Exception*>(&e)), dynamic_cast<const void*>(
-                                                                                      static_cast<const Exception*>(asException)));
+        EXPECT_EQ(dynamic_cast<const void*>(dynamic_cast<const Exception*>(&e)),
+                  dynamic_cast<const void*>(static_cast<const Exception*>(asException)));
         try {
             throw;
         } catch (const std::exception& s) {

@@ -87,7 +87,8 @@ TEST_F(SaveFrameToFileTest, ExistingLongerFileIsReplacedCompletely)
 
 TEST_F(SaveFrameToFileTest, WriteToAFullDeviceFails)
 {
-    struct stat device{};
+    struct stat device
+    {};
     if (::stat("/dev/full", &device) != 0 || !S_ISCHR(device.st_mode))
         GTEST_SKIP() << "no /dev/full";
     EXPECT_FALSE(Proc::SaveFrameToFile("/dev/full", PNG_CODEC, TestFrame(2, 2)));

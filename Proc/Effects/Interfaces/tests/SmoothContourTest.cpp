@@ -30,8 +30,7 @@ void PrintTo(const SmoothCase& c, std::ostream* os)
 }
 
 class SmoothContourTest : public ::testing::TestWithParam<SmoothCase>
-{
-};
+{};
 
 TEST_P(SmoothContourTest, GivesExpectedOutline)
 {
@@ -58,23 +57,35 @@ INSTANTIATE_TEST_SUITE_P(
                    kFrame,
                    1,
                    true,
-                   {{11, 12}, {13, 10}, {27, 10}, {29, 11}, {30, 13}, {30, 25}, {28, 28}, {25, 30}, {15, 30}, {12, 28},
-                    {10, 25}, {10, 15}}},
-        SmoothCase{"OpenLine", {{10, 10}, {11, 10}, {12, 10}, {13, 10}, {20, 10}}, kFrame, 1, false, {{10, 10}, {17, 10}}},
+                   {{11, 12},
+                    {13, 10},
+                    {27, 10},
+                    {29, 11},
+                    {30, 13},
+                    {30, 25},
+                    {28, 28},
+                    {25, 30},
+                    {15, 30},
+                    {12, 28},
+                    {10, 25},
+                    {10, 15}}},
+        SmoothCase{
+            "OpenLine", {{10, 10}, {11, 10}, {12, 10}, {13, 10}, {20, 10}}, kFrame, 1, false, {{10, 10}, {17, 10}}},
         SmoothCase{"LevelZeroKeepsEveryPoint",
                    {{10, 10}, {11, 10}, {12, 10}, {13, 10}, {20, 10}},
                    kFrame,
                    0,
                    false,
                    {{10, 10}, {11, 10}, {12, 10}, {13, 10}, {20, 10}}},
-        SmoothCase{"Empty", {}, kFrame, 3, true, {}},
-        SmoothCase{"OnePoint", {{5, 5}}, kFrame, 3, true, {{5, 5}}},
+        SmoothCase{"Empty", {}, kFrame, 3, true, {}}, SmoothCase{"OnePoint", {{5, 5}}, kFrame, 3, true, {{5, 5}}},
         SmoothCase{"TwoPoints", {{5, 5}, {50, 60}}, kFrame, 3, false, {{5, 5}, {50, 60}}},
-        SmoothCase{"BorderPixelsOnly", {{0, 5}, {0, 6}, {1, 0}, {0, 5}}, kFrame, 2, true, {{0, 5}, {0, 6}, {1, 0}, {0, 5}}},
+        SmoothCase{
+            "BorderPixelsOnly", {{0, 5}, {0, 6}, {1, 0}, {0, 5}}, kFrame, 2, true, {{0, 5}, {0, 6}, {1, 0}, {0, 5}}},
         SmoothCase{"BorderPixelsOnlyOpen", {{0, 5}, {0, 6}, {1, 0}}, kFrame, 2, false, {{0, 5}, {0, 6}, {1, 0}}},
         SmoothCase{"OneBorderPixel", {{0, 5}}, kFrame, 2, false, {{0, 5}}},
         // Coincident points have no length to resample along: a copy.
-        SmoothCase{"CoincidentClosed", {{7, 7}, {7, 7}, {7, 7}, {7, 7}}, kFrame, 4, true, {{7, 7}, {7, 7}, {7, 7}, {7, 7}}},
+        SmoothCase{
+            "CoincidentClosed", {{7, 7}, {7, 7}, {7, 7}, {7, 7}}, kFrame, 4, true, {{7, 7}, {7, 7}, {7, 7}, {7, 7}}},
         SmoothCase{"CoincidentOpen", {{7, 7}, {7, 7}, {7, 7}}, kFrame, 1, false, {{7, 7}, {7, 7}, {7, 7}}}),
     Testing::RowName());
 

@@ -68,7 +68,8 @@ std::string ReadFile(const std::string& path)
 
 void WriteFile(const std::string& path, const std::string& bytes)
 {
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 Testing::DngWriter::Picture GreyPicture(uint32_t width = 64, uint32_t height = 48)
@@ -112,7 +113,10 @@ protected:
         return {};
     }
 
-    std::string Path(const std::string& name) const { return m_dir.filePath(QString::fromStdString(name)).toStdString(); }
+    std::string Path(const std::string& name) const
+    {
+        return m_dir.filePath(QString::fromStdString(name)).toStdString();
+    }
 
     std::string WriteDng(const std::string& name, const Testing::DngWriter::Picture& picture) const
     {
@@ -142,8 +146,7 @@ TEST_F(RawStillParserTest, RegistersOneLibRawCreatorPerRawFormatInListOrder)
 {
     const std::vector<std::string>& formats = Conf::GetRawFormatList();
     ASSERT_EQ(s_registrator->calls.size(), formats.size());
-    for (size_t i = 0; i < formats.size(); ++i)
-    {
+    for (size_t i = 0; i < formats.size(); ++i) {
         SCOPED_TRACE(formats[i]);
         const auto& call = s_registrator->calls[i];
         EXPECT_EQ(call.operation, "RegisterCreator");
@@ -216,9 +219,9 @@ TEST_F(RawStillParserTest, DescribesTheFileWithLibRawsMetadata)
     EXPECT_EQ(format->GetText(Conf::IFormatFile::KEY_FILENAME), path);
     EXPECT_EQ(format->GetText(Conf::IFormatFile::KEY_FILE_EXTENSION), "dng");
     EXPECT_EQ(format->GetFileSize(), std::filesystem::file_size(path));
-    for (const std::string& key : {Conf::IFormatFile::KEY_TITLE, Conf::IFormatFile::KEY_ALBUM,
-                                   Conf::IFormatFile::KEY_COPYRIGHT, Conf::IFormatFile::KEY_DATE,
-                                   Conf::IFormatFile::KEY_ORVANE_SPECIFIC_METADATA})
+    for (const std::string& key :
+         {Conf::IFormatFile::KEY_TITLE, Conf::IFormatFile::KEY_ALBUM, Conf::IFormatFile::KEY_COPYRIGHT,
+          Conf::IFormatFile::KEY_DATE, Conf::IFormatFile::KEY_ORVANE_SPECIFIC_METADATA})
         EXPECT_EQ(format->GetText(key), "") << key;
 }
 
@@ -241,8 +244,7 @@ struct GeometryCase
 };
 
 class RawStillParserGeometryTest : public RawStillParserTest, public testing::WithParamInterface<GeometryCase>
-{
-};
+{};
 
 TEST_P(RawStillParserGeometryTest, PublishesTheDevelopedSizeAndPixelAspect)
 {
@@ -254,14 +256,13 @@ TEST_P(RawStillParserGeometryTest, PublishesTheDevelopedSizeAndPixelAspect)
     EXPECT_EQ(stream->GetFrameInfo(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RawStillParserGeometryTest,
-    testing::Values(GeometryCase{"Upright", 1, 1.0, 1.0, Conf::FrameInfo(64, 48, 1, 1)},
-                    // LibRaw turns the picture itself: the size is the turned one.
-                    GeometryCase{"QuarterTurn", 6, 1.0, 1.0, Conf::FrameInfo(48, 64, 1, 1)},
-                    GeometryCase{"WidePixels", 1, 1.5, 1.0, Conf::FrameInfo(96, 48, 3, 2)},
-                    GeometryCase{"TallPixels", 1, 1.0, 2.0, Conf::FrameInfo(64, 96, 1, 2)}),
-    Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Cases, RawStillParserGeometryTest,
+                         testing::Values(GeometryCase{"Upright", 1, 1.0, 1.0, Conf::FrameInfo(64, 48, 1, 1)},
+                                         // LibRaw turns the picture itself: the size is the turned one.
+                                         GeometryCase{"QuarterTurn", 6, 1.0, 1.0, Conf::FrameInfo(48, 64, 1, 1)},
+                                         GeometryCase{"WidePixels", 1, 1.5, 1.0, Conf::FrameInfo(96, 48, 3, 2)},
+                                         GeometryCase{"TallPixels", 1, 1.0, 2.0, Conf::FrameInfo(64, 96, 1, 2)}),
+                         Testing::RowName());
 
 TEST_F(RawStillParserTest, HandsTheWholeFileOutOnceUntilSeekingToZero)
 {
@@ -291,13 +292,10 @@ TEST_F(RawStillParserTest, SeekingElsewhereThanZeroFailsAndKeepsTheStreamWhereIt
 {
     const auto parser = Open(WriteDng("seek.dng", GreyPicture()));
     ASSERT_TRUE(parser->ReadDataPacket());
-    try
-    {
+    try {
         parser->Seek(0, 500000);
         FAIL() << "seeking to 0.5 s must fail";
-    }
-    catch (const Proc::ParserException& e)
-    {
+    } catch (const Proc::ParserException& e) {
         EXPECT_EQ(*boost::get_error_info<TagDescription>(e),
                   "Seek error: seeking over image sources is not implemented");
     }
@@ -318,8 +316,7 @@ struct FailureCase
 };
 
 class RawStillParserFailureTest : public RawStillParserTest, public testing::WithParamInterface<FailureCase>
-{
-};
+{};
 
 TEST_P(RawStillParserFailureTest, ReportsToTheTrackerAndThrows)
 {
@@ -335,26 +332,20 @@ TEST_P(RawStillParserFailureTest, ReportsToTheTrackerAndThrows)
     WriteFile(Path(failure.fileName), bytes);
 
     boost::intrusive_ptr<RecordingTracker> tracker(new RecordingTracker);
-    try
-    {
+    try {
         Open(Path(failure.fileName), tracker);
         FAIL() << "opening must fail";
-    }
-    catch (const Proc::ParserException& e)
-    {
+    } catch (const Proc::ParserException& e) {
         EXPECT_EQ(*boost::get_error_info<TagDescription>(e), failure.description);
         EXPECT_EQ(*boost::get_error_info<TagFilename>(e), Path(failure.fileName));
         EXPECT_NE(boost::get_error_info<TagCallStack>(e), nullptr);
         const auto* transcoding = boost::get_error_info<Proc::TagTranscodingErrorCode>(e);
         const int* system = boost::get_error_info<TagSystemErrorCode>(e);
-        if (failure.unsupported)
-        {
+        if (failure.unsupported) {
             ASSERT_NE(transcoding, nullptr);
             EXPECT_EQ(*transcoding, 37);
             EXPECT_EQ(system, nullptr);
-        }
-        else
-        {
+        } else {
             EXPECT_EQ(transcoding, nullptr);
             ASSERT_NE(system, nullptr);
             EXPECT_LT(*system, 0);
@@ -362,27 +353,25 @@ TEST_P(RawStillParserFailureTest, ReportsToTheTrackerAndThrows)
         ASSERT_EQ(tracker->reports.size(), 1u);
         EXPECT_EQ(tracker->reports[0].kind, Proc::ICoreTracker::CORE_EXCEPTION_FILE_OPEN);
         EXPECT_EQ(tracker->reports[0].message, failure.report);
-        const std::string detail = std::string(failure.detail) == "%code" && system
-                                       ? std::to_string(*system)
-                                       : std::string(failure.detail);
+        const std::string detail =
+            std::string(failure.detail) == "%code" && system ? std::to_string(*system) : std::string(failure.detail);
         EXPECT_EQ(tracker->reports[0].detail, detail);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RawStillParserFailureTest,
-    testing::Values(
-        FailureCase{"TextFile", "x.nef", "text", "Can't open file: unsupported file found",
-                    "Can't open file: unsupported file extension .nef found", "RawStillParser", true},
-        // Shorter than the header LibRaw identifies files by.
-        FailureCase{"ShortTextFile", "y.nef", "short-text", "Can't open file: unsupported file found",
-                    "Can't open file: unsupported file extension .nef found", "RawStillParser", true},
-        FailureCase{"UpperCaseExtension", "X.NEF", "text", "Can't open file: unsupported file found",
-                    "Can't open file: unsupported file extension .nef found", "RawStillParser", true},
-        FailureCase{"TruncatedHeader", "cut.dng", "truncated-header", "Error opening file (open_file)",
-                    "Error opening file (open_file)", "%code", false},
-        FailureCase{"TruncatedData", "short.dng", "truncated-data", "Error opening file (unpack)",
-                    "Error opening file (unpack)", ".dng", false}),
+    testing::Values(FailureCase{"TextFile", "x.nef", "text", "Can't open file: unsupported file found",
+                                "Can't open file: unsupported file extension .nef found", "RawStillParser", true},
+                    // Shorter than the header LibRaw identifies files by.
+                    FailureCase{"ShortTextFile", "y.nef", "short-text", "Can't open file: unsupported file found",
+                                "Can't open file: unsupported file extension .nef found", "RawStillParser", true},
+                    FailureCase{"UpperCaseExtension", "X.NEF", "text", "Can't open file: unsupported file found",
+                                "Can't open file: unsupported file extension .nef found", "RawStillParser", true},
+                    FailureCase{"TruncatedHeader", "cut.dng", "truncated-header", "Error opening file (open_file)",
+                                "Error opening file (open_file)", "%code", false},
+                    FailureCase{"TruncatedData", "short.dng", "truncated-data", "Error opening file (unpack)",
+                                "Error opening file (unpack)", ".dng", false}),
     Testing::RowName());
 
 TEST_F(RawStillParserTest, AnUnsupportedFileWithoutTrackerStillThrows)
@@ -407,13 +396,10 @@ TEST_F(RawStillParserTest, RefusesToReadAFileLargerThanLibRawBuffersIntoMemory)
     std::filesystem::resize_file(path, 262144001);
     const auto parser = Open(path);
     EXPECT_EQ(parser->GetSourceSize(), 262144001u);
-    try
-    {
+    try {
         parser->ReadDataPacket();
         FAIL() << "reading must fail";
-    }
-    catch (const Proc::ParserException& e)
-    {
+    } catch (const Proc::ParserException& e) {
         EXPECT_THAT(*boost::get_error_info<TagDescription>(e), HasSubstr("Error reading file"));
     }
 }
@@ -423,11 +409,10 @@ TEST_F(RawStillParserTest, ParsersOnSeveralThreadsKeepTheirOwnCreationTimes)
     constexpr int THREADS = 8;
     std::vector<std::string> paths;
     std::vector<std::string> expected;
-    for (int i = 0; i < THREADS; ++i)
-    {
+    for (int i = 0; i < THREADS; ++i) {
         Testing::DngWriter::Picture picture = GreyPicture();
-        picture.dateTime = "2019:0" + std::to_string(1 + i) + ":1" + std::to_string(i) + " 0" + std::to_string(i)
-                           + ":00:00";
+        picture.dateTime =
+            "2019:0" + std::to_string(1 + i) + ":1" + std::to_string(i) + " 0" + std::to_string(i) + ":00:00";
         paths.push_back(WriteDng("thread" + std::to_string(i) + ".dng", picture));
         expected.push_back(Open(paths.back())->GetFormatInfo()->GetText(Conf::IFormatFile::KEY_CREATION_TIME));
     }
@@ -435,10 +420,8 @@ TEST_F(RawStillParserTest, ParsersOnSeveralThreadsKeepTheirOwnCreationTimes)
     std::vector<std::thread> threads;
     for (int i = 0; i < THREADS; ++i)
         threads.emplace_back([&, i] {
-            for (int round = 0; round < 5; ++round)
-            {
-                const std::string text =
-                    Open(paths[i])->GetFormatInfo()->GetText(Conf::IFormatFile::KEY_CREATION_TIME);
+            for (int round = 0; round < 5; ++round) {
+                const std::string text = Open(paths[i])->GetFormatInfo()->GetText(Conf::IFormatFile::KEY_CREATION_TIME);
                 if (text != expected[i])
                     seen[i] = text;
             }

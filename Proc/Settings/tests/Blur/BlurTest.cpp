@@ -237,12 +237,14 @@ INSTANTIATE_TEST_SUITE_P(
                                               [] { return SettingsEffectGuidedFilter(4, 1, 0.01); }),
         FamilyRow<SettingsEffectImplode>("SettingsEffectImplode", "EFFECT_IMPLODE",
                                          [] { return SettingsEffectImplode(35.0, SettingsEffectImplode::Mode(1)); }),
-        FamilyRow<SettingsEffectInverseDiffusion>("SettingsEffectInverseDiffusion", "EFFECT_INVERSE_DIFFUSION",
-                                                  [] { return InverseDiffusion(1, 0.7); }, KeepsBaseIsEqualTo),
+        FamilyRow<SettingsEffectInverseDiffusion>(
+            "SettingsEffectInverseDiffusion", "EFFECT_INVERSE_DIFFUSION", [] { return InverseDiffusion(1, 0.7); },
+            KeepsBaseIsEqualTo),
         FamilyRow<SettingsEffectMorphology>("SettingsEffectMorphology", "EFFECT_MORPHOLOGY",
                                             [] {
-                                                return SettingsEffectMorphology(SettingsEffectMorphology::Operation(2), 3,
-                                                                                SettingsEffectMorphology::Kernel(1), 5);
+                                                return SettingsEffectMorphology(SettingsEffectMorphology::Operation(2),
+                                                                                3, SettingsEffectMorphology::Kernel(1),
+                                                                                5);
                                             }),
         FamilyRow<SettingsEffectPixelate>("SettingsEffectPixelate", "EFFECT_PIXELATE", MakePixelate),
         FamilyRow<SettingsEffectShade>("SettingsEffectShade", "EFFECT_SHADE", MakeShade),
@@ -286,8 +288,7 @@ EdgeCase ThrowsUnknownMode(std::string name, std::function<T()> makeA, std::func
                     try {
                         compare();
                         ADD_FAILURE() << "no exception";
-                    }
-                    catch (const std::logic_error& e) {
+                    } catch (const std::logic_error& e) {
                         EXPECT_STREQ(e.what(), "Unknown mode");
                     }
                 }
@@ -304,10 +305,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Defaults: which are empty.
         Default<SettingsEffectGuidedFilter>("GuidedFilterDefaultIsEmpty", true),
-        Empty<SettingsEffectGuidedFilter>("GuidedFilterEpsilonBeyondToleranceIsNotEmpty",
-                                          [] { return GuidedFilterWithEpsilon(2e-5); }, false),
-        Empty<SettingsEffectGuidedFilter>("GuidedFilterDepthZeroIsEmpty",
-                                          [] { return SettingsEffectGuidedFilter(10, 0, 0.1); }, true),
+        Empty<SettingsEffectGuidedFilter>(
+            "GuidedFilterEpsilonBeyondToleranceIsNotEmpty", [] { return GuidedFilterWithEpsilon(2e-5); }, false),
+        Empty<SettingsEffectGuidedFilter>(
+            "GuidedFilterDepthZeroIsEmpty", [] { return SettingsEffectGuidedFilter(10, 0, 0.1); }, true),
         Default<SettingsEffectBlurBokeh>("BlurBokehDefaultIsEmpty", true),
         Default<SettingsEffectTexture>("TextureDefaultIsEmpty", true),
         Default<SettingsEffectDreamscope>("DreamscopeDefaultIsEmpty", true),
@@ -327,137 +328,151 @@ INSTANTIATE_TEST_SUITE_P(
         Default<SettingsEffectRemapping>("RemappingKeepsBaseIsEmpty", false),
 
         Empty<SettingsEffectBlurBokeh>("BlurBokehFilledIsNotEmpty", MakeBokeh, false),
-        Empty<SettingsEffectBlurBokeh>("BlurBokehWithoutPictureIsEmpty",
-                                       [] {
-                                           SettingsEffectBlurBokeh s = MakeBokeh();
-                                           s.SetBokeh(Stock(2, ""));
-                                           return s;
-                                       },
-                                       true),
-        Empty<SettingsEffectBlurBokeh>("BlurBokehSizeNearZeroIsEmpty",
-                                       [] {
-                                           SettingsEffectBlurBokeh s = MakeBokeh();
-                                           s.SetSize(-1e-5);
-                                           return s;
-                                       },
-                                       true),
+        Empty<SettingsEffectBlurBokeh>(
+            "BlurBokehWithoutPictureIsEmpty",
+            [] {
+                SettingsEffectBlurBokeh s = MakeBokeh();
+                s.SetBokeh(Stock(2, ""));
+                return s;
+            },
+            true),
+        Empty<SettingsEffectBlurBokeh>(
+            "BlurBokehSizeNearZeroIsEmpty",
+            [] {
+                SettingsEffectBlurBokeh s = MakeBokeh();
+                s.SetSize(-1e-5);
+                return s;
+            },
+            true),
         Empty<SettingsEffectTexture>("TextureFilledIsNotEmpty", MakeTexture, false),
-        Empty<SettingsEffectTexture>("TextureAlphaNearZeroIsEmpty",
-                                     [] {
-                                         SettingsEffectTexture s = MakeTexture();
-                                         s.SetAlpha(1e-5);
-                                         return s;
-                                     },
-                                     true),
-        Empty<SettingsEffectDreamscope>("DreamscopeZeroWorkingSizeIsEmpty",
-                                        [] {
-                                            SettingsEffectDreamscope s = MakeDreamscope();
-                                            s.SetWorkingSize(0);
-                                            return s;
-                                        },
-                                        true),
-        Empty<SettingsEffectMorphology>("MorphologyWithOperationIsNotEmpty",
-                                        [] { return SettingsEffectMorphology(SettingsEffectMorphology::Operation(4)); },
-                                        false),
-        Empty<SettingsEffectMorphology>("MorphologyZeroIterationsIsEmpty",
-                                        [] {
-                                            return SettingsEffectMorphology(SettingsEffectMorphology::Operation(4), 0);
-                                        },
-                                        true),
-        Empty<SettingsEffectBlurAdaptive>("BlurAdaptiveSigmaNearZeroIsEmpty",
-                                          [] {
-                                              SettingsEffectBlurAdaptive s;
-                                              s.SetSigma(1e-6);
-                                              return s;
-                                          },
-                                          true),
+        Empty<SettingsEffectTexture>(
+            "TextureAlphaNearZeroIsEmpty",
+            [] {
+                SettingsEffectTexture s = MakeTexture();
+                s.SetAlpha(1e-5);
+                return s;
+            },
+            true),
+        Empty<SettingsEffectDreamscope>(
+            "DreamscopeZeroWorkingSizeIsEmpty",
+            [] {
+                SettingsEffectDreamscope s = MakeDreamscope();
+                s.SetWorkingSize(0);
+                return s;
+            },
+            true),
+        Empty<SettingsEffectMorphology>(
+            "MorphologyWithOperationIsNotEmpty",
+            [] { return SettingsEffectMorphology(SettingsEffectMorphology::Operation(4)); }, false),
+        Empty<SettingsEffectMorphology>(
+            "MorphologyZeroIterationsIsEmpty",
+            [] { return SettingsEffectMorphology(SettingsEffectMorphology::Operation(4), 0); }, true),
+        Empty<SettingsEffectBlurAdaptive>(
+            "BlurAdaptiveSigmaNearZeroIsEmpty",
+            [] {
+                SettingsEffectBlurAdaptive s;
+                s.SetSigma(1e-6);
+                return s;
+            },
+            true),
 
         // Pixelate: one-sided emptiness and strict equality.
-        Empty<SettingsEffectPixelate>("PixelateNegativeStrengthIsEmpty", [] { return Pixelate(-2.0); }, true),
-        Empty<SettingsEffectPixelate>("PixelateStrengthBeyondToleranceIsNotEmpty", [] { return Pixelate(2e-5); },
-                                      false),
-        Equal<SettingsEffectPixelate>("PixelateWithinToleranceIsEqual", [] { return Pixelate(0.5); },
-                                      [] { return Pixelate(0.500009); }, true),
-        Equal<SettingsEffectPixelate>("PixelateBeyondToleranceIsNotEqual", [] { return Pixelate(0.5); },
-                                      [] { return Pixelate(0.50002); }, false),
-        Equal<SettingsEffectPixelate>("PixelateMethodsCount", MakePixelate,
-                                      [] {
-                                          SettingsEffectPixelate s = MakePixelate();
-                                          s.SetMethodUpscale(SettingsResizer::ResizeMethods(4));
-                                          return s;
-                                      },
-                                      false),
+        Empty<SettingsEffectPixelate>(
+            "PixelateNegativeStrengthIsEmpty", [] { return Pixelate(-2.0); }, true),
+        Empty<SettingsEffectPixelate>(
+            "PixelateStrengthBeyondToleranceIsNotEmpty", [] { return Pixelate(2e-5); }, false),
+        Equal<SettingsEffectPixelate>(
+            "PixelateWithinToleranceIsEqual", [] { return Pixelate(0.5); }, [] { return Pixelate(0.500009); }, true),
+        Equal<SettingsEffectPixelate>(
+            "PixelateBeyondToleranceIsNotEqual", [] { return Pixelate(0.5); }, [] { return Pixelate(0.50002); }, false),
+        Equal<SettingsEffectPixelate>(
+            "PixelateMethodsCount", MakePixelate,
+            [] {
+                SettingsEffectPixelate s = MakePixelate();
+                s.SetMethodUpscale(SettingsResizer::ResizeMethods(4));
+                return s;
+            },
+            false),
 
         // Tolerance of the plain double fields.
-        Equal<SettingsEffectAcid>("AcidSigmaWithinToleranceIsEqual", [] { return SettingsEffectAcid(2, 0.5); },
-                                  [] { return SettingsEffectAcid(2, 0.50001); }, true),
-        Equal<SettingsEffectAcid>("AcidSigmaBeyondToleranceIsNotEqual", [] { return SettingsEffectAcid(2, 0.5); },
-                                  [] { return SettingsEffectAcid(2, 0.50002); }, false),
-        Equal<SettingsEffectShade>("ShadeColoredCounts", MakeShade,
-                                   [] {
-                                       SettingsEffectShade s = MakeShade();
-                                       s.SetColored(false);
-                                       return s;
-                                   },
-                                   false),
+        Equal<SettingsEffectAcid>(
+            "AcidSigmaWithinToleranceIsEqual", [] { return SettingsEffectAcid(2, 0.5); },
+            [] { return SettingsEffectAcid(2, 0.50001); }, true),
+        Equal<SettingsEffectAcid>(
+            "AcidSigmaBeyondToleranceIsNotEqual", [] { return SettingsEffectAcid(2, 0.5); },
+            [] { return SettingsEffectAcid(2, 0.50002); }, false),
+        Equal<SettingsEffectShade>(
+            "ShadeColoredCounts", MakeShade,
+            [] {
+                SettingsEffectShade s = MakeShade();
+                s.SetColored(false);
+                return s;
+            },
+            false),
 
         // Dreamscope compares name, 64-bit flag and working size only.
-        Equal<SettingsEffectDreamscope>("DreamscopeSuffixAndDenoiseDoNotCount", MakeDreamscope,
-                                        [] {
-                                            SettingsEffectDreamscope s = MakeDreamscope();
-                                            s.SetModelSuffix(".t7");
-                                            s.SetDenoiseChroma(1);
-                                            s.SetDenoiseBlurRadius(9.0);
-                                            s.SetDenoiseBlurSigma(2);
-                                            return s;
-                                        },
-                                        true),
-        Equal<SettingsEffectDreamscope>("DreamscopeModelNameCounts", MakeDreamscope,
-                                        [] {
-                                            SettingsEffectDreamscope s = MakeDreamscope();
-                                            s.SetModelName("Candy");
-                                            return s;
-                                        },
-                                        false),
+        Equal<SettingsEffectDreamscope>(
+            "DreamscopeSuffixAndDenoiseDoNotCount", MakeDreamscope,
+            [] {
+                SettingsEffectDreamscope s = MakeDreamscope();
+                s.SetModelSuffix(".t7");
+                s.SetDenoiseChroma(1);
+                s.SetDenoiseBlurRadius(9.0);
+                s.SetDenoiseBlurSigma(2);
+                return s;
+            },
+            true),
+        Equal<SettingsEffectDreamscope>(
+            "DreamscopeModelNameCounts", MakeDreamscope,
+            [] {
+                SettingsEffectDreamscope s = MakeDreamscope();
+                s.SetModelName("Candy");
+                return s;
+            },
+            false),
 
         // Inverse diffusion: algorithm 0 reads the amplitude only.
-        Equal<SettingsEffectInverseDiffusion>("InverseDiffusionAlgorithm0IgnoresEdge",
-                                              [] { return InverseDiffusion(0, 1.0); },
-                                              [] { return InverseDiffusion(0, 2.0); }, true, false),
-        Equal<SettingsEffectInverseDiffusion>("InverseDiffusionAlgorithm1ComparesEdge",
-                                              [] { return InverseDiffusion(1, 1.0); },
-                                              [] { return InverseDiffusion(1, 2.0); }, false, false),
+        Equal<SettingsEffectInverseDiffusion>(
+            "InverseDiffusionAlgorithm0IgnoresEdge", [] { return InverseDiffusion(0, 1.0); },
+            [] { return InverseDiffusion(0, 2.0); }, true, false),
+        Equal<SettingsEffectInverseDiffusion>(
+            "InverseDiffusionAlgorithm1ComparesEdge", [] { return InverseDiffusion(1, 1.0); },
+            [] { return InverseDiffusion(1, 2.0); }, false, false),
 
         // Directional area deformation compares only through operator==.
-        Equal<SettingsEffectDirectionalAreaDeformation>("DirectionalAreaDeformationSizeCounts", MakeDeformation,
-                                                        [] {
-                                                            auto s = MakeDeformation();
-                                                            s.SetSize(6);
-                                                            return s;
-                                                        },
-                                                        false, false),
+        Equal<SettingsEffectDirectionalAreaDeformation>(
+            "DirectionalAreaDeformationSizeCounts", MakeDeformation,
+            [] {
+                auto s = MakeDeformation();
+                s.SetSize(6);
+                return s;
+            },
+            false, false),
 
         // Radial blur: the mode picks the parameters that count.
-        Equal<SettingsEffectBlurRadial>("BlurRadialLinearIgnoresX", [] { return Radial(Mode::Linear, 0.1); },
-                                        [] { return Radial(Mode::Linear, 0.9); }, true),
-        Equal<SettingsEffectBlurRadial>("BlurRadialZoomComparesX", [] { return Radial(Mode::Zoom, 0.1); },
-                                        [] { return Radial(Mode::Zoom, 0.9); }, false),
-        Equal<SettingsEffectBlurRadial>("BlurRadialTraceComparesSteps",
-                                        [] { return Radial(Mode::Trace).AddStep(1, 2).AddStep(3, 4); },
-                                        [] { return Radial(Mode::Trace).AddStep(1, 2).AddStep(3, 5); }, false),
-        Equal<SettingsEffectBlurRadial>("BlurRadialTraceIgnoresStrength",
-                                        [] { return Radial(Mode::Trace, 0.5, 0.1).AddStep(1, 2); },
-                                        [] { return Radial(Mode::Trace, 0.7, 0.9).AddStep(1, 2); }, true),
-        Equal<SettingsEffectBlurRadial>("BlurRadialDifferentModesAreNotEqual", [] { return Radial(Mode::Zoom); },
-                                        [] { return Radial(Mode(5)); }, false),
-        ThrowsUnknownMode<SettingsEffectBlurRadial>("BlurRadialMode5ThrowsUnknownMode", [] { return Radial(Mode(5)); },
-                                                    [] { return Radial(Mode(5)); }),
-        Empty<SettingsEffectBlurRadial>("BlurRadialMode5EmptinessTestsStrength",
-                                        [] { return Radial(Mode(5), 0.5, 0.0); }, true),
-        Empty<SettingsEffectBlurRadial>("BlurRadialMode5WithStrengthIsNotEmpty",
-                                        [] { return Radial(Mode(5), 0.5, 0.2); }, false),
-        Empty<SettingsEffectBlurRadial>("BlurRadialTraceWithoutStepsIsEmpty",
-                                        [] { return Radial(Mode::Trace, 0.5, 0.9); }, true),
+        Equal<SettingsEffectBlurRadial>(
+            "BlurRadialLinearIgnoresX", [] { return Radial(Mode::Linear, 0.1); },
+            [] { return Radial(Mode::Linear, 0.9); }, true),
+        Equal<SettingsEffectBlurRadial>(
+            "BlurRadialZoomComparesX", [] { return Radial(Mode::Zoom, 0.1); }, [] { return Radial(Mode::Zoom, 0.9); },
+            false),
+        Equal<SettingsEffectBlurRadial>(
+            "BlurRadialTraceComparesSteps", [] { return Radial(Mode::Trace).AddStep(1, 2).AddStep(3, 4); },
+            [] { return Radial(Mode::Trace).AddStep(1, 2).AddStep(3, 5); }, false),
+        Equal<SettingsEffectBlurRadial>(
+            "BlurRadialTraceIgnoresStrength", [] { return Radial(Mode::Trace, 0.5, 0.1).AddStep(1, 2); },
+            [] { return Radial(Mode::Trace, 0.7, 0.9).AddStep(1, 2); }, true),
+        Equal<SettingsEffectBlurRadial>(
+            "BlurRadialDifferentModesAreNotEqual", [] { return Radial(Mode::Zoom); }, [] { return Radial(Mode(5)); },
+            false),
+        ThrowsUnknownMode<SettingsEffectBlurRadial>(
+            "BlurRadialMode5ThrowsUnknownMode", [] { return Radial(Mode(5)); }, [] { return Radial(Mode(5)); }),
+        Empty<SettingsEffectBlurRadial>(
+            "BlurRadialMode5EmptinessTestsStrength", [] { return Radial(Mode(5), 0.5, 0.0); }, true),
+        Empty<SettingsEffectBlurRadial>(
+            "BlurRadialMode5WithStrengthIsNotEmpty", [] { return Radial(Mode(5), 0.5, 0.2); }, false),
+        Empty<SettingsEffectBlurRadial>(
+            "BlurRadialTraceWithoutStepsIsEmpty", [] { return Radial(Mode::Trace, 0.5, 0.9); }, true),
         EdgeCase{"BlurRadialAddStepAppendsAndChains",
                  [] {
                      SettingsEffectBlurRadial s;
@@ -473,44 +488,48 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
 
         // Sketch: members compared in order; an unknown shared motion mode throws.
-        Equal<SettingsEffectSketch>("SketchMotionCounts", MakeSketch,
-                                    [] {
-                                        SettingsEffectSketch s = MakeSketch();
-                                        s.GetMotionSettings().SetStrength(0.5);
-                                        return s;
-                                    },
-                                    false),
-        Equal<SettingsEffectSketch>("SketchComposeCounts", MakeSketch,
-                                    [] {
-                                        SettingsEffectSketch s = MakeSketch();
-                                        s.GetComposeSettings().SetOperator(SettingsEffectCompose::Operator(8));
-                                        return s;
-                                    },
-                                    false),
-        ThrowsUnknownMode<SettingsEffectSketch>("SketchMotionMode5ThrowsUnknownMode",
-                                                [] {
-                                                    SettingsEffectSketch s;
-                                                    s.GetMotionSettings().SetMode(Mode(5));
-                                                    return s;
-                                                },
-                                                [] {
-                                                    SettingsEffectSketch s;
-                                                    s.GetMotionSettings().SetMode(Mode(5));
-                                                    return s;
-                                                }),
-        Equal<SettingsEffectSketch>("SketchColourDifferenceStopsBeforeMotion",
-                                    [] {
-                                        SettingsEffectSketch s;
-                                        s.GetMotionSettings().SetMode(Mode(5));
-                                        return s;
-                                    },
-                                    [] {
-                                        SettingsEffectSketch s;
-                                        s.SetColor(Color::White());
-                                        s.GetMotionSettings().SetMode(Mode(5));
-                                        return s;
-                                    },
-                                    false),
+        Equal<SettingsEffectSketch>(
+            "SketchMotionCounts", MakeSketch,
+            [] {
+                SettingsEffectSketch s = MakeSketch();
+                s.GetMotionSettings().SetStrength(0.5);
+                return s;
+            },
+            false),
+        Equal<SettingsEffectSketch>(
+            "SketchComposeCounts", MakeSketch,
+            [] {
+                SettingsEffectSketch s = MakeSketch();
+                s.GetComposeSettings().SetOperator(SettingsEffectCompose::Operator(8));
+                return s;
+            },
+            false),
+        ThrowsUnknownMode<SettingsEffectSketch>(
+            "SketchMotionMode5ThrowsUnknownMode",
+            [] {
+                SettingsEffectSketch s;
+                s.GetMotionSettings().SetMode(Mode(5));
+                return s;
+            },
+            [] {
+                SettingsEffectSketch s;
+                s.GetMotionSettings().SetMode(Mode(5));
+                return s;
+            }),
+        Equal<SettingsEffectSketch>(
+            "SketchColourDifferenceStopsBeforeMotion",
+            [] {
+                SettingsEffectSketch s;
+                s.GetMotionSettings().SetMode(Mode(5));
+                return s;
+            },
+            [] {
+                SettingsEffectSketch s;
+                s.SetColor(Color::White());
+                s.GetMotionSettings().SetMode(Mode(5));
+                return s;
+            },
+            false),
         EdgeCase{"SketchDefaults",
                  [] {
                      const SettingsEffectSketch s;
@@ -525,25 +544,27 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(s.GetCharcoalSettings().GetRadius(), 3);
                      EXPECT_DOUBLE_EQ(s.GetCharcoalSettings().GetSigma(), 3.0);
                      EXPECT_EQ(static_cast<int>(s.GetComposeSettings().GetOperator()), 8);
-                     EXPECT_TRUE(s.GetNoiseSettings() == SettingsEffectNoiseVideo(100, SettingsEffectNoiseVideo::Method(0)));
+                     EXPECT_TRUE(s.GetNoiseSettings()
+                                 == SettingsEffectNoiseVideo(100, SettingsEffectNoiseVideo::Method(0)));
                  }},
 
         // Texture: the position counts.
-        Equal<SettingsEffectTexture>("TexturePosYCounts", MakeTexture,
-                                     [] {
-                                         SettingsEffectTexture s = MakeTexture();
-                                         s.SetPosY(0.5);
-                                         return s;
-                                     },
-                                     false),
-        Equal<SettingsEffectTexture>("TextureFolderCounts", MakeTexture,
-                                     [] {
-                                         SettingsEffectTexture s = MakeTexture();
-                                         s.SetTexture(SettingsEffectVideoGenerator(
-                                             SettingsEffectVideoGenerator::Prefix(1), "paper", "/other"));
-                                         return s;
-                                     },
-                                     false),
+        Equal<SettingsEffectTexture>(
+            "TexturePosYCounts", MakeTexture,
+            [] {
+                SettingsEffectTexture s = MakeTexture();
+                s.SetPosY(0.5);
+                return s;
+            },
+            false),
+        Equal<SettingsEffectTexture>(
+            "TextureFolderCounts", MakeTexture,
+            [] {
+                SettingsEffectTexture s = MakeTexture();
+                s.SetTexture(SettingsEffectVideoGenerator(SettingsEffectVideoGenerator::Prefix(1), "paper", "/other"));
+                return s;
+            },
+            false),
         EdgeCase{"StockDefaultsOfBokehAndTexture",
                  [] {
                      EXPECT_EQ(static_cast<int>(SettingsEffectBlurBokeh().GetBokeh().GetPrefix()), 2);
@@ -555,46 +576,52 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
 
         // Tilt-shift and vignette: emptiness through the mask.
-        Empty<SettingsEffectTiltShift>("TiltShiftDefaultIsNotEmpty", [] { return SettingsEffectTiltShift(); }, false),
-        Empty<SettingsEffectTiltShift>("TiltShiftNoBlurNoSharpenIsEmptyWhateverMask",
-                                       [] {
-                                           SettingsEffectTiltShift s = MakeTiltShift();
-                                           s.SetBlur(0);
-                                           s.SetSharpen(0);
-                                           return s;
-                                       },
-                                       true),
-        Empty<SettingsEffectTiltShift>("TiltShiftSharpenAloneIsNotEmpty",
-                                       [] {
-                                           SettingsEffectTiltShift s = MakeTiltShift();
-                                           s.SetBlur(0);
-                                           return s;
-                                       },
-                                       false),
-        Empty<SettingsEffectTiltShift>("TiltShiftMaskCoveringFrameIsEmpty",
-                                       [] {
-                                           SettingsEffectTiltShift s;
-                                           s.SetAlpha(Mask(3.0, 3.0));
-                                           return s;
-                                       },
-                                       true),
-        Empty<SettingsEffectTiltShift>("TiltShiftEqualMaskValuesIsEmpty",
-                                       [] {
-                                           SettingsEffectTiltShift s;
-                                           SettingsEffectShapeMask mask = s.GetAlpha();
-                                           mask.SetForeground(255);
-                                           s.SetAlpha(mask);
-                                           return s;
-                                       },
-                                       true),
+        Empty<SettingsEffectTiltShift>(
+            "TiltShiftDefaultIsNotEmpty", [] { return SettingsEffectTiltShift(); }, false),
+        Empty<SettingsEffectTiltShift>(
+            "TiltShiftNoBlurNoSharpenIsEmptyWhateverMask",
+            [] {
+                SettingsEffectTiltShift s = MakeTiltShift();
+                s.SetBlur(0);
+                s.SetSharpen(0);
+                return s;
+            },
+            true),
+        Empty<SettingsEffectTiltShift>(
+            "TiltShiftSharpenAloneIsNotEmpty",
+            [] {
+                SettingsEffectTiltShift s = MakeTiltShift();
+                s.SetBlur(0);
+                return s;
+            },
+            false),
+        Empty<SettingsEffectTiltShift>(
+            "TiltShiftMaskCoveringFrameIsEmpty",
+            [] {
+                SettingsEffectTiltShift s;
+                s.SetAlpha(Mask(3.0, 3.0));
+                return s;
+            },
+            true),
+        Empty<SettingsEffectTiltShift>(
+            "TiltShiftEqualMaskValuesIsEmpty",
+            [] {
+                SettingsEffectTiltShift s;
+                SettingsEffectShapeMask mask = s.GetAlpha();
+                mask.SetForeground(255);
+                s.SetAlpha(mask);
+                return s;
+            },
+            true),
         Default<SettingsEffectVignette>("VignetteDefaultIsNotEmpty", false),
-        Empty<SettingsEffectVignette>("VignetteMaskCoveringFrameIsEmpty",
-                                      [] {
-                                          SettingsEffectVignette s;
-                                          s.SetAlpha(Mask(3.0, 3.0));
-                                          return s;
-                                      },
-                                      true),
+        Empty<SettingsEffectVignette>(
+            "VignetteMaskCoveringFrameIsEmpty",
+            [] {
+                SettingsEffectVignette s;
+                s.SetAlpha(Mask(3.0, 3.0));
+                return s;
+            },
+            true),
         EdgeCase{"TiltShiftAndVignetteMaskDefaults",
                  [] {
                      const SettingsEffectTiltShift tiltShift;

@@ -128,8 +128,7 @@ struct EmptyCase
 };
 
 class FaceEffectsEmptyTest : public ::testing::TestWithParam<EmptyCase>
-{
-};
+{};
 
 TEST_P(FaceEffectsEmptyTest, IsEmpty)
 {
@@ -145,45 +144,53 @@ std::function<std::unique_ptr<Settings>()> Make(F f)
 INSTANTIATE_TEST_SUITE_P(
     Face, FaceEffectsEmptyTest,
     ::testing::Values(
-        EmptyCase{"GlareRemoveDefault", Make<SettingsEffectAutoGlareRemove>([] { return SettingsEffectAutoGlareRemove(); }), true},
-        EmptyCase{"GlareRemoveWithFace", Make<SettingsEffectAutoGlareRemove>([] { return SettingsEffectAutoGlareRemove(SampleFace()); }), false},
-        EmptyCase{"TrainerDefault", Make<SettingsEffectFaceRecognitionTrainer>([] { return SettingsEffectFaceRecognitionTrainer(); }), true},
-        EmptyCase{"TrainerWithFace", Make<SettingsEffectFaceRecognitionTrainer>([] { return SettingsEffectFaceRecognitionTrainer(SampleFace()); }), false},
+        EmptyCase{"GlareRemoveDefault",
+                  Make<SettingsEffectAutoGlareRemove>([] { return SettingsEffectAutoGlareRemove(); }), true},
+        EmptyCase{"GlareRemoveWithFace",
+                  Make<SettingsEffectAutoGlareRemove>([] { return SettingsEffectAutoGlareRemove(SampleFace()); }),
+                  false},
+        EmptyCase{"TrainerDefault",
+                  Make<SettingsEffectFaceRecognitionTrainer>([] { return SettingsEffectFaceRecognitionTrainer(); }),
+                  true},
+        EmptyCase{"TrainerWithFace", Make<SettingsEffectFaceRecognitionTrainer>([] {
+                      return SettingsEffectFaceRecognitionTrainer(SampleFace());
+                  }),
+                  false},
         EmptyCase{"FaceMaskDefault", Make<SettingsEffectFaceMask>([] { return SettingsEffectFaceMask(); }), false},
-        EmptyCase{"FaceDetectionDefault", Make<SettingsEffectFaceDetection>([] { return SettingsEffectFaceDetection(); }), false},
+        EmptyCase{"FaceDetectionDefault",
+                  Make<SettingsEffectFaceDetection>([] { return SettingsEffectFaceDetection(); }), false},
         EmptyCase{"DrawFaceDefault", Make<SettingsEffectDrawFace>([] { return SettingsEffectDrawFace(); }), false},
-        EmptyCase{"EyeExtendingStrengthZero", Make<SettingsEffectEyeExtending>([] { return SettingsEffectEyeExtending(SampleEyes()); }), false},
-        EmptyCase{"EyeExtendingOneEmptyContour",
-                  Make<SettingsEffectEyeExtending>([] {
+        EmptyCase{"EyeExtendingStrengthZero",
+                  Make<SettingsEffectEyeExtending>([] { return SettingsEffectEyeExtending(SampleEyes()); }), false},
+        EmptyCase{"EyeExtendingOneEmptyContour", Make<SettingsEffectEyeExtending>([] {
                       SettingsEffectEyeExtending s(Face::Eyes(SampleEyes().GetLeft(), Face::Eye()));
                       s.SetStrength(1.0);
                       return s;
                   }),
                   true},
-        EmptyCase{"ThinningStrength1e_5",
-                  Make<SettingsEffectFaceThinning>([] {
+        EmptyCase{"ThinningStrength1e_5", Make<SettingsEffectFaceThinning>([] {
                       SettingsEffectFaceThinning s(SampleFace().GetOutline());
                       s.SetStrength(1e-5);
                       return s;
                   }),
                   true},
-        EmptyCase{"ThinningStrengthMinus1e_5",
-                  Make<SettingsEffectFaceThinning>([] {
+        EmptyCase{"ThinningStrengthMinus1e_5", Make<SettingsEffectFaceThinning>([] {
                       SettingsEffectFaceThinning s;
                       s.SetStrength(-1e-5);
                       return s;
                   }),
                   true},
-        EmptyCase{"ThinningStrength2e_5",
-                  Make<SettingsEffectFaceThinning>([] {
+        EmptyCase{"ThinningStrength2e_5", Make<SettingsEffectFaceThinning>([] {
                       SettingsEffectFaceThinning s;
                       s.SetStrength(2e-5);
                       return s;
                   }),
                   false},
-        EmptyCase{"RecognitionDefault", Make<SettingsEffectFaceRecognition>([] { return SettingsEffectFaceRecognition(); }), true},
-        EmptyCase{"RecognitionOneCoordinate",
-                  Make<SettingsEffectFaceRecognition>([] { return SettingsEffectFaceRecognition({P(0, 0), P(0, 1)}); }),
+        EmptyCase{"RecognitionDefault",
+                  Make<SettingsEffectFaceRecognition>([] { return SettingsEffectFaceRecognition(); }), true},
+        EmptyCase{"RecognitionOneCoordinate", Make<SettingsEffectFaceRecognition>([] {
+                      return SettingsEffectFaceRecognition({P(0, 0), P(0, 1)});
+                  }),
                   false}),
     RowName());
 
@@ -198,8 +205,7 @@ struct CompareCase
 };
 
 class FaceEffectsCompareTest : public ::testing::TestWithParam<CompareCase>
-{
-};
+{};
 
 TEST_P(FaceEffectsCompareTest, OperatorEqualAndItsNegation)
 {
@@ -275,35 +281,37 @@ SettingsEffectDrawFace DrawFace(int thickness, const Color& rect = Color(255, 25
 
 INSTANTIATE_TEST_SUITE_P(
     Face, FaceEffectsCompareTest,
-    ::testing::Values(
-        Pair("DetectionFacesAreResults", Detection(18, 0), Detection(18, 2), true),
-        Pair("DetectionModelIdCounts", Detection(18, 1), Detection(19, 1), false),
-        Pair("RecognitionDescriptorIsResult", Recognition(30, {1.0f}), Recognition(30, {}), true),
-        Pair("RecognitionRectangleCounts", Recognition(30, {}), Recognition(31, {}), false),
-        Pair("TrainerDescriptorIsResult", Trainer(0, {1.0f}), Trainer(0, {2.0f}), true),
-        Pair("TrainerFaceCounts", Trainer(0, {}), Trainer(1, {}), false),
-        Pair("TrainerModelIdCounts", Trainer(0, {}, 22), Trainer(0, {}), false),
-        Pair("EyeStrengthWithinTolerance", Eyes(0.5), Eyes(0.500009), true),
-        Pair("EyeStrengthBeyondTolerance", Eyes(0.5), Eyes(0.50002), false),
-        Pair("EyePupilCounts", Eyes(0.5),
-             Eyes(0.5, Face::Eyes(SampleEyes().GetLeft(),
-                                  Face::Eye(SampleEyes().GetRight().GetContour(), Face::Pupil(7, 2)))),
-             false),
-        Pair("ThinningStrengthWithinTolerance", Thinning(0.3), Thinning(0.30001), true),
-        Pair("ThinningStrengthBeyondTolerance", Thinning(0.3), Thinning(0.30002), false),
-        Pair("ThinningOutlineCounts", Thinning(0.3), Thinning(0.3, 1), false),
-        Pair("MaskModeCounts", Mask(8, false), Mask(1, false), false),
-        Pair("MaskBlurCounts", Mask(8, false), Mask(8, true), false),
-        Pair("MaskModelIdCounts", Mask(8, false), Mask(8, false, 18), false),
-        Pair("MaskSame", Mask(8, true, 18), Mask(8, true, 18), true),
-        Pair("GlareFaceCounts", SettingsEffectAutoGlareRemove(SampleFace()), SettingsEffectAutoGlareRemove(SampleFace(1)), false),
-        Pair("GlareFrameIgnored", SettingsEffectAutoGlareRemove(SampleFace()),
-             SettingsEffectAutoGlareRemove(Face(SampleFace().GetOutline(), SampleFace().GetEyebrows(), SampleFace().GetNose(),
-                                                SampleFace().GetEyes(), SampleFace().GetMouth(), {P(0, 0), P(1, 1)})),
-             true),
-        PairOperatorOnly("DrawFaceSame", DrawFace(2), DrawFace(2), true),
-        PairOperatorOnly("DrawFaceThicknessCounts", DrawFace(2), DrawFace(3), false),
-        PairOperatorOnly("DrawFaceColorCounts", DrawFace(2), DrawFace(2, Color(255, 255, 255, 254)), false)),
+    ::testing::Values(Pair("DetectionFacesAreResults", Detection(18, 0), Detection(18, 2), true),
+                      Pair("DetectionModelIdCounts", Detection(18, 1), Detection(19, 1), false),
+                      Pair("RecognitionDescriptorIsResult", Recognition(30, {1.0f}), Recognition(30, {}), true),
+                      Pair("RecognitionRectangleCounts", Recognition(30, {}), Recognition(31, {}), false),
+                      Pair("TrainerDescriptorIsResult", Trainer(0, {1.0f}), Trainer(0, {2.0f}), true),
+                      Pair("TrainerFaceCounts", Trainer(0, {}), Trainer(1, {}), false),
+                      Pair("TrainerModelIdCounts", Trainer(0, {}, 22), Trainer(0, {}), false),
+                      Pair("EyeStrengthWithinTolerance", Eyes(0.5), Eyes(0.500009), true),
+                      Pair("EyeStrengthBeyondTolerance", Eyes(0.5), Eyes(0.50002), false),
+                      Pair("EyePupilCounts", Eyes(0.5),
+                           Eyes(0.5, Face::Eyes(SampleEyes().GetLeft(),
+                                                Face::Eye(SampleEyes().GetRight().GetContour(), Face::Pupil(7, 2)))),
+                           false),
+                      Pair("ThinningStrengthWithinTolerance", Thinning(0.3), Thinning(0.30001), true),
+                      Pair("ThinningStrengthBeyondTolerance", Thinning(0.3), Thinning(0.30002), false),
+                      Pair("ThinningOutlineCounts", Thinning(0.3), Thinning(0.3, 1), false),
+                      Pair("MaskModeCounts", Mask(8, false), Mask(1, false), false),
+                      Pair("MaskBlurCounts", Mask(8, false), Mask(8, true), false),
+                      Pair("MaskModelIdCounts", Mask(8, false), Mask(8, false, 18), false),
+                      Pair("MaskSame", Mask(8, true, 18), Mask(8, true, 18), true),
+                      Pair("GlareFaceCounts", SettingsEffectAutoGlareRemove(SampleFace()),
+                           SettingsEffectAutoGlareRemove(SampleFace(1)), false),
+                      Pair("GlareFrameIgnored", SettingsEffectAutoGlareRemove(SampleFace()),
+                           SettingsEffectAutoGlareRemove(Face(SampleFace().GetOutline(), SampleFace().GetEyebrows(),
+                                                              SampleFace().GetNose(), SampleFace().GetEyes(),
+                                                              SampleFace().GetMouth(), {P(0, 0), P(1, 1)})),
+                           true),
+                      PairOperatorOnly("DrawFaceSame", DrawFace(2), DrawFace(2), true),
+                      PairOperatorOnly("DrawFaceThicknessCounts", DrawFace(2), DrawFace(3), false),
+                      PairOperatorOnly("DrawFaceColorCounts", DrawFace(2), DrawFace(2, Color(255, 255, 255, 254)),
+                                       false)),
     RowName());
 
 // ---- defaults and operations -----------------------------------------------------

@@ -20,14 +20,15 @@ using P = Face::Point;
 Face MakeFace(const Face::Pupil& leftPupil = Face::Pupil(40, 60), const Face::Pupil& rightPupil = Face::Pupil(80, 60),
               const Face::FramePoints& frame = {P(20, 30), P(100, 140)})
 {
-    return Face(Face::Outline(Face::FaceItemBase(Points{{10, 50}, {110, 50}, {60, 150}})),
-                Face::Eyebrows(Face::FaceItemBase(Points{{30, 45}, {45, 42}}), Face::FaceItemBase(Points{{75, 42}})),
-                Face::Nose(Face::FaceItemBase(Points{{60, 60}, {60, 80}}), Face::FaceItemBase(Points{{55, 90}, {65, 90}})),
-                Face::Eyes(Face::Eye(Face::FaceItemBase(Points{{35, 60}, {45, 60}}), leftPupil),
-                           Face::Eye(Face::FaceItemBase(Points{{75, 60}, {85, 60}}), rightPupil)),
-                Face::Mouth(Face::FaceItemBase(Points{{50, 110}, {70, 110}, {60, 120}}),
-                            Face::FaceItemBase(Points{{55, 112}, {65, 112}})),
-                frame);
+    return Face(
+        Face::Outline(Face::FaceItemBase(Points{{10, 50}, {110, 50}, {60, 150}})),
+        Face::Eyebrows(Face::FaceItemBase(Points{{30, 45}, {45, 42}}), Face::FaceItemBase(Points{{75, 42}})),
+        Face::Nose(Face::FaceItemBase(Points{{60, 60}, {60, 80}}), Face::FaceItemBase(Points{{55, 90}, {65, 90}})),
+        Face::Eyes(Face::Eye(Face::FaceItemBase(Points{{35, 60}, {45, 60}}), leftPupil),
+                   Face::Eye(Face::FaceItemBase(Points{{75, 60}, {85, 60}}), rightPupil)),
+        Face::Mouth(Face::FaceItemBase(Points{{50, 110}, {70, 110}, {60, 120}}),
+                    Face::FaceItemBase(Points{{55, 112}, {65, 112}})),
+        frame);
 }
 
 Face ReadFace(const std::string& text, bool* ok = nullptr)
@@ -84,8 +85,8 @@ TEST(FaceTest, AllPointsListsPartsInOrderAndPupilsOnlyWhenBothPresent)
     const Points withoutPupils = MakeFace(Face::Pupil(), Face::Pupil()).GetAllPoints();
     ASSERT_EQ(withoutPupils.size(), 19u);
     EXPECT_EQ(withoutPupils.front(), P(10, 50));
-    EXPECT_EQ(withoutPupils[3], P(30, 45));   // left eyebrow after the outline
-    EXPECT_EQ(withoutPupils[5], P(75, 42));   // right eyebrow
+    EXPECT_EQ(withoutPupils[3], P(30, 45)); // left eyebrow after the outline
+    EXPECT_EQ(withoutPupils[5], P(75, 42)); // right eyebrow
     EXPECT_EQ(withoutPupils.back(), P(65, 112));
 
     EXPECT_EQ(MakeFace(Face::Pupil(5, 5), Face::Pupil()).GetAllPoints().size(), 19u);
@@ -142,12 +143,12 @@ TEST(FaceTest, WriterLayout)
 {
     const Face face(Face::Outline(Face::FaceItemBase(Points{{1, 2}})), {}, {}, {}, {}, {P(3, 4), P(5, 6)});
     const std::string expected = "3 4\n5 6\n\n"
-                                 "1\n1 2\n\n"      // outline
-                                 "0\n\n0\n\n"      // eyebrows
-                                 "0\n\n0\n\n"      // nose
-                                 "0\n\n-1 -1\n"    // left eye, pupil
-                                 "0\n\n-1 -1\n"    // right eye, pupil
-                                 "0\n\n0\n\n";     // mouth
+                                 "1\n1 2\n\n" // outline
+                                 "0\n\n0\n\n" // eyebrows
+                                 "0\n\n0\n\n" // nose
+                                 "0\n\n-1 -1\n" // left eye, pupil
+                                 "0\n\n-1 -1\n" // right eye, pupil
+                                 "0\n\n0\n\n"; // mouth
     EXPECT_EQ(WriteFace(face), expected);
 }
 
@@ -187,7 +188,8 @@ struct GroupingPunct : std::numpunct<char>
 TEST(FaceTest, TextFormIgnoresStreamLocale)
 {
     const std::locale grouped(std::locale::classic(), new GroupingPunct);
-    const Face face(Face::Outline(Face::FaceItemBase(Points{{12345, -6789}})), {}, {}, {}, {}, {P(1000, 2000), P(3, 4)});
+    const Face face(Face::Outline(Face::FaceItemBase(Points{{12345, -6789}})), {}, {}, {}, {},
+                    {P(1000, 2000), P(3, 4)});
     std::ostringstream out;
     out.imbue(grouped);
     out << face;
@@ -209,8 +211,7 @@ struct BadTextCase
 };
 
 class FaceBadTextTest : public ::testing::TestWithParam<BadTextCase>
-{
-};
+{};
 
 TEST_P(FaceBadTextTest, FailsTheStream)
 {
@@ -219,17 +220,16 @@ TEST_P(FaceBadTextTest, FailsTheStream)
     EXPECT_FALSE(ok);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Face, FaceBadTextTest,
-    ::testing::Values(BadTextCase{"Empty", ""}, BadTextCase{"TruncatedFrame", "1 2 3"},
-                      // A count far beyond the input must stop at the first missing point.
-                      BadTextCase{"HugeCount", "0 0 0 0 18446744073709551615 1 2 3 4"},
-                      BadTextCase{"CountOverflow", "0 0 0 0 99999999999999999999999 1 2"},
-                      BadTextCase{"NegativeCount", "0 0 0 0 -1 1 2"},
-                      BadTextCase{"CoordinateOverflow", "0 0 0 0 1 2147483648 0"},
-                      BadTextCase{"NotANumber", "0 0 x 0"},
-                      BadTextCase{"MissingPupil", "0 0 0 0 0 0 0 0 0 0"}),
-    Orvane::Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Face, FaceBadTextTest,
+                         ::testing::Values(BadTextCase{"Empty", ""}, BadTextCase{"TruncatedFrame", "1 2 3"},
+                                           // A count far beyond the input must stop at the first missing point.
+                                           BadTextCase{"HugeCount", "0 0 0 0 18446744073709551615 1 2 3 4"},
+                                           BadTextCase{"CountOverflow", "0 0 0 0 99999999999999999999999 1 2"},
+                                           BadTextCase{"NegativeCount", "0 0 0 0 -1 1 2"},
+                                           BadTextCase{"CoordinateOverflow", "0 0 0 0 1 2147483648 0"},
+                                           BadTextCase{"NotANumber", "0 0 x 0"},
+                                           BadTextCase{"MissingPupil", "0 0 0 0 0 0 0 0 0 0"}),
+                         Orvane::Testing::RowName());
 
 TEST(FaceTest, ReaderAcceptsSignsAsExtractionDoes)
 {

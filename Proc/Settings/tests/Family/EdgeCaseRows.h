@@ -52,7 +52,8 @@ EdgeCase Empty(std::string name, std::function<T()> make, bool expected)
 template <class T>
 EdgeCase Default(std::string name, bool expectedEmpty)
 {
-    return Empty<T>(std::move(name), [] { return T(); }, expectedEmpty);
+    return Empty<T>(
+        std::move(name), [] { return T(); }, expectedEmpty);
 }
 
 /// operator== gives `expected`, operator!= its negation, and IsEqualTo (when the
@@ -70,8 +71,7 @@ EdgeCase Equal(std::string name, std::function<T()> makeA, std::function<T()> ma
                 if (ownIsEqualTo) {
                     EXPECT_EQ(a.IsEqualTo(b), expected);
                     EXPECT_EQ(b.IsEqualTo(a), expected);
-                }
-                else {
+                } else {
                     EXPECT_FALSE(a.IsEqualTo(b));
                 }
             }};
@@ -99,7 +99,8 @@ EqualityCase Differ(std::string name, std::function<void(T&)> change, bool equal
                 auto a = std::make_unique<T>();
                 auto b = std::make_unique<T>();
                 change(*b);
-                return std::make_pair(std::unique_ptr<Proc::Settings>(std::move(a)), std::unique_ptr<Proc::Settings>(std::move(b)));
+                return std::make_pair(std::unique_ptr<Proc::Settings>(std::move(a)),
+                                      std::unique_ptr<Proc::Settings>(std::move(b)));
             },
             equal};
 }
@@ -107,11 +108,9 @@ EqualityCase Differ(std::string name, std::function<void(T&)> change, bool equal
 } // namespace EdgeCases
 
 class SettingsEdgeCaseTest : public ::testing::TestWithParam<EdgeCases::EdgeCase>
-{
-};
+{};
 
 class SettingsEqualityTest : public ::testing::TestWithParam<EdgeCases::EqualityCase>
-{
-};
+{};
 
 } // namespace Orvane::Testing

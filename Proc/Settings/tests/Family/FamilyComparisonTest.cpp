@@ -21,8 +21,7 @@ struct ToleranceCase
 };
 
 class FamilyToleranceTest : public ::testing::TestWithParam<ToleranceCase>
-{
-};
+{};
 
 TEST_P(FamilyToleranceTest, DoubleAndFloatFollowTheSameBounds)
 {

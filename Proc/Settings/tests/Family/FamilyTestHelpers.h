@@ -24,9 +24,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
-#include <type_traits>
 #include <utility>
 
 namespace Orvane::Testing {
@@ -59,8 +59,7 @@ struct HasOperatorEqual : std::false_type
 {
 };
 template <class T>
-struct HasOperatorEqual<T, std::void_t<decltype(std::declval<const T&>() == std::declval<const T&>())>>
-    : std::true_type
+struct HasOperatorEqual<T, std::void_t<decltype(std::declval<const T&>() == std::declval<const T&>())>> : std::true_type
 {
 };
 
@@ -92,7 +91,8 @@ FamilyCase FamilyRow(std::string className, std::string expectedClassId, Maker m
 template <class T>
 FamilyCase FamilyRow(std::string className, std::string expectedClassId, unsigned flags = FamilyDefault)
 {
-    return FamilyRow<T>(std::move(className), std::move(expectedClassId), [] { return T(); }, flags);
+    return FamilyRow<T>(
+        std::move(className), std::move(expectedClassId), [] { return T(); }, flags);
 }
 
 inline void PrintTo(const FamilyCase& row, std::ostream* os)
@@ -126,8 +126,7 @@ inline void ExpectClonesToEqual(const Proc::Settings& original,
     if (!(flags & KeepsBaseIsEqualTo)) {
         EXPECT_TRUE(clone->IsEqualTo(original));
         EXPECT_TRUE(original.IsEqualTo(*clone));
-    }
-    else {
+    } else {
         EXPECT_FALSE(clone->IsEqualTo(original));
     }
 }
@@ -139,7 +138,6 @@ inline void ExpectIsEqualToThrowsBadCast(const Proc::Settings& object, const Pro
 }
 
 class SettingsFamilyTest : public ::testing::TestWithParam<FamilyCase>
-{
-};
+{};
 
 } // namespace Orvane::Testing

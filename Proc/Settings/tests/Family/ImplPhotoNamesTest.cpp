@@ -11,9 +11,12 @@ TEST(ImplPhotoNamesTest, ValuesMatchTheRegisteredNames)
         const std::string& constant;
         const char* value;
     } rows[] = {
-        {ImplPhotoNames::DLIB, "DLIB"},       {ImplPhotoNames::GMIC, "GMIC"},
-        {ImplPhotoNames::IMAGEMAGICK, "IMAGEMAGICK_IMPL"}, {ImplPhotoNames::ITK, "ITK_IMPL"},
-        {ImplPhotoNames::NN, "NN"},           {ImplPhotoNames::OPENCV, "OPENCV_IMPL"},
+        {ImplPhotoNames::DLIB, "DLIB"},
+        {ImplPhotoNames::GMIC, "GMIC"},
+        {ImplPhotoNames::IMAGEMAGICK, "IMAGEMAGICK_IMPL"},
+        {ImplPhotoNames::ITK, "ITK_IMPL"},
+        {ImplPhotoNames::NN, "NN"},
+        {ImplPhotoNames::OPENCV, "OPENCV_IMPL"},
         {ImplPhotoNames::RAW, "RAW"},
     };
     for (const auto& row : rows) {

@@ -1,4 +1,3 @@
-#include "Proc/Settings/tests/Family/EdgeCaseRows.h"
 #include "Proc/Settings/Mask/RawDecoderParameters.h"
 #include "Proc/Settings/Mask/SettingsEffectBlendPalette.h"
 #include "Proc/Settings/Mask/SettingsEffectCompose.h"
@@ -15,6 +14,7 @@
 #include "Proc/Settings/Mask/SettingsEffectStitcher.h"
 #include "Proc/Settings/Mask/SettingsEffectVideoGenerator.h"
 #include "Proc/Settings/Mask/SettingsEffectVideoIO.h"
+#include "Proc/Settings/tests/Family/EdgeCaseRows.h"
 #include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
@@ -60,112 +60,165 @@ EmptyCase Empty(std::string name, std::function<void(T&)> setUp, bool empty)
 }
 
 class MaskEmptyTest : public ::testing::TestWithParam<EmptyCase>
-{
-};
+{};
 
 TEST_P(MaskEmptyTest, IsEmpty)
 {
     EXPECT_EQ(GetParam().make()->IsEmpty(), GetParam().empty);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, MaskEmptyTest,
-    ::testing::Values(
-        Empty<SettingsEffectBlendPalette>("PaletteNone", [](auto&) {}, true),
-        Empty<SettingsEffectBlendPalette>("PaletteOneColour", [](auto& s) { s.SetPalette({{0, Color()}}); }, false),
-        Empty<SettingsEffectBlendPalette>("PaletteZeroAlpha",
-                                          [](auto& s) {
-                                              s.SetPalette({{0, Color()}});
-                                              s.SetAlpha(0);
-                                          },
-                                          false),
-        Empty<SettingsEffectCreateVideo>("CreateBothZero", [](auto&) {}, true),
-        Empty<SettingsEffectCreateVideo>("CreateHeightOnly", [](auto& s) { s.SetHeight(10); }, false),
-        Empty<SettingsEffectCreateVideo>("CreateWidthOnly", [](auto& s) { s.SetWidth(10); }, false),
-        Empty<SettingsEffectCustom>("CustomNoFunction", [](auto&) {}, true),
-        Empty<SettingsEffectCustom>("CustomFunction", [](auto& s) { s.SetFunctor([](auto&) {}); }, false),
-        Empty<SettingsEffectCutter>("CutterNoHeight", [](auto& s) { s.SetPatchWidth(256); }, true),
-        Empty<SettingsEffectCutter>("CutterNoWidth", [](auto& s) { s.SetPatchHeight(256); }, true),
-        Empty<SettingsEffectCutter>("CutterBoth",
-                                    [](auto& s) {
-                                        s.SetPatchWidth(256);
-                                        s.SetPatchHeight(256);
-                                    },
-                                    false),
-        Empty<SettingsEffectStitcher>("StitcherNoHeight", [](auto& s) { s.SetFrameWidth(8); }, true),
-        Empty<SettingsEffectStitcher>("StitcherBoth",
-                                      [](auto& s) {
-                                          s.SetFrameWidth(8);
-                                          s.SetFrameHeight(8);
-                                      },
-                                      false),
-        Empty<SettingsEffectDrawContours>("ContoursNone", [](auto&) {}, true),
-        Empty<SettingsEffectDrawContours>("ContoursOneEmpty", [](auto& s) { s.SetContours({{}}); }, false),
-        Empty<SettingsEffectEdgeRemove>("EdgeNoRadius", [](auto&) {}, true),
-        Empty<SettingsEffectEdgeRemove>("EdgeRadius", [](auto& s) { s.SetRadius(-1); }, false),
-        Empty<SettingsEffectEmpty>("EmptyAlways", [](auto& s) { s.SetValue("3"); }, true),
-        Empty<SettingsEffectVideoGenerator>("GeneratorNoName", [](auto& s) { s.SetFolderPath("/x"); }, true),
-        Empty<SettingsEffectVideoGenerator>("GeneratorName", [](auto& s) { s.SetName("wood"); }, false),
-        Empty<SettingsEffectVideoIO>("VideoIONothing", [](auto& s) { s.SetFileName("a.png"); }, true),
-        Empty<SettingsEffectVideoIO>("VideoIORead", [](auto& s) { s.SetOperation(SettingsEffectVideoIO::Read); },
-                                     false),
-        // These keep the framework's answer: the effect always runs.
-        Empty<SettingsEffectCompose>("ComposeBase", [](auto&) {}, false),
-        Empty<SettingsEffectFindContours>("FindContoursBase", [](auto&) {}, false),
-        Empty<SettingsEffectDrawShape>("DrawShapeBase", [](auto&) {}, false),
-        Empty<SettingsEffectFloodFill>("FloodFillBase", [](auto&) {}, false),
-        Empty<SettingsEffectRawDecoder>("RawDecoderBase", [](auto&) {}, false)),
-    Orvane::Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Rows, MaskEmptyTest,
+                         ::testing::Values(Empty<SettingsEffectBlendPalette>(
+                                               "PaletteNone", [](auto&) {}, true),
+                                           Empty<SettingsEffectBlendPalette>(
+                                               "PaletteOneColour",
+                                               [](auto& s) {
+                                                   s.SetPalette({{0, Color()}});
+                                               },
+                                               false),
+                                           Empty<SettingsEffectBlendPalette>(
+                                               "PaletteZeroAlpha",
+                                               [](auto& s) {
+                                                   s.SetPalette({{0, Color()}});
+                                                   s.SetAlpha(0);
+                                               },
+                                               false),
+                                           Empty<SettingsEffectCreateVideo>(
+                                               "CreateBothZero", [](auto&) {}, true),
+                                           Empty<SettingsEffectCreateVideo>(
+                                               "CreateHeightOnly", [](auto& s) { s.SetHeight(10); }, false),
+                                           Empty<SettingsEffectCreateVideo>(
+                                               "CreateWidthOnly", [](auto& s) { s.SetWidth(10); }, false),
+                                           Empty<SettingsEffectCustom>(
+                                               "CustomNoFunction", [](auto&) {}, true),
+                                           Empty<SettingsEffectCustom>(
+                                               "CustomFunction", [](auto& s) { s.SetFunctor([](auto&) {}); }, false),
+                                           Empty<SettingsEffectCutter>(
+                                               "CutterNoHeight", [](auto& s) { s.SetPatchWidth(256); }, true),
+                                           Empty<SettingsEffectCutter>(
+                                               "CutterNoWidth", [](auto& s) { s.SetPatchHeight(256); }, true),
+                                           Empty<SettingsEffectCutter>(
+                                               "CutterBoth",
+                                               [](auto& s) {
+                                                   s.SetPatchWidth(256);
+                                                   s.SetPatchHeight(256);
+                                               },
+                                               false),
+                                           Empty<SettingsEffectStitcher>(
+                                               "StitcherNoHeight", [](auto& s) { s.SetFrameWidth(8); }, true),
+                                           Empty<SettingsEffectStitcher>(
+                                               "StitcherBoth",
+                                               [](auto& s) {
+                                                   s.SetFrameWidth(8);
+                                                   s.SetFrameHeight(8);
+                                               },
+                                               false),
+                                           Empty<SettingsEffectDrawContours>(
+                                               "ContoursNone", [](auto&) {}, true),
+                                           Empty<SettingsEffectDrawContours>(
+                                               "ContoursOneEmpty", [](auto& s) { s.SetContours({{}}); }, false),
+                                           Empty<SettingsEffectEdgeRemove>(
+                                               "EdgeNoRadius", [](auto&) {}, true),
+                                           Empty<SettingsEffectEdgeRemove>(
+                                               "EdgeRadius", [](auto& s) { s.SetRadius(-1); }, false),
+                                           Empty<SettingsEffectEmpty>(
+                                               "EmptyAlways", [](auto& s) { s.SetValue("3"); }, true),
+                                           Empty<SettingsEffectVideoGenerator>(
+                                               "GeneratorNoName", [](auto& s) { s.SetFolderPath("/x"); }, true),
+                                           Empty<SettingsEffectVideoGenerator>(
+                                               "GeneratorName", [](auto& s) { s.SetName("wood"); }, false),
+                                           Empty<SettingsEffectVideoIO>(
+                                               "VideoIONothing", [](auto& s) { s.SetFileName("a.png"); }, true),
+                                           Empty<SettingsEffectVideoIO>(
+                                               "VideoIORead",
+                                               [](auto& s) { s.SetOperation(SettingsEffectVideoIO::Read); }, false),
+                                           // These keep the framework's answer: the effect always runs.
+                                           Empty<SettingsEffectCompose>(
+                                               "ComposeBase", [](auto&) {}, false),
+                                           Empty<SettingsEffectFindContours>(
+                                               "FindContoursBase", [](auto&) {}, false),
+                                           Empty<SettingsEffectDrawShape>(
+                                               "DrawShapeBase", [](auto&) {}, false),
+                                           Empty<SettingsEffectFloodFill>(
+                                               "FloodFillBase", [](auto&) {}, false),
+                                           Empty<SettingsEffectRawDecoder>(
+                                               "RawDecoderBase", [](auto&) {}, false)),
+                         Orvane::Testing::RowName());
 
 // --- Equality ------------------------------------------------------------------
-
 
 INSTANTIATE_TEST_SUITE_P(
     Mask, SettingsEqualityTest,
     ::testing::Values(
-        EdgeCases::Differ<SettingsEffectVideoIO>("VideoIOQuality", [](auto& s) { s.SetQuality(95); }, true),
-        EdgeCases::Differ<SettingsEffectVideoIO>("VideoIOCodec", [](auto& s) { s.SetCodecID("PNG"); }, true),
-        EdgeCases::Differ<SettingsEffectVideoIO>("VideoIOExtension", [](auto& s) { s.SetFileExtension("png"); }, false),
-        EdgeCases::Differ<SettingsEffectVideoIO>("VideoIOFileName", [](auto& s) { s.SetFileName("a.jpg"); }, false),
-        EdgeCases::Differ<SettingsEffectVideoIO>("VideoIOOperation", [](auto& s) { s.SetOperation(SettingsEffectVideoIO::Encode); },
-                                      false),
-        EdgeCases::Differ<SettingsEffectEmpty>("EmptyValue", [](auto& s) { s.SetValue("12"); }, true),
-        EdgeCases::Differ<SettingsEffectFindContours>("FindContoursResults",
-                                           [](auto& s) {
-                                               s.SetContours({{Point(1, 2)}});
-                                               s.SetHierarchy(SettingsEffectFindContours::Hierarchy(1));
-                                           },
-                                           true),
-        EdgeCases::Differ<SettingsEffectFindContours>("FindContoursValues", [](auto& s) { s.SetValues({1}); }, false),
-        EdgeCases::Differ<SettingsEffectFindContours>("FindContoursHierarchyWanted", [](auto& s) { s.SetNeedHierarchy(true); },
-                                           false),
-        EdgeCases::Differ<SettingsEffectBlendPalette>("PaletteColour", [](auto& s) { s.SetPalette({{3, Color(1, 1, 1, 1)}}); },
-                                           false),
-        EdgeCases::Differ<SettingsEffectBlendPalette>("PalettePosition", [](auto& s) { s.SetPositionY(-1); }, false),
-        EdgeCases::Differ<SettingsEffectBlendPalette>("PaletteAlpha", [](auto& s) { s.SetAlpha(254); }, false),
-        EdgeCases::Differ<SettingsEffectCreateVideo>("CreateColour", [](auto& s) { s.SetColor(Color(0, 0, 0, 254)); }, false),
-        EdgeCases::Differ<SettingsEffectCutter>("CutterPadMode", [](auto& s) { s.SetPadMode(SettingsEffectCutter::PadAlternative); },
-                                     false),
-        EdgeCases::Differ<SettingsEffectCutter>("CutterPadColour", [](auto& s) { s.SetPadColor(Color::White()); }, false),
-        EdgeCases::Differ<SettingsEffectStitcher>("StitcherCropInfo", [](auto& s) { s.SetCropInfo(CropInfo(0, 0, 0, 1)); }, false),
-        EdgeCases::Differ<SettingsEffectDrawContours>("ContoursPoint", [](auto& s) { s.SetContours({{Point(0, 1)}}); }, false),
-        EdgeCases::Differ<SettingsEffectDrawContours>("ContoursOffset", [](auto& s) { s.SetOffsetY(1); }, false),
-        EdgeCases::Differ<SettingsEffectDrawShape>("ShapeAngleAtTolerance", [](auto& s) { s.SetEndAngle(1e-5); }, true),
-        EdgeCases::Differ<SettingsEffectDrawShape>("ShapeAngleBeyondTolerance", [](auto& s) { s.SetStartAngle(2e-5); }, false),
-        EdgeCases::Differ<SettingsEffectDrawShape>("ShapeCentre", [](auto& s) { s.SetCenterPoint(Point(0, 1)); }, false),
-        EdgeCases::Differ<SettingsEffectEdgeRemove>("EdgeStrokeEnd",
-                                         [](auto& s) { s.SetPoints({Point(0, 0), Point(0, 1)}); }, false),
-        EdgeCases::Differ<SettingsEffectEdgeRemove>("EdgeMaxValue", [](auto& s) { s.SetMaxValue(100); }, false),
-        EdgeCases::Differ<SettingsEffectFloodFill>("FloodConnectivity",
-                                        [](auto& s) { s.SetConnectivity(SettingsEffectFloodFill::Connectivity8); },
-                                        false),
-        EdgeCases::Differ<SettingsEffectFloodFill>("FloodMaskOnly", [](auto& s) { s.SetMaskOnly(true); }, false),
-        EdgeCases::Differ<SettingsEffectVideoGenerator>("GeneratorFolder", [](auto& s) { s.SetFolderPath("/a"); }, false),
-        EdgeCases::Differ<SettingsEffectVideoGenerator>("GeneratorPrefix",
-                                             [](auto& s) { s.SetPrefix(SettingsEffectVideoGenerator::Texture); },
-                                             false),
-        EdgeCases::Differ<SettingsEffectCompose>("ComposeOperator", [](auto& s) { s.SetOperator(SettingsEffectCompose::Sketch); },
-                                      false)),
+        EdgeCases::Differ<SettingsEffectVideoIO>(
+            "VideoIOQuality", [](auto& s) { s.SetQuality(95); }, true),
+        EdgeCases::Differ<SettingsEffectVideoIO>(
+            "VideoIOCodec", [](auto& s) { s.SetCodecID("PNG"); }, true),
+        EdgeCases::Differ<SettingsEffectVideoIO>(
+            "VideoIOExtension", [](auto& s) { s.SetFileExtension("png"); }, false),
+        EdgeCases::Differ<SettingsEffectVideoIO>(
+            "VideoIOFileName", [](auto& s) { s.SetFileName("a.jpg"); }, false),
+        EdgeCases::Differ<SettingsEffectVideoIO>(
+            "VideoIOOperation", [](auto& s) { s.SetOperation(SettingsEffectVideoIO::Encode); }, false),
+        EdgeCases::Differ<SettingsEffectEmpty>(
+            "EmptyValue", [](auto& s) { s.SetValue("12"); }, true),
+        EdgeCases::Differ<SettingsEffectFindContours>(
+            "FindContoursResults",
+            [](auto& s) {
+                s.SetContours({{Point(1, 2)}});
+                s.SetHierarchy(SettingsEffectFindContours::Hierarchy(1));
+            },
+            true),
+        EdgeCases::Differ<SettingsEffectFindContours>(
+            "FindContoursValues", [](auto& s) { s.SetValues({1}); }, false),
+        EdgeCases::Differ<SettingsEffectFindContours>(
+            "FindContoursHierarchyWanted", [](auto& s) { s.SetNeedHierarchy(true); }, false),
+        EdgeCases::Differ<SettingsEffectBlendPalette>(
+            "PaletteColour",
+            [](auto& s) {
+                s.SetPalette({{3, Color(1, 1, 1, 1)}});
+            },
+            false),
+        EdgeCases::Differ<SettingsEffectBlendPalette>(
+            "PalettePosition", [](auto& s) { s.SetPositionY(-1); }, false),
+        EdgeCases::Differ<SettingsEffectBlendPalette>(
+            "PaletteAlpha", [](auto& s) { s.SetAlpha(254); }, false),
+        EdgeCases::Differ<SettingsEffectCreateVideo>(
+            "CreateColour", [](auto& s) { s.SetColor(Color(0, 0, 0, 254)); }, false),
+        EdgeCases::Differ<SettingsEffectCutter>(
+            "CutterPadMode", [](auto& s) { s.SetPadMode(SettingsEffectCutter::PadAlternative); }, false),
+        EdgeCases::Differ<SettingsEffectCutter>(
+            "CutterPadColour", [](auto& s) { s.SetPadColor(Color::White()); }, false),
+        EdgeCases::Differ<SettingsEffectStitcher>(
+            "StitcherCropInfo", [](auto& s) { s.SetCropInfo(CropInfo(0, 0, 0, 1)); }, false),
+        EdgeCases::Differ<SettingsEffectDrawContours>(
+            "ContoursPoint", [](auto& s) { s.SetContours({{Point(0, 1)}}); }, false),
+        EdgeCases::Differ<SettingsEffectDrawContours>(
+            "ContoursOffset", [](auto& s) { s.SetOffsetY(1); }, false),
+        EdgeCases::Differ<SettingsEffectDrawShape>(
+            "ShapeAngleAtTolerance", [](auto& s) { s.SetEndAngle(1e-5); }, true),
+        EdgeCases::Differ<SettingsEffectDrawShape>(
+            "ShapeAngleBeyondTolerance", [](auto& s) { s.SetStartAngle(2e-5); }, false),
+        EdgeCases::Differ<SettingsEffectDrawShape>(
+            "ShapeCentre", [](auto& s) { s.SetCenterPoint(Point(0, 1)); }, false),
+        EdgeCases::Differ<SettingsEffectEdgeRemove>(
+            "EdgeStrokeEnd",
+            [](auto& s) {
+                s.SetPoints({Point(0, 0), Point(0, 1)});
+            },
+            false),
+        EdgeCases::Differ<SettingsEffectEdgeRemove>(
+            "EdgeMaxValue", [](auto& s) { s.SetMaxValue(100); }, false),
+        EdgeCases::Differ<SettingsEffectFloodFill>(
+            "FloodConnectivity", [](auto& s) { s.SetConnectivity(SettingsEffectFloodFill::Connectivity8); }, false),
+        EdgeCases::Differ<SettingsEffectFloodFill>(
+            "FloodMaskOnly", [](auto& s) { s.SetMaskOnly(true); }, false),
+        EdgeCases::Differ<SettingsEffectVideoGenerator>(
+            "GeneratorFolder", [](auto& s) { s.SetFolderPath("/a"); }, false),
+        EdgeCases::Differ<SettingsEffectVideoGenerator>(
+            "GeneratorPrefix", [](auto& s) { s.SetPrefix(SettingsEffectVideoGenerator::Texture); }, false),
+        EdgeCases::Differ<SettingsEffectCompose>(
+            "ComposeOperator", [](auto& s) { s.SetOperator(SettingsEffectCompose::Sketch); }, false)),
     Orvane::Testing::RowName());
 
 // --- Defaults and constructors -------------------------------------------------
@@ -300,8 +353,7 @@ void PrintTo(const RawParametersCase& row, std::ostream* os)
 }
 
 class RawDecoderEqualityTest : public ::testing::TestWithParam<RawParametersCase>
-{
-};
+{};
 
 // Changed through the decoder's per-field setters, compared as records and as
 // decoder settings.

@@ -28,8 +28,7 @@ void PrintTo(const CoverageCase& row, std::ostream* os)
 }
 
 class ShapeMaskCoverageTest : public ::testing::TestWithParam<CoverageCase>
-{
-};
+{};
 
 TEST_P(ShapeMaskCoverageTest, ForegroundAndBackgroundOnly)
 {
@@ -58,17 +57,17 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      true, true},
         // The rectangle's bound is 1: corners exactly on the border are inside.
-        CoverageCase{"RectangleExactlyTheFrame",
-                     [](auto& s) { Size(s, SettingsEffectShapeMask::Rectangle, 1.0, 1.0); }, true, false},
-        CoverageCase{"RectangleJustSmaller",
-                     [](auto& s) { Size(s, SettingsEffectShapeMask::Rectangle, 0.99, 1.0); }, false, false},
+        CoverageCase{"RectangleExactlyTheFrame", [](auto& s) { Size(s, SettingsEffectShapeMask::Rectangle, 1.0, 1.0); },
+                     true, false},
+        CoverageCase{"RectangleJustSmaller", [](auto& s) { Size(s, SettingsEffectShapeMask::Rectangle, 0.99, 1.0); },
+                     false, false},
         CoverageCase{"EllipseOfFrameSize", [](auto& s) { Size(s, SettingsEffectShapeMask::Ellipse, 1.0, 1.0); }, false,
                      false},
         CoverageCase{"SquareOfFrameSize", [](auto& s) { Size(s, SettingsEffectShapeMask::Square, 1.0, 0.1); }, true,
                      false},
         // The circle's corners lie at distance sqrt(0.5) from the centre.
-        CoverageCase{"CircleCoveringCorners",
-                     [](auto& s) { Size(s, SettingsEffectShapeMask::Circle, 1.42, 1.0); }, true, false},
+        CoverageCase{"CircleCoveringCorners", [](auto& s) { Size(s, SettingsEffectShapeMask::Circle, 1.42, 1.0); },
+                     true, false},
         CoverageCase{"CircleShortOfCorners", [](auto& s) { Size(s, SettingsEffectShapeMask::Circle, 1.41, 1.0); },
                      false, false},
         CoverageCase{"RotatedRectangle",
@@ -129,8 +128,7 @@ void PrintTo(const NormalizerCase& row, std::ostream* os)
 }
 
 class ShapeMaskNormalizerTest : public ::testing::TestWithParam<NormalizerCase>
-{
-};
+{};
 
 TEST_P(ShapeMaskNormalizerTest, MapsToShapeCoordinates)
 {
@@ -141,42 +139,58 @@ TEST_P(ShapeMaskNormalizerTest, MapsToShapeCoordinates)
     EXPECT_NEAR(result.second, GetParam().expected.second, 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, ShapeMaskNormalizerTest,
-    ::testing::Values(
-        // Width-only shapes use half of the smaller side times Width: 25 here.
-        NormalizerCase{"CircleHalfAxisX", [](auto& s) { s.SetShape(SettingsEffectShapeMask::Circle); }, {200, 100},
-                       {125, 50}, {1.0, 0.0}},
-        NormalizerCase{"CircleHalfAxisY", [](auto& s) { s.SetShape(SettingsEffectShapeMask::Circle); }, {200, 100},
-                       {100, 75}, {0.0, 1.0}},
-        NormalizerCase{"CircleTallFrame", [](auto& s) { s.SetShape(SettingsEffectShapeMask::Circle); }, {100, 200},
-                       {75, 100}, {1.0, 0.0}},
-        NormalizerCase{"SquareIgnoresHeight",
-                       [](auto& s) {
-                           s.SetShape(SettingsEffectShapeMask::Square);
-                           s.SetHeight(0.01);
-                       },
-                       {200, 100}, {100, 25}, {0.0, -1.0}},
-        NormalizerCase{"EllipseAxes", [](auto&) {}, {200, 100}, {150, 25}, {1.0, -1.0}},
-        NormalizerCase{"EllipseCentre",
-                       [](auto& s) {
-                           s.SetX(0.25);
-                           s.SetY(0.75);
-                       },
-                       {200, 100}, {50, 75}, {0.0, 0.0}},
-        NormalizerCase{"RotatedQuarterTurn",
-                       [](auto& s) {
-                           s.SetShape(SettingsEffectShapeMask::Rectangle);
-                           s.SetRotationAngle(90.0);
-                       },
-                       {200, 100}, {110, 50}, {0.0, -10.0 / 25.0}},
-        NormalizerCase{"RotatedDownwards",
-                       [](auto& s) {
-                           s.SetShape(SettingsEffectShapeMask::Rectangle);
-                           s.SetRotationAngle(90.0);
-                       },
-                       {200, 100}, {100, 60}, {10.0 / 50.0, 0.0}}),
-    Orvane::Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Rows, ShapeMaskNormalizerTest,
+                         ::testing::Values(
+                             // Width-only shapes use half of the smaller side times Width: 25 here.
+                             NormalizerCase{"CircleHalfAxisX",
+                                            [](auto& s) { s.SetShape(SettingsEffectShapeMask::Circle); },
+                                            {200, 100},
+                                            {125, 50},
+                                            {1.0, 0.0}},
+                             NormalizerCase{"CircleHalfAxisY",
+                                            [](auto& s) { s.SetShape(SettingsEffectShapeMask::Circle); },
+                                            {200, 100},
+                                            {100, 75},
+                                            {0.0, 1.0}},
+                             NormalizerCase{"CircleTallFrame",
+                                            [](auto& s) { s.SetShape(SettingsEffectShapeMask::Circle); },
+                                            {100, 200},
+                                            {75, 100},
+                                            {1.0, 0.0}},
+                             NormalizerCase{"SquareIgnoresHeight",
+                                            [](auto& s) {
+                                                s.SetShape(SettingsEffectShapeMask::Square);
+                                                s.SetHeight(0.01);
+                                            },
+                                            {200, 100},
+                                            {100, 25},
+                                            {0.0, -1.0}},
+                             NormalizerCase{"EllipseAxes", [](auto&) {}, {200, 100}, {150, 25}, {1.0, -1.0}},
+                             NormalizerCase{"EllipseCentre",
+                                            [](auto& s) {
+                                                s.SetX(0.25);
+                                                s.SetY(0.75);
+                                            },
+                                            {200, 100},
+                                            {50, 75},
+                                            {0.0, 0.0}},
+                             NormalizerCase{"RotatedQuarterTurn",
+                                            [](auto& s) {
+                                                s.SetShape(SettingsEffectShapeMask::Rectangle);
+                                                s.SetRotationAngle(90.0);
+                                            },
+                                            {200, 100},
+                                            {110, 50},
+                                            {0.0, -10.0 / 25.0}},
+                             NormalizerCase{"RotatedDownwards",
+                                            [](auto& s) {
+                                                s.SetShape(SettingsEffectShapeMask::Rectangle);
+                                                s.SetRotationAngle(90.0);
+                                            },
+                                            {200, 100},
+                                            {100, 60},
+                                            {10.0 / 50.0, 0.0}}),
+                         Orvane::Testing::RowName());
 
 TEST(ShapeMaskTest, NormalizerKeepsItsOwnCopies)
 {
@@ -212,8 +226,7 @@ void PrintTo(const ShapeMaskEqualityCase& row, std::ostream* os)
 }
 
 class ShapeMaskEqualityTest : public ::testing::TestWithParam<ShapeMaskEqualityCase>
-{
-};
+{};
 
 TEST_P(ShapeMaskEqualityTest, ComparesWithTolerance)
 {
@@ -235,8 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeMaskEqualityCase{"BackgroundTilt", [](auto& s) { s.SetBackgroundTilt(0.5); }, false},
         ShapeMaskEqualityCase{"Shape", [](auto& s) { s.SetShape(SettingsEffectShapeMask::Circle); }, false},
         ShapeMaskEqualityCase{"ThresholdMode",
-                              [](auto& s) { s.SetThresholdMode(SettingsEffectShapeMask::ThresholdByMinSide); },
-                              false},
+                              [](auto& s) { s.SetThresholdMode(SettingsEffectShapeMask::ThresholdByMinSide); }, false},
         ShapeMaskEqualityCase{"Foreground", [](auto& s) { s.SetForeground(254); }, false},
         ShapeMaskEqualityCase{"Background", [](auto& s) { s.SetBackground(1); }, false}),
     Orvane::Testing::RowName());

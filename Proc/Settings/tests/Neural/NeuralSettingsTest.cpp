@@ -1,5 +1,4 @@
 #include "MediaKinds/DataVideoFF.h"
-#include "Proc/Settings/tests/Family/EdgeCaseRows.h"
 #include "Proc/Settings/Neural/BaseSettingsDeepNeuralModel.h"
 #include "Proc/Settings/Neural/BaseSettingsEffectDeepNeuralProcessor.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepAdjuster.h"
@@ -21,6 +20,7 @@
 #include "Proc/Settings/Neural/SettingsEffectPointSegmentation.h"
 #include "Proc/Settings/Neural/SettingsEffectRemoveBackground.h"
 #include "Proc/Settings/Neural/SettingsEffectSegmentation.h"
+#include "Proc/Settings/tests/Family/EdgeCaseRows.h"
 #include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
@@ -62,8 +62,7 @@ NeuralDefaultCase DefaultRow(std::string name, ImplName impl = ImplName::Default
 }
 
 class NeuralDefaultTest : public ::testing::TestWithParam<NeuralDefaultCase>
-{
-};
+{};
 
 TEST_P(NeuralDefaultTest, NeuralPartHasItsDefaults)
 {
@@ -77,23 +76,24 @@ TEST_P(NeuralDefaultTest, NeuralPartHasItsDefaults)
     EXPECT_FALSE(settings->IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Classes, NeuralDefaultTest,
-    ::testing::Values(
-        DefaultRow<SettingsEffectDeepColorizer>("Colorizer", ImplName::Secondary),
-        DefaultRow<SettingsEffectDeepAdjuster>("Adjuster"), DefaultRow<SettingsEffectDeepAligner>("Aligner"),
-        DefaultRow<SettingsEffectDeepAutoRetoucher>("AutoRetoucher"),
-        DefaultRow<SettingsEffectDeepDenoiser>("Denoiser"), DefaultRow<SettingsEffectDeepEnhancer>("Enhancer"),
-        DefaultRow<SettingsEffectDeepImageEnhancer>("ImageEnhancer"),
-        DefaultRow<SettingsEffectDeepLumaUpscaler>("LumaUpscaler"),
-        DefaultRow<SettingsEffectDeepNeuralFragmentor>("Fragmentor"),
-        DefaultRow<SettingsEffectDeepNeuralPredictor>("Predictor"),
-        DefaultRow<SettingsEffectDeepNeuralProcessor>("Processor"),
-        DefaultRow<SettingsEffectDeepRestorer>("Restorer"), DefaultRow<SettingsEffectDeepRestorerEx>("RestorerEx"),
-        DefaultRow<SettingsEffectDeepSuperResolutor>("SuperResolutor"),
-        DefaultRow<BaseSettingsDeepNeuralModel>("Model"),
-        DefaultRow<BaseSettingsEffectDeepNeuralProcessor>("FragmentProcessor")),
-    Orvane::Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Classes, NeuralDefaultTest,
+                         ::testing::Values(DefaultRow<SettingsEffectDeepColorizer>("Colorizer", ImplName::Secondary),
+                                           DefaultRow<SettingsEffectDeepAdjuster>("Adjuster"),
+                                           DefaultRow<SettingsEffectDeepAligner>("Aligner"),
+                                           DefaultRow<SettingsEffectDeepAutoRetoucher>("AutoRetoucher"),
+                                           DefaultRow<SettingsEffectDeepDenoiser>("Denoiser"),
+                                           DefaultRow<SettingsEffectDeepEnhancer>("Enhancer"),
+                                           DefaultRow<SettingsEffectDeepImageEnhancer>("ImageEnhancer"),
+                                           DefaultRow<SettingsEffectDeepLumaUpscaler>("LumaUpscaler"),
+                                           DefaultRow<SettingsEffectDeepNeuralFragmentor>("Fragmentor"),
+                                           DefaultRow<SettingsEffectDeepNeuralPredictor>("Predictor"),
+                                           DefaultRow<SettingsEffectDeepNeuralProcessor>("Processor"),
+                                           DefaultRow<SettingsEffectDeepRestorer>("Restorer"),
+                                           DefaultRow<SettingsEffectDeepRestorerEx>("RestorerEx"),
+                                           DefaultRow<SettingsEffectDeepSuperResolutor>("SuperResolutor"),
+                                           DefaultRow<BaseSettingsDeepNeuralModel>("Model"),
+                                           DefaultRow<BaseSettingsEffectDeepNeuralProcessor>("FragmentProcessor")),
+                         Orvane::Testing::RowName());
 
 TEST(NeuralSettingsTest, ColorizerFromNeuralTakesItsImplementation)
 {
@@ -151,8 +151,8 @@ TEST(NeuralSettingsTest, ModelGeometryValidity)
         bool valid;
     };
     const Row rows[] = {
-        {"complete", 8, 8, 3, false, true},   {"zero width", 0, 8, 3, false, false},
-        {"zero height", 8, 0, 3, false, false}, {"zero channels", 8, 8, 0, false, false},
+        {"complete", 8, 8, 3, false, true},        {"zero width", 0, 8, 3, false, false},
+        {"zero height", 8, 0, 3, false, false},    {"zero channels", 8, 8, 0, false, false},
         {"no output shape", 8, 8, 3, true, false}, {"negative sizes", -1, -1, -1, false, true},
     };
     for (const Row& row : rows) {
@@ -303,7 +303,6 @@ TEST(NeuralSettingsTest, ClassesWithoutModelKeepTheBaseEmptiness)
 
 // --- Equality ------------------------------------------------------------------
 
-
 using Adjuster = SettingsEffectDeepAdjuster;
 using Fragmentor = SettingsEffectDeepNeuralFragmentor;
 using Predictor = SettingsEffectDeepNeuralPredictor;
@@ -316,61 +315,95 @@ boost::intrusive_ptr<IDataVideo> TestFrame()
 
 INSTANTIATE_TEST_SUITE_P(
     Neural, SettingsEqualityTest,
-    ::testing::Values(
-        EdgeCases::Differ<Adjuster>("AdjusterBrightness", [](Adjuster& s) { s.SetBrightness(40); }, true),
-        EdgeCases::Differ<Adjuster>("AdjusterHighlights", [](Adjuster& s) { s.SetHighlights(-40); }, true),
-        EdgeCases::Differ<Adjuster>("AdjusterModelId", [](Adjuster& s) { s.SetModelId(ModelFileId::DeepAdjuster256); }, false),
-        EdgeCases::Differ<SettingsEffectDeepRestorer>("NeuralSwapRB", [](auto& s) { s.SetSwapRB(false); }, false),
-        EdgeCases::Differ<SettingsEffectDeepRestorer>("NeuralNormalizeInput", [](auto& s) { s.SetDoNormalizeInput(false); },
-                                           false),
-        EdgeCases::Differ<SettingsEffectDeepRestorer>("NeuralNormalizeOutput", [](auto& s) { s.SetDoNormalizeOuput(false); },
-                                           false),
-        EdgeCases::Differ<SettingsEffectDeepRestorer>("NeuralDynamicSize", [](auto& s) { s.SetHasDynamicSize(true); }, false),
-        EdgeCases::Differ<SettingsEffectDeepRestorer>("NeuralImpl", [](auto& s) { s.SetImpl(ImplName::Secondary); }, false),
-        EdgeCases::Differ<SettingsEffectDeepAligner>("AlignerAngle", [](auto& s) { s.SetAngle(12.0); }, true),
-        EdgeCases::Differ<SettingsEffectDeepAligner>("AlignerHorizon", [](auto& s) { s.SetHorizonDetected(true); }, true),
-        EdgeCases::Differ<SettingsEffectDeepAutoRetoucher>("AutoRetoucherFaces",
-                                                [](auto& s) { s.SetFaces(std::vector<Face>(1)); }, true),
-        EdgeCases::Differ<SettingsEffectDeepNeuralProcessor>("ProcessorChannels", [](auto& s) { s.SetInputChannels(1); },
-                                                  true),
-        EdgeCases::Differ<SettingsEffectDeepDenoiser>("DenoiserLimit", [](auto& s) { s.SetWidthLimit(16); }, true),
-        EdgeCases::Differ<SettingsEffectDeepDenoiser>("DenoiserModelId", [](auto& s) { s.SetModelId(ModelFileId::DeepDenoiser); },
-                                           false),
-        EdgeCases::Differ<BaseSettingsEffectDeepNeuralProcessor>("FragmentProcessorOverlap", [](auto& s) { s.SetOverlapY(4); },
-                                                      true),
-        EdgeCases::Differ<SettingsEffectDeepRestorerEx>("RestorerExCropInfo", [](auto& s) { s.SetCropInfo(CropInfo(1, 1, 1, 1)); },
-                                             true),
-        EdgeCases::Differ<SettingsEffectDeepRestorerEx>("RestorerExModelId", [](auto& s) { s.SetModelId(ModelFileId::DeepRestorer); },
-                                             false),
-        EdgeCases::Differ<Fragmentor>("FragmentorOverlapX", [](Fragmentor& s) { s.SetOverlapX(8); }, true),
-        EdgeCases::Differ<Fragmentor>("FragmentorCropInfo", [](Fragmentor& s) { s.SetCropInfo(CropInfo(0, 0, 2, 2)); }, true),
-        EdgeCases::Differ<Fragmentor>("FragmentorInputHeight", [](Fragmentor& s) { s.SetInputHeight(64); }, false),
-        EdgeCases::Differ<Fragmentor>("FragmentorExtraShape", [](Fragmentor& s) { s.SetExtraOutputShape({1}); }, false),
-        EdgeCases::Differ<Fragmentor>("FragmentorSwapRB", [](Fragmentor& s) { s.SetSwapRB(false); }, false),
-        EdgeCases::Differ<Predictor>("PredictorLayerIndices", [](Predictor& s) { s.SetLayerIndices({1, 2}); }, true),
-        EdgeCases::Differ<Predictor>("PredictorResult", [](Predictor& s) { s.SetResult(TestFrame()); }, true),
-        EdgeCases::Differ<Predictor>("PredictorMainShape", [](Predictor& s) { s.SetMainOutputShape({1, 1, 2, 2}); }, false),
-        EdgeCases::Differ<Predictor>("PredictorModelId", [](Predictor& s) { s.SetModelId(ModelFileId::DeepEnhancerJedi); },
+    ::testing::Values(EdgeCases::Differ<Adjuster>(
+                          "AdjusterBrightness", [](Adjuster& s) { s.SetBrightness(40); }, true),
+                      EdgeCases::Differ<Adjuster>(
+                          "AdjusterHighlights", [](Adjuster& s) { s.SetHighlights(-40); }, true),
+                      EdgeCases::Differ<Adjuster>(
+                          "AdjusterModelId", [](Adjuster& s) { s.SetModelId(ModelFileId::DeepAdjuster256); }, false),
+                      EdgeCases::Differ<SettingsEffectDeepRestorer>(
+                          "NeuralSwapRB", [](auto& s) { s.SetSwapRB(false); }, false),
+                      EdgeCases::Differ<SettingsEffectDeepRestorer>(
+                          "NeuralNormalizeInput", [](auto& s) { s.SetDoNormalizeInput(false); }, false),
+                      EdgeCases::Differ<SettingsEffectDeepRestorer>(
+                          "NeuralNormalizeOutput", [](auto& s) { s.SetDoNormalizeOuput(false); }, false),
+                      EdgeCases::Differ<SettingsEffectDeepRestorer>(
+                          "NeuralDynamicSize", [](auto& s) { s.SetHasDynamicSize(true); }, false),
+                      EdgeCases::Differ<SettingsEffectDeepRestorer>(
+                          "NeuralImpl", [](auto& s) { s.SetImpl(ImplName::Secondary); }, false),
+                      EdgeCases::Differ<SettingsEffectDeepAligner>(
+                          "AlignerAngle", [](auto& s) { s.SetAngle(12.0); }, true),
+                      EdgeCases::Differ<SettingsEffectDeepAligner>(
+                          "AlignerHorizon", [](auto& s) { s.SetHorizonDetected(true); }, true),
+                      EdgeCases::Differ<SettingsEffectDeepAutoRetoucher>(
+                          "AutoRetoucherFaces", [](auto& s) { s.SetFaces(std::vector<Face>(1)); }, true),
+                      EdgeCases::Differ<SettingsEffectDeepNeuralProcessor>(
+                          "ProcessorChannels", [](auto& s) { s.SetInputChannels(1); }, true),
+                      EdgeCases::Differ<SettingsEffectDeepDenoiser>(
+                          "DenoiserLimit", [](auto& s) { s.SetWidthLimit(16); }, true),
+                      EdgeCases::Differ<SettingsEffectDeepDenoiser>(
+                          "DenoiserModelId", [](auto& s) { s.SetModelId(ModelFileId::DeepDenoiser); }, false),
+                      EdgeCases::Differ<BaseSettingsEffectDeepNeuralProcessor>(
+                          "FragmentProcessorOverlap", [](auto& s) { s.SetOverlapY(4); }, true),
+                      EdgeCases::Differ<SettingsEffectDeepRestorerEx>(
+                          "RestorerExCropInfo", [](auto& s) { s.SetCropInfo(CropInfo(1, 1, 1, 1)); }, true),
+                      EdgeCases::Differ<SettingsEffectDeepRestorerEx>(
+                          "RestorerExModelId", [](auto& s) { s.SetModelId(ModelFileId::DeepRestorer); }, false),
+                      EdgeCases::Differ<Fragmentor>(
+                          "FragmentorOverlapX", [](Fragmentor& s) { s.SetOverlapX(8); }, true),
+                      EdgeCases::Differ<Fragmentor>(
+                          "FragmentorCropInfo", [](Fragmentor& s) { s.SetCropInfo(CropInfo(0, 0, 2, 2)); }, true),
+                      EdgeCases::Differ<Fragmentor>(
+                          "FragmentorInputHeight", [](Fragmentor& s) { s.SetInputHeight(64); }, false),
+                      EdgeCases::Differ<Fragmentor>(
+                          "FragmentorExtraShape", [](Fragmentor& s) { s.SetExtraOutputShape({1}); }, false),
+                      EdgeCases::Differ<Fragmentor>(
+                          "FragmentorSwapRB", [](Fragmentor& s) { s.SetSwapRB(false); }, false),
+                      EdgeCases::Differ<Predictor>(
+                          "PredictorLayerIndices",
+                          [](Predictor& s) {
+                              s.SetLayerIndices({1, 2});
+                          },
+                          true),
+                      EdgeCases::Differ<Predictor>(
+                          "PredictorResult", [](Predictor& s) { s.SetResult(TestFrame()); }, true),
+                      EdgeCases::Differ<Predictor>(
+                          "PredictorMainShape",
+                          [](Predictor& s) {
+                              s.SetMainOutputShape({1, 1, 2, 2});
+                          },
                           false),
-        EdgeCases::Differ<Segmentation>("SegmentationDemoColor", [](Segmentation& s) { s.SetDemoColor(Color(1, 1, 1, 1)); },
-                             true),
-        EdgeCases::Differ<Segmentation>("SegmentationDemoMode", [](Segmentation& s) { s.SetDemoMode(true); }, true),
-        EdgeCases::Differ<Segmentation>("SegmentationModelId", [](Segmentation& s) { s.SetModelId(ModelFileId::DeepSegmentor320); },
-                             false),
-        EdgeCases::Differ<Segmentation>("SegmentationAlgorithm", [](Segmentation& s) { s.SetAlgorithm(Segmentation::Auto); },
-                             false),
-        EdgeCases::Differ<Segmentation>("SegmentationSmooth", [](Segmentation& s) { s.SetSmooth(1); }, false),
-        EdgeCases::Differ<Segmentation>("SegmentationKeepSelection", [](Segmentation& s) { s.SetKeepSelection(true); }, false),
-        EdgeCases::Differ<Segmentation>("SegmentationShowProgress", [](Segmentation& s) { s.SetShowProgress(false); }, false),
-        EdgeCases::Differ<SettingsEffectInpaint>("InpaintLookupExactTolerance", [](auto& s) { s.SetLookupSize(1e-5); }, false),
-        EdgeCases::Differ<SettingsEffectInpaint>("InpaintLookupBelowTolerance", [](auto& s) { s.SetLookupSize(0.9e-5); }, true),
-        EdgeCases::Differ<SettingsEffectInpaint>("InpaintPatchSize", [](auto& s) { s.SetPatchSize(12); }, false),
-        EdgeCases::Differ<SettingsEffectRemoveBackground>("BackgroundPositionAtTolerance", [](auto& s) { s.SetPositionX(0.5 + 1e-5); },
-                                               true),
-        EdgeCases::Differ<SettingsEffectRemoveBackground>("BackgroundPositionBeyondTolerance",
-                                               [](auto& s) { s.SetPositionX(0.5 + 2e-5); }, false),
-        EdgeCases::Differ<SettingsEffectRemoveBackground>("BackgroundScaleY", [](auto& s) { s.SetScaleY(1.1); }, false),
-        EdgeCases::Differ<SettingsEffectRemoveBackground>("BackgroundAdaptValue", [](auto& s) { s.SetAdaptValue(1); }, false)),
+                      EdgeCases::Differ<Predictor>(
+                          "PredictorModelId", [](Predictor& s) { s.SetModelId(ModelFileId::DeepEnhancerJedi); }, false),
+                      EdgeCases::Differ<Segmentation>(
+                          "SegmentationDemoColor", [](Segmentation& s) { s.SetDemoColor(Color(1, 1, 1, 1)); }, true),
+                      EdgeCases::Differ<Segmentation>(
+                          "SegmentationDemoMode", [](Segmentation& s) { s.SetDemoMode(true); }, true),
+                      EdgeCases::Differ<Segmentation>(
+                          "SegmentationModelId", [](Segmentation& s) { s.SetModelId(ModelFileId::DeepSegmentor320); },
+                          false),
+                      EdgeCases::Differ<Segmentation>(
+                          "SegmentationAlgorithm", [](Segmentation& s) { s.SetAlgorithm(Segmentation::Auto); }, false),
+                      EdgeCases::Differ<Segmentation>(
+                          "SegmentationSmooth", [](Segmentation& s) { s.SetSmooth(1); }, false),
+                      EdgeCases::Differ<Segmentation>(
+                          "SegmentationKeepSelection", [](Segmentation& s) { s.SetKeepSelection(true); }, false),
+                      EdgeCases::Differ<Segmentation>(
+                          "SegmentationShowProgress", [](Segmentation& s) { s.SetShowProgress(false); }, false),
+                      EdgeCases::Differ<SettingsEffectInpaint>(
+                          "InpaintLookupExactTolerance", [](auto& s) { s.SetLookupSize(1e-5); }, false),
+                      EdgeCases::Differ<SettingsEffectInpaint>(
+                          "InpaintLookupBelowTolerance", [](auto& s) { s.SetLookupSize(0.9e-5); }, true),
+                      EdgeCases::Differ<SettingsEffectInpaint>(
+                          "InpaintPatchSize", [](auto& s) { s.SetPatchSize(12); }, false),
+                      EdgeCases::Differ<SettingsEffectRemoveBackground>(
+                          "BackgroundPositionAtTolerance", [](auto& s) { s.SetPositionX(0.5 + 1e-5); }, true),
+                      EdgeCases::Differ<SettingsEffectRemoveBackground>(
+                          "BackgroundPositionBeyondTolerance", [](auto& s) { s.SetPositionX(0.5 + 2e-5); }, false),
+                      EdgeCases::Differ<SettingsEffectRemoveBackground>(
+                          "BackgroundScaleY", [](auto& s) { s.SetScaleY(1.1); }, false),
+                      EdgeCases::Differ<SettingsEffectRemoveBackground>(
+                          "BackgroundAdaptValue", [](auto& s) { s.SetAdaptValue(1); }, false)),
     Orvane::Testing::RowName());
 
 TEST(NeuralSettingsTest, RemoveBackgroundPositionZeroAndTolerance)

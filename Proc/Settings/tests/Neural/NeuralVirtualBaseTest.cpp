@@ -190,8 +190,7 @@ void CheckModel(CopyPath path)
     std::unique_ptr<BaseSettingsDeepNeuralModel> copy;
     if (path == CopyPath::CopyConstruct) {
         copy = std::make_unique<BaseSettingsDeepNeuralModel>(original);
-    }
-    else {
+    } else {
         copy = std::make_unique<BaseSettingsDeepNeuralModel>();
         *copy = original;
     }
@@ -201,8 +200,7 @@ void CheckModel(CopyPath path)
 }
 
 class NeuralVirtualBaseTest : public ::testing::TestWithParam<VirtualBaseCase>
-{
-};
+{};
 
 TEST_P(NeuralVirtualBaseTest, CopyKeepsModelIdAndFlags)
 {

@@ -208,13 +208,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // White balance: empty exactly for a neutral grey, opacity ignored.
         Default<SettingsEffectWhiteBalance>("WhiteBalanceDefaultIsEmpty", true),
-        Empty<SettingsEffectWhiteBalance>("WhiteBalanceTintedIsNotEmpty", [] { return WhiteBalance(Color(40, 40, 41)); },
-                                          false),
-        Empty<SettingsEffectWhiteBalance>("WhiteBalanceGreyWithoutOpacityIsEmpty",
-                                          [] { return WhiteBalance(Color(40, 40, 40, 0)); }, true),
-        Equal<SettingsEffectWhiteBalance>("WhiteBalanceOpacityCountsInEquality",
-                                          [] { return WhiteBalance(Color(1, 2, 3, 4)); },
-                                          [] { return WhiteBalance(Color(1, 2, 3, 5)); }, false),
+        Empty<SettingsEffectWhiteBalance>(
+            "WhiteBalanceTintedIsNotEmpty", [] { return WhiteBalance(Color(40, 40, 41)); }, false),
+        Empty<SettingsEffectWhiteBalance>(
+            "WhiteBalanceGreyWithoutOpacityIsEmpty", [] { return WhiteBalance(Color(40, 40, 40, 0)); }, true),
+        Equal<SettingsEffectWhiteBalance>(
+            "WhiteBalanceOpacityCountsInEquality", [] { return WhiteBalance(Color(1, 2, 3, 4)); },
+            [] { return WhiteBalance(Color(1, 2, 3, 5)); }, false),
 
         // Defaults that are empty, and the two that are not.
         Default<SettingsEffectGrayscale>("GrayscaleDefaultIsEmpty", true),
@@ -239,101 +239,124 @@ INSTANTIATE_TEST_SUITE_P(
         Default<SettingsEffectHistogram>("HistogramKeepsBaseIsEmpty", false),
 
         // Near zero is -1e-5 <= v <= 1e-5, both ends included.
-        Empty<SettingsEffectSepia>("SepiaAtToleranceIsEmpty", [] { return Sepia(1e-5); }, true),
-        Empty<SettingsEffectSepia>("SepiaBeyondToleranceIsNotEmpty", [] { return Sepia(2e-5); }, false),
-        Empty<SettingsEffectCLAHE>("CLAHENegativeToleranceIsEmpty", [] { return SettingsEffectCLAHE(-1e-5); }, true),
-        Empty<SettingsEffectReduceLocalLuma>("ReduceLocalLumaZeroStrengthIsEmpty",
-                                             [] { return SettingsEffectReduceLocalLuma(5, 5, 10, 10, 0.0); }, true),
-        Empty<SettingsEffectBalanceLuma>("BalanceLumaAutoContrastAloneIsNotEmpty",
-                                         [] { return SettingsEffectBalanceLuma(0, 0, 0, true); }, false),
-        Empty<SettingsEffectColorBalanceAuto>("ColorBalanceAutoExposureAloneIsNotEmpty",
-                                              [] {
-                                                  SettingsEffectColorBalanceAuto s;
-                                                  s.SetExposure(1);
-                                                  return s;
-                                              },
-                                              false),
-        Empty<SettingsEffectReplaceChroma>("ReplaceChromaZeroStrengthIsEmpty",
-                                           [] {
-                                               SettingsEffectReplaceChroma s;
-                                               s.SetStrength(0);
-                                               return s;
-                                           },
-                                           true),
-        Empty<SettingsEffectGrayscale>("GrayscaleWithMethodIsNotEmpty",
-                                       [] { return SettingsEffectGrayscale(SettingsEffectGrayscale::Method(1)); }, false),
+        Empty<SettingsEffectSepia>(
+            "SepiaAtToleranceIsEmpty", [] { return Sepia(1e-5); }, true),
+        Empty<SettingsEffectSepia>(
+            "SepiaBeyondToleranceIsNotEmpty", [] { return Sepia(2e-5); }, false),
+        Empty<SettingsEffectCLAHE>(
+            "CLAHENegativeToleranceIsEmpty", [] { return SettingsEffectCLAHE(-1e-5); }, true),
+        Empty<SettingsEffectReduceLocalLuma>(
+            "ReduceLocalLumaZeroStrengthIsEmpty", [] { return SettingsEffectReduceLocalLuma(5, 5, 10, 10, 0.0); },
+            true),
+        Empty<SettingsEffectBalanceLuma>(
+            "BalanceLumaAutoContrastAloneIsNotEmpty", [] { return SettingsEffectBalanceLuma(0, 0, 0, true); }, false),
+        Empty<SettingsEffectColorBalanceAuto>(
+            "ColorBalanceAutoExposureAloneIsNotEmpty",
+            [] {
+                SettingsEffectColorBalanceAuto s;
+                s.SetExposure(1);
+                return s;
+            },
+            false),
+        Empty<SettingsEffectReplaceChroma>(
+            "ReplaceChromaZeroStrengthIsEmpty",
+            [] {
+                SettingsEffectReplaceChroma s;
+                s.SetStrength(0);
+                return s;
+            },
+            true),
+        Empty<SettingsEffectGrayscale>(
+            "GrayscaleWithMethodIsNotEmpty", [] { return SettingsEffectGrayscale(SettingsEffectGrayscale::Method(1)); },
+            false),
 
         // Doubles match within the absolute 1e-5, both ends included.
-        Equal<SettingsEffectSepia>("SepiaWithinToleranceIsEqual", [] { return Sepia(0.5); },
-                                   [] { return Sepia(0.500009); }, true),
-        Equal<SettingsEffectSepia>("SepiaBeyondToleranceIsNotEqual", [] { return Sepia(0.5); },
-                                   [] { return Sepia(0.50002); }, false),
-        Equal<SettingsEffectAutoEnhance>("AutoEnhanceWithinToleranceIsEqual",
-                                         [] { return SettingsEffectAutoEnhance(100.0); },
-                                         [] { return SettingsEffectAutoEnhance(100.000005); }, true),
-        Equal<SettingsEffectBlackWhite>("BlackWhiteColoursCount",
-                                        [] { return MakeBlackWhite(); },
-                                        [] {
-                                            SettingsEffectBlackWhite s = MakeBlackWhite();
-                                            s.SetWhite(Color::White());
-                                            return s;
-                                        },
-                                        false),
-        Equal<SettingsEffectColorReduce>("ColorReduceChannelCounts", [] { return MakeColorReduce(); },
-                                         [] {
-                                             SettingsEffectColorReduce s = MakeColorReduce();
-                                             s.SetReducedColor(SettingsEffectColorReduce::ReducedColor::Red);
-                                             return s;
-                                         },
-                                         false),
-        Equal<SettingsEffectReplaceChroma>("ReplaceChromaThresholdsMatchWithinTolerance", MakeReplaceChroma,
-                                           [] {
-                                               SettingsEffectReplaceChroma s = MakeReplaceChroma();
-                                               s.SetMaxThreshold(s.GetMaxThreshold() + 5e-6);
-                                               s.SetMinThreshold(s.GetMinThreshold() - 5e-6);
-                                               return s;
-                                           },
-                                           true),
-        Equal<SettingsEffectReplaceChroma>("ReplaceChromaBasePointCounts", MakeReplaceChroma,
-                                           [] {
-                                               SettingsEffectReplaceChroma s = MakeReplaceChroma();
-                                               s.SetBasePointY(35);
-                                               return s;
-                                           },
-                                           false),
-        Equal<SettingsEffectHistogram>("HistogramFlagsCount", MakeHistogram,
-                                       [] {
-                                           SettingsEffectHistogram s = MakeHistogram();
-                                           s.SetFlags(-1);
-                                           return s;
-                                       },
-                                       false),
-        Equal<SettingsEffectGradient>("GradientSameStopsAreEqual",
-                                      [] { return SettingsEffectGradient({{0, Color::Black()}, {255, Color::White()}}); },
-                                      [] {
-                                          SettingsEffectGradient s;
-                                          s.AddGradient({255, Color::White()}).AddGradient({0, Color::Black()});
-                                          return s;
-                                      },
-                                      true),
-        Equal<SettingsEffectGradient>("GradientStopColourCounts",
-                                      [] { return SettingsEffectGradient({128, Color(1, 2, 3)}); },
-                                      [] { return SettingsEffectGradient({128, Color(1, 2, 4)}); }, false),
-        Equal<SettingsEffectGradient>("GradientStopCountCounts",
-                                      [] { return SettingsEffectGradient({128, Color(1, 2, 3)}); },
-                                      [] {
-                                          SettingsEffectGradient s({128, Color(1, 2, 3)});
-                                          s.AddGradient({129, Color(1, 2, 3)});
-                                          return s;
-                                      },
-                                      false),
+        Equal<SettingsEffectSepia>(
+            "SepiaWithinToleranceIsEqual", [] { return Sepia(0.5); }, [] { return Sepia(0.500009); }, true),
+        Equal<SettingsEffectSepia>(
+            "SepiaBeyondToleranceIsNotEqual", [] { return Sepia(0.5); }, [] { return Sepia(0.50002); }, false),
+        Equal<SettingsEffectAutoEnhance>(
+            "AutoEnhanceWithinToleranceIsEqual", [] { return SettingsEffectAutoEnhance(100.0); },
+            [] { return SettingsEffectAutoEnhance(100.000005); }, true),
+        Equal<SettingsEffectBlackWhite>(
+            "BlackWhiteColoursCount", [] { return MakeBlackWhite(); },
+            [] {
+                SettingsEffectBlackWhite s = MakeBlackWhite();
+                s.SetWhite(Color::White());
+                return s;
+            },
+            false),
+        Equal<SettingsEffectColorReduce>(
+            "ColorReduceChannelCounts", [] { return MakeColorReduce(); },
+            [] {
+                SettingsEffectColorReduce s = MakeColorReduce();
+                s.SetReducedColor(SettingsEffectColorReduce::ReducedColor::Red);
+                return s;
+            },
+            false),
+        Equal<SettingsEffectReplaceChroma>(
+            "ReplaceChromaThresholdsMatchWithinTolerance", MakeReplaceChroma,
+            [] {
+                SettingsEffectReplaceChroma s = MakeReplaceChroma();
+                s.SetMaxThreshold(s.GetMaxThreshold() + 5e-6);
+                s.SetMinThreshold(s.GetMinThreshold() - 5e-6);
+                return s;
+            },
+            true),
+        Equal<SettingsEffectReplaceChroma>(
+            "ReplaceChromaBasePointCounts", MakeReplaceChroma,
+            [] {
+                SettingsEffectReplaceChroma s = MakeReplaceChroma();
+                s.SetBasePointY(35);
+                return s;
+            },
+            false),
+        Equal<SettingsEffectHistogram>(
+            "HistogramFlagsCount", MakeHistogram,
+            [] {
+                SettingsEffectHistogram s = MakeHistogram();
+                s.SetFlags(-1);
+                return s;
+            },
+            false),
+        Equal<SettingsEffectGradient>(
+            "GradientSameStopsAreEqual",
+            [] {
+                return SettingsEffectGradient({{0, Color::Black()}, {255, Color::White()}});
+            },
+            [] {
+                SettingsEffectGradient s;
+                s.AddGradient({255, Color::White()}).AddGradient({0, Color::Black()});
+                return s;
+            },
+            true),
+        Equal<SettingsEffectGradient>(
+            "GradientStopColourCounts",
+            [] {
+                return SettingsEffectGradient({128, Color(1, 2, 3)});
+            },
+            [] {
+                return SettingsEffectGradient({128, Color(1, 2, 4)});
+            },
+            false),
+        Equal<SettingsEffectGradient>(
+            "GradientStopCountCounts",
+            [] {
+                return SettingsEffectGradient({128, Color(1, 2, 3)});
+            },
+            [] {
+                SettingsEffectGradient s({128, Color(1, 2, 3)});
+                s.AddGradient({129, Color(1, 2, 3)});
+                return s;
+            },
+            false),
         // The toning classes compare colours only through operator==.
         Equal<SettingsEffectBiColorToning>("BiColorToningEqualColoursKeepBaseIsEqualTo",
                                            MakeToning<SettingsEffectBiColorToning>,
                                            MakeToning<SettingsEffectBiColorToning>, true, false),
-        Equal<SettingsEffectSplitToning>("SplitToningDifferentColoursAreNotEqual",
-                                         MakeToning<SettingsEffectSplitToning>,
-                                         [] { return SettingsEffectSplitToning(); }, false, false),
+        Equal<SettingsEffectSplitToning>(
+            "SplitToningDifferentColoursAreNotEqual", MakeToning<SettingsEffectSplitToning>,
+            [] { return SettingsEffectSplitToning(); }, false, false),
 
         // Histogram keeps its sizes even; an odd value goes up by one, wrapping.
         EdgeCase{"HistogramWidth255Gives256", [] { EXPECT_EQ(HistogramWidthAfter(255), 256u); }},
@@ -380,7 +403,8 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"IntensityDefaultAtUpperBound", [] { EXPECT_TRUE(IntensityDefault(100.00001)); }},
         EdgeCase{"IntensityDefaultBeyondUpperBound", [] { EXPECT_FALSE(IntensityDefault(100.00002)); }},
         EdgeCase{"IntensityDefaultAtLowerBound", [] { EXPECT_TRUE(IntensityDefault(99.99999)); }},
-        EdgeCase{"IntensityDefaultOfDefaultObject", [] { EXPECT_TRUE(SettingsEffectAutoEnhance().IsIntensityDefault()); }},
+        EdgeCase{"IntensityDefaultOfDefaultObject",
+                 [] { EXPECT_TRUE(SettingsEffectAutoEnhance().IsIntensityDefault()); }},
 
         // Defaults of the classes with many fields.
         EdgeCase{"ReplaceChromaDefaults",

@@ -28,12 +28,14 @@ class FakeParser final : public Proc::IParser
 {
     XYL_IMPLEMENT_REFCOUNTING(m_refCount)
 public:
-    explicit FakeParser(const boost::intrusive_ptr<Proc::IMediaInput>& input) : m_stream(Conf::IFormatCodecVideo::Create())
+    explicit FakeParser(const boost::intrusive_ptr<Proc::IMediaInput>& input)
+        : m_stream(Conf::IFormatCodecVideo::Create())
     {
         m_bytes.resize(static_cast<size_t>(input->GetSize()));
         input->Seek(0);
         if (m_bytes.size() < 2 || input->Read(m_bytes.data(), m_bytes.size()) != int64_t(m_bytes.size()))
-            boost::throw_exception(Proc::ParserException() << TagDescription("Can't open file: unsupported file found"));
+            boost::throw_exception(Proc::ParserException()
+                                   << TagDescription("Can't open file: unsupported file found"));
         m_stream->SetCodecID("fake_codec");
         m_stream->InitByPixelAspect(m_bytes[0], m_bytes[1], 1, 1);
     }

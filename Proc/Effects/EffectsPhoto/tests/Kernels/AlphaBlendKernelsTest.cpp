@@ -92,7 +92,10 @@ class Buffer
 {
 public:
     Buffer(uint32_t rowBytes, uint32_t rows, uint32_t offset, uint32_t guard, std::mt19937& random)
-        : m_rowBytes(rowBytes), m_stride(rowBytes + guard), m_rows(rows), m_offset(offset),
+        : m_rowBytes(rowBytes),
+          m_stride(rowBytes + guard),
+          m_rows(rows),
+          m_offset(offset),
           m_size(offset + size_t(m_stride) * (rows ? rows - 1 : 0) + rowBytes),
           m_bytes(new uint8_t[m_size ? m_size : 1])
     {
@@ -167,8 +170,7 @@ Outcome Blend(const KernelRow& kernel, uint32_t width, uint32_t height, uint32_t
 }
 
 class AlphaBlendKernelTest : public ::testing::TestWithParam<KernelRow>
-{
-};
+{};
 
 TEST_P(AlphaBlendKernelTest, VectorFormMatchesTheFormulaOverWidthsAndAlignments)
 {
@@ -209,8 +211,7 @@ TEST_P(AlphaBlendKernelTest, HeightZeroChangesNothing)
     EXPECT_EQ(dst.Bytes(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kernels, AlphaBlendKernelTest, ::testing::ValuesIn(Kernels()),
-                         Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Kernels, AlphaBlendKernelTest, ::testing::ValuesIn(Kernels()), Testing::RowName());
 
 TEST(AlphaBlendPlaneUniformKernelTest, FullOpacityCopiesTheSourceAndNoneKeepsTheDestination)
 {
@@ -277,8 +278,7 @@ std::vector<uint8_t> OpaqueOver(uint8_t destination, uint8_t destinationAlpha, u
 }
 
 class AlphaBlendExampleTest : public ::testing::TestWithParam<ExampleRow>
-{
-};
+{};
 
 TEST_P(AlphaBlendExampleTest, GivesTheWorkedBytes)
 {

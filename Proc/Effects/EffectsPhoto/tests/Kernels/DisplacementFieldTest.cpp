@@ -77,8 +77,7 @@ struct UntouchedRow
 };
 
 class DisplacementFieldUntouchedTest : public ::testing::TestWithParam<UntouchedRow>
-{
-};
+{};
 
 TEST_P(DisplacementFieldUntouchedTest, LeavesTheFieldAndAnswersNoBox)
 {

@@ -39,8 +39,7 @@ struct TerminalRow
 };
 
 class GridGraphTerminalTest : public ::testing::TestWithParam<TerminalRow>
-{
-};
+{};
 
 TEST_P(GridGraphTerminalTest, PushesWhatSourceAndSinkExchangeAndKeepsTheRest)
 {
@@ -127,8 +126,8 @@ TEST(GridGraphTest, NodesLieInBlocksOfEightByEightBehindABorder)
     Graph graph(20, 10);
     // (20 + 1) / 8 * 8 + 8 = 24 nodes a row: 3 blocks.
     EXPECT_EQ(graph.GetBlockPitch(), 3);
-    EXPECT_EQ(graph.PixelNode(0, 0), 9);          // node (1, 1)
-    EXPECT_EQ(graph.PixelNode(7, 0), 64 + 8);     // node (8, 1): the next block
+    EXPECT_EQ(graph.PixelNode(0, 0), 9); // node (1, 1)
+    EXPECT_EQ(graph.PixelNode(7, 0), 64 + 8); // node (8, 1): the next block
     EXPECT_EQ(graph.PixelNode(0, 7), 3 * 64 + 1); // node (1, 8): the next block row
     EXPECT_EQ(graph.NodeIndex(23, 15), 3 * 64 + 2 * 64 + 7 * 8 + 7);
 

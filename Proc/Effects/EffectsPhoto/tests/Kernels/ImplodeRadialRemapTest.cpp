@@ -19,8 +19,7 @@ struct RemapRow
 };
 
 class ImplodeRadialRemapTest : public ::testing::TestWithParam<RemapRow>
-{
-};
+{};
 
 TEST_P(ImplodeRadialRemapTest, MapsTheOutputPixelToItsSource)
 {

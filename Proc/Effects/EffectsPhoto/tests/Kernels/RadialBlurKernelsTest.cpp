@@ -21,8 +21,7 @@ struct CountRow
 };
 
 class SampleCountTest : public ::testing::TestWithParam<CountRow>
-{
-};
+{};
 
 TEST_P(SampleCountTest, HalvesTheRoundedLengthOnTheLargerSide)
 {
@@ -49,8 +48,7 @@ struct OffsetRow
 };
 
 class LinearOffsetsTest : public ::testing::TestWithParam<OffsetRow>
-{
-};
+{};
 
 TEST_P(LinearOffsetsTest, RasteriseTheLineWithoutRepeats)
 {
