@@ -13,6 +13,7 @@
 #include "Applications/PhotoCore/CoreSettings/Details/StorageKeys.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettingsPackage.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsCore.h"
+#include "Applications/PhotoCore/CoreSettings/SpecialApplyHandlers.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/AcidSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/AlphaExtractorSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/AutoEnhanceSettings.h"
@@ -998,7 +999,18 @@ const EffectSettingsRegistry s_effectSettingsRegistry = [] {
     return EffectSettingsRegistry(rows.begin(), rows.end());
 }();
 
+// The effects applied by a handler of their own, scanned in this order.
+const SpecialApplyHandlers::Rows s_specialApplyHandlers = {
+    {TileSettingsStub::CLASS_ID, SpecialApplyHandlers::TILE},
+    {Proc::SettingsEffectRemoveBackground::CLASS_ID, SpecialApplyHandlers::REMOVE_BACKGROUND},
+};
+
 } // namespace
+
+const SpecialApplyHandlers::Rows& SpecialApplyHandlers::GetRows()
+{
+    return s_specialApplyHandlers;
+}
 
 const EffectSettingsRegistry& GetEffectSettingsRegistry()
 {

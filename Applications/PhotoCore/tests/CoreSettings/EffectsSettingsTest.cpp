@@ -5,10 +5,12 @@
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/CharcoalSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/EffectsPackageWithBrushSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/SettingsEffectMaskBlender.h"
+#include "Applications/PhotoCore/CoreSettings/SpecialApplyHandlers.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreDrawer.h"
 #include "Applications/PhotoCore/tests/SerializedNode.h"
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
 #include "Proc/Settings/Mask/SettingsEffectEmpty.h"
+#include "Proc/Settings/Neural/SettingsEffectRemoveBackground.h"
 #include "TestSupport/Basics/RowName.h"
 #include "XylProperty/Property.h"
 
@@ -285,5 +287,32 @@ TEST(EffectsSettings, ANodeWithoutEffectsEmptiesTheListAndWithoutPackageKeepsIt)
     ASSERT_EQ(kept.Effects().size(), 1u);
     EXPECT_EQ(RadiusOf(*kept.Effects()[0]), 1);
 }
+
+struct HandlerRow
+{
+    const char* name;
+    std::string classId;
+    PhotoCore::SpecialApplyHandlers::Handler handler;
+};
+
+class SpecialApplyHandlersFind : public testing::TestWithParam<HandlerRow>
+{
+};
+
+TEST_P(SpecialApplyHandlersFind, MatchesWholeClassIdsOnly)
+{
+    EXPECT_EQ(PhotoCore::SpecialApplyHandlers::Find(GetParam().classId), GetParam().handler);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PhotoCore, SpecialApplyHandlersFind,
+    testing::Values(HandlerRow{"Tile", "effectSettingsTileStub", PhotoCore::SpecialApplyHandlers::TILE},
+                    HandlerRow{"RemoveBackground", Proc::SettingsEffectRemoveBackground::CLASS_ID,
+                               PhotoCore::SpecialApplyHandlers::REMOVE_BACKGROUND},
+                    HandlerRow{"Other", Proc::SettingsEffectEmpty::CLASS_ID, PhotoCore::SpecialApplyHandlers::DEFAULT},
+                    HandlerRow{"Prefix", "effectSettingsTile", PhotoCore::SpecialApplyHandlers::DEFAULT},
+                    HandlerRow{"Longer", "effectSettingsTileStubX", PhotoCore::SpecialApplyHandlers::DEFAULT},
+                    HandlerRow{"Empty", "", PhotoCore::SpecialApplyHandlers::DEFAULT}),
+    Testing::RowName());
 
 } // namespace
