@@ -20,12 +20,15 @@ namespace Orvane::PhotoCore {
 /// keeps with a step it is the step whose image was the source, or, when the
 /// result replaced the current step, the package index of the replaced list;
 /// the effect index is then the step's own index.
+/// ToolsId is a virtual base, as everywhere in the core, so that a class
+/// deriving from two tool-id carriers holds one tool id; the defaulted copy
+/// operations keep it.
 /// @code
 /// PhotoCore::EffectsSettingsPackage package;
 /// package.SetPackageName(PhotoCore::IPhotoCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ADJUST);
 /// package.SetCurrentTool(PhotoCore::IToolsId::ADJUST);
 /// @endcode
-class GLIMMORAPHOTOCORE_EXPORT EffectsSettingsPackage : public virtual PhotoUtil::ISerializable, public ToolsId
+class GLIMMORAPHOTOCORE_EXPORT EffectsSettingsPackage : public virtual PhotoUtil::ISerializable, public virtual ToolsId
 {
 public:
     /// "tagEffectSettingsPackage": the child node of the package in an effect
