@@ -24,7 +24,7 @@ class GLIMMORAPHOTOCORE_EXPORT CustomFrameSettings : public virtual IRefCountabl
     XYL_IMPLEMENT_REFCOUNTING(m_refCount)
 
 public:
-    /// Pixel format 3, a zero frame, opaque black.
+    /// Packed BGR, a zero frame, opaque black.
     CustomFrameSettings();
     CustomFrameSettings(PixFmt pixFmt, const Conf::FrameInfo& frameInfo, const Proc::Color& color,
                         const std::string& settingsName, const std::string& fileName);
@@ -51,7 +51,7 @@ public:
 
 private:
     RefCountImpl m_refCount;
-    PixFmt m_pixFmt = static_cast<PixFmt>(3);
+    PixFmt m_pixFmt = PIX_FMT_BGR24;
     Conf::FrameInfo m_frameInfo;
     Proc::Color m_color = Proc::Color(0, 0, 0, 255);
     std::string m_settingsName;

@@ -180,8 +180,7 @@ const std::string SettingsCore::SESSION_SAVE_SETTINGS{"SaveSettings"};
 const std::string SettingsCore::SESSION_BRUSH_SETTINGS{"BrushSettings"};
 const std::string SettingsCore::SESSION_PAINTER_SETTINGS{"PainterSettings"};
 const std::string SettingsCore::SESSION_CUSTOM_FRAME{"CustomFrame"};
-const std::vector<PixFmt> Const::CorePixelFormats{static_cast<PixFmt>(2), static_cast<PixFmt>(28),
-                                                  static_cast<PixFmt>(123)};
+const std::vector<PixFmt> Const::CorePixelFormats{PIX_FMT_RGB24, PIX_FMT_BGRA, PIX_FMT_BGR0};
 
 // 2. The keys that only one effect-settings wrapper writes, by wrapper name;
 // then the wrappers' meta classes.
