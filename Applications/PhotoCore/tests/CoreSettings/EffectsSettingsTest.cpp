@@ -1,5 +1,6 @@
 // Effect lists and their packages: ownership of effects on copy, equality,
 // the reset tests and the stored form.
+#include "Applications/PhotoCore/Core/PhotoCoreException.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/AcidSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/CharcoalSettings.h"
@@ -286,6 +287,23 @@ TEST(EffectsSettings, ANodeWithoutEffectsEmptiesTheListAndWithoutPackageKeepsIt)
     EXPECT_EQ(kept.PackageSettings().GetPackageIndex(), 8u);
     ASSERT_EQ(kept.Effects().size(), 1u);
     EXPECT_EQ(RadiusOf(*kept.Effects()[0]), 1);
+}
+
+TEST(EffectsSettings, AnUnknownEffectThrowsKeepingThePackageAndTheEffectsBeforeIt)
+{
+    EffectsSettings written;
+    written.PackageSettings().SetPackageIndex(6);
+    written.Effects() = {Acid(1), Acid(2), Acid(3)};
+    Core::Property node("list");
+    written.Serialize(PhotoUtil::SerializerProperty::Create(node));
+    Core::Property& second = node["keyEffectsCollection"][1]["keyEffectItem"];
+    second.SetChild("name", std::string("EFFECT_NO_SUCH"));
+
+    EffectsSettings read(Acid(9));
+    EXPECT_THROW(read.Deserialize(PhotoUtil::SerializerProperty::Create(node)), PhotoCore::PhotoCoreException);
+    EXPECT_EQ(read.PackageSettings().GetPackageIndex(), 6u);
+    ASSERT_EQ(read.Effects().size(), 1u);
+    EXPECT_EQ(RadiusOf(*read.Effects()[0]), 1);
 }
 
 struct HandlerRow
