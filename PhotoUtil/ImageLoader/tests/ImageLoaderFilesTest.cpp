@@ -16,6 +16,8 @@
 #include "XylProperty/PerformanceTimer.h"
 
 #include <gmock/gmock.h>
+#include "TestSupport/Basics/RowName.h"
+
 #include <gtest/gtest.h>
 
 #include <opencv2/core.hpp>
@@ -389,7 +391,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EnormousCase{"Declares65500SquareByBlob", "declares-65500.jpg", 65500, true},
                     EnormousCase{"Declares30000SquareByPath", "declares-30000.jpg", 30000, false},
                     EnormousCase{"Declares30000SquareByBlob", "declares-30000.jpg", 30000, true}),
-    [](const testing::TestParamInfo<EnormousCase>& info) { return std::string(info.param.name); });
+    Orvane::Testing::RowName());
 
 TEST_F(ImageLoaderFilesTest, ATextFileWithARawExtensionFailsToLoad)
 {

@@ -12,6 +12,8 @@
 #include "ProcBridge/IOneInputEffectVideo.h"
 #include "ProcBridge/ITwoInputEffectVideo.h"
 
+#include "TestSupport/Basics/RowName.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -109,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BurnRow{"MidTextureDarkensALightPhoto", 200, 128, 146},
                       BurnRow{"BlackTextureIsBlack", 200, 0, 0},
                       BurnRow{"WhitePhotoStaysWhite", 255, 0, 255}),
-    [](const ::testing::TestParamInfo<BurnRow>& info) { return std::string(info.param.name); });
+    Orvane::Testing::RowName());
 
 TEST(ComposeTest, OtherOperatorsAndSizesAreRefused)
 {

@@ -8,6 +8,8 @@
 #include "XylIO/IDataOutput.h"
 
 #include <gmock/gmock.h>
+#include "TestSupport/Basics/RowName.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -209,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // deflated or stored.
                       ReadCase{"PlainFromPythonWithAPassword", "python-plain.zip", true, {{"A", "hello"}, {"B", "world"}}},
                       ReadCase{"PlainFromInfoZipWithAPassword", "infozip-plain.zip", true, {{"A", "hello"}, {"B", "world"}}}),
-    [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+    Orvane::Testing::RowName());
 
 /// Runs a program with a UTF-8 locale; its output, or empty optional when it
 /// did not finish with 0.
@@ -286,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ForeignReaderCase{"AsciiName", "plain/name.bin", false, false},
                       ForeignReaderCase{"NonAsciiName", "\xc3\xbcnicode/\xe5\x90\x8d\xe5\x89\x8d-\xf0\x9f\x93\xb7.bin", false, true},
                       ForeignReaderCase{"NonAsciiNameEncrypted", "\xc3\xbcnicode/\xe5\x90\x8d\xe5\x89\x8d.bin", true, true}),
-    [](const ::testing::TestParamInfo<ForeignReaderCase>& info) { return std::string(info.param.name); });
+    Orvane::Testing::RowName());
 
 TEST_F(BlobZip, OnlyTheEntryOfTheNameAskedForIsCopied)
 {

@@ -398,7 +398,7 @@ INSTANTIATE_TEST_SUITE_P(
         WeightedBlendRow{"RgbaOverBgr", PIX_FMT_BGR24, {20, 10, 0, 20, 10, 0, 20, 10, 0}, PIX_FMT_RGBA,
                          {200, 100, 50, 255, 200, 100, 50, 255, 200, 100, 50, 255},
                          {20, 10, 0, 35, 55, 100, 50, 100, 200}}),
-    [](const ::testing::TestParamInfo<WeightedBlendRow>& info) { return std::string(info.param.name); });
+    Orvane::Testing::RowName());
 
 struct TargetRow
 {

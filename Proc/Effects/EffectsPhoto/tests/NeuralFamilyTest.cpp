@@ -21,6 +21,8 @@
 #include "TestSupport/Framework/TestFrames.h"
 #include "XylProperty/Property.h"
 
+#include "TestSupport/Basics/RowName.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -176,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
         MemberRow{"SuperResolutor", &Proc::SettingsEffectDeepSuperResolutor::CLASS_ID,
                   Default<Proc::SettingsEffectDeepSuperResolutor>(),
                   {Sized(ModelFileId::DeepSuperResolutor, 3, 4096)}, {ModelFileId::DeepSuperResolutor}}),
-    [](const ::testing::TestParamInfo<MemberRow>& info) { return std::string(info.param.name); });
+    Orvane::Testing::RowName());
 
 TEST(NeuralFamilyTest, TheColorizerIsToldItsModelOnceAndForAll)
 {

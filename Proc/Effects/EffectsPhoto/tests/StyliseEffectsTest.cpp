@@ -22,6 +22,8 @@
 #include "TestSupport/Framework/TestFrames.h"
 #include "XylProperty/Property.h"
 
+#include "TestSupport/Basics/RowName.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -95,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Half-axes 200 and 100: the same r = 0.5 lies 100 pixels right of
         // the centre of a 400 x 200 frame.
         ImplodeRow{"AWideFramePinchesAnEllipse", 400, 200, 0, 300, 100, 350.0}),
-    [](const ::testing::TestParamInfo<ImplodeRow>& info) { return std::string(info.param.name); });
+    Orvane::Testing::RowName());
 
 TEST(ImplodeTest, StrengthZeroLeavesTheFrame)
 {
@@ -166,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleRow{"Fifty", 50.0, 1000, 0.0322773}, ScaleRow{"Hundred", 100.0, 1000, 0.032},
                       // Beyond 100 the smaller side stays at 32 pixels.
                       ScaleRow{"BeyondHundredHolds", 150.0, 3000, 0.0106667}),
-    [](const ::testing::TestParamInfo<ScaleRow>& info) { return std::string(info.param.name); });
+    Orvane::Testing::RowName());
 
 TEST(PixelateTest, FramesOfOneSizeAreConfiguredOnceAndComeBackAtTheirSize)
 {
@@ -286,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PassRow{"SmallPhotosArePaintedWhole", 1001, 701, 1001, 701},
                       // Rounded up to 2050: the halved side keeps its odd pixel.
                       PassRow{"JustAboveTheLimit", 2049, 2049, 1025, 1025}),
-    [](const ::testing::TestParamInfo<PassRow>& info) { return std::string(info.param.name); });
+    Orvane::Testing::RowName());
 
 TEST(OilPaintTest, ThePaintingModulePaintsOverALonePixel)
 {
@@ -351,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ShapeMaskSizeTest,
                                            MaskSizeRow{"HalfSizeThenCropped", 513, 513, 256, 256},
                                            MaskSizeRow{"BelowTheLimit", 511, 300, 0, 0},
                                            MaskSizeRow{"Tiny", 255, 255, 0, 0}),
-                         [](const ::testing::TestParamInfo<MaskSizeRow>& info) { return std::string(info.param.name); });
+                         Orvane::Testing::RowName());
 
 TEST(ShapeMaskTest, TheDefaultEllipseFallsOffSmoothlyToTwiceItsRadius)
 {
@@ -472,7 +474,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, SketchTest,
                                            SketchRow{"FullHd", 1920, 1080, 512, 512, true},
                                            // Right 0, bottom 88.
                                            SketchRow{"TallPhotoPadsAtTheBottom", 512, 600, 512, 512, true}),
-                         [](const ::testing::TestParamInfo<SketchRow>& info) { return std::string(info.param.name); });
+                         Orvane::Testing::RowName());
 
 TEST(SketchTest, AWhitePhotoShowsTheStrokesRepeated)
 {
