@@ -1,0 +1,358 @@
+// The painter-settings classes by class id: creation, their stored forms read
+// back by a new object of the same id, and copies.
+#include "Applications/PhotoCore/Core/PhotoCoreException.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterClone.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterColorBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEdgeRemove.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageOneInput.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrushBackgroundRemoveBackground.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelCommonRemoveBackground.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPointSelection.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPolygonRemoveBackgroundErase.h"
+#include "Applications/PhotoCore/tests/SerializedNode.h"
+#include "PhotoUtil/Interfaces/Serialization/SerializerFile.h"
+#include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
+#include "PhotoUtil/Interfaces/Serialization/SerializerString.h"
+#include "TestSupport/Basics/RowName.h"
+#include "XylFilesystem/ioPath.h"
+#include "XylProperty/Property.h"
+
+#include <boost/exception/get_error_info.hpp>
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <typeinfo>
+
+using namespace Orvane;
+using PhotoCore::ISettingsPainter;
+using PainterPtr = boost::intrusive_ptr<ISettingsPainter>;
+using Testing::ChildNames;
+
+namespace {
+
+std::string Json(const ISettingsPainter& settings)
+{
+    std::string text;
+    settings.Serialize(PhotoUtil::SerializerString::Create(text));
+    return text;
+}
+
+// Gives every field that any base of the object stores a value other than
+// its default, so that a field left out of writing or reading shows.
+void FillStored(ISettingsPainter& settings)
+{
+    auto& painter = dynamic_cast<PhotoCore::SettingsPainter&>(settings);
+    painter.SetDrawingToolName("Tool");
+    painter.SetModeName("Mode");
+    painter.SetCurrentTool(PhotoCore::IToolsId::OBJECT_ERASE);
+    painter.SetPreserveToolIdOnUndo(false);
+    if (auto* opacity = dynamic_cast<PhotoCore::SettingsPainterSelBrushNonIndexed*>(&settings))
+        opacity->SetOpacityPct(-40);
+    if (auto* clone = dynamic_cast<PhotoCore::SettingsPainterClone*>(&settings)) {
+        clone->SetOffsetX(-12);
+        clone->SetOffsetY(34);
+    }
+    if (auto* smooth = dynamic_cast<PhotoCore::SettingsPainterSelSmooth*>(&settings)) {
+        smooth->SetColor(Proc::Color(1, 2, 3, 4));
+        smooth->SetIsEraser(true);
+    }
+    if (auto* removal = dynamic_cast<PhotoCore::SettingsPainterSelCommonRemoveBackground*>(&settings))
+        removal->SetSmoothBoundary(-3);
+    if (auto* package = dynamic_cast<PhotoCore::SettingsPainterEffectsPackage*>(&settings)) {
+        package->SetPackageName("Package");
+        package->SetPresetName("Preset");
+        package->SetPresetGroupIndex(4000000000u);
+        package->SetIsNeedRestoreAlpha(true);
+        package->SetInvertFrames(true);
+    }
+    if (auto* blend = dynamic_cast<PhotoCore::SettingsPainterEffectsPackageBlendSource*>(&settings)) {
+        blend->SetMaskMode(PhotoCore::SettingsPainterEffectsPackageBlendSource::MaskMode(7));
+        blend->SetBlendSource(-2);
+    }
+    if (auto* brush = dynamic_cast<PhotoCore::SettingsPainterEffectBrush*>(&settings)) {
+        brush->SetPackageName("Package");
+        brush->SetPresetName("Preset");
+        brush->SetPackageIndex(3);
+        brush->SetApplyLocal(true);
+        brush->SetSingleEffect(true);
+    }
+    if (auto* point = dynamic_cast<PhotoCore::SettingsPainterSelPointSelection*>(&settings)) {
+        point->SetRadius(-5);
+        point->SetThreshold(300);
+        point->SetIsEraser(true);
+        point->SetSettings({{0.25f, -1.0f}, {{1, 2}, {-3, 4}}, {{5, -6}}});
+    }
+}
+
+struct ClassRow
+{
+    const char* name;
+    std::string classId;
+    // False for the rows whose classes are still to come: their ids are not
+    // created yet.
+    bool built;
+};
+
+const ClassRow kRows[] = {
+    {"SelBrush", "typePaintSelBrush", true},
+    {"SelEraser", "typePaintSelEraser", true},
+    {"SelLasso", "typePaintSelLasso", true},
+    {"SelPolygon", "typePaintSelPolygon", true},
+    {"SelWand", "typePaintSelWand", false},
+    {"Clone", "typePaintPaintClone", true},
+    {"EffectBrush", "typePaintEffectBrush", true},
+    {"EffectsPackageOneInput", "typePaintEffectsPackage", true},
+    {"EffectsPackageTwoInput", "typePaintEffectsPackageTwoInput", true},
+    {"EffectsPackageBlendSource", "typePaintEffectsPackageBlendSource", true},
+    {"SelBrushForeground", "typePaintSelBrushForeground", true},
+    {"SelBrushBackground", "typePaintSelBrushBackground", true},
+    {"SelBrushRefine", "typePaintSelBrushRefine", true},
+    {"SelEraserBackground", "typePaintSelEraserBackground", true},
+    {"OneInputBrush", "typePaintEffectsPackageBrush", false},
+    {"OneInputEraser", "typePaintEffectsPackageEraser", false},
+    {"OneInputLasso", "typePaintEffectsPackageLasso", false},
+    {"OneInputPolygon", "typePaintEffectsPackagePolygon", false},
+    {"OneInputRectangle", "typePaintEffectsPackageRectangle", false},
+    {"OneInputStub", "typePaintEffectsPackageStub", false},
+    {"OneInputWand", "typePaintEffectsPackageWand", false},
+    {"EffectBlenderWithBrush", "typePaintEffectBlenderWithBrush", false},
+    {"EffectBlenderWithErase", "typePaintEffectBlenderWithErase", false},
+    {"EdgeRemove", "typePaintEdgeRemove", true},
+    {"ColorBrush", "typePaintColorBrush", true},
+    {"Face", "typePaintFace", false},
+    {"SelSmoothSelect", "typePaintSelSmoothRemoveBackgroundSelect", true},
+    {"SelSmoothErase", "typePaintSelSmoothRemoveBackgroundErase", true},
+    {"SelPolygonSelect", "typePaintSelPolygonRemoveBackgroundSelect", true},
+    {"SelPolygonErase", "typePaintSelPolygonRemoveBackgroundErase", true},
+    {"SelPointSelection", "typePaintSelPointSelection", true},
+};
+
+class PainterSettingsByClassId : public testing::TestWithParam<ClassRow>
+{
+};
+
+TEST_P(PainterSettingsByClassId, CreatesANewDefaultObjectOfTheClassPerCall)
+{
+    if (!GetParam().built) {
+        EXPECT_THROW(ISettingsPainter::CreatePainterSettings(GetParam().classId), PhotoCore::PhotoCoreException);
+        return;
+    }
+    const PainterPtr first = ISettingsPainter::CreatePainterSettings(GetParam().classId);
+    const PainterPtr second = ISettingsPainter::CreatePainterSettings(GetParam().classId);
+    ASSERT_TRUE(first);
+    EXPECT_NE(first.get(), second.get());
+    EXPECT_EQ(first->GetRefCount(), 1u);
+    EXPECT_EQ(first->GetClassId(), GetParam().classId);
+    EXPECT_EQ(Json(*first), Json(*second));
+}
+
+TEST_P(PainterSettingsByClassId, ReadsBackWhatItWroteIntoANewObjectOfItsId)
+{
+    if (!GetParam().built)
+        return;
+    const PainterPtr written = ISettingsPainter::CreatePainterSettings(GetParam().classId);
+    FillStored(*written);
+    const std::string text = Json(*written);
+
+    const PainterPtr read = ISettingsPainter::CreatePainterSettings(written->GetClassId());
+    read->Deserialize(PhotoUtil::SerializerString::Create(static_cast<const std::string&>(text)));
+    EXPECT_EQ(Json(*read), text);
+    EXPECT_EQ(typeid(*read), typeid(*written));
+}
+
+TEST_P(PainterSettingsByClassId, CloneIsAnEqualObjectOfTheSameClass)
+{
+    if (!GetParam().built)
+        return;
+    const PainterPtr original = ISettingsPainter::CreatePainterSettings(GetParam().classId);
+    FillStored(*original);
+    const PainterPtr clone = original->Clone();
+    EXPECT_NE(clone.get(), original.get());
+    EXPECT_EQ(clone->GetRefCount(), 1u);
+    EXPECT_EQ(typeid(*clone), typeid(*original));
+    EXPECT_EQ(Json(*clone), Json(*original));
+}
+
+INSTANTIATE_TEST_SUITE_P(PhotoCore, PainterSettingsByClassId, testing::ValuesIn(kRows), Testing::RowName());
+
+TEST(PainterSettingsByClassId, MatchesOnlyTheExactId)
+{
+    for (const std::string id : {"typepaintselbrush", "typePaintSelBrush ", "typePaintSelBrushX", "typePaintSelBrus"})
+        EXPECT_THROW(ISettingsPainter::CreatePainterSettings(id), PhotoCore::PhotoCoreException) << id;
+}
+
+TEST(PainterSettingsByClassId, ThePackageIdAndTheBackgroundBrushIdMakeTheirClasses)
+{
+    const PainterPtr package = ISettingsPainter::CreatePainterSettings("typePaintEffectsPackage");
+    EXPECT_EQ(typeid(*package), typeid(PhotoCore::SettingsPainterEffectsPackageOneInput));
+
+    const PainterPtr background = ISettingsPainter::CreatePainterSettings("typePaintSelBrushBackground");
+    EXPECT_EQ(typeid(*background), typeid(PhotoCore::SettingsPainterSelBrushBackgroundRemoveBackground));
+    EXPECT_EQ(background->GetCurrentToolID(), PhotoCore::IToolsId::NONE);
+    EXPECT_EQ(static_cast<int>(background->GetCurrentToolID()), -1);
+    EXPECT_EQ(dynamic_cast<const PhotoCore::SettingsPainterSelCommonRemoveBackground&>(*background).GetSmoothBoundary(), 0);
+    EXPECT_EQ(background->GetBlenderSettingsSetter(), nullptr);
+}
+
+// Through virtual bases a hand-made copy would easily build the shared
+// SettingsPainter part afresh and lose these three.
+TEST(PainterSettingsCopies, ClonesOfAPolygonWithSmoothSelectionKeepTheToolNamesAndId)
+{
+    const auto original = PhotoCore::SettingsPainterSelPolygonRemoveBackgroundErase::Create();
+    original->SetDrawingToolName("Polygon");
+    original->SetModeName("Erase");
+    original->SetCurrentTool(PhotoCore::IToolsId::BACKGROUND_ERASE);
+    const PainterPtr clone = original->Clone();
+    const auto& copy = dynamic_cast<const PhotoCore::SettingsPainterSelPolygonRemoveBackgroundErase&>(*clone);
+    EXPECT_EQ(copy.GetDrawingToolName(), "Polygon");
+    EXPECT_EQ(copy.GetModeName(), "Erase");
+    EXPECT_EQ(copy.GetCurrentToolID(), PhotoCore::IToolsId::BACKGROUND_ERASE);
+    EXPECT_NE(dynamic_cast<const PhotoCore::SettingsPainterSelPolygon*>(&copy), nullptr);
+    EXPECT_EQ(copy.GetBlenderSettingsSetter(), static_cast<const PhotoCore::Blender::IBlenderSettingsSetter*>(&copy));
+}
+
+TEST(PainterSettingsStoredForms, TheCloneStampWritesOpacityAndOffsetsAfterTheBaseKeys)
+{
+    const auto clone = PhotoCore::SettingsPainterClone::Create();
+    EXPECT_EQ(clone->GetOpacityPct(), 100);
+    Core::Property node("painter");
+    clone->Serialize(PhotoUtil::SerializerProperty::Create(node));
+    EXPECT_EQ(ChildNames(node), (std::vector<std::string>{"keySettingsPainterDrawingTool", "keySettingsCoreMode", "ToolName",
+                                                          "keySettingsPainterBrushOpacity", "cloneOffsetX", "cloneOffsetY"}));
+
+    // A key that is missing keeps the value the object had.
+    clone->SetOffsetX(9);
+    clone->SetOffsetY(8);
+    const Core::Property sparse = Testing::Without(node, {"cloneOffsetY"});
+    clone->Deserialize(PhotoUtil::SerializerProperty::Create(const_cast<Core::Property&>(sparse)));
+    EXPECT_EQ(clone->GetOffsetX(), 0);
+    EXPECT_EQ(clone->GetOffsetY(), 8);
+}
+
+TEST(PainterSettingsStoredForms, EdgeRemoveStartsWithMaskModeOneAndIsStoredAsABlendSource)
+{
+    const auto edge = PhotoCore::SettingsPainterEdgeRemove::Create();
+    EXPECT_EQ(edge->GetMaskMode(), 1);
+    const PainterPtr blend = ISettingsPainter::CreatePainterSettings("typePaintEffectsPackageBlendSource");
+    EXPECT_EQ(dynamic_cast<const PhotoCore::SettingsPainterEffectsPackageBlendSource&>(*blend).GetMaskMode(), 0);
+
+    Core::Property edgeNode("painter");
+    edge->Serialize(PhotoUtil::SerializerProperty::Create(edgeNode));
+    Core::Property blendNode("painter");
+    blend->Serialize(PhotoUtil::SerializerProperty::Create(blendNode));
+    EXPECT_EQ(ChildNames(edgeNode), ChildNames(blendNode));
+    EXPECT_EQ(ChildNames(edgeNode).back(), "keyPainterSettingsBlendSourceValue");
+}
+
+TEST(PainterSettingsStoredForms, PackageBrushKeepsItsRegionAndResetFlagOverALoad)
+{
+    const auto saved = PhotoCore::SettingsPainterEffectsPackageOneInput::Create();
+    saved->SetROI(Proc::CropInfo(1, 2, 3, 4));
+    const std::string text = Json(*saved);
+
+    const auto loaded = PhotoCore::SettingsPainterEffectsPackageOneInput::Create();
+    loaded->SetROI(Proc::CropInfo(5, 6, 7, 8));
+    const PhotoCore::SettingsPainterEffectsPackage& asConst = *loaded;
+    asConst.SetResetBasicFrameIndex(true);
+    loaded->Deserialize(PhotoUtil::SerializerString::Create(text));
+    EXPECT_EQ(loaded->GetROI().left, 5u);
+    EXPECT_EQ(loaded->GetROI().bottom, 8u);
+    EXPECT_TRUE(loaded->GetResetBasicFrameIndex());
+}
+
+TEST(PainterSettingsStoredForms, EffectBrushKeepsTheIndexOfNoPackage)
+{
+    const auto written = PhotoCore::SettingsPainterEffectBrush::Create();
+    EXPECT_EQ(written->GetPackageIndex(), 4294967295u);
+    const auto read = PhotoCore::SettingsPainterEffectBrush::Create();
+    read->SetPackageIndex(0);
+    read->Deserialize(PhotoUtil::SerializerString::Create(static_cast<const std::string&>(Json(*written))));
+    EXPECT_EQ(read->GetPackageIndex(), 4294967295u);
+}
+
+TEST(PainterSettingsStoredForms, SmoothSelectionKeepsItsColourButNotItsBlenderRecord)
+{
+    const auto written = PhotoCore::SettingsPainterColorBrush::Create();
+    EXPECT_EQ(written->GetColor(), Proc::Color(0, 0, 0, 255));
+    EXPECT_EQ(written->GetBlenderInitializer().maskType, PhotoCore::Blender::IBlender::Initializer::InsertAlpha);
+    EXPECT_EQ(written->GetBlenderInitializer().color, Proc::Color(31, 132, 204, 120));
+    written->SetColor(Proc::Color(1, 2, 3, 4));
+    PhotoCore::Blender::IBlender::Initializer palette = written->GetBlenderInitializer();
+    palette.maskType = PhotoCore::Blender::IBlender::Initializer::Palette;
+    written->SetBlenderInitializer(palette);
+    EXPECT_EQ(written->GetBlenderInitializer().maskType, PhotoCore::Blender::IBlender::Initializer::Palette);
+
+    const auto read = PhotoCore::SettingsPainterColorBrush::Create();
+    read->Deserialize(PhotoUtil::SerializerString::Create(static_cast<const std::string&>(Json(*written))));
+    EXPECT_EQ(read->GetColor(), Proc::Color(1, 2, 3, 4));
+    EXPECT_EQ(read->GetBlenderInitializer().maskType, PhotoCore::Blender::IBlender::Initializer::InsertAlpha);
+}
+
+TEST(PointSelectionSettings, TheEraserHasItsThresholdAndResetKeepsTheFlag)
+{
+    const auto eraser = PhotoCore::SettingsPainterSelPointSelection::CreateEraser();
+    EXPECT_EQ(eraser->GetRadius(), 75);
+    EXPECT_EQ(eraser->GetThreshold(), 94);
+    EXPECT_TRUE(eraser->GetIsEraser());
+    EXPECT_EQ(eraser->GetBlenderInitializer().maskType, PhotoCore::Blender::IBlender::Initializer::Palette);
+
+    eraser->SetSettings({{0.5f}, {{1, 1}}, {}});
+    eraser->SetIsEraser(false);
+    EXPECT_EQ(eraser->GetThreshold(), 94);
+    eraser->Reset();
+    EXPECT_EQ(eraser->GetThreshold(), 168);
+    EXPECT_TRUE(eraser->GetSettings().mask.empty());
+    EXPECT_TRUE(eraser->GetSettings().positivePoints.empty());
+}
+
+TEST(PointSelectionSettings, TheLastSelectionSurvivesAJsonFileAsTwelveRawBytes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const ioPath path(dir.filePath("point.json").toStdString());
+    const auto written = PhotoCore::SettingsPainterSelPointSelection::Create();
+    written->SetSettings({{0.0f, 0.5f, 1.0f}, {{3, 4}}, {}});
+    written->Serialize(PhotoUtil::SerializerFile::Create(path, PhotoUtil::SerializerFile::Write));
+
+    const auto stored = PhotoUtil::SerializerFile::Create(path, PhotoUtil::SerializerFile::Read);
+    const std::string bytes = stored->Get("LastSelection", std::string());
+    ASSERT_EQ(bytes.size(), 12u);
+    EXPECT_EQ(bytes.substr(0, 4), std::string(4, '\0'));
+    const auto read = PhotoCore::SettingsPainterSelPointSelection::Create();
+    read->Deserialize(stored);
+    EXPECT_EQ(read->GetSettings().mask, (std::vector<float>{0.0f, 0.5f, 1.0f}));
+    ASSERT_EQ(read->GetSettings().positivePoints.size(), 1u);
+    EXPECT_EQ(read->GetSettings().positivePoints[0].y, 4);
+}
+
+struct TruncatedRow
+{
+    const char* name;
+    std::string bytes;
+    std::vector<float> expected;
+};
+
+class PointSelectionStoredMask : public testing::TestWithParam<TruncatedRow>
+{
+};
+
+TEST_P(PointSelectionStoredMask, DropsTheBytesAfterTheLastWholeValue)
+{
+    Core::Property node("painter");
+    node.SetChild("LastSelection", GetParam().bytes);
+    const auto read = PhotoCore::SettingsPainterSelPointSelection::Create();
+    read->SetSettings({{9.0f}, {}, {}});
+    read->Deserialize(PhotoUtil::SerializerProperty::Create(node));
+    EXPECT_EQ(read->GetSettings().mask, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(PhotoCore, PointSelectionStoredMask,
+                         testing::Values(TruncatedRow{"Missing", "", {9.0f}},
+                                         TruncatedRow{"ThreeBytes", std::string("\0\0\x80", 3), {}},
+                                         TruncatedRow{"OneAndAByte", std::string("\0\0\x80\x3f\x01", 5), {1.0f}}),
+                         Testing::RowName());
+
+} // namespace
