@@ -129,6 +129,12 @@
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageBlendSource.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageOneInput.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageTwoInput.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectEraser.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectLasso.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectPolygon.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectRectangle.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectStub.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrushBackgroundRemoveBackground.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrushForegroundRemoveBackground.h"
@@ -358,6 +364,13 @@ const std::string SettingsPainterSelSmoothRemoveBackgroundErase::CLASS_ID{"typeP
 const std::string SettingsPainterSelPolygonRemoveBackgroundSelect::CLASS_ID{"typePaintSelPolygonRemoveBackgroundSelect"};
 const std::string SettingsPainterSelPolygonRemoveBackgroundErase::CLASS_ID{"typePaintSelPolygonRemoveBackgroundErase"};
 const std::string SettingsPainterSelPointSelection::CLASS_ID{"typePaintSelPointSelection"};
+const std::string SettingsPainterOneInputEffectBrush::CLASS_ID{"typePaintEffectsPackageBrush"};
+const std::string SettingsPainterOneInputEffectEraser::CLASS_ID{"typePaintEffectsPackageEraser"};
+const std::string SettingsPainterOneInputEffectLasso::CLASS_ID{"typePaintEffectsPackageLasso"};
+const std::string SettingsPainterOneInputEffectPolygon::CLASS_ID{"typePaintEffectsPackagePolygon"};
+const std::string SettingsPainterOneInputEffectRectangle::CLASS_ID{"typePaintEffectsPackageRectangle"};
+const std::string SettingsPainterOneInputEffectStub::CLASS_ID{"typePaintEffectsPackageStub"};
+const std::string SettingsPainterOneInputEffectRectangle::RADIUS{"Radius"};
 const std::string SettingsKeys::Painter::DRAWING_TOOL{"keySettingsPainterDrawingTool"};
 const std::string SettingsKeys::Painter::CORE_MODE{"keySettingsCoreMode"};
 const std::string SettingsKeys::Painter::BRUSH_OPACITY{"keySettingsPainterBrushOpacity"};
@@ -378,6 +391,9 @@ const std::string SettingsKeys::Painter::EFFECT_BRUSH_PRESET_NAME{"keyPainterEff
 const std::string SettingsKeys::Painter::EFFECT_BRUSH_PACKAGE_INDEX{"keyPainterEffectBrushPackageIndex"};
 const std::string SettingsKeys::Painter::EFFECT_BRUSH_APPLY_LOCAL{"keyPainterEffectBrushApplyLocal"};
 const std::string SettingsKeys::Painter::EFFECT_BRUSH_SINGLE_EFFECT{"keyPainterEffectBrushSingleEffect"};
+const std::string SettingsKeys::Painter::PACKAGE_BRUSH_INITIAL_SETTINGS{"keyPainterPackageBrushInitialSettings"};
+const std::string SettingsKeys::Painter::PACKAGE_BRUSH_DEFAULT_NAME{"keyPainterPackageBrushDefaultName"};
+const std::string SettingsKeys::Painter::PACKAGE_BRUSH_DEFAULT_SETTING{"keyPainterPackageBrushDefaultSetting"};
 const std::string SettingsKeys::Painter::POINT_RADIUS{"Radius"};
 const std::string SettingsKeys::Painter::POINT_THRESHOLD{"Threshold"};
 const std::string SettingsKeys::Painter::POINT_IS_ERASER{"keyPainterSelPointSelectionIsEraser"};
@@ -927,6 +943,12 @@ const PainterSettingsRegistry s_painterSettingsRegistry = [] {
         {SettingsPainterSelBrushBackgroundRemoveBackground::CLASS_ID, &SettingsPainterSelBrushBackgroundRemoveBackground::CreateBase},
         {SettingsPainterSelBrushRefineRemoveBackground::CLASS_ID, &SettingsPainterSelBrushRefineRemoveBackground::CreateBase},
         {SettingsPainterSelEraserRemoveBackground::CLASS_ID, &SettingsPainterSelEraserRemoveBackground::CreateBase},
+        {SettingsPainterOneInputEffectBrush::CLASS_ID, &SettingsPainterOneInputEffectBrush::CreateBase},
+        {SettingsPainterOneInputEffectEraser::CLASS_ID, &SettingsPainterOneInputEffectEraser::CreateBase},
+        {SettingsPainterOneInputEffectLasso::CLASS_ID, &SettingsPainterOneInputEffectLasso::CreateBase},
+        {SettingsPainterOneInputEffectPolygon::CLASS_ID, &SettingsPainterOneInputEffectPolygon::CreateBase},
+        {SettingsPainterOneInputEffectRectangle::CLASS_ID, &SettingsPainterOneInputEffectRectangle::CreateBase},
+        {SettingsPainterOneInputEffectStub::CLASS_ID, &SettingsPainterOneInputEffectStub::CreateBase},
         {SettingsPainterEdgeRemove::CLASS_ID, &SettingsPainterEdgeRemove::CreateBase},
         {SettingsPainterColorBrush::CLASS_ID, &SettingsPainterColorBrush::CreateBase},
         {SettingsPainterSelSmoothRemoveBackgroundSelect::CLASS_ID, &SettingsPainterSelSmoothRemoveBackgroundSelect::CreateBase},

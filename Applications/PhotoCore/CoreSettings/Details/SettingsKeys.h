@@ -80,6 +80,9 @@ struct Painter
     static const std::string EFFECT_BRUSH_PACKAGE_INDEX;
     static const std::string EFFECT_BRUSH_APPLY_LOCAL;
     static const std::string EFFECT_BRUSH_SINGLE_EFFECT;
+    static const std::string PACKAGE_BRUSH_INITIAL_SETTINGS;
+    static const std::string PACKAGE_BRUSH_DEFAULT_NAME;
+    static const std::string PACKAGE_BRUSH_DEFAULT_SETTING;
     static const std::string POINT_RADIUS;
     static const std::string POINT_THRESHOLD;
     static const std::string POINT_IS_ERASER;

@@ -5,7 +5,10 @@
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterColorBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEdgeRemove.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBrush.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/AcidSettings.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageOneInput.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectEraser.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectRectangle.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrushBackgroundRemoveBackground.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelCommonRemoveBackground.h"
@@ -68,6 +71,14 @@ void FillStored(ISettingsPainter& settings)
         package->SetIsNeedRestoreAlpha(true);
         package->SetInvertFrames(true);
     }
+    if (auto* withBrush = dynamic_cast<PhotoCore::SettingsPainterEffectsPackageWithBrush*>(&settings)) {
+        PhotoCore::SettingsEffectMaskBlender blender;
+        blender.SetBlendingStrength(128);
+        withBrush->SetInitialEffectSettings(PhotoCore::EffectsPackageWithBrushSettings::Create(blender));
+        withBrush->SetDefaultSetting({"Acid", PhotoCore::AcidSettings::Create(Proc::SettingsEffectAcid(7, 0.5))});
+    }
+    if (auto* rectangle = dynamic_cast<PhotoCore::SettingsPainterOneInputEffectRectangle*>(&settings))
+        rectangle->SetRadius(35);
     if (auto* blend = dynamic_cast<PhotoCore::SettingsPainterEffectsPackageBlendSource*>(&settings)) {
         blend->SetMaskMode(PhotoCore::SettingsPainterEffectsPackageBlendSource::MaskMode(7));
         blend->SetBlendSource(-2);
@@ -111,12 +122,12 @@ const ClassRow kRows[] = {
     {"SelBrushBackground", "typePaintSelBrushBackground", true},
     {"SelBrushRefine", "typePaintSelBrushRefine", true},
     {"SelEraserBackground", "typePaintSelEraserBackground", true},
-    {"OneInputBrush", "typePaintEffectsPackageBrush", false},
-    {"OneInputEraser", "typePaintEffectsPackageEraser", false},
-    {"OneInputLasso", "typePaintEffectsPackageLasso", false},
-    {"OneInputPolygon", "typePaintEffectsPackagePolygon", false},
-    {"OneInputRectangle", "typePaintEffectsPackageRectangle", false},
-    {"OneInputStub", "typePaintEffectsPackageStub", false},
+    {"OneInputBrush", "typePaintEffectsPackageBrush", true},
+    {"OneInputEraser", "typePaintEffectsPackageEraser", true},
+    {"OneInputLasso", "typePaintEffectsPackageLasso", true},
+    {"OneInputPolygon", "typePaintEffectsPackagePolygon", true},
+    {"OneInputRectangle", "typePaintEffectsPackageRectangle", true},
+    {"OneInputStub", "typePaintEffectsPackageStub", true},
     {"OneInputWand", "typePaintEffectsPackageWand", false},
     {"EffectBlenderWithBrush", "typePaintEffectBlenderWithBrush", false},
     {"EffectBlenderWithErase", "typePaintEffectBlenderWithErase", false},
@@ -289,6 +300,45 @@ TEST(PainterSettingsStoredForms, SmoothSelectionKeepsItsColourButNotItsBlenderRe
     read->Deserialize(PhotoUtil::SerializerString::Create(static_cast<const std::string&>(Json(*written))));
     EXPECT_EQ(read->GetColor(), Proc::Color(1, 2, 3, 4));
     EXPECT_EQ(read->GetBlenderInitializer().maskType, PhotoCore::Blender::IBlender::Initializer::InsertAlpha);
+}
+
+TEST(PainterSettingsStoredForms, OneInputBrushesSetTheirEraserFlagAndTheRectangleItsRadius)
+{
+    EXPECT_TRUE(PhotoCore::SettingsPainterOneInputEffectEraser::Create()->GetIsEraser());
+    const auto written = PhotoCore::SettingsPainterOneInputEffectRectangle::Create();
+    EXPECT_FALSE(written->GetIsEraser());
+    EXPECT_EQ(written->GetRadius(), 0);
+    EXPECT_NE(written->GetBlenderSettingsSetter(), nullptr);
+    written->SetRadius(35);
+    Core::Property node("painter");
+    written->Serialize(PhotoUtil::SerializerProperty::Create(node));
+    EXPECT_EQ(ChildNames(node).back(), "Radius");
+    EXPECT_EQ(Core::GetValue<int64_t>(node["Radius"]), 35);
+
+    const auto read = PhotoCore::SettingsPainterOneInputEffectRectangle::Create();
+    read->Deserialize(PhotoUtil::SerializerProperty::Create(node));
+    EXPECT_EQ(read->GetRadius(), 35);
+    Core::Property withoutRadius = Testing::Without(node, {"Radius"});
+    read->Deserialize(PhotoUtil::SerializerProperty::Create(withoutRadius));
+    EXPECT_EQ(read->GetRadius(), 35);
+}
+
+TEST(PainterSettingsStoredForms, PackageBrushSharesItsSettingsWithCopiesAndReadsAStoredDefaultEffect)
+{
+    const auto written = PhotoCore::SettingsPainterOneInputEffectEraser::Create();
+    const boost::intrusive_ptr<const PhotoCore::IEffectSettings> acid =
+        PhotoCore::AcidSettings::Create(Proc::SettingsEffectAcid(7, 0.5));
+    written->SetDefaultSetting({"Acid", acid});
+    const PainterPtr clone = written->Clone();
+    EXPECT_EQ(dynamic_cast<const PhotoCore::SettingsPainterEffectsPackageWithBrush&>(*clone).GetDefaultSetting().second, acid);
+
+    const auto read = PhotoCore::SettingsPainterOneInputEffectEraser::Create();
+    read->Deserialize(PhotoUtil::SerializerString::Create(static_cast<const std::string&>(Json(*written))));
+    EXPECT_EQ(read->GetDefaultSetting().first, "Acid");
+    ASSERT_TRUE(read->GetDefaultSetting().second);
+    EXPECT_NE(read->GetDefaultSetting().second, acid);
+    EXPECT_EQ(read->GetDefaultSetting().second->GetClassId(), acid->GetClassId());
+    EXPECT_EQ(read->GetInitialEffectSettings(), nullptr);
 }
 
 TEST(PointSelectionSettings, TheEraserHasItsThresholdAndResetKeepsTheFlag)
