@@ -129,6 +129,7 @@
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageBlendSource.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageOneInput.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageTwoInput.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterFace.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectEraser.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectLasso.h"
@@ -364,6 +365,7 @@ const std::string SettingsPainterSelSmoothRemoveBackgroundErase::CLASS_ID{"typeP
 const std::string SettingsPainterSelPolygonRemoveBackgroundSelect::CLASS_ID{"typePaintSelPolygonRemoveBackgroundSelect"};
 const std::string SettingsPainterSelPolygonRemoveBackgroundErase::CLASS_ID{"typePaintSelPolygonRemoveBackgroundErase"};
 const std::string SettingsPainterSelPointSelection::CLASS_ID{"typePaintSelPointSelection"};
+const std::string SettingsPainterFace::CLASS_ID{"typePaintFace"};
 const std::string SettingsPainterOneInputEffectBrush::CLASS_ID{"typePaintEffectsPackageBrush"};
 const std::string SettingsPainterOneInputEffectEraser::CLASS_ID{"typePaintEffectsPackageEraser"};
 const std::string SettingsPainterOneInputEffectLasso::CLASS_ID{"typePaintEffectsPackageLasso"};
@@ -394,6 +396,8 @@ const std::string SettingsKeys::Painter::EFFECT_BRUSH_SINGLE_EFFECT{"keyPainterE
 const std::string SettingsKeys::Painter::PACKAGE_BRUSH_INITIAL_SETTINGS{"keyPainterPackageBrushInitialSettings"};
 const std::string SettingsKeys::Painter::PACKAGE_BRUSH_DEFAULT_NAME{"keyPainterPackageBrushDefaultName"};
 const std::string SettingsKeys::Painter::PACKAGE_BRUSH_DEFAULT_SETTING{"keyPainterPackageBrushDefaultSetting"};
+const std::string SettingsKeys::Painter::FACE_CURRENT_INDEX{"keyPainterFaceSettingsCurrentIndex"};
+const std::string SettingsKeys::Painter::FACE_FACES{"keyPainterFaceSettingsFaces"};
 const std::string SettingsKeys::Painter::POINT_RADIUS{"Radius"};
 const std::string SettingsKeys::Painter::POINT_THRESHOLD{"Threshold"};
 const std::string SettingsKeys::Painter::POINT_IS_ERASER{"keyPainterSelPointSelectionIsEraser"};
@@ -951,6 +955,7 @@ const PainterSettingsRegistry s_painterSettingsRegistry = [] {
         {SettingsPainterOneInputEffectStub::CLASS_ID, &SettingsPainterOneInputEffectStub::CreateBase},
         {SettingsPainterEdgeRemove::CLASS_ID, &SettingsPainterEdgeRemove::CreateBase},
         {SettingsPainterColorBrush::CLASS_ID, &SettingsPainterColorBrush::CreateBase},
+        {SettingsPainterFace::CLASS_ID, &SettingsPainterFace::CreateBase},
         {SettingsPainterSelSmoothRemoveBackgroundSelect::CLASS_ID, &SettingsPainterSelSmoothRemoveBackgroundSelect::CreateBase},
         {SettingsPainterSelSmoothRemoveBackgroundErase::CLASS_ID, &SettingsPainterSelSmoothRemoveBackgroundErase::CreateBase},
         {SettingsPainterSelPolygonRemoveBackgroundSelect::CLASS_ID, &SettingsPainterSelPolygonRemoveBackgroundSelect::CreateBase},

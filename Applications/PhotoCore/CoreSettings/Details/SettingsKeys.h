@@ -83,6 +83,8 @@ struct Painter
     static const std::string PACKAGE_BRUSH_INITIAL_SETTINGS;
     static const std::string PACKAGE_BRUSH_DEFAULT_NAME;
     static const std::string PACKAGE_BRUSH_DEFAULT_SETTING;
+    static const std::string FACE_CURRENT_INDEX;
+    static const std::string FACE_FACES;
     static const std::string POINT_RADIUS;
     static const std::string POINT_THRESHOLD;
     static const std::string POINT_IS_ERASER;

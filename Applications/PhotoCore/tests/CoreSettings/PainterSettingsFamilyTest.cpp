@@ -7,6 +7,7 @@
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBrush.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/AcidSettings.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageOneInput.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterFace.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectEraser.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectRectangle.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrush.h"
@@ -43,6 +44,12 @@ std::string Json(const ISettingsPainter& settings)
     return text;
 }
 
+Proc::Face FaceWithOutline(int x)
+{
+    return Proc::Face(Proc::Face::Outline(Proc::Face::FaceItemBase({{x, 2}, {3, 4}})), {}, {}, {}, {},
+                      {{x, 0}, {9, 9}});
+}
+
 // Gives every field that any base of the object stores a value other than
 // its default, so that a field left out of writing or reading shows.
 void FillStored(ISettingsPainter& settings)
@@ -76,6 +83,10 @@ void FillStored(ISettingsPainter& settings)
         blender.SetBlendingStrength(128);
         withBrush->SetInitialEffectSettings(PhotoCore::EffectsPackageWithBrushSettings::Create(blender));
         withBrush->SetDefaultSetting({"Acid", PhotoCore::AcidSettings::Create(Proc::SettingsEffectAcid(7, 0.5))});
+    }
+    if (auto* face = dynamic_cast<PhotoCore::SettingsPainterFace*>(&settings)) {
+        face->SetFaces({FaceWithOutline(1), FaceWithOutline(2)});
+        face->SetCurrentFace(1);
     }
     if (auto* rectangle = dynamic_cast<PhotoCore::SettingsPainterOneInputEffectRectangle*>(&settings))
         rectangle->SetRadius(35);
@@ -133,7 +144,7 @@ const ClassRow kRows[] = {
     {"EffectBlenderWithErase", "typePaintEffectBlenderWithErase", false},
     {"EdgeRemove", "typePaintEdgeRemove", true},
     {"ColorBrush", "typePaintColorBrush", true},
-    {"Face", "typePaintFace", false},
+    {"Face", "typePaintFace", true},
     {"SelSmoothSelect", "typePaintSelSmoothRemoveBackgroundSelect", true},
     {"SelSmoothErase", "typePaintSelSmoothRemoveBackgroundErase", true},
     {"SelPolygonSelect", "typePaintSelPolygonRemoveBackgroundSelect", true},
@@ -339,6 +350,37 @@ TEST(PainterSettingsStoredForms, PackageBrushSharesItsSettingsWithCopiesAndReads
     EXPECT_NE(read->GetDefaultSetting().second, acid);
     EXPECT_EQ(read->GetDefaultSetting().second->GetClassId(), acid->GetClassId());
     EXPECT_EQ(read->GetInitialEffectSettings(), nullptr);
+}
+
+TEST(PainterSettingsStoredForms, FaceSettingsStoreTheLowHalfOfTheIndexAndNoDefaultEffect)
+{
+    const auto written = PhotoCore::SettingsPainterFace::Create();
+    written->SetCurrentFace(4294967296u);
+    written->SetDefaultEffect(PhotoCore::AcidSettings::Create(Proc::SettingsEffectAcid(7, 0.5)));
+    EXPECT_EQ(written->GetCurrentFace(), 4294967296u);
+    Core::Property node("painter");
+    written->Serialize(PhotoUtil::SerializerProperty::Create(node));
+    EXPECT_EQ(Core::GetValue<int64_t>(node["keyPainterFaceSettingsCurrentIndex"]), 0);
+
+    const auto read = PhotoCore::SettingsPainterFace::Create();
+    read->SetCurrentFace(5);
+    read->SetFaces({FaceWithOutline(1)});
+    read->Deserialize(PhotoUtil::SerializerProperty::Create(node));
+    EXPECT_EQ(read->GetCurrentFace(), 0u);
+    EXPECT_TRUE(read->GetFaces().empty());
+    EXPECT_EQ(read->GetDefaultEffect(), nullptr);
+}
+
+TEST(PainterSettingsStoredForms, FaceSettingsHoldAClonedDefaultEffectThatCopiesShare)
+{
+    const auto face = PhotoCore::SettingsPainterFace::Create();
+    const boost::intrusive_ptr<PhotoCore::IEffectSettings> acid =
+        PhotoCore::AcidSettings::Create(Proc::SettingsEffectAcid(7, 0.5));
+    face->SetDefaultEffect(acid);
+    ASSERT_TRUE(face->GetDefaultEffect());
+    EXPECT_NE(face->GetDefaultEffect(), acid);
+    const PainterPtr copy = face->Clone();
+    EXPECT_EQ(dynamic_cast<const PhotoCore::SettingsPainterFace&>(*copy).GetDefaultEffect(), face->GetDefaultEffect());
 }
 
 TEST(PointSelectionSettings, TheEraserHasItsThresholdAndResetKeepsTheFlag)
