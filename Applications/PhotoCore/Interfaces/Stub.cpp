@@ -5,11 +5,15 @@
 // from their own static initialisers; they are ready by then, because this
 // library is initialised before any library that links it. Code of this
 // library must not read them from a static initialiser of another unit.
+#include "Applications/PhotoCore/Core/Const.h"
 #include "Applications/PhotoCore/CoreSettings/Details/EffectApplicationKeys.h"
 #include "Applications/PhotoCore/CoreSettings/Details/EffectSettingsNames.h"
 #include "Applications/PhotoCore/CoreSettings/Details/SerializeKeys.h"
 #include "Applications/PhotoCore/CoreSettings/Details/SettingsKeys.h"
 #include "Applications/PhotoCore/CoreSettings/Details/StorageKeys.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettingsPackage.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsCore.h"
+#include "Applications/PhotoCore/CoreSettings/SpecialApplyHandlers.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/AcidSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/AlphaExtractorSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/AutoEnhanceSettings.h"
@@ -172,6 +176,39 @@ const std::string SettingsBrush::CLASS_ID{"typeBrush"};
 const std::string SettingsKeys::Brush::INDEX{"brushIndex"};
 const std::string SettingsKeys::Brush::SIZE{"brushSize"};
 const std::string SettingsKeys::Brush::SMOOTH{"brushSmooth"};
+const std::string EffectsSettingsPackage::TAG{"tagEffectSettingsPackage"};
+const std::string SettingsKeys::Package::NAME{"keyEffectSettingsPackageName"};
+const std::string SettingsKeys::Package::INDEX{"keyEffectSettingsPackageIndex"};
+const std::string SettingsKeys::Package::PRESET_NAME{"keyEffectSettingsPackagePresetName"};
+const std::string SettingsKeys::Package::PRESET_GROUP_INDEX{"keyEffectSettingsPackagePresetGroupIndex"};
+const std::string SettingsKeys::Package::DRAWING_TOOL{"keyEffectSettingsPackageDrawingTool"};
+const std::string SettingsKeys::Package::EFFECT_INDEX{"keyEffectSettingsEffectIndex"};
+const std::string SettingsKeys::Package::BLEND_SOURCE{"keyEffectSettingsBlendSource"};
+const std::string SettingsKeys::Frame::RESOLUTION{"keyPassThroughResolution"};
+const std::string SettingsKeys::Frame::FILE_NAME{"keyFileName"};
+const std::string SettingsKeys::Frame::BACKGROUND_FILE_NAME{"keyBackgroundFileName"};
+const std::string SettingsKeys::Frame::BACKGROUND_COLOR{"keyBackgroundColor"};
+const std::string SettingsKeys::Frame::CUSTOM_PIX_FMT{"keyCustomFramePixFmt"};
+const std::string SettingsKeys::Frame::CUSTOM_COLOR{"keyCustomFrameColor"};
+const std::string SettingsKeys::Frame::CUSTOM_WIDTH{"keyCustomFrameWidth"};
+const std::string SettingsKeys::Frame::CUSTOM_HEIGHT{"keyCustomFrameHeight"};
+const std::string SettingsKeys::Frame::CUSTOM_SETTINGS_NAME{"keyCustomFrameSettingsName"};
+const std::string SettingsKeys::Frame::CUSTOM_FILE_NAME{"keyCustomFrameFileName"};
+const std::string SettingsKeys::State::PASS_THROUGH{"tagPassThroughSettings"};
+const std::string SettingsKeys::State::EFFECTS{"tagEffectSettings"};
+const std::string SettingsKeys::State::GENERAL_FRAME{"tagGeneralFrameSettings"};
+const std::string SettingsKeys::State::BACKGROUND{"tagBackgroundSettings"};
+const std::string SettingsKeys::State::CUSTOM_FRAME{"tagCustomFrameSettings"};
+const std::string SettingsCore::SESSION_ROOT{"PhotoCoreDump"};
+const std::string SettingsCore::SESSION_UI_SETTINGS{"UISettings"};
+const std::string SettingsCore::SESSION_IMAGE_METADATA{"ImageMetaData"};
+const std::string SettingsCore::SESSION_FORMAT_CODEC{"FormatCodec"};
+const std::string SettingsCore::SESSION_SAVE_SETTINGS{"SaveSettings"};
+const std::string SettingsCore::SESSION_BRUSH_SETTINGS{"BrushSettings"};
+const std::string SettingsCore::SESSION_PAINTER_SETTINGS{"PainterSettings"};
+const std::string SettingsCore::SESSION_CUSTOM_FRAME{"CustomFrame"};
+const std::vector<PixFmt> Const::CorePixelFormats{static_cast<PixFmt>(2), static_cast<PixFmt>(28),
+                                                  static_cast<PixFmt>(123)};
 
 // 2. The keys that only one effect-settings wrapper writes, by wrapper name;
 // then the wrappers' meta classes.
@@ -1077,7 +1114,18 @@ const EffectSettingsRegistry s_effectSettingsRegistry = [] {
     return EffectSettingsRegistry(rows.begin(), rows.end());
 }();
 
+// The effects applied by a handler of their own, scanned in this order.
+const SpecialApplyHandlers::Rows s_specialApplyHandlers = {
+    {TileSettingsStub::CLASS_ID, SpecialApplyHandlers::TILE},
+    {Proc::SettingsEffectRemoveBackground::CLASS_ID, SpecialApplyHandlers::REMOVE_BACKGROUND},
+};
+
 } // namespace
+
+const SpecialApplyHandlers::Rows& SpecialApplyHandlers::GetRows()
+{
+    return s_specialApplyHandlers;
+}
 
 const EffectSettingsRegistry& GetEffectSettingsRegistry()
 {

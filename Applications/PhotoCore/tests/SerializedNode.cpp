@@ -1,5 +1,7 @@
 #include "Applications/PhotoCore/tests/SerializedNode.h"
 
+#include "PhotoUtil/Interfaces/Serialization/ISerializableBase.h"
+#include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
 #include "XylProperty/Property.h"
 
 #include <algorithm>
@@ -21,6 +23,11 @@ Core::Property Without(const Core::Property& node, const std::vector<std::string
         if (std::find(keys.begin(), keys.end(), child.Name()) == keys.end())
             copy.Add(Core::Property(child));
     return copy;
+}
+
+void ReadFrom(PhotoUtil::ISerializableBase& object, Core::Property node)
+{
+    object.Deserialize(PhotoUtil::SerializerProperty::Create(node));
 }
 
 } // namespace Orvane::Testing

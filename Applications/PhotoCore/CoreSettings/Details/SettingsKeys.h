@@ -23,6 +23,40 @@ struct Brush
     static const std::string SMOOTH;
 };
 
+struct Package
+{
+    static const std::string NAME;
+    static const std::string INDEX;
+    static const std::string PRESET_NAME;
+    static const std::string PRESET_GROUP_INDEX;
+    static const std::string DRAWING_TOOL;
+    static const std::string EFFECT_INDEX;
+    static const std::string BLEND_SOURCE;
+};
+
+struct Frame
+{
+    static const std::string RESOLUTION;
+    static const std::string FILE_NAME;
+    static const std::string BACKGROUND_FILE_NAME;
+    static const std::string BACKGROUND_COLOR;
+    static const std::string CUSTOM_PIX_FMT;
+    static const std::string CUSTOM_COLOR;
+    static const std::string CUSTOM_WIDTH;
+    static const std::string CUSTOM_HEIGHT;
+    static const std::string CUSTOM_SETTINGS_NAME;
+    static const std::string CUSTOM_FILE_NAME;
+};
+
+struct State
+{
+    static const std::string PASS_THROUGH;
+    static const std::string EFFECTS;
+    static const std::string GENERAL_FRAME;
+    static const std::string BACKGROUND;
+    static const std::string CUSTOM_FRAME;
+};
+
 struct Metadata
 {
     static const std::string IMAGE_METADATA;

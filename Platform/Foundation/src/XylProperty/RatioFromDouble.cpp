@@ -46,4 +46,9 @@ Rational RatioFromDoubleApprox(double value, int64_t maxDenominator)
     return Rational(negative ? -h1 : h1, k1);
 }
 
+std::string StringFromRatio(const Rational& ratio)
+{
+    return std::to_string(ratio.numerator()) + '/' + std::to_string(ratio.denominator());
+}
+
 } // namespace Orvane::Core
