@@ -133,6 +133,8 @@
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageBlendSource.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageOneInput.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageTwoInput.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBlenderWithBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBlenderWithErase.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterFace.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectEraser.h"
@@ -403,6 +405,8 @@ const std::string SettingsPainterSelPolygonRemoveBackgroundSelect::CLASS_ID{"typ
 const std::string SettingsPainterSelPolygonRemoveBackgroundErase::CLASS_ID{"typePaintSelPolygonRemoveBackgroundErase"};
 const std::string SettingsPainterSelPointSelection::CLASS_ID{"typePaintSelPointSelection"};
 const std::string SettingsPainterFace::CLASS_ID{"typePaintFace"};
+const std::string SettingsPainterEffectBlenderWithBrush::CLASS_ID{"typePaintEffectBlenderWithBrush"};
+const std::string SettingsPainterEffectBlenderWithErase::CLASS_ID{"typePaintEffectBlenderWithErase"};
 const std::string SettingsPainterOneInputEffectBrush::CLASS_ID{"typePaintEffectsPackageBrush"};
 const std::string SettingsPainterOneInputEffectEraser::CLASS_ID{"typePaintEffectsPackageEraser"};
 const std::string SettingsPainterOneInputEffectLasso::CLASS_ID{"typePaintEffectsPackageLasso"};
@@ -435,6 +439,7 @@ const std::string SettingsKeys::Painter::PACKAGE_BRUSH_DEFAULT_NAME{"keyPainterP
 const std::string SettingsKeys::Painter::PACKAGE_BRUSH_DEFAULT_SETTING{"keyPainterPackageBrushDefaultSetting"};
 const std::string SettingsKeys::Painter::FACE_CURRENT_INDEX{"keyPainterFaceSettingsCurrentIndex"};
 const std::string SettingsKeys::Painter::FACE_FACES{"keyPainterFaceSettingsFaces"};
+const std::string SettingsKeys::Painter::EFFECT_BLENDER_SETTINGS{"keySettingsCore"};
 const std::string SettingsKeys::Painter::POINT_RADIUS{"Radius"};
 const std::string SettingsKeys::Painter::POINT_THRESHOLD{"Threshold"};
 const std::string SettingsKeys::Painter::POINT_IS_ERASER{"keyPainterSelPointSelectionIsEraser"};
@@ -990,6 +995,8 @@ const PainterSettingsRegistry s_painterSettingsRegistry = [] {
         {SettingsPainterOneInputEffectPolygon::CLASS_ID, &SettingsPainterOneInputEffectPolygon::CreateBase},
         {SettingsPainterOneInputEffectRectangle::CLASS_ID, &SettingsPainterOneInputEffectRectangle::CreateBase},
         {SettingsPainterOneInputEffectStub::CLASS_ID, &SettingsPainterOneInputEffectStub::CreateBase},
+        {SettingsPainterEffectBlenderWithBrush::CLASS_ID, &SettingsPainterEffectBlenderWithBrush::CreateBase},
+        {SettingsPainterEffectBlenderWithErase::CLASS_ID, &SettingsPainterEffectBlenderWithErase::CreateBase},
         {SettingsPainterEdgeRemove::CLASS_ID, &SettingsPainterEdgeRemove::CreateBase},
         {SettingsPainterColorBrush::CLASS_ID, &SettingsPainterColorBrush::CreateBase},
         {SettingsPainterFace::CLASS_ID, &SettingsPainterFace::CreateBase},

@@ -119,6 +119,7 @@ struct Painter
     static const std::string PACKAGE_BRUSH_DEFAULT_SETTING;
     static const std::string FACE_CURRENT_INDEX;
     static const std::string FACE_FACES;
+    static const std::string EFFECT_BLENDER_SETTINGS;
     static const std::string POINT_RADIUS;
     static const std::string POINT_THRESHOLD;
     static const std::string POINT_IS_ERASER;

@@ -4,6 +4,7 @@
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterClone.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterColorBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEdgeRemove.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBlenderWithBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBrush.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/AcidSettings.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageOneInput.h"
@@ -84,6 +85,8 @@ void FillStored(ISettingsPainter& settings)
         withBrush->SetInitialEffectSettings(PhotoCore::EffectsPackageWithBrushSettings::Create(blender));
         withBrush->SetDefaultSetting({"Acid", PhotoCore::AcidSettings::Create(Proc::SettingsEffectAcid(7, 0.5))});
     }
+    if (auto* blender = dynamic_cast<PhotoCore::SettingsPainterEffectBlenderBase*>(&settings))
+        blender->GetEffectsSettings().Effects().push_back(PhotoCore::AcidSettings::Create(Proc::SettingsEffectAcid(3, 0.5)));
     if (auto* face = dynamic_cast<PhotoCore::SettingsPainterFace*>(&settings)) {
         face->SetFaces({FaceWithOutline(1), FaceWithOutline(2)});
         face->SetCurrentFace(1);
@@ -140,8 +143,8 @@ const ClassRow kRows[] = {
     {"OneInputRectangle", "typePaintEffectsPackageRectangle", true},
     {"OneInputStub", "typePaintEffectsPackageStub", true},
     {"OneInputWand", "typePaintEffectsPackageWand", false},
-    {"EffectBlenderWithBrush", "typePaintEffectBlenderWithBrush", false},
-    {"EffectBlenderWithErase", "typePaintEffectBlenderWithErase", false},
+    {"EffectBlenderWithBrush", "typePaintEffectBlenderWithBrush", true},
+    {"EffectBlenderWithErase", "typePaintEffectBlenderWithErase", true},
     {"EdgeRemove", "typePaintEdgeRemove", true},
     {"ColorBrush", "typePaintColorBrush", true},
     {"Face", "typePaintFace", true},
@@ -381,6 +384,25 @@ TEST(PainterSettingsStoredForms, FaceSettingsHoldAClonedDefaultEffectThatCopiesS
     EXPECT_NE(face->GetDefaultEffect(), acid);
     const PainterPtr copy = face->Clone();
     EXPECT_EQ(dynamic_cast<const PhotoCore::SettingsPainterFace&>(*copy).GetDefaultEffect(), face->GetDefaultEffect());
+}
+
+TEST(PainterSettingsStoredForms, EffectBlenderCopiesOwnTheirListAndAMissingListIsKept)
+{
+    const auto original = PhotoCore::SettingsPainterEffectBlenderWithBrush::Create();
+    original->GetEffectsSettings().Effects().push_back(PhotoCore::AcidSettings::Create(Proc::SettingsEffectAcid(3, 0.5)));
+    const PainterPtr clone = original->Clone();
+    auto& copy = dynamic_cast<PhotoCore::SettingsPainterEffectBlenderBase&>(*clone);
+    copy.GetEffectsSettings().Effects().clear();
+    EXPECT_EQ(original->GetEffectsSettings().Effects().size(), 1u);
+
+    Core::Property node("painter");
+    original->Serialize(PhotoUtil::SerializerProperty::Create(node));
+    EXPECT_EQ(ChildNames(node).back(), "keySettingsCore");
+    Core::Property withoutList = Testing::Without(node, {"keySettingsCore"});
+    copy.Deserialize(PhotoUtil::SerializerProperty::Create(withoutList));
+    EXPECT_TRUE(copy.GetEffectsSettings().Effects().empty());
+    copy.Deserialize(PhotoUtil::SerializerProperty::Create(node));
+    EXPECT_EQ(copy.GetEffectsSettings(), original->GetEffectsSettings());
 }
 
 TEST(PointSelectionSettings, TheEraserHasItsThresholdAndResetKeepsTheFlag)
