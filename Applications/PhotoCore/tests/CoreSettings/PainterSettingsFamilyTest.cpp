@@ -1,6 +1,7 @@
 // The painter-settings classes by class id: creation, their stored forms read
 // back by a new object of the same id, and copies.
 #include "Applications/PhotoCore/Core/PhotoCoreException.h"
+#include "Applications/PhotoCore/CoreSettings/CreateBlenderForPainter.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterClone.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterColorBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEdgeRemove.h"
@@ -468,5 +469,69 @@ INSTANTIATE_TEST_SUITE_P(PhotoCore, PointSelectionStoredMask,
                                          TruncatedRow{"ThreeBytes", std::string("\0\0\x80", 3), {}},
                                          TruncatedRow{"OneAndAByte", std::string("\0\0\x80\x3f\x01", 5), {1.0f}}),
                          Testing::RowName());
+
+} // namespace
+
+namespace {
+
+class RecordingBlender : public PhotoCore::Blender::IBlender
+{
+    XYL_IMPLEMENT_REFCOUNTING(m_refCount)
+
+public:
+    void Blend(boost::intrusive_ptr<Proc::IDataVideo>&, const boost::intrusive_ptr<Proc::IDataVideo>&,
+               const boost::intrusive_ptr<Proc::IDataVideo>&, const Proc::CropInfo&,
+               const boost::intrusive_ptr<Proc::IDataVideo>&, bool, int, int) override
+    {
+    }
+    Core::Property GetStatistic() override { return Core::Property("statistic"); }
+
+private:
+    RefCountImpl m_refCount;
+};
+
+// Records the records it is asked for, as the painters' blenders factory.
+class RecordingBlendersFactory : public PhotoCore::Blender::IBlendersFactory
+{
+    XYL_IMPLEMENT_REFCOUNTING(m_refCount)
+
+public:
+    boost::intrusive_ptr<PhotoCore::Blender::IBlender>
+    Create(const PhotoCore::Blender::IBlender::Initializer& initializer) const override
+    {
+        requested.push_back(initializer);
+        return new RecordingBlender();
+    }
+
+    mutable std::vector<PhotoCore::Blender::IBlender::Initializer> requested;
+
+private:
+    RefCountImpl m_refCount;
+};
+
+TEST(CreateBlenderForPainter, SettingsWithoutARecordGetTheBlackPaletteBlender)
+{
+    const boost::intrusive_ptr<RecordingBlendersFactory> factory(new RecordingBlendersFactory());
+    const auto blender = PhotoCore::CreateBlenderForPainter(*PhotoCore::SettingsPainterSelBrush::Create(), *factory);
+    EXPECT_TRUE(blender);
+    ASSERT_EQ(factory->requested.size(), 1u);
+    EXPECT_EQ(factory->requested[0],
+              PhotoCore::Blender::IBlender::Initializer(PhotoCore::Blender::IBlender::Initializer::Palette,
+                                                        Proc::Color::Black(0), false));
+}
+
+TEST(CreateBlenderForPainter, SmoothSelectionsGetTheBlenderOfTheirCurrentRecord)
+{
+    const boost::intrusive_ptr<RecordingBlendersFactory> factory(new RecordingBlendersFactory());
+    const auto smooth = PhotoCore::SettingsPainterColorBrush::Create();
+    PhotoCore::CreateBlenderForPainter(*smooth, *factory);
+    PhotoCore::Blender::IBlender::Initializer frame = smooth->GetBlenderInitializer();
+    frame.maskType = PhotoCore::Blender::IBlender::Initializer::Frame;
+    smooth->SetBlenderInitializer(frame);
+    PhotoCore::CreateBlenderForPainter(*smooth, *factory);
+    ASSERT_EQ(factory->requested.size(), 2u);
+    EXPECT_EQ(factory->requested[0].maskType, PhotoCore::Blender::IBlender::Initializer::InsertAlpha);
+    EXPECT_EQ(factory->requested[1], frame);
+}
 
 } // namespace
