@@ -143,6 +143,8 @@
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectRectangle.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectStub.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelWand.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectWand.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrushBackgroundRemoveBackground.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrushForegroundRemoveBackground.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrushRefineRemoveBackground.h"
@@ -405,6 +407,8 @@ const std::string SettingsPainterSelPolygonRemoveBackgroundSelect::CLASS_ID{"typ
 const std::string SettingsPainterSelPolygonRemoveBackgroundErase::CLASS_ID{"typePaintSelPolygonRemoveBackgroundErase"};
 const std::string SettingsPainterSelPointSelection::CLASS_ID{"typePaintSelPointSelection"};
 const std::string SettingsPainterFace::CLASS_ID{"typePaintFace"};
+const std::string SettingsPainterSelWand::CLASS_ID{"typePaintSelWand"};
+const std::string SettingsPainterOneInputEffectWand::CLASS_ID{"typePaintEffectsPackageWand"};
 const std::string SettingsPainterEffectBlenderWithBrush::CLASS_ID{"typePaintEffectBlenderWithBrush"};
 const std::string SettingsPainterEffectBlenderWithErase::CLASS_ID{"typePaintEffectBlenderWithErase"};
 const std::string SettingsPainterOneInputEffectBrush::CLASS_ID{"typePaintEffectsPackageBrush"};
@@ -980,6 +984,7 @@ const PainterSettingsRegistry s_painterSettingsRegistry = [] {
         {SettingsPainterSelEraser::CLASS_ID, &SettingsPainterSelEraser::CreateBase},
         {SettingsPainterSelLasso::CLASS_ID, &SettingsPainterSelLasso::CreateBase},
         {SettingsPainterSelPolygon::CLASS_ID, &SettingsPainterSelPolygon::CreateBase},
+        {SettingsPainterSelWand::CLASS_ID, &SettingsPainterSelWand::CreateBase},
         {SettingsPainterClone::CLASS_ID, &SettingsPainterClone::CreateBase},
         {SettingsPainterEffectBrush::CLASS_ID, &SettingsPainterEffectBrush::CreateBase},
         {SettingsPainterEffectsPackageOneInput::CLASS_ID, &SettingsPainterEffectsPackageOneInput::CreateBase},
@@ -995,6 +1000,7 @@ const PainterSettingsRegistry s_painterSettingsRegistry = [] {
         {SettingsPainterOneInputEffectPolygon::CLASS_ID, &SettingsPainterOneInputEffectPolygon::CreateBase},
         {SettingsPainterOneInputEffectRectangle::CLASS_ID, &SettingsPainterOneInputEffectRectangle::CreateBase},
         {SettingsPainterOneInputEffectStub::CLASS_ID, &SettingsPainterOneInputEffectStub::CreateBase},
+        {SettingsPainterOneInputEffectWand::CLASS_ID, &SettingsPainterOneInputEffectWand::CreateBase},
         {SettingsPainterEffectBlenderWithBrush::CLASS_ID, &SettingsPainterEffectBlenderWithBrush::CreateBase},
         {SettingsPainterEffectBlenderWithErase::CLASS_ID, &SettingsPainterEffectBlenderWithErase::CreateBase},
         {SettingsPainterEdgeRemove::CLASS_ID, &SettingsPainterEdgeRemove::CreateBase},

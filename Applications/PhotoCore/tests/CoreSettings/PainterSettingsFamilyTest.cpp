@@ -17,6 +17,7 @@
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelCommonRemoveBackground.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPointSelection.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPolygonRemoveBackgroundErase.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelWand.h"
 #include "Applications/PhotoCore/tests/SerializedNode.h"
 #include "PhotoUtil/Interfaces/Serialization/SerializerFile.h"
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
@@ -117,43 +118,40 @@ struct ClassRow
 {
     const char* name;
     std::string classId;
-    // False for the rows whose classes are still to come: their ids are not
-    // created yet.
-    bool built;
 };
 
 const ClassRow kRows[] = {
-    {"SelBrush", "typePaintSelBrush", true},
-    {"SelEraser", "typePaintSelEraser", true},
-    {"SelLasso", "typePaintSelLasso", true},
-    {"SelPolygon", "typePaintSelPolygon", true},
-    {"SelWand", "typePaintSelWand", false},
-    {"Clone", "typePaintPaintClone", true},
-    {"EffectBrush", "typePaintEffectBrush", true},
-    {"EffectsPackageOneInput", "typePaintEffectsPackage", true},
-    {"EffectsPackageTwoInput", "typePaintEffectsPackageTwoInput", true},
-    {"EffectsPackageBlendSource", "typePaintEffectsPackageBlendSource", true},
-    {"SelBrushForeground", "typePaintSelBrushForeground", true},
-    {"SelBrushBackground", "typePaintSelBrushBackground", true},
-    {"SelBrushRefine", "typePaintSelBrushRefine", true},
-    {"SelEraserBackground", "typePaintSelEraserBackground", true},
-    {"OneInputBrush", "typePaintEffectsPackageBrush", true},
-    {"OneInputEraser", "typePaintEffectsPackageEraser", true},
-    {"OneInputLasso", "typePaintEffectsPackageLasso", true},
-    {"OneInputPolygon", "typePaintEffectsPackagePolygon", true},
-    {"OneInputRectangle", "typePaintEffectsPackageRectangle", true},
-    {"OneInputStub", "typePaintEffectsPackageStub", true},
-    {"OneInputWand", "typePaintEffectsPackageWand", false},
-    {"EffectBlenderWithBrush", "typePaintEffectBlenderWithBrush", true},
-    {"EffectBlenderWithErase", "typePaintEffectBlenderWithErase", true},
-    {"EdgeRemove", "typePaintEdgeRemove", true},
-    {"ColorBrush", "typePaintColorBrush", true},
-    {"Face", "typePaintFace", true},
-    {"SelSmoothSelect", "typePaintSelSmoothRemoveBackgroundSelect", true},
-    {"SelSmoothErase", "typePaintSelSmoothRemoveBackgroundErase", true},
-    {"SelPolygonSelect", "typePaintSelPolygonRemoveBackgroundSelect", true},
-    {"SelPolygonErase", "typePaintSelPolygonRemoveBackgroundErase", true},
-    {"SelPointSelection", "typePaintSelPointSelection", true},
+    {"SelBrush", "typePaintSelBrush"},
+    {"SelEraser", "typePaintSelEraser"},
+    {"SelLasso", "typePaintSelLasso"},
+    {"SelPolygon", "typePaintSelPolygon"},
+    {"SelWand", "typePaintSelWand"},
+    {"Clone", "typePaintPaintClone"},
+    {"EffectBrush", "typePaintEffectBrush"},
+    {"EffectsPackageOneInput", "typePaintEffectsPackage"},
+    {"EffectsPackageTwoInput", "typePaintEffectsPackageTwoInput"},
+    {"EffectsPackageBlendSource", "typePaintEffectsPackageBlendSource"},
+    {"SelBrushForeground", "typePaintSelBrushForeground"},
+    {"SelBrushBackground", "typePaintSelBrushBackground"},
+    {"SelBrushRefine", "typePaintSelBrushRefine"},
+    {"SelEraserBackground", "typePaintSelEraserBackground"},
+    {"OneInputBrush", "typePaintEffectsPackageBrush"},
+    {"OneInputEraser", "typePaintEffectsPackageEraser"},
+    {"OneInputLasso", "typePaintEffectsPackageLasso"},
+    {"OneInputPolygon", "typePaintEffectsPackagePolygon"},
+    {"OneInputRectangle", "typePaintEffectsPackageRectangle"},
+    {"OneInputStub", "typePaintEffectsPackageStub"},
+    {"OneInputWand", "typePaintEffectsPackageWand"},
+    {"EffectBlenderWithBrush", "typePaintEffectBlenderWithBrush"},
+    {"EffectBlenderWithErase", "typePaintEffectBlenderWithErase"},
+    {"EdgeRemove", "typePaintEdgeRemove"},
+    {"ColorBrush", "typePaintColorBrush"},
+    {"Face", "typePaintFace"},
+    {"SelSmoothSelect", "typePaintSelSmoothRemoveBackgroundSelect"},
+    {"SelSmoothErase", "typePaintSelSmoothRemoveBackgroundErase"},
+    {"SelPolygonSelect", "typePaintSelPolygonRemoveBackgroundSelect"},
+    {"SelPolygonErase", "typePaintSelPolygonRemoveBackgroundErase"},
+    {"SelPointSelection", "typePaintSelPointSelection"},
 };
 
 class PainterSettingsByClassId : public testing::TestWithParam<ClassRow>
@@ -162,10 +160,6 @@ class PainterSettingsByClassId : public testing::TestWithParam<ClassRow>
 
 TEST_P(PainterSettingsByClassId, CreatesANewDefaultObjectOfTheClassPerCall)
 {
-    if (!GetParam().built) {
-        EXPECT_THROW(ISettingsPainter::CreatePainterSettings(GetParam().classId), PhotoCore::PhotoCoreException);
-        return;
-    }
     const PainterPtr first = ISettingsPainter::CreatePainterSettings(GetParam().classId);
     const PainterPtr second = ISettingsPainter::CreatePainterSettings(GetParam().classId);
     ASSERT_TRUE(first);
@@ -177,8 +171,6 @@ TEST_P(PainterSettingsByClassId, CreatesANewDefaultObjectOfTheClassPerCall)
 
 TEST_P(PainterSettingsByClassId, ReadsBackWhatItWroteIntoANewObjectOfItsId)
 {
-    if (!GetParam().built)
-        return;
     const PainterPtr written = ISettingsPainter::CreatePainterSettings(GetParam().classId);
     FillStored(*written);
     const std::string text = Json(*written);
@@ -191,8 +183,6 @@ TEST_P(PainterSettingsByClassId, ReadsBackWhatItWroteIntoANewObjectOfItsId)
 
 TEST_P(PainterSettingsByClassId, CloneIsAnEqualObjectOfTheSameClass)
 {
-    if (!GetParam().built)
-        return;
     const PainterPtr original = ISettingsPainter::CreatePainterSettings(GetParam().classId);
     FillStored(*original);
     const PainterPtr clone = original->Clone();
@@ -404,6 +394,30 @@ TEST(PainterSettingsStoredForms, EffectBlenderCopiesOwnTheirListAndAMissingListI
     EXPECT_TRUE(copy.GetEffectsSettings().Effects().empty());
     copy.Deserialize(PhotoUtil::SerializerProperty::Create(node));
     EXPECT_EQ(copy.GetEffectsSettings(), original->GetEffectsSettings());
+}
+
+TEST(PainterSettingsStoredForms, AReadWandHasTheDefaultWandValuesButTheStoredSelection)
+{
+    const auto written = PhotoCore::SettingsPainterSelWand::Create();
+    EXPECT_EQ(written->GetConnectivity(), Proc::SettingsEffectFloodFill::Connectivity4);
+    EXPECT_TRUE(written->GetMorphologySettings().IsEmpty());
+    written->SetSensitivity(55);
+    written->SetHoleSize(7);
+    written->SetConnectivity(Proc::SettingsEffectFloodFill::Connectivity8);
+    written->SetColor(Proc::Color(9, 8, 7, 6));
+    written->SetIsEraser(true);
+    written->SetOpacityPct(40);
+    const auto copy = written->Clone();
+    EXPECT_EQ(dynamic_cast<const PhotoCore::SettingsPainterSelWand&>(*copy).GetSensitivity(), 55);
+
+    const auto read = PhotoCore::SettingsPainterSelWand::Create();
+    read->Deserialize(PhotoUtil::SerializerString::Create(static_cast<const std::string&>(Json(*written))));
+    EXPECT_EQ(read->GetSensitivity(), 10);
+    EXPECT_EQ(read->GetHoleSize(), 0);
+    EXPECT_EQ(read->GetConnectivity(), Proc::SettingsEffectFloodFill::Connectivity4);
+    EXPECT_EQ(read->GetColor(), Proc::Color(9, 8, 7, 6));
+    EXPECT_TRUE(read->GetIsEraser());
+    EXPECT_EQ(read->GetOpacityPct(), 40);
 }
 
 TEST(PointSelectionSettings, TheEraserHasItsThresholdAndResetKeepsTheFlag)
