@@ -82,6 +82,9 @@ find_package(ZLIB REQUIRED)
 find_package(QuaZip-Qt5 1.4 REQUIRED)
 find_path(RAPIDJSON_INCLUDE_DIR rapidjson/document.h REQUIRED)
 find_package(OpenCVParts REQUIRED)
+find_package(JPEG REQUIRED)
+find_package(PNG REQUIRED)
+find_package(TIFF REQUIRED)
 
 include(GenerateExportHeader)
 

@@ -3,6 +3,7 @@
 #include "ConfBridge/IFormatCodecVideo.h"
 #include "ConfBridge/ImplNames.h"
 #include "MediaGateway/OpenStreamRaw.h"
+#include "MediaGateway/PictureSizeLimit.h"
 #include "ParamCore/SettingsColorspaceConverter.h"
 #include "ParamCore/SettingsEffectFlip.h"
 #include "ParamCore/SettingsEffectTranspose.h"
@@ -15,6 +16,7 @@
 #include "ProcBridge/IBlob.h"
 #include "ProcBridge/ICoreFactories.h"
 #include "ProcBridge/ICoreTracker.h"
+#include "ProcBridge/IDecodeTarget.h"
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IImageMetadata.h"
@@ -40,6 +42,7 @@ namespace {
 
 typedef boost::intrusive_ptr<Proc::IDataVideo> FramePtr;
 typedef boost::intrusive_ptr<const Conf::IFormatCodecVideo> CodecPtr;
+typedef std::variant<ioPath, boost::intrusive_ptr<const IBlob>> Source;
 
 /// The text of the exception being handled, for the log.
 std::string CurrentFailureText()
@@ -63,9 +66,42 @@ std::string CurrentFailureText()
     }
 }
 
+/// Whether the exception being handled is a reader's refusal of a picture
+/// beyond the pixel limit: no other reader is tried, the load fails with the
+/// reason.
+bool IsPixelLimitRefusal()
+{
+    try
+    {
+        throw;
+    }
+    catch (const boost::exception& e)
+    {
+        return boost::get_error_info<Proc::TagPixelLimit>(e) != nullptr;
+    }
+    catch (...)
+    {
+        return false;
+    }
+}
+
 std::string PathMessage(const ioPath& path)
 {
     return "Cannot load frame from \"" + path.utf8string() + "\"";
+}
+
+/// Replaces whatever a load threw by the loader's exception with `message`,
+/// followed by the reason when a reader refused the picture for its size.
+[[noreturn]] void ThrowLoadFailure(const std::string& message)
+{
+    LOG(WARNING) << message << ": " << CurrentFailureText();
+    ImageLoaderException failure;
+    if (IsPixelLimitRefusal())
+        failure << TagDescription(message + ": " + CurrentFailureText())
+                << Proc::TagPixelLimit(Proc::PictureSizeLimit::GetMaxPixels());
+    else
+        failure << TagDescription(message);
+    BOOST_THROW_EXCEPTION(failure << TagCallStack(GetCallStack()));
 }
 
 /// The orientation in the metadata, 0 when there is none. Parsed as std::stoi
@@ -192,10 +228,16 @@ bool IsDevelopedByLibRaw(const CodecPtr& codec)
     return codec && codec->GetCodecID() == Conf::IFormatCodecVideo::CODEC_ID_LIBRAW;
 }
 
-/// The stream-reader attempt, for a file or a blob.
-FramePtr ReadFrame(const Proc::ICoreFactories* factories,
-                   const std::variant<ioPath, boost::intrusive_ptr<const IBlob>>& source, const std::string& name,
-                   CodecPtr& codec)
+/// The name of a source in the log.
+std::string SourceName(const Source& source)
+{
+    return source.index() == 0 ? std::get<0>(source).utf8string() : std::string("Reading from blob");
+}
+
+/// The stream-reader attempt, for a file or a blob. A reader that can decode
+/// straight into the loader's target format is asked to.
+FramePtr ReadFrame(const Proc::ICoreFactories* factories, const Source& source,
+                   const Proc::SettingsColorspaceConverter* conversion, CodecPtr& codec)
 {
     try
     {
@@ -206,6 +248,8 @@ FramePtr ReadFrame(const Proc::ICoreFactories* factories,
         if (!readers)
             throw std::logic_error("The core factories have no stream reader factory");
         const boost::intrusive_ptr<Proc::IStreamVideo> reader = readers->CreateVideoReader(stream, std::string());
+        if (auto* target = dynamic_cast<Proc::IDecodeTarget*>(reader.get()); target && conversion)
+            target->SetDecodeTarget(*conversion);
         reader->Seek(0, nullptr);
         const FramePtr frame = reader->ReadVideo();
         codec = reader->GetFormatCodec();
@@ -213,7 +257,9 @@ FramePtr ReadFrame(const Proc::ICoreFactories* factories,
     }
     catch (...)
     {
-        LOG(WARNING) << name << ": " << CurrentFailureText();
+        if (IsPixelLimitRefusal())
+            throw;
+        LOG(WARNING) << SourceName(source) << ": " << CurrentFailureText();
         return {};
     }
 }
@@ -226,6 +272,7 @@ ImageLoader::ImageLoader(const Proc::ICoreFactories* factories, Core::Performanc
 {
     if (converterSettings.pixFmts.empty())
         return;
+    m_conversion = std::make_shared<const Proc::SettingsColorspaceConverter>(converterSettings);
     m_converter = m_factories->GetEffectFactory()->CreateOneInputEffect(Proc::SettingsColorspaceConverter::CLASS_ID,
                                                                         Proc::ImplNames::DEFAULT);
     m_converter->SetSettings(converterSettings);
@@ -243,12 +290,14 @@ void ImageLoader::Convert(FramePtr& frame) const
     m_converter->Process(frame);
 }
 
-FramePtr ImageLoader::LoadViaEffectIO(const ioPath& path, CodecPtr& codec, const std::string& implName,
+FramePtr ImageLoader::LoadViaEffectIO(const Source& source, CodecPtr& codec, const std::string& implName,
                                       const boost::intrusive_ptr<Proc::IImageMetadata>& metadata) const
 {
     try
     {
-        const Proc::SettingsEffectVideoIO settings(Proc::SettingsEffectVideoIO::Read, path.utf8string());
+        const Proc::SettingsEffectVideoIO settings(Proc::SettingsEffectVideoIO::Read,
+                                                   source.index() == 0 ? std::get<0>(source).utf8string()
+                                                                       : std::string());
         const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
             m_factories->GetEffectFactory()->CreateOneInputEffect(settings.GetClassId(), implName);
         Proc::IEffectVideoIO* reader = dynamic_cast<Proc::IEffectVideoIO*>(effect.get());
@@ -256,6 +305,12 @@ FramePtr ImageLoader::LoadViaEffectIO(const ioPath& path, CodecPtr& codec, const
             throw std::logic_error("The effect " + implName + " does not read images");
         reader->SetSettings(settings);
         reader->SetMetadata(metadata);
+        if (source.index() == 1)
+        {
+            // Reading only reads the bytes: the caller's blob is not changed.
+            boost::intrusive_ptr<IBlob> bytes(const_cast<IBlob*>(std::get<1>(source).get()));
+            reader->ProcessBlob(bytes);
+        }
         FramePtr frame;
         reader->Process(frame);
         boost::intrusive_ptr<Conf::IFormatCodecVideo> format = Conf::IFormatCodecVideo::Create();
@@ -265,20 +320,33 @@ FramePtr ImageLoader::LoadViaEffectIO(const ioPath& path, CodecPtr& codec, const
     }
     catch (...)
     {
-        LOG(WARNING) << path.utf8string() << ": " << CurrentFailureText();
+        if (IsPixelLimitRefusal())
+            throw;
+        LOG(WARNING) << SourceName(source) << ": " << CurrentFailureText();
         return {};
     }
 }
 
-ImageLoader::Attempt ImageLoader::Read(const std::string& implementation, const ioPath& path,
+ImageLoader::Attempt ImageLoader::Read(const std::string& implementation, const Source& source,
                                        const boost::intrusive_ptr<Proc::IImageMetadata>& metadata) const
 {
     Attempt attempt;
     attempt.implementation = implementation;
     attempt.frame = implementation == Proc::ImplNames::FFMPEG
-                        ? ReadFrame(m_factories, path, path.utf8string(), attempt.codec)
-                        : LoadViaEffectIO(path, attempt.codec, implementation, metadata);
+                        ? ReadFrame(m_factories, source, m_conversion.get(), attempt.codec)
+                        : LoadViaEffectIO(source, attempt.codec, implementation, metadata);
     return attempt;
+}
+
+ImageLoader::Attempt ImageLoader::Larger(const Attempt& ordinary, const Attempt& developed)
+{
+    if (ordinary.frame && developed.frame)
+    {
+        const Conf::FrameInfo a = ordinary.frame->GetFrameInfo();
+        const Conf::FrameInfo b = developed.frame->GetFrameInfo();
+        return b.width > a.width || b.height > a.height ? developed : ordinary;
+    }
+    return ordinary.frame ? ordinary : developed;
 }
 
 FramePtr ImageLoader::LoadFrameImpl(FramePtr frame, const ioPath& path, CodecPtr& codec,
@@ -298,22 +366,10 @@ FramePtr ImageLoader::LoadFrameImpl(FramePtr frame, const ioPath& path, CodecPtr
             // small preview that an ordinary decoder reads, and the
             // developed picture must win over it. The stream reader only
             // when neither reads the file.
-            const Attempt preview = Read(Proc::ImplPhotoNames::OPENCV, path, metadata);
-            const Attempt developed = Read(Proc::ImplPhotoNames::RAW, path, metadata);
-            if (preview.frame && developed.frame)
-            {
-                const Conf::FrameInfo a = preview.frame->GetFrameInfo();
-                const Conf::FrameInfo b = developed.frame->GetFrameInfo();
-                result = b.width > a.width || b.height > a.height ? developed : preview;
-            }
-            else if (preview.frame || developed.frame)
-            {
-                result = preview.frame ? preview : developed;
-            }
-            else
-            {
+            result = Larger(Read(Proc::ImplPhotoNames::OPENCV, path, metadata),
+                            Read(Proc::ImplPhotoNames::RAW, path, metadata));
+            if (!result.frame)
                 result = Read(Proc::ImplNames::FFMPEG, path, metadata);
-            }
         }
         else
         {
@@ -365,9 +421,7 @@ FramePtr ImageLoader::LoadFrame(FramePtr frame, const ioPath& path, CodecPtr& co
     }
     catch (...)
     {
-        LOG(WARNING) << PathMessage(path) << ": " << CurrentFailureText();
-        BOOST_THROW_EXCEPTION(ImageLoaderException() << TagDescription(PathMessage(path))
-                                                     << TagCallStack(GetCallStack()));
+        ThrowLoadFailure(PathMessage(path));
     }
 }
 
@@ -382,25 +436,31 @@ FramePtr ImageLoader::LoadFrame(FramePtr frame, const boost::intrusive_ptr<const
             codec = DescribeFrame(frame);
             return frame;
         }
-        CodecPtr read;
-        FramePtr result = ReadFrame(m_factories, blob, "Reading from blob", read);
-        if (!result)
+        // A camera-RAW file in memory has no extension to tell it: most are
+        // TIFF containers whose first picture is a small preview, the others
+        // are formats no ordinary reader knows. For those, as for a RAW file
+        // by path, the camera-RAW reader runs too and the larger picture wins.
+        Attempt result = Read(Proc::ImplNames::FFMPEG, blob, metadata);
+        if (!result.frame || (result.codec && result.codec->GetCodecID() == Conf::IFormatCodecVideo::CODEC_ID_TIFF))
+            result = Larger(result, Read(Proc::ImplPhotoNames::RAW, blob, metadata));
+        if (!result.frame)
             BOOST_THROW_EXCEPTION(PhotoUtilException() << TagDescription(BLOB_MESSAGE)
                                                        << TagCallStack(GetCallStack()));
-        codec = read;
-        Convert(result);
+        FramePtr loaded = result.frame;
+        codec = result.codec;
+        const bool turned = result.implementation == Proc::ImplPhotoNames::RAW || IsDevelopedByLibRaw(codec);
+        Convert(loaded);
         if (metadata)
         {
-            if (!IsDevelopedByLibRaw(codec))
-                CheckOrientation(m_factories, m_timer, result, metadata);
+            if (!turned)
+                CheckOrientation(m_factories, m_timer, loaded, metadata);
             CheckResolution(codec, metadata);
         }
-        return result;
+        return loaded;
     }
     catch (...)
     {
-        LOG(WARNING) << BLOB_MESSAGE << ": " << CurrentFailureText();
-        BOOST_THROW_EXCEPTION(ImageLoaderException() << TagDescription(BLOB_MESSAGE) << TagCallStack(GetCallStack()));
+        ThrowLoadFailure(BLOB_MESSAGE);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <variant>
 
 namespace Orvane::Core {
 class PerformanceTimer;
@@ -35,8 +36,17 @@ namespace Orvane::PhotoUtil {
 ///
 /// A camera-RAW file (an extension of the format table's RAW entry) is read
 /// by both effect-IO readers and the larger picture wins; any other file goes
-/// to the stream reader first, then OPENCV, then RAW. LibRaw turns the
-/// pictures it develops itself, so those are not turned again.
+/// to the stream reader first, then OPENCV, then RAW. An image in memory goes
+/// to the stream reader, and, when that fails or reads a TIFF container (the
+/// container of most camera-RAW files, whose first picture is a small
+/// preview), to the RAW reader too, the larger picture winning. LibRaw turns
+/// the pictures it develops itself, so those are not turned again. The stream
+/// reader decodes straight into the caller's pixel format where it can.
+///
+/// No reader decodes a picture whose declared size is beyond
+/// Proc::PictureSizeLimit (500 megapixels unless the application sets
+/// another limit): such a load fails at once with ImageLoaderException, its
+/// text naming the size and the limit, and Proc::TagPixelLimit.
 /// @code
 /// PhotoUtil::ImageLoader loader(factories, timer, Proc::SettingsColorspaceConverter(PIX_FMT_BGRA, true));
 /// boost::intrusive_ptr<const Conf::IFormatCodecVideo> format;
@@ -69,13 +79,15 @@ public:
     /// Loads the image file; a frame passed in is used instead of reading.
     /// `codec` receives the description of the frame as read. With metadata,
     /// the orientation is applied and the resolution written into it. Throws
-    /// ImageLoaderException "Cannot load frame from \"<path>\"".
+    /// ImageLoaderException "Cannot load frame from \"<path>\"", followed by
+    /// ": " and the reason when the picture is beyond the pixel limit.
     boost::intrusive_ptr<Proc::IDataVideo> LoadFrame(boost::intrusive_ptr<Proc::IDataVideo> frame, const ioPath& path,
                                                      boost::intrusive_ptr<const Conf::IFormatCodecVideo>& codec,
                                                      const boost::intrusive_ptr<Proc::IImageMetadata>& metadata) const;
-    /// Loads an image held in memory with the stream reader only; a frame
-    /// passed in is returned as it is. Throws ImageLoaderException "Cannot
-    /// load frame from blob".
+    /// Loads an image held in memory (the stream reader, and the RAW reader
+    /// for camera files); a frame passed in is returned as it is. Throws
+    /// ImageLoaderException "Cannot load frame from blob", followed by ": "
+    /// and the reason when the picture is beyond the pixel limit.
     boost::intrusive_ptr<Proc::IDataVideo> LoadFrame(boost::intrusive_ptr<Proc::IDataVideo> frame,
                                                      const boost::intrusive_ptr<const IBlob>& blob,
                                                      boost::intrusive_ptr<const Conf::IFormatCodecVideo>& codec,
@@ -97,20 +109,30 @@ private:
         boost::intrusive_ptr<Proc::IDataVideo> frame;
         boost::intrusive_ptr<const Conf::IFormatCodecVideo> codec;
     };
-    /// Reads the file with one reader: Proc::ImplNames::FFMPEG names the
+    /// A file or an image held in memory.
+    typedef std::variant<ioPath, boost::intrusive_ptr<const IBlob>> Source;
+    /// Reads the source with one reader: Proc::ImplNames::FFMPEG names the
     /// stream reader, any other name the effect-IO reader of that
-    /// implementation. Never throws: a failure is logged and gives no frame.
-    Attempt Read(const std::string& implementation, const ioPath& path,
+    /// implementation. A failure is logged and gives no frame; only a
+    /// refusal of the pixel limit is thrown, so that no other reader tries.
+    Attempt Read(const std::string& implementation, const Source& source,
                  const boost::intrusive_ptr<Proc::IImageMetadata>& metadata) const;
-    boost::intrusive_ptr<Proc::IDataVideo> LoadViaEffectIO(const ioPath& path,
+    boost::intrusive_ptr<Proc::IDataVideo> LoadViaEffectIO(const Source& source,
                                                            boost::intrusive_ptr<const Conf::IFormatCodecVideo>& codec,
                                                            const std::string& implName,
                                                            const boost::intrusive_ptr<Proc::IImageMetadata>& metadata) const;
+    /// Of a picture an ordinary reader made and one a camera-RAW reader
+    /// developed, the developed one when it is wider or higher; whichever
+    /// exists when one reader failed.
+    static Attempt Larger(const Attempt& ordinary, const Attempt& developed);
     void Convert(boost::intrusive_ptr<Proc::IDataVideo>& frame) const;
 
     const Proc::ICoreFactories* m_factories;
     Core::PerformanceTimer& m_timer;
     boost::intrusive_ptr<Proc::IOneInputEffectVideo> m_converter;
+    /// The converter's settings, which readers that can are asked to decode
+    /// into; empty when nothing is converted.
+    std::shared_ptr<const Proc::SettingsColorspaceConverter> m_conversion;
     /// Serialises the runs of the converter that copies share.
     std::shared_ptr<std::mutex> m_converterLock;
 };

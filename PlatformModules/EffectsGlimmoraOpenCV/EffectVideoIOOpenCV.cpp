@@ -4,7 +4,10 @@
 #include "ConfBridge/IFormatCodecVideo.h"
 #include "ConfBridge/ImplNames.h"
 #include "DataAids/BlobFF.h"
+#include "MediaGateway/DecodeStillImage.h"
+#include "MediaGateway/PictureSizeLimit.h"
 #include "ParamCore/SettingsColorspaceConverter.h"
+#include "ProcBridge/DecoderException.h"
 #include "ProcBridge/EffectException.h"
 #include "ProcBridge/ICoreFactories.h"
 #include "ProcBridge/IDataVideo.h"
@@ -21,13 +24,13 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <boost/exception/get_error_info.hpp>
 #include <boost/throw_exception.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <vector>
 
@@ -38,53 +41,6 @@ namespace {
 [[noreturn]] void Fail(const std::string& description)
 {
     BOOST_THROW_EXCEPTION(EffectException() << TagDescription(description) << TagCallStack(GetCallStack()));
-}
-
-/// 8-bit samples of one, three (B, G, R) or four (B, G, R, A) channels.
-cv::Mat ToEightBit(const cv::Mat& image)
-{
-    cv::Mat eight;
-    switch (image.depth())
-    {
-    case CV_8U:
-        eight = image;
-        break;
-    case CV_16U:
-        image.convertTo(eight, CV_8U, 1.0 / 257.0);
-        break;
-    case CV_32F:
-    case CV_64F:
-        image.convertTo(eight, CV_8U, 255.0);
-        break;
-    default:
-        Fail("Unsupported sample format");
-    }
-    if (eight.channels() == 2)
-    {
-        // Grey and alpha: spread the grey over three colour channels.
-        cv::Mat planes[2];
-        cv::split(eight, planes);
-        const cv::Mat bgra[4] = {planes[0], planes[0], planes[0], planes[1]};
-        cv::Mat merged;
-        cv::merge(bgra, 4, merged);
-        return merged;
-    }
-    return eight;
-}
-
-PixFmt FormatOf(const cv::Mat& image)
-{
-    switch (image.channels())
-    {
-    case 1:
-        return PIX_FMT_GRAY8;
-    case 3:
-        return PIX_FMT_BGR24;
-    case 4:
-        return PIX_FMT_BGRA;
-    default:
-        Fail("Unsupported channel count");
-    }
 }
 
 void CopyRows(const uint8_t* source, size_t sourceStep, const Details::PlaneTemplate<0>& target, size_t rowBytes,
@@ -99,14 +55,22 @@ void CopyRows(const uint8_t* source, size_t sourceStep, const Details::PlaneTemp
         std::memcpy(target.GetOffsetPtr(0, y), source + y * sourceStep, rowBytes);
 }
 
-/// Decodes with Qt's readers, for formats OpenCV does not read.
+/// Decodes with Qt's readers, for formats the framework does not read. A
+/// picture is decoded only when its reader tells its size first, within the
+/// limit: Qt allocates whatever a file declares.
 QImage ReadWithQt(const uint8_t* data, size_t size)
 {
+    if (size > static_cast<size_t>(INT32_MAX))
+        return QImage();
     QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<int>(size));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAutoTransform(false);
+    const QSize declared = reader.size();
+    if (!declared.isValid())
+        return QImage();
+    EffectVideoIOBase::CheckPictureSize(static_cast<uint64_t>(declared.width()), static_cast<uint64_t>(declared.height()));
     return reader.read();
 }
 
@@ -159,10 +123,14 @@ std::string EffectVideoIOOpenCV::GetReadCodecId() const
 
 boost::intrusive_ptr<IDataVideo> EffectVideoIOOpenCV::ReadFile(const ioPath& path)
 {
-    std::ifstream in(path.native(), std::ios::binary);
+    std::ifstream in(path.native(), std::ios::binary | std::ios::ate);
     if (!in)
         Fail("Cannot open file " + path.utf8string());
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::streamoff size = in.tellg();
+    std::vector<uint8_t> bytes(size > 0 ? static_cast<size_t>(size) : 0);
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+        Fail("Cannot read file " + path.utf8string());
     boost::intrusive_ptr<IDataVideo> frame = ReadMemory(bytes.data(), bytes.size());
     if (!frame)
         Fail("Cannot decode image " + path.utf8string());
@@ -173,26 +141,20 @@ boost::intrusive_ptr<IDataVideo> EffectVideoIOOpenCV::ReadMemory(const uint8_t* 
 {
     if (!data || size == 0)
         return {};
-    cv::Mat image;
     try
     {
-        // Unchanged: alpha and deep samples are kept, the orientation is not applied.
-        image = cv::imdecode(cv::Mat(1, static_cast<int>(std::min<size_t>(size, INT32_MAX)), CV_8U,
-                                     const_cast<uint8_t*>(data)),
-                             cv::IMREAD_UNCHANGED | cv::IMREAD_IGNORE_ORIENTATION);
+        if (boost::intrusive_ptr<IDataVideo> frame = DecodeStillImage(data, size))
+            return frame;
     }
-    catch (const cv::Exception&)
+    catch (const DecoderException& e)
     {
-        image.release();
-    }
-    if (!image.empty())
-    {
-        const cv::Mat eight = ToEightBit(image);
-        boost::intrusive_ptr<IDataVideo> frame =
-            CreateFrame(FormatOf(eight), static_cast<uint32_t>(eight.cols), static_cast<uint32_t>(eight.rows));
-        CopyRows(eight.data, eight.step[0], frame->GetPlane(0), static_cast<size_t>(eight.cols) * eight.elemSize(),
-                 static_cast<uint32_t>(eight.rows));
-        return frame;
+        // Refused for its size: the reader's own exception, with the reason.
+        const std::string* description = boost::get_error_info<TagDescription>(e);
+        const uint64_t* limit = boost::get_error_info<TagPixelLimit>(e);
+        if (!limit)
+            throw;
+        BOOST_THROW_EXCEPTION(EffectException() << TagDescription(description ? *description : std::string())
+                                                << TagPixelLimit(*limit) << TagCallStack(GetCallStack()));
     }
 
     QImage picture = ReadWithQt(data, size);

@@ -4,11 +4,15 @@
 
 namespace Orvane::Proc {
 
-/// The effect-IO effect of the common raster formats: decodes with OpenCV's
-/// codecs (Qt's for the formats OpenCV lacks, such as GIF), never applying
-/// the EXIF orientation, and encodes with OpenCV. Pictures come out as BGR24,
-/// BGRA (when they have alpha) or GRAY8; 16-bit and floating-point samples
-/// are scaled to 8 bits.
+/// The effect-IO effect of the common raster formats: decodes with the
+/// framework's still-image decoder (OpenCV's codecs, libjpeg-turbo, libpng and
+/// libtiff; Proc::DecodeStillImage), with Qt's readers for the formats it
+/// lacks, such as GIF, never applying the EXIF orientation, and encodes with
+/// OpenCV. Pictures come out as BGR24, BGRA (when they have alpha, straight)
+/// or GRAY8; 16-bit and floating-point samples are scaled to 8 bits. A
+/// picture whose declared size is beyond Proc::PictureSizeLimit is refused
+/// before it is decoded, with Proc::EffectException and Proc::TagPixelLimit;
+/// so is one whose size Qt's reader cannot tell beforehand, as undecodable.
 class EffectVideoIOOpenCV final : public EffectVideoIOBase
 {
 public:

@@ -3,15 +3,26 @@
 #include "EffectsGlimmoraOpenCVExport.h"
 
 #include "PlatformModules/EffectsGlimmoraOpenCV/CLAHEEffect.h"
+#include "PlatformModules/EffectsGlimmoraOpenCV/CharcoalEffect.h"
+#include "PlatformModules/EffectsGlimmoraOpenCV/ComposeEffect.h"
 #include "PlatformModules/EffectsGlimmoraOpenCV/EffectVideoIOOpenCV.h"
+#include "PlatformModules/EffectsGlimmoraOpenCV/GrayscaleEffect.h"
+#include "PlatformModules/EffectsGlimmoraOpenCV/MorphologyEffect.h"
+#include "PlatformModules/EffectsGlimmoraOpenCV/RemappingEffect.h"
 #include "PlatformModules/EffectsGlimmoraOpenCV/SplitToningEffect.h"
 #include "PlatformModules/EffectsGlimmoraOpenCV/VibranceEffect.h"
 #include "Proc/Effects/Interfaces/IPhotoEffectFactoryRegistrator.h"
+#include "Proc/Settings/Blur/SettingsEffectCharcoal.h"
+#include "Proc/Settings/Blur/SettingsEffectMorphology.h"
+#include "Proc/Settings/Blur/SettingsEffectRemapping.h"
 #include "Proc/Settings/Family/ImplPhotoNames.h"
+#include "Proc/Settings/Mask/SettingsEffectCompose.h"
 #include "Proc/Settings/Mask/SettingsEffectVideoIO.h"
 #include "Proc/Settings/Tone/SettingsEffectCLAHE.h"
+#include "Proc/Settings/Tone/SettingsEffectGrayscale.h"
 #include "Proc/Settings/Tone/SettingsEffectSplitToning.h"
 #include "Proc/Settings/Tone/SettingsEffectVibrance.h"
+#include "ProcBridge/ITwoInputEffectVideo.h"
 
 extern "C" EFFECTSGLIMMORAOPENCV_EXPORT void Registrator(Orvane::Proc::IPhotoEffectFactoryRegistrator* registrator)
 {
@@ -26,4 +37,14 @@ extern "C" EFFECTSGLIMMORAOPENCV_EXPORT void Registrator(Orvane::Proc::IPhotoEff
                                         &Proc::CreateSplitToningEffect);
     registrator->RegisterOneInputEffect(Proc::SettingsEffectVibrance::CLASS_ID, Proc::ImplPhotoNames::OPENCV,
                                         &Proc::CreateVibranceEffect);
+    registrator->RegisterOneInputEffect(Proc::SettingsEffectGrayscale::CLASS_ID, Proc::ImplPhotoNames::OPENCV,
+                                        &Proc::CreateGrayscaleEffect);
+    registrator->RegisterOneInputEffect(Proc::SettingsEffectMorphology::CLASS_ID, Proc::ImplPhotoNames::OPENCV,
+                                        &Proc::CreateMorphologyEffect);
+    registrator->RegisterOneInputEffect(Proc::SettingsEffectRemapping::CLASS_ID, Proc::ImplPhotoNames::OPENCV,
+                                        &Proc::CreateRemappingEffect);
+    registrator->RegisterOneInputEffect(Proc::SettingsEffectCharcoal::CLASS_ID, Proc::ImplPhotoNames::OPENCV,
+                                        &Proc::CreateCharcoalEffect);
+    registrator->RegisterTwoInputEffect(Proc::SettingsEffectCompose::CLASS_ID, Proc::ImplPhotoNames::OPENCV,
+                                        &Proc::CreateComposeEffect);
 }

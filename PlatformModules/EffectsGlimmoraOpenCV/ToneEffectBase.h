@@ -19,9 +19,9 @@
 
 namespace Orvane::Proc {
 
-/// What the module's tone effects share: the settings copy, empty settings
-/// passing the frame untouched, and a round trip through a working format
-/// for frames in any other format (through the framework's converter).
+/// What the module's one-input effects share: the settings copy, empty
+/// settings passing the frame untouched, and a round trip through a working
+/// format for frames in any other format (through the framework's converter).
 /// An effect supplies its working formats and ProcessWorking, which gets
 /// the frame in one of them and hands back a new frame.
 template <class S>
@@ -65,7 +65,7 @@ public:
         }
         m_toWorking->Process(working);
         working = ProcessWorking(working);
-        if (working->GetPixFmt() != own)
+        if (working->GetPixFmt() != own && IsConvertBack())
             m_back->Process(working);
         working->SetTime(frame->GetTime());
         working->SetDuration(frame->GetDuration());
@@ -79,6 +79,9 @@ protected:
     ~ToneEffectBase() override = default;
 
     virtual std::vector<PixFmt> WorkingFormats() const = 0;
+    /// Whether the result goes back to the input's format; an effect whose
+    /// result is of another kind (a grey picture) keeps its own.
+    virtual bool IsConvertBack() const { return true; }
     /// A new frame with the effect applied; `frame` is only read.
     virtual boost::intrusive_ptr<IDataVideo> ProcessWorking(const boost::intrusive_ptr<const IDataVideo>& frame) = 0;
 
@@ -91,5 +94,13 @@ private:
     PixFmt m_format = PIX_FMT_NONE;
     uint64_t m_processed = 0;
 };
+
+/// The packed formats of one to four bytes a pixel, grey first, which the
+/// OpenCV routines take as they lie (one Mat of as many channels).
+inline std::vector<PixFmt> PackedWorkingFormats()
+{
+    return {PIX_FMT_GRAY8, PIX_FMT_RGB24, PIX_FMT_BGR24, PIX_FMT_RGBA, PIX_FMT_BGRA, PIX_FMT_ARGB,
+            PIX_FMT_ABGR,  PIX_FMT_RGB0,  PIX_FMT_BGR0,  PIX_FMT_0RGB, PIX_FMT_0BGR};
+}
 
 } // namespace Orvane::Proc

@@ -45,6 +45,15 @@ std::string EffectVideoIORaw::GetReadCodecId() const
     return Conf::IFormatCodecVideo::CODEC_ID_LIBRAW;
 }
 
+void EffectVideoIORaw::CheckSizes(const LibRaw& processor)
+{
+    // Opening reads the file's description only; unpacking allocates the
+    // sensor data and developing the picture.
+    const libraw_image_sizes_t& sizes = processor.imgdata.sizes;
+    CheckPictureSize(sizes.raw_width, sizes.raw_height);
+    CheckPictureSize(sizes.width, sizes.height);
+}
+
 boost::intrusive_ptr<IDataVideo> EffectVideoIORaw::Develop(LibRaw& processor, const std::string& source)
 {
     if (const int unpacked = processor.unpack(); unpacked != LIBRAW_SUCCESS)
@@ -78,6 +87,7 @@ boost::intrusive_ptr<IDataVideo> EffectVideoIORaw::ReadFile(const ioPath& path)
     const auto processor = std::make_unique<LibRaw>(0);
     if (const int opened = processor->open_file(path.utf8string().c_str(), MAX_BUFFERED_SIZE); opened != LIBRAW_SUCCESS)
         Fail("Cannot open RAW file " + path.utf8string(), opened);
+    CheckSizes(*processor);
     return Develop(*processor, path.utf8string());
 }
 
@@ -86,6 +96,7 @@ boost::intrusive_ptr<IDataVideo> EffectVideoIORaw::ReadMemory(const uint8_t* dat
     const auto processor = std::make_unique<LibRaw>(0);
     if (!data || size == 0 || processor->open_buffer(const_cast<uint8_t*>(data), size) != LIBRAW_SUCCESS)
         return {};
+    CheckSizes(*processor);
     try
     {
         return Develop(*processor, "in memory");

@@ -8,7 +8,8 @@ namespace Orvane::Proc {
 
 /// The effect-IO effect of camera-RAW files: develops them with LibRaw
 /// (camera white balance, sRGB, 8 bits, full size, turned as the file says)
-/// into RGB24, or GRAY8 for a monochrome camera. It reads only.
+/// into RGB24, or GRAY8 for a monochrome camera, from a file or from bytes
+/// handed in. It reads only.
 class EffectVideoIORaw final : public EffectVideoIOBase
 {
 public:
@@ -24,6 +25,9 @@ protected:
 private:
     ~EffectVideoIORaw() override;
 
+    /// Refuses, before anything is unpacked, a file whose sensor data or
+    /// developed picture is beyond the pixel limit.
+    static void CheckSizes(const LibRaw& processor);
     /// Develops the file LibRaw has opened; throws when it cannot.
     boost::intrusive_ptr<IDataVideo> Develop(LibRaw& processor, const std::string& source);
 };

@@ -1,6 +1,7 @@
 #include "PlatformModules/VideoIO/EffectVideoIOBase.h"
 
 #include "ConfBridge/IFormatCodecVideo.h"
+#include "MediaGateway/PictureSizeLimit.h"
 #include "MediaKinds/DataVideoFF.h"
 #include "ProcBridge/EffectException.h"
 #include "ProcBridge/IBlob.h"
@@ -127,6 +128,15 @@ void EffectVideoIOBase::SetMetadata(const boost::intrusive_ptr<IImageMetadata>& 
 boost::intrusive_ptr<IImageMetadata> EffectVideoIOBase::GetMetadata() const
 {
     return m_metadata;
+}
+
+void EffectVideoIOBase::CheckPictureSize(uint64_t width, uint64_t height)
+{
+    if (PictureSizeLimit::Allows(width, height))
+        return;
+    BOOST_THROW_EXCEPTION(EffectException() << TagDescription(PictureSizeLimit::Describe(width, height))
+                                            << TagPixelLimit(PictureSizeLimit::GetMaxPixels())
+                                            << TagCallStack(GetCallStack()));
 }
 
 boost::intrusive_ptr<IDataVideo> EffectVideoIOBase::CreateFrame(PixFmt format, uint32_t width, uint32_t height) const

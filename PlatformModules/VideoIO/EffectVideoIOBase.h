@@ -53,6 +53,11 @@ public:
     void SetMetadata(const boost::intrusive_ptr<IImageMetadata>& metadata) override;
     boost::intrusive_ptr<IImageMetadata> GetMetadata() const override;
 
+    /// Throws Proc::EffectException with Proc::PictureSizeLimit's text and
+    /// Proc::TagPixelLimit when a picture of this declared size may not be
+    /// decoded; readers ask before they allocate anything for the picture.
+    static void CheckPictureSize(uint64_t width, uint64_t height);
+
 protected:
     ~EffectVideoIOBase() override;
 

@@ -42,6 +42,13 @@ boost::intrusive_ptr<IDataVideo> TestFrames::Uniform(const Proc::ICoreFactories&
     return Make(factories, format, width, height, [value](uint32_t, uint32_t, uint32_t) { return value; });
 }
 
+boost::intrusive_ptr<IDataVideo> TestFrames::FromPixels(const Proc::ICoreFactories& factories, PixFmt format,
+                                                        const Pixels& pixels)
+{
+    return Make(factories, format, static_cast<uint32_t>(pixels.size()), 1,
+                [&pixels](uint32_t x, uint32_t, uint32_t c) { return pixels[x][c]; });
+}
+
 boost::intrusive_ptr<IDataVideo> TestFrames::FromRows(PixFmt format, uint32_t width, const Rows& rows)
 {
     boost::intrusive_ptr<IDataVideo> frame =
@@ -100,6 +107,19 @@ uint32_t TestFrames::BytesPerPixel(PixFmt format)
 uint8_t TestFrames::At(const boost::intrusive_ptr<const IDataVideo>& frame, uint32_t x, uint32_t y, uint32_t c)
 {
     return *frame->GetReadOnlyPlane(0).GetOffsetPtr(x * BytesPerPixel(frame->GetPixFmt()) + c, y);
+}
+
+TestFrames::Pixels TestFrames::PixelsOf(const boost::intrusive_ptr<const IDataVideo>& frame)
+{
+    Pixels pixels;
+    const uint32_t size = BytesPerPixel(frame->GetPixFmt());
+    for (uint32_t y = 0; y < frame->GetFrameInfo().height; ++y)
+        for (uint32_t x = 0; x < frame->GetFrameInfo().width; ++x) {
+            pixels.emplace_back();
+            for (uint32_t c = 0; c < size; ++c)
+                pixels.back().push_back(At(frame, x, y, c));
+        }
+    return pixels;
 }
 
 TestFrames::Rows TestFrames::RowsOf(const boost::intrusive_ptr<const IDataVideo>& frame, uint32_t index)

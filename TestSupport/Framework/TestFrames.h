@@ -30,6 +30,8 @@ public:
     /// The value of channel c (in memory order) of pixel (x, y).
     typedef std::function<uint8_t(uint32_t x, uint32_t y, uint32_t c)> PixelFunction;
     typedef std::vector<std::vector<uint8_t>> Rows;
+    /// Pixels in raster order, each its bytes in memory order.
+    typedef std::vector<std::vector<uint8_t>> Pixels;
 
     /// A frame of the format and size, painted in one colour.
     static boost::intrusive_ptr<Proc::IDataVideo> Make(PixFmt format, uint32_t width, uint32_t height,
@@ -44,6 +46,10 @@ public:
     /// A frame whose plane 0 holds `rows` (one vector of bytes a row; bytes
     /// beyond the plane's width are left out), as tall as there are rows.
     static boost::intrusive_ptr<Proc::IDataVideo> FromRows(PixFmt format, uint32_t width, const Rows& rows);
+    /// A packed frame of one row of the given pixels, from the factories'
+    /// frame factory.
+    static boost::intrusive_ptr<Proc::IDataVideo> FromPixels(const Proc::ICoreFactories& factories, PixFmt format,
+                                                             const Pixels& pixels);
     /// A 2x2 GRAY8 frame of one grey at a time, lasting a duration, as a
     /// decoder hands frames out.
     static boost::intrusive_ptr<Proc::IDataVideo> Timed(int64_t time, int64_t duration, uint8_t grey = 0);
@@ -61,6 +67,8 @@ public:
     static uint8_t At(const boost::intrusive_ptr<const Proc::IDataVideo>& frame, uint32_t x, uint32_t y, uint32_t c);
     /// The bytes of plane `index`, one vector a row.
     static Rows RowsOf(const boost::intrusive_ptr<const Proc::IDataVideo>& frame, uint32_t index = 0);
+    /// Every pixel of a packed frame, row after row.
+    static Pixels PixelsOf(const boost::intrusive_ptr<const Proc::IDataVideo>& frame);
     /// The bytes of plane 0 of a one-channel frame, row after row without
     /// padding.
     static std::vector<uint8_t> GrayBytes(const boost::intrusive_ptr<const Proc::IDataVideo>& frame);

@@ -55,6 +55,17 @@ public:
         Put32(entry.value, value);
         m_entries.push_back(entry);
     }
+    /// Changes the value of a LONG entry added before; an inline value, so
+    /// the directory's size stays.
+    void SetLong(uint16_t tag, uint32_t value)
+    {
+        for (Entry& entry : m_entries)
+            if (entry.tag == tag)
+            {
+                entry.value.clear();
+                Put32(entry.value, value);
+            }
+    }
     void Bytes(uint16_t tag, std::initializer_list<uint8_t> values)
     {
         Entry entry{tag, BYTE, static_cast<uint32_t>(values.size()), {}};
@@ -79,22 +90,24 @@ public:
         m_entries.push_back(entry);
     }
 
-    /// The whole file: header, IFD, out-of-line values, then the strip.
-    std::string Build(const std::string& strip)
+    /// The bytes of the directory with its out-of-line values.
+    uint32_t Size() const
+    {
+        uint32_t size = static_cast<uint32_t>(2 + 12 * m_entries.size() + 4);
+        for (const Entry& entry : m_entries)
+            if (entry.value.size() > 4)
+                size += static_cast<uint32_t>((entry.value.size() + 1) & ~size_t(1));
+        return size;
+    }
+
+    /// The directory as it stands at `offset` in the file, its strip at
+    /// `stripOffset` (the value of StripOffsets), with no further directory.
+    std::string Build(uint32_t offset, uint32_t stripOffset)
     {
         std::sort(m_entries.begin(), m_entries.end(),
                   [](const Entry& a, const Entry& b) { return a.tag < b.tag; });
-        const uint32_t ifdOffset = 8;
-        const uint32_t ifdSize = static_cast<uint32_t>(2 + 12 * m_entries.size() + 4);
-        uint32_t extraSize = 0;
-        for (const Entry& entry : m_entries)
-            if (entry.value.size() > 4)
-                extraSize += static_cast<uint32_t>((entry.value.size() + 1) & ~size_t(1));
-        const uint32_t stripOffset = ifdOffset + ifdSize + extraSize;
-
-        std::string out = "II";
-        Put16(out, 42);
-        Put32(out, ifdOffset);
+        const uint32_t tableSize = static_cast<uint32_t>(2 + 12 * m_entries.size() + 4);
+        std::string out;
         std::string extra;
         Put16(out, static_cast<uint16_t>(m_entries.size()));
         for (Entry& entry : m_entries)
@@ -115,16 +128,14 @@ public:
             }
             else
             {
-                Put32(out, ifdOffset + ifdSize + static_cast<uint32_t>(extra.size()));
+                Put32(out, offset + tableSize + static_cast<uint32_t>(extra.size()));
                 extra += entry.value;
                 if (extra.size() & 1)
                     extra.push_back('\0');
             }
         }
         Put32(out, 0); // no further IFD
-        out += extra;
-        out += strip;
-        return out;
+        return out + extra;
     }
 
     static constexpr uint16_t kStripOffsets = 273;
@@ -132,6 +143,18 @@ public:
 private:
     std::vector<Entry> m_entries;
 };
+
+/// The tags of an uncompressed picture in one strip.
+void DescribeStrip(IfdBuilder& ifd, uint32_t width, uint32_t height, uint32_t stripSize)
+{
+    ifd.Long(256, width);
+    ifd.Long(257, height);
+    ifd.Shorts(259, {1});                   // no compression
+    ifd.Long(IfdBuilder::kStripOffsets, 0); // set when the layout is known
+    ifd.Long(278, height);                  // RowsPerStrip
+    ifd.Long(279, stripSize);
+    ifd.Shorts(284, {1});                   // PlanarConfiguration: chunky
+}
 
 // The parameters of LibRaw's default output curve (BT.709: power 0.45, toe
 // slope 4.5), solved the way LibRaw solves them so that the inverse is exact.
@@ -216,54 +239,76 @@ std::string DngWriter::Write(const Picture& picture)
 {
     if (picture.samples.size() != size_t(picture.width) * picture.height)
         throw std::invalid_argument("DngWriter: sample count does not match the size");
+    const bool preview = picture.previewWidth != 0 && picture.previewHeight != 0;
+    if (preview && picture.previewRgb.size() != size_t(picture.previewWidth) * picture.previewHeight * 3)
+        throw std::invalid_argument("DngWriter: preview size does not match its samples");
 
     std::string strip;
     strip.reserve(picture.samples.size() * 2);
     for (uint16_t sample : picture.samples)
         Put16(strip, sample);
 
-    IfdBuilder ifd;
-    ifd.Long(254, 0);                       // NewSubfileType: the main image
-    ifd.Long(256, picture.width);
-    ifd.Long(257, picture.height);
-    ifd.Shorts(258, {16});                  // BitsPerSample
-    ifd.Shorts(259, {1});                   // no compression
-    ifd.Shorts(262, {picture.monochrome ? uint16_t(34892) : uint16_t(32803)}); // LinearRaw or CFA
-    ifd.Ascii(270, picture.description);
-    ifd.Ascii(271, picture.make);
-    ifd.Ascii(272, picture.model);
-    ifd.Long(IfdBuilder::kStripOffsets, 0); // patched when the layout is known
+    // The directory of the file as a whole: the main picture's, or with a
+    // preview the preview's, as cameras lay their files out.
+    IfdBuilder main;
+    IfdBuilder raw;
+    main.Ascii(270, picture.description);
+    main.Ascii(271, picture.make);
+    main.Ascii(272, picture.model);
     if (picture.orientation != 0)
-        ifd.Shorts(274, {picture.orientation});
-    ifd.Shorts(277, {1});                   // SamplesPerPixel
-    ifd.Long(278, picture.height);          // RowsPerStrip
-    ifd.Long(279, static_cast<uint32_t>(strip.size()));
-    ifd.Shorts(284, {1});                   // PlanarConfiguration: chunky
-    ifd.Ascii(306, picture.dateTime);
-    ifd.Ascii(315, picture.artist);
-    if (!picture.monochrome)
-    {
-        ifd.Shorts(33421, {2, 2});          // CFARepeatPatternDim
-        ifd.Bytes(33422, {0, 1, 1, 2});     // CFAPattern: R G / G B
-    }
-    ifd.Bytes(50706, {1, 4, 0, 0});         // DNGVersion
-    ifd.Ascii(50708, picture.make + " " + picture.model);
-    ifd.Shorts(50717, {65535});             // WhiteLevel
-    if (picture.defaultScaleX != 1.0 || picture.defaultScaleY != 1.0)
-        ifd.Rationals(50718, RATIONAL,
-                      {static_cast<int32_t>(std::lround(picture.defaultScaleX * 1000)), 1000,
-                       static_cast<int32_t>(std::lround(picture.defaultScaleY * 1000)), 1000});
+        main.Shorts(274, {picture.orientation});
+    main.Ascii(306, picture.dateTime);
+    main.Ascii(315, picture.artist);
+    main.Bytes(50706, {1, 4, 0, 0});        // DNGVersion
+    main.Ascii(50708, picture.make + " " + picture.model);
     if (!picture.monochrome)
     {
         // ColorMatrix1: XYZ (D65) to linear sRGB, so that the camera space is linear sRGB.
-        ifd.Rationals(50721, SRATIONAL,
-                      {32406, 10000, -15372, 10000, -4986, 10000,
-                       -9689, 10000, 18758, 10000, 415, 10000,
-                       557, 10000, -2040, 10000, 10570, 10000});
-        ifd.Rationals(50728, RATIONAL, {1, 1, 1, 1, 1, 1}); // AsShotNeutral
-        ifd.Shorts(50778, {21});                            // CalibrationIlluminant1: D65
+        main.Rationals(50721, SRATIONAL,
+                       {32406, 10000, -15372, 10000, -4986, 10000,
+                        -9689, 10000, 18758, 10000, 415, 10000,
+                        557, 10000, -2040, 10000, 10570, 10000});
+        main.Rationals(50728, RATIONAL, {1, 1, 1, 1, 1, 1}); // AsShotNeutral
+        main.Shorts(50778, {21});                            // CalibrationIlluminant1: D65
     }
-    return ifd.Build(strip);
+    IfdBuilder& sensor = preview ? raw : main;
+    sensor.Long(254, 0);                    // NewSubfileType: the main image
+    DescribeStrip(sensor, picture.width, picture.height, static_cast<uint32_t>(strip.size()));
+    sensor.Shorts(258, {16});               // BitsPerSample
+    sensor.Shorts(262, {picture.monochrome ? uint16_t(34892) : uint16_t(32803)}); // LinearRaw or CFA
+    sensor.Shorts(277, {1});                // SamplesPerPixel
+    if (!picture.monochrome)
+    {
+        sensor.Shorts(33421, {2, 2});       // CFARepeatPatternDim
+        sensor.Bytes(33422, {0, 1, 1, 2});  // CFAPattern: R G / G B
+    }
+    sensor.Shorts(50717, {65535});          // WhiteLevel
+    if (picture.defaultScaleX != 1.0 || picture.defaultScaleY != 1.0)
+        sensor.Rationals(50718, RATIONAL,
+                         {static_cast<int32_t>(std::lround(picture.defaultScaleX * 1000)), 1000,
+                          static_cast<int32_t>(std::lround(picture.defaultScaleY * 1000)), 1000});
+
+    std::string out = "II";
+    Put16(out, 42);
+    Put32(out, 8);
+    if (!preview)
+        return out + main.Build(8, 8 + main.Size()) + strip;
+
+    const std::string previewStrip(picture.previewRgb.begin(), picture.previewRgb.end());
+    main.Long(254, 1);                      // NewSubfileType: a reduced picture
+    DescribeStrip(main, picture.previewWidth, picture.previewHeight, static_cast<uint32_t>(previewStrip.size()));
+    main.Shorts(258, {8, 8, 8});            // BitsPerSample
+    main.Shorts(262, {2});                  // RGB
+    main.Shorts(277, {3});                  // SamplesPerPixel
+    main.Long(330, 0);                      // SubIFDs: the raw directory follows this one
+    const uint32_t rawOffset = 8 + main.Size();
+    main.SetLong(330, rawOffset);
+    const uint32_t previewOffset = rawOffset + raw.Size();
+    const uint32_t rawStripOffset = previewOffset + static_cast<uint32_t>((previewStrip.size() + 1) & ~size_t(1));
+    std::string file = out + main.Build(8, previewOffset) + raw.Build(rawOffset, rawStripOffset) + previewStrip;
+    if (file.size() & 1)
+        file.push_back('\0');
+    return file + strip;
 }
 
 } // namespace Orvane::Testing

@@ -43,6 +43,13 @@ public:
         /// quotient as the pixel aspect.
         double defaultScaleX = 1.0;
         double defaultScaleY = 1.0;
+        /// A small 8-bit R, G, B preview (rows of previewWidth * 3 bytes).
+        /// With one the file is laid out as cameras write it: the preview is
+        /// the file's first picture, an ordinary TIFF picture, and the raw
+        /// data stands in a sub-directory (SubIFDs).
+        uint32_t previewWidth = 0;
+        uint32_t previewHeight = 0;
+        std::vector<uint8_t> previewRgb;
     };
 
     /// The bytes of the DNG file.

@@ -1,7 +1,16 @@
-// Loading a 24-megapixel JPEG into a frame with the still-image loader,
-// beside a plain decode of the same file by OpenCV and by libjpeg-turbo in
-// the same run: the difference is the cost of the loader and the framework's
-// stream (file reading, the frame, the reader's bookkeeping).
+// Loading a 24-megapixel JPEG and a 24-megapixel PNG into a frame with the
+// still-image loader, as decoded and converted to BGRA as the editor asks,
+// beside plain decodes of the same files in the same run: cv::imread, and
+// libjpeg-turbo's own call for the JPEG. The difference is the cost of the
+// loader and the framework's stream (file reading, the frame, the reader's
+// bookkeeping, the conversion).
+//
+// Every contender does the whole work each round: it reads the file and
+// decodes into a picture it allocates anew, as a caller that keeps the
+// picture must. Each round is one load; the program reports the minimum and
+// the median of the rounds and, at the end, their ratios to cv::imread of the
+// same file, all from this one run. Rounds of the contenders are interleaved
+// so that a change in the machine's load touches all of them alike.
 #include "CoreRegistry/RegistryCoreFactories.h"
 #include "ParamCore/SettingsColorspaceConverter.h"
 #include "PhotoUtil/ImageLoader/ImageLoader.h"
@@ -16,12 +25,19 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
-#include <iterator>
+#include <iostream>
+#include <map>
+#include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 using namespace Orvane;
 
@@ -29,42 +45,74 @@ namespace {
 
 constexpr int WIDTH = 6000;
 constexpr int HEIGHT = 4000;
+constexpr int ROUNDS = 15;
 
-// A photograph-like 24-megapixel JPEG (smooth gradients with texture), made
-// once per run in the temporary folder.
-const std::string& JpegPath()
+/// A photograph-like 24-megapixel picture: smooth gradients with texture.
+cv::Mat Picture()
 {
-    static const std::string path = [] {
-        const std::filesystem::path file = std::filesystem::temp_directory_path() / "ImageLoaderBench-24mp.jpg";
-        cv::Mat image(HEIGHT, WIDTH, CV_8UC3);
-        for (int y = 0; y < HEIGHT; ++y)
-        {
-            cv::Vec3b* row = image.ptr<cv::Vec3b>(y);
-            for (int x = 0; x < WIDTH; ++x)
-                row[x] = cv::Vec3b(static_cast<uint8_t>(x * 255 / WIDTH), static_cast<uint8_t>(y * 255 / HEIGHT),
-                                   static_cast<uint8_t>((x + y) % 256));
-        }
-        cv::Mat noise(HEIGHT, WIDTH, CV_8UC3);
-        cv::randn(noise, cv::Scalar::all(0), cv::Scalar::all(12));
-        cv::add(image, noise, image);
-        cv::imwrite(file.string(), image, {cv::IMWRITE_JPEG_QUALITY, 92});
-        return file.string();
-    }();
+    cv::Mat image(HEIGHT, WIDTH, CV_8UC3);
+    for (int y = 0; y < HEIGHT; ++y)
+    {
+        cv::Vec3b* row = image.ptr<cv::Vec3b>(y);
+        for (int x = 0; x < WIDTH; ++x)
+            row[x] = cv::Vec3b(static_cast<uint8_t>(x * 255 / WIDTH), static_cast<uint8_t>(y * 255 / HEIGHT),
+                               static_cast<uint8_t>((x + y) % 256));
+    }
+    cv::Mat noise(HEIGHT, WIDTH, CV_8UC3);
+    cv::randn(noise, cv::Scalar::all(0), cv::Scalar::all(12));
+    cv::add(image, noise, image);
+    return image;
+}
+
+/// The file of the picture in the given format, in the temporary folder; made
+/// by the first run that needs it.
+const std::string& File(const std::string& extension)
+{
+    static std::map<std::string, std::string> files;
+    std::string& path = files[extension];
+    if (path.empty())
+    {
+        const std::filesystem::path file =
+            std::filesystem::temp_directory_path() / ("ImageLoaderBench-24mp" + extension);
+        path = file.string();
+        if (std::filesystem::exists(file))
+            return path;
+        std::vector<int> parameters;
+        if (extension == ".jpg")
+            parameters = {cv::IMWRITE_JPEG_QUALITY, 92};
+        // Written under another name first, so that an interrupted run leaves
+        // no partial file behind for the next.
+        const std::string partial = path + ".partial" + extension;
+        if (!cv::imwrite(partial, Picture(), parameters))
+            throw std::runtime_error("Cannot write " + partial);
+        std::filesystem::rename(partial, file);
+    }
     return path;
 }
 
+/// The whole file in one read of its known size, as a plain caller reads it:
+/// copying byte by byte would charge the library call for the copy.
 std::vector<unsigned char> ReadBytes(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::vector<unsigned char> bytes(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+        throw std::runtime_error("Cannot read " + path);
+    return bytes;
 }
 
-void BM_ImageLoader(benchmark::State& state)
+const Core::RegistryCoreFactories& Factories()
 {
-    const std::string& path = JpegPath();
-    const Core::RegistryCoreFactories factories;
+    static const Core::RegistryCoreFactories factories;
+    return factories;
+}
+
+void Loader(benchmark::State& state, const std::string& extension, const Proc::SettingsColorspaceConverter& converter)
+{
+    const std::string& path = File(extension);
     Core::PerformanceTimer timer;
-    const PhotoUtil::ImageLoader loader(&factories, timer, Proc::SettingsColorspaceConverter());
+    const PhotoUtil::ImageLoader loader(&Factories(), timer, converter);
     for (auto _ : state)
     {
         boost::intrusive_ptr<const Conf::IFormatCodecVideo> codec;
@@ -72,41 +120,126 @@ void BM_ImageLoader(benchmark::State& state)
             loader.LoadFrame(nullptr, ioPath(path), codec, Proc::IImageMetadata::Create());
         benchmark::DoNotOptimize(frame.get());
     }
-    state.SetLabel("24 MP JPEG to a frame");
 }
-BENCHMARK(BM_ImageLoader)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-void BM_OpenCvImread(benchmark::State& state)
+void OpenCvImread(benchmark::State& state, const std::string& extension)
 {
-    const std::string& path = JpegPath();
+    const std::string& path = File(extension);
     for (auto _ : state)
     {
         const cv::Mat image = cv::imread(path, cv::IMREAD_COLOR);
         benchmark::DoNotOptimize(image.data);
     }
-    state.SetLabel("cv::imread of the same file");
 }
-BENCHMARK(BM_OpenCvImread)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-void BM_TurboJpeg(benchmark::State& state)
+void TurboJpeg(benchmark::State& state)
 {
-    const std::string& path = JpegPath();
+    const std::string& path = File(".jpg");
     tjhandle handle = tjInitDecompress();
-    std::vector<unsigned char> pixels(static_cast<size_t>(WIDTH) * HEIGHT * 3);
     for (auto _ : state)
     {
-        // Reading the file is part of the work, as it is for the others.
-        std::vector<unsigned char> bytes = ReadBytes(path);
-        if (tjDecompress2(handle, bytes.data(), static_cast<unsigned long>(bytes.size()), pixels.data(), WIDTH, 0,
-                          HEIGHT, TJPF_BGR, 0) != 0)
+        const std::vector<unsigned char> bytes = ReadBytes(path);
+        // Not initialised, as cv::Mat and the loader's frames are not.
+        const std::unique_ptr<unsigned char[]> pixels(new unsigned char[static_cast<size_t>(WIDTH) * HEIGHT * 3]);
+        if (tjDecompress2(handle, bytes.data(), static_cast<unsigned long>(bytes.size()), pixels.get(), WIDTH, 0,
+                          HEIGHT, TJPF_BGR, 0)
+            != 0)
             throw std::runtime_error(tjGetErrorStr2(handle));
-        benchmark::DoNotOptimize(pixels.data());
+        benchmark::DoNotOptimize(pixels.get());
     }
     tjDestroy(handle);
-    state.SetLabel("tjDecompress2 of the same file");
 }
-BENCHMARK(BM_TurboJpeg)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+double Minimum(const std::vector<double>& values)
+{
+    return *std::min_element(values.begin(), values.end());
+}
+
+void Register(const std::string& name, std::function<void(benchmark::State&)> body)
+{
+    benchmark::RegisterBenchmark(name.c_str(), [body](benchmark::State& state) { body(state); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1)
+        ->Repetitions(ROUNDS)
+        ->ComputeStatistics("min", Minimum)
+        ->ReportAggregatesOnly(true);
+}
+
+/// The console report, followed by the ratio of each contender's minimum and
+/// median to those of cv::imread on the same file.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    RatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Aggregate)
+            {
+                m_times[run.run_name.function_name][run.aggregate_name] = run.GetAdjustedRealTime();
+                m_cpuTimes[run.run_name.function_name][run.aggregate_name] = run.GetAdjustedCPUTime();
+            }
+    }
+
+    /// Wall-clock ratios, then processor-time ratios, which hold better on a
+    /// machine busy with other work.
+    void PrintRatios() const
+    {
+        Print("wall-clock time", m_times);
+        Print("processor time", m_cpuTimes);
+    }
+
+private:
+    typedef std::map<std::string, std::map<std::string, double>> Times;
+
+    static void Print(const char* kind, const Times& times)
+    {
+        std::cout << "\nRatios to cv::imread of the same file in " << kind << " (minimum, median):\n";
+        for (const auto& [name, aggregates] : times)
+        {
+            const std::string file = name.substr(0, name.find('/'));
+            const auto reference = times.find(file + "/OpenCvImread");
+            if (reference == times.end() || !aggregates.count("min") || !aggregates.count("median"))
+                continue;
+            std::printf("  %-24s %5.2fx  %5.2fx\n", name.c_str(), aggregates.at("min") / reference->second.at("min"),
+                        aggregates.at("median") / reference->second.at("median"));
+        }
+    }
+
+    Times m_times;
+    Times m_cpuTimes;
+};
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    const Proc::SettingsColorspaceConverter asDecoded;
+    const Proc::SettingsColorspaceConverter toBgra(PIX_FMT_BGRA, true);
+    for (const auto& [file, extension] : {std::make_pair("Jpeg", ".jpg"), std::make_pair("Png", ".png")})
+    {
+        const std::string ext = extension;
+        Register(std::string(file) + "/Loader", [=](benchmark::State& s) { Loader(s, ext, asDecoded); });
+        Register(std::string(file) + "/LoaderToBgra", [=](benchmark::State& s) { Loader(s, ext, toBgra); });
+        Register(std::string(file) + "/OpenCvImread", [=](benchmark::State& s) { OpenCvImread(s, ext); });
+    }
+    Register("Jpeg/TurboJpeg", TurboJpeg);
+
+    // Interleaved rounds unless the command line says otherwise.
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave.data());
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    // The files are made before the first round, not inside it.
+    File(".jpg");
+    File(".png");
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}

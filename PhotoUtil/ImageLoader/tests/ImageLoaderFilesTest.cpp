@@ -3,6 +3,8 @@
 #include "PhotoUtil/ImageLoader/ImageLoader.h"
 
 #include "ConfBridge/IFormatCodecVideo.h"
+#include "DataAids/BlobFF.h"
+#include "MediaGateway/PictureSizeLimit.h"
 #include "ParamCore/SettingsColorspaceConverter.h"
 #include "PhotoUtil/Interfaces/Exceptions/ImageLoaderException.h"
 #include "ProcBridge/IDataVideo.h"
@@ -22,8 +24,13 @@
 
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+
+#include <sys/resource.h>
 
 using namespace Orvane;
 
@@ -87,6 +94,16 @@ protected:
             target == PIX_FMT_NONE ? Proc::SettingsColorspaceConverter() : Proc::SettingsColorspaceConverter(target, true);
         const PhotoUtil::ImageLoader loader(Factories(), m_timer, converter);
         return loader.LoadFrame(nullptr, ioPath(path), m_codec, metadata);
+    }
+
+    FramePtr LoadBlob(const std::string& bytes, PixFmt target = PIX_FMT_NONE)
+    {
+        const Proc::SettingsColorspaceConverter converter =
+            target == PIX_FMT_NONE ? Proc::SettingsColorspaceConverter() : Proc::SettingsColorspaceConverter(target, true);
+        const PhotoUtil::ImageLoader loader(Factories(), m_timer, converter);
+        const boost::intrusive_ptr<const IBlob> blob =
+            Proc::BlobFF::Create(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        return loader.LoadFrame(nullptr, blob, m_codec, nullptr);
     }
 
     /// A JPEG of 40x20 whose EXIF says "turn right" (orientation 6).
@@ -226,6 +243,153 @@ TEST_F(ImageLoaderFilesTest, ARawFileWithAnOrientationIsTurnedOnce)
     EXPECT_EQ(Load(path, metadata)->GetFrameInfo(), Conf::FrameInfo(48, 64, 1, 1));
     EXPECT_EQ(PhotoUtil::ImageLoader::GetFrameInfo(Factories(), ioPath(path), metadata), Conf::FrameInfo(48, 64, 1, 1));
 }
+
+TEST_F(ImageLoaderFilesTest, LoadsAnRgbaTiffWithUnassociatedAlphaAsImageMagickDecodesIt)
+{
+    const std::string rgba = ReadBytes(FIXTURES + "/straight.rgba");
+    ASSERT_EQ(rgba.size(), 64u * 48u * 4u);
+    cv::Mat bgra;
+    cv::cvtColor(cv::Mat(48, 64, CV_8UC4, const_cast<char*>(rgba.data())), bgra, cv::COLOR_RGBA2BGRA);
+    // Colours must not be multiplied by their alpha, which falls to 13 at
+    // the bottom.
+    ASSERT_LT(bgra.at<cv::Vec4b>(47, 0)[3], 20);
+    ASSERT_GT(bgra.at<cv::Vec4b>(47, 0)[0], 240);
+    for (const bool blob : {false, true})
+    {
+        SCOPED_TRACE(blob ? "blob" : "path");
+        const FramePtr frame = blob ? LoadBlob(ReadBytes(FIXTURES + "/straight.tif")) : Load(FIXTURES + "/straight.tif");
+        ASSERT_TRUE(frame);
+        ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_BGRA);
+        ASSERT_EQ(frame->GetFrameInfo(), Conf::FrameInfo(64, 48, 1, 1));
+        EXPECT_LE(cv::norm(AsMat(frame, CV_8UC4), bgra, cv::NORM_INF), 1);
+    }
+}
+
+TEST_F(ImageLoaderFilesTest, DevelopsADngLaidOutAsCamerasWriteItFromABlobAsFromItsPath)
+{
+    const cv::Mat source = cv::imread(FIXTURES + "/dng-source.ppm", cv::IMREAD_COLOR);
+    ASSERT_FALSE(source.empty());
+    cv::Mat rgb;
+    cv::cvtColor(source, rgb, cv::COLOR_BGR2RGB);
+    Testing::DngWriter::Picture picture = Testing::DngWriter::FromRgb8(80, 60, rgb.data, rgb.step[0]);
+    // The small preview is the file's first picture, an ordinary TIFF one.
+    cv::Mat preview;
+    cv::resize(rgb, preview, cv::Size(16, 12), 0, 0, cv::INTER_AREA);
+    picture.previewWidth = 16;
+    picture.previewHeight = 12;
+    picture.previewRgb.assign(preview.data, preview.data + 16 * 12 * 3);
+    const std::string bytes = Testing::DngWriter::Write(picture);
+    for (const bool blob : {false, true})
+    {
+        SCOPED_TRACE(blob ? "blob" : "path");
+        const FramePtr frame = blob ? LoadBlob(bytes, PIX_FMT_BGR24) : Load(Write("camera.dng", bytes), nullptr, PIX_FMT_BGR24);
+        ASSERT_TRUE(frame);
+        ASSERT_EQ(frame->GetFrameInfo(), Conf::FrameInfo(80, 60, 1, 1));
+        EXPECT_LT(MeanDifference(AsMat(frame, CV_8UC3)(cv::Rect(0, 6, 80, 54)), source(cv::Rect(0, 6, 80, 54)), 2), 3.0);
+        EXPECT_EQ(m_codec->GetCodecID(), Conf::IFormatCodecVideo::CODEC_ID_LIBRAW);
+    }
+}
+
+/// In a process of its own (a death test's child, which starts afresh):
+/// loads the file by path or as a blob, and exits with 0 when the loader
+/// refused it with its exception within a second and with the peak of the
+/// process's memory grown by less than 100 MB; else reports why and exits
+/// with 1.
+[[noreturn]] void RefuseWithinBounds(const std::string& path, bool blob)
+{
+    Core::PerformanceTimer timer;
+    const PhotoUtil::ImageLoader loader(Factories(), timer, Proc::SettingsColorspaceConverter(PIX_FMT_BGRA, true));
+    CodecPtr codec;
+    // The modules are loaded and the roads taken once before measuring.
+    loader.LoadFrame(nullptr, ioPath(FIXTURES + "/photo.jpg"), codec, nullptr);
+    const std::string bytes = ReadBytes(path);
+    const boost::intrusive_ptr<const IBlob> memory =
+        Proc::BlobFF::Create(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+
+    rusage before{};
+    ::getrusage(RUSAGE_SELF, &before);
+    const auto start = std::chrono::steady_clock::now();
+    std::string outcome = "loaded";
+    try
+    {
+        if (blob)
+            loader.LoadFrame(nullptr, memory, codec, nullptr);
+        else
+            loader.LoadFrame(nullptr, ioPath(path), codec, nullptr);
+    }
+    catch (const PhotoUtil::ImageLoaderException&)
+    {
+        outcome.clear();
+    }
+    catch (...)
+    {
+        outcome = "another exception";
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    rusage after{};
+    ::getrusage(RUSAGE_SELF, &after);
+    const long grownMb = (after.ru_maxrss - before.ru_maxrss) / 1024;
+    if (!outcome.empty() || seconds >= 1.0 || grownMb >= 100)
+    {
+        std::fprintf(stderr, "%s: %s after %.2f s, memory peak grown by %ld MB\n", path.c_str(),
+                     outcome.empty() ? "refused" : outcome.c_str(), seconds, grownMb);
+        std::_Exit(1);
+    }
+    std::_Exit(0);
+}
+
+/// A file of a few hundred bytes whose header declares a picture beyond the
+/// pixel limit, loaded by one road.
+struct EnormousCase
+{
+    const char* name;
+    const char* file;
+    uint32_t side;
+    bool blob;
+};
+
+class ImageLoaderEnormousTest : public ImageLoaderFilesTest, public testing::WithParamInterface<EnormousCase>
+{
+};
+
+TEST_P(ImageLoaderEnormousTest, FailsAtOnceWithTheReasonAndCostsNeitherTimeNorMemory)
+{
+    const EnormousCase& row = GetParam();
+    const std::string path = FIXTURES + "/" + row.file;
+    ASSERT_LT(ReadBytes(path).size(), 1024u);
+    try
+    {
+        row.blob ? LoadBlob(ReadBytes(path)) : Load(path);
+        FAIL() << "the picture must be refused";
+    }
+    catch (const PhotoUtil::ImageLoaderException& e)
+    {
+        const std::string source = row.blob ? std::string("blob") : "\"" + path + "\"";
+        const std::string side = std::to_string(row.side);
+        EXPECT_EQ(*boost::get_error_info<TagDescription>(e),
+                  "Cannot load frame from " + source + ": The picture is " + side + " x " + side
+                      + " pixels, more than the limit of " + std::to_string(Proc::PictureSizeLimit::DEFAULT_MAX_PIXELS)
+                      + " pixels");
+        ASSERT_NE(boost::get_error_info<Proc::TagPixelLimit>(e), nullptr);
+        EXPECT_EQ(*boost::get_error_info<Proc::TagPixelLimit>(e), Proc::PictureSizeLimit::DEFAULT_MAX_PIXELS);
+    }
+    // Without decoding, the size is still told.
+    if (!row.blob)
+    {
+        EXPECT_EQ(PhotoUtil::ImageLoader::GetFrameInfo(Factories(), ioPath(path), nullptr).width, row.side);
+    }
+
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(RefuseWithinBounds(path, row.blob), testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CraftedJpegs, ImageLoaderEnormousTest,
+    testing::Values(EnormousCase{"Declares65500SquareByPath", "declares-65500.jpg", 65500, false},
+                    EnormousCase{"Declares65500SquareByBlob", "declares-65500.jpg", 65500, true},
+                    EnormousCase{"Declares30000SquareByPath", "declares-30000.jpg", 30000, false},
+                    EnormousCase{"Declares30000SquareByBlob", "declares-30000.jpg", 30000, true}),
+    [](const testing::TestParamInfo<EnormousCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ImageLoaderFilesTest, ATextFileWithARawExtensionFailsToLoad)
 {

@@ -348,7 +348,7 @@ TEST_F(ImageLoaderTest, ConvertsToTheCallersPixelFormatAndCopiesShareTheConverte
               PIX_FMT_BGR24);
 }
 
-TEST_F(ImageLoaderTest, BlobsGoToTheStreamReaderOnly)
+TEST_F(ImageLoaderTest, BlobsNeverGoToTheOrdinaryEffectReader)
 {
     m_opencv->picture = Conf::FrameInfo(16, 10);
     const cv::Mat image(4, 6, CV_8UC3, cv::Scalar(9, 8, 7));

@@ -15,7 +15,9 @@ namespace Orvane::PhotoUtil {
 
 class BlobDeserializerZipImpl;
 
-/// Reads the entries of a zip archive file as named blobs.
+/// Reads the entries of a zip archive file as named blobs. An archive without
+/// entries lists no names; an entry stored without encryption is read as it
+/// is, whatever password was given.
 ///
 /// Failures throw PhotoUtil::SerializerException: "Cannot open zip archive"
 /// (missing file, not a zip archive, damaged directory), "Cannot open file in

@@ -18,7 +18,9 @@ class BlobSerializerZipImpl;
 /// Writes named blobs as the entries of a zip archive: deflated at level 9
 /// and, with a password, encrypted with traditional PKWARE zip encryption.
 /// That encryption only obfuscates the content; it is no protection against
-/// anyone who wants to read it.
+/// anyone who wants to read it. Entries are regular files of mode 0644, and a
+/// name beyond ASCII is marked as UTF-8, so that other zip programs show and
+/// extract them as written.
 ///
 /// Failures throw PhotoUtil::SerializerException: creating the archive
 /// ("Cannot create memory zip file"), opening an entry ("Cannot add file into

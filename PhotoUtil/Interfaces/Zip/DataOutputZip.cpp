@@ -4,7 +4,10 @@
 
 #include <glog/logging.h>
 
+#include <QFile>
+
 #include <quazip/quazip.h>
+#include <quazip/zip.h>
 
 #include <zlib.h>
 
@@ -48,7 +51,23 @@ DataOutputZip::~DataOutputZip()
 
 bool DataOutputZip::Open(const std::string& password)
 {
-    const QuaZipNewInfo info(QString::fromStdString(m_name));
+    // Readers take a name without the UTF-8 flag in their own code page, so
+    // any name beyond ASCII carries the flag; plain ASCII names stay without
+    // it, as most zip programs write them.
+    const bool ascii = std::all_of(m_name.begin(), m_name.end(), [](char c) { return (c & 0x80) == 0; });
+    // QuaZip encodes the name by its own setting but takes the flag only when
+    // the archive opens, so the flag is set on the archive entry by entry.
+    QuaZip& zip = m_writer->Zip();
+    zip.setUtf8Enabled(!ascii);
+    if (ascii)
+        zipClearFlags(zip.getZipFile(), ZIP_ENCODING_UTF8);
+    else
+        zipSetFlags(zip.getZipFile(), ZIP_ENCODING_UTF8);
+    QuaZipNewInfo info(QString::fromStdString(m_name));
+    // A regular file its owner can read and write, so that an extracting
+    // program does not create it with no permissions at all.
+    info.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+                        | QFile::ReadGroup | QFile::ReadOther);
     m_entryOpen = m_file.open(QIODevice::WriteOnly, info, password.empty() ? nullptr : password.c_str(),
                               kCrcForEncryption, Z_DEFLATED, kCompressionLevel, false, kWindowBits, kMemoryLevel,
                               Z_DEFAULT_STRATEGY);

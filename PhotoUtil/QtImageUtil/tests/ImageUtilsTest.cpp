@@ -1,6 +1,8 @@
 #include "PhotoUtil/QtImageUtil/ImageUtils.h"
 
 #include "CoreRegistry/RegistryCoreFactories.h"
+#include "DataAids/BlobFF.h"
+#include "MediaGateway/PictureSizeLimit.h"
 #include "ProcBridge/EffectException.h"
 #include "ParamCore/PixFmt.h"
 #include "ProcBridge/IDataVideo.h"
@@ -12,6 +14,8 @@
 #include <QImage>
 #include <QPixmap>
 #include <QTemporaryDir>
+
+#include <boost/exception/get_error_info.hpp>
 
 #include <gtest/gtest.h>
 
@@ -144,6 +148,52 @@ TEST(ImageUtilsBytes, UndecodableBytesGiveNullPixmap)
 {
     const Testing::ModuleCoreFactories factories;
     EXPECT_TRUE(ImageUtils::LoadPixmap(&factories, QByteArray("not an image")).isNull());
+}
+
+/// A small JPEG whose frame header says it is 65500 x 65500 pixels.
+QByteArray JpegDeclaringAnEnormousPicture()
+{
+    QImage image(16, 16, QImage::Format_RGB888);
+    image.fill(QColor(30, 60, 90));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, "JPEG"));
+    // Segments after the start of image: FF, code, 2-byte length, contents.
+    for (int pos = 2; pos + 9 <= bytes.size();)
+    {
+        const uint8_t code = static_cast<uint8_t>(bytes[pos + 1]);
+        if (code == 0xC0 || code == 0xC2)
+        {
+            for (int i : {5, 7}) // height, width
+            {
+                bytes[pos + i] = static_cast<char>(65500 >> 8);
+                bytes[pos + i + 1] = static_cast<char>(65500 & 0xFF);
+            }
+            return bytes;
+        }
+        pos += 2 + ((static_cast<uint8_t>(bytes[pos + 2]) << 8) | static_cast<uint8_t>(bytes[pos + 3]));
+    }
+    ADD_FAILURE() << "no frame header";
+    return bytes;
+}
+
+TEST(ImageUtilsBytes, APictureDeclaredBeyondThePixelLimitIsRefusedBeforeDecoding)
+{
+    const Testing::ModuleCoreFactories factories;
+    const QByteArray bytes = JpegDeclaringAnEnormousPicture();
+    try
+    {
+        ImageUtils::LoadPixmap(&factories, bytes);
+        FAIL() << "the picture must be refused";
+    }
+    catch (const Proc::EffectException& e)
+    {
+        EXPECT_NE(boost::get_error_info<Proc::TagPixelLimit>(e), nullptr);
+    }
+    const boost::intrusive_ptr<const IBlob> blob =
+        Proc::BlobFF::Create(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
+    EXPECT_FALSE(ImageUtils::LoadFrame(&factories, blob));
 }
 
 TEST(ImageUtilsBytes, MissingReaderEffectReachesTheCaller)

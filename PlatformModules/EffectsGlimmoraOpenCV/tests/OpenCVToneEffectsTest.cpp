@@ -77,6 +77,14 @@ TEST(OpenCVToneEffectsTest, ClaheSpreadsANarrowLumaRangeAndKeepsTheFormat)
     boost::intrusive_ptr<IDataVideo> rgb = Row(8, [](uint32_t x) { return std::array<uint8_t, 3>{uint8_t(90 + x), 80, 70}; });
     Create(Proc::SettingsEffectCLAHE(2.0))->Process(rgb);
     EXPECT_EQ(rgb->GetPixFmt(), PIX_FMT_RGB24);
+    // A colour photo is worked on through a colour format, not through grey:
+    // the reddish pixels stay reddish where they do not reach white.
+    bool coloured = false;
+    for (uint32_t x = 0; x < 8; ++x) {
+        EXPECT_GE(Pixel(rgb, x)[0], Pixel(rgb, x)[2]) << x;
+        coloured = coloured || Pixel(rgb, x)[0] > Pixel(rgb, x)[2] + 10;
+    }
+    EXPECT_TRUE(coloured);
 }
 
 TEST(OpenCVToneEffectsTest, SplitToningTintsShadowsAndHighlightsAndKeepsGreyTonesNeutral)

@@ -4,6 +4,7 @@
 #include "ConfBridge/IFormatCodecVideo.h"
 #include "ConfBridge/ImplNames.h"
 #include "FfmpegShim/AVPacket.h"
+#include "MediaGateway/PictureSizeLimit.h"
 #include "MediaKinds/DataVideoFF.h"
 #include "ProcBridge/IDataPacket.h"
 #include "ProcBridge/IDataVideo.h"
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace Orvane::Proc::Codec::LIBRAW {
 
@@ -82,6 +84,15 @@ boost::intrusive_ptr<IDataVideo> RawStillDecoder::DecodeInternal(const boost::in
     const auto processor = std::make_unique<LibRaw>(0);
     if (processor->open_buffer(coded->data, static_cast<size_t>(std::max(coded->size, 0))) != LIBRAW_SUCCESS)
         Fail("Error decoding file: failed to open buffer");
+    // Opening read the description only: an enormous declared sensor is
+    // refused before unpacking allocates it.
+    const libraw_image_sizes_t& declared = processor->imgdata.sizes;
+    for (const auto& [width, height] : {std::make_pair(declared.raw_width, declared.raw_height),
+                                        std::make_pair(declared.width, declared.height)})
+        if (!PictureSizeLimit::Allows(width, height))
+            BOOST_THROW_EXCEPTION(Exception() << TagDescription(PictureSizeLimit::Describe(width, height))
+                                              << TagPixelLimit(PictureSizeLimit::GetMaxPixels())
+                                              << TagCallStack(GetCallStack()));
     if (processor->unpack() != LIBRAW_SUCCESS)
         Fail("Error decoding file: failed to unpack data");
     processor->imgdata.params.use_camera_wb = 1;

@@ -1,28 +1,74 @@
 #include "EffectsGlimmoraPhotoExport.h"
 
 #include "ConfBridge/ImplNames.h"
+#include "EffectsGlimmoraPhotoExport.h"
+#include "ParamCore/SettingsEffectOilPaint.h"
 #include "Proc/Effects/EffectsPhoto/AutoEnhance.h"
+#include "Proc/Effects/EffectsPhoto/AutoGlareRemove.h"
 #include "Proc/Effects/EffectsPhoto/BalanceLuma.h"
 #include "Proc/Effects/EffectsPhoto/BiColorToning.h"
 #include "Proc/Effects/EffectsPhoto/BlackWhite.h"
+#include "Proc/Effects/EffectsPhoto/BlendPalette.h"
+#include "Proc/Effects/EffectsPhoto/BlurBokeh.h"
+#include "Proc/Effects/EffectsPhoto/BlurRadial.h"
 #include "Proc/Effects/EffectsPhoto/ColorBalanceAuto.h"
 #include "Proc/Effects/EffectsPhoto/ColorReduce.h"
+#include "Proc/Effects/EffectsPhoto/ColoredGlass.h"
 #include "Proc/Effects/EffectsPhoto/CreateVideo.h"
 #include "Proc/Effects/EffectsPhoto/Custom.h"
 #include "Proc/Effects/EffectsPhoto/Cutter.h"
+#include "Proc/Effects/EffectsPhoto/DeepColorizer.h"
+#include "Proc/Effects/EffectsPhoto/DeepDenoiser.h"
+#include "Proc/Effects/EffectsPhoto/DeepImageEnhancer.h"
+#include "Proc/Effects/EffectsPhoto/DeepLumaUpscaler.h"
+#include "Proc/Effects/EffectsPhoto/DeepRestorer.h"
+#include "Proc/Effects/EffectsPhoto/DeepRestorerEx.h"
+#include "Proc/Effects/EffectsPhoto/DeepSuperResolutor.h"
 #include "Proc/Effects/EffectsPhoto/DetailsEnhance.h"
+#include "Proc/Effects/EffectsPhoto/DirectionalAreaDeformation.h"
+#include "Proc/Effects/EffectsPhoto/EdgeRemove.h"
 #include "Proc/Effects/EffectsPhoto/EmptyEffect.h"
 #include "Proc/Effects/EffectsPhoto/Gradient.h"
+#include "Proc/Effects/EffectsPhoto/GradientPosterize.h"
 #include "Proc/Effects/EffectsPhoto/Histogram.h"
+#include "Proc/Effects/EffectsPhoto/Implode.h"
+#include "Proc/Effects/EffectsPhoto/OilPaint.h"
+#include "Proc/Effects/EffectsPhoto/Pixelate.h"
+#include "Proc/Effects/EffectsPhoto/ReduceLocalLuma.h"
+#include "Proc/Effects/EffectsPhoto/ReplaceChroma.h"
+#include "Proc/Effects/EffectsPhoto/ShapeMask.h"
+#include "Proc/Effects/EffectsPhoto/Sketch.h"
 #include "Proc/Effects/EffectsPhoto/Stitcher.h"
+#include "Proc/Effects/EffectsPhoto/TiltShift.h"
 #include "Proc/Effects/EffectsPhoto/TintTemperature.h"
+#include "Proc/Effects/EffectsPhoto/Vignette.h"
 #include "Proc/Effects/EffectsPhoto/WhiteBalance.h"
 #include "Proc/Effects/Interfaces/IPhotoEffectFactoryRegistrator.h"
+#include "Proc/Settings/Blur/SettingsEffectBlurBokeh.h"
+#include "Proc/Settings/Blur/SettingsEffectBlurRadial.h"
+#include "Proc/Settings/Blur/SettingsEffectColoredGlass.h"
+#include "Proc/Settings/Blur/SettingsEffectDirectionalAreaDeformation.h"
+#include "Proc/Settings/Blur/SettingsEffectImplode.h"
+#include "Proc/Settings/Blur/SettingsEffectPixelate.h"
+#include "Proc/Settings/Blur/SettingsEffectSketch.h"
+#include "Proc/Settings/Blur/SettingsEffectTiltShift.h"
+#include "Proc/Settings/Blur/SettingsEffectVignette.h"
+#include "Proc/Settings/Face/SettingsEffectAutoGlareRemove.h"
+#include "Proc/Settings/Mask/SettingsEffectBlendPalette.h"
 #include "Proc/Settings/Mask/SettingsEffectCreateVideo.h"
 #include "Proc/Settings/Mask/SettingsEffectCustom.h"
 #include "Proc/Settings/Mask/SettingsEffectCutter.h"
+#include "Proc/Settings/Mask/SettingsEffectEdgeRemove.h"
 #include "Proc/Settings/Mask/SettingsEffectEmpty.h"
+#include "Proc/Settings/Mask/SettingsEffectShapeMask.h"
 #include "Proc/Settings/Mask/SettingsEffectStitcher.h"
+#include "Proc/Settings/Neural/SettingsEffectDeepColorizer.h"
+#include "Proc/Settings/Neural/SettingsEffectDeepDenoiser.h"
+#include "Proc/Settings/Neural/SettingsEffectDeepImageEnhancer.h"
+#include "Proc/Settings/Neural/SettingsEffectDeepLumaUpscaler.h"
+#include "Proc/Settings/Neural/SettingsEffectDeepRestorer.h"
+#include "Proc/Settings/Neural/SettingsEffectDeepRestorerEx.h"
+#include "Proc/Settings/Neural/SettingsEffectDeepSuperResolutor.h"
 #include "Proc/Settings/Tone/SettingsEffectAutoEnhance.h"
 #include "Proc/Settings/Tone/SettingsEffectBalanceLuma.h"
 #include "Proc/Settings/Tone/SettingsEffectBiColorToning.h"
@@ -31,7 +77,10 @@
 #include "Proc/Settings/Tone/SettingsEffectColorReduce.h"
 #include "Proc/Settings/Tone/SettingsEffectDetailsEnhance.h"
 #include "Proc/Settings/Tone/SettingsEffectGradient.h"
+#include "Proc/Settings/Tone/SettingsEffectGradientPosterize.h"
 #include "Proc/Settings/Tone/SettingsEffectHistogram.h"
+#include "Proc/Settings/Tone/SettingsEffectReduceLocalLuma.h"
+#include "Proc/Settings/Tone/SettingsEffectReplaceChroma.h"
 #include "Proc/Settings/Tone/SettingsEffectTintTemperature.h"
 #include "Proc/Settings/Tone/SettingsEffectWhiteBalance.h"
 
@@ -59,6 +108,11 @@ EffectRow One(const char* settingsClass, const std::string& classId, OneInputFun
     return {settingsClass, &classId, creator, nullptr, nullptr};
 }
 
+EffectRow Two(const char* settingsClass, const std::string& classId, TwoInputFunction creator)
+{
+    return {settingsClass, &classId, nullptr, creator, nullptr};
+}
+
 EffectRow Var(const char* settingsClass, const std::string& classId, VarInputFunction creator)
 {
     return {settingsClass, &classId, nullptr, nullptr, creator};
@@ -77,16 +131,17 @@ const std::vector<EffectRow>& EffectTable()
 {
     static const std::vector<EffectRow> table{
         One("SettingsEffectAutoEnhance", Proc::SettingsEffectAutoEnhance::CLASS_ID, &Proc::AutoEnhanceCreator),
-        Pending("SettingsEffectAutoGlareRemove"),
+        One("SettingsEffectAutoGlareRemove", Proc::SettingsEffectAutoGlareRemove::CLASS_ID,
+            &Proc::AutoGlareRemoveCreator),
         One("SettingsEffectBalanceLuma", Proc::SettingsEffectBalanceLuma::CLASS_ID, &Proc::BalanceLumaCreator),
         One("SettingsEffectBiColorToning", Proc::SettingsEffectBiColorToning::CLASS_ID, &Proc::BiColorToningCreator),
         One("SettingsEffectBlackWhite", Proc::SettingsEffectBlackWhite::CLASS_ID, &Proc::BlackWhiteCreator),
-        Pending("SettingsEffectBlendPalette"),
-        Pending("SettingsEffectBlurBokeh"),
-        Pending("SettingsEffectBlurRadial"),
+        Two("SettingsEffectBlendPalette", Proc::SettingsEffectBlendPalette::CLASS_ID, &Proc::BlendPaletteCreator),
+        One("SettingsEffectBlurBokeh", Proc::SettingsEffectBlurBokeh::CLASS_ID, &Proc::BlurBokehCreator),
+        One("SettingsEffectBlurRadial", Proc::SettingsEffectBlurRadial::CLASS_ID, &Proc::BlurRadialCreator),
         One("SettingsEffectColorBalanceAuto", Proc::SettingsEffectColorBalanceAuto::CLASS_ID,
             &Proc::ColorBalanceAutoCreator),
-        Pending("SettingsEffectColoredGlass"),
+        One("SettingsEffectColoredGlass", Proc::SettingsEffectColoredGlass::CLASS_ID, &Proc::ColoredGlassCreator),
         One("SettingsEffectColorReduce", Proc::SettingsEffectColorReduce::CLASS_ID, &Proc::ColorReduceCreator),
         One("SettingsEffectCreateVideo", Proc::SettingsEffectCreateVideo::CLASS_ID, &Proc::CreateVideoCreator),
         One("SettingsEffectCustom", Proc::SettingsEffectCustom::CLASS_ID, &Proc::CustomCreator),
@@ -94,41 +149,44 @@ const std::vector<EffectRow>& EffectTable()
         Pending("SettingsEffectDeepAdjuster"),
         Pending("SettingsEffectDeepAligner"),
         Pending("SettingsEffectDeepAutoRetoucher"),
-        Pending("SettingsEffectDeepColorizer"),
-        Pending("SettingsEffectDeepDenoiser"),
+        One("SettingsEffectDeepColorizer", Proc::SettingsEffectDeepColorizer::CLASS_ID, &Proc::DeepColorizerCreator),
+        One("SettingsEffectDeepDenoiser", Proc::SettingsEffectDeepDenoiser::CLASS_ID, &Proc::DeepDenoiserCreator),
         Pending("SettingsEffectDeepEnhancer"),
-        Pending("SettingsEffectDeepImageEnhancer"),
-        Pending("SettingsEffectDeepLumaUpscaler"),
-        Pending("SettingsEffectDeepRestorer"),
-        Pending("SettingsEffectDeepRestorerEx"),
-        Pending("SettingsEffectDeepSuperResolutor"),
+        One("SettingsEffectDeepImageEnhancer", Proc::SettingsEffectDeepImageEnhancer::CLASS_ID, &Proc::DeepImageEnhancerCreator),
+        One("SettingsEffectDeepLumaUpscaler", Proc::SettingsEffectDeepLumaUpscaler::CLASS_ID, &Proc::DeepLumaUpscalerCreator),
+        One("SettingsEffectDeepRestorer", Proc::SettingsEffectDeepRestorer::CLASS_ID, &Proc::DeepRestorerCreator),
+        One("SettingsEffectDeepRestorerEx", Proc::SettingsEffectDeepRestorerEx::CLASS_ID, &Proc::DeepRestorerExCreator),
+        One("SettingsEffectDeepSuperResolutor", Proc::SettingsEffectDeepSuperResolutor::CLASS_ID, &Proc::DeepSuperResolutorCreator),
         One("SettingsEffectDetailsEnhance", Proc::SettingsEffectDetailsEnhance::CLASS_ID, &Proc::DetailsEnhanceCreator),
-        Pending("SettingsEffectDirectionalAreaDeformation"),
+        One("SettingsEffectDirectionalAreaDeformation", Proc::SettingsEffectDirectionalAreaDeformation::CLASS_ID,
+            &Proc::DirectionalAreaDeformationCreator),
         Pending("SettingsEffectDrawFace"),
-        Pending("SettingsEffectEdgeRemove"),
+        Var("SettingsEffectEdgeRemove", Proc::SettingsEffectEdgeRemove::CLASS_ID, &Proc::EdgeRemoveCreator),
         One("SettingsEffectEmpty", Proc::SettingsEffectEmpty::CLASS_ID, &Proc::EmptyCreator),
         Pending("SettingsEffectEyeExtending"),
         One("SettingsEffectGradient", Proc::SettingsEffectGradient::CLASS_ID, &Proc::GradientCreator),
-        Pending("SettingsEffectGradientPosterize"),
+        One("SettingsEffectGradientPosterize", Proc::SettingsEffectGradientPosterize::CLASS_ID,
+            &Proc::GradientPosterizeCreator),
         Pending("SettingsEffectFaceMask"),
         Pending("SettingsEffectFaceRecognition"),
         Pending("SettingsEffectFaceThinning"),
         One("SettingsEffectHistogram", Proc::SettingsEffectHistogram::CLASS_ID, &Proc::HistogramCreator),
-        Pending("SettingsEffectImplode"),
+        One("SettingsEffectImplode", Proc::SettingsEffectImplode::CLASS_ID, &Proc::ImplodeCreator),
         Pending("SettingsEffectMatting"),
-        Pending("SettingsEffectOilPaint"),
-        Pending("SettingsEffectPixelate"),
-        Pending("SettingsEffectReduceLocalLuma"),
+        One("SettingsEffectOilPaint", Proc::SettingsEffectOilPaint::CLASS_ID, &Proc::OilPaintCreator),
+        One("SettingsEffectPixelate", Proc::SettingsEffectPixelate::CLASS_ID, &Proc::PixelateCreator),
+        Two("SettingsEffectReduceLocalLuma", Proc::SettingsEffectReduceLocalLuma::CLASS_ID,
+            &Proc::ReduceLocalLumaCreator),
         Pending("SettingsEffectRemoveBackground"),
-        Pending("SettingsEffectReplaceChroma"),
+        One("SettingsEffectReplaceChroma", Proc::SettingsEffectReplaceChroma::CLASS_ID, &Proc::ReplaceChromaCreator),
         Pending("SettingsEffectSegmentation"),
-        Pending("SettingsEffectShapeMask"),
-        Pending("SettingsEffectSketch"),
+        One("SettingsEffectShapeMask", Proc::SettingsEffectShapeMask::CLASS_ID, &Proc::ShapeMaskCreator),
+        One("SettingsEffectSketch", Proc::SettingsEffectSketch::CLASS_ID, &Proc::SketchCreator),
         Var("SettingsEffectStitcher", Proc::SettingsEffectStitcher::CLASS_ID, &Proc::StitcherCreator),
-        Pending("SettingsEffectTiltShift"),
+        One("SettingsEffectTiltShift", Proc::SettingsEffectTiltShift::CLASS_ID, &Proc::TiltShiftCreator),
         One("SettingsEffectTintTemperature", Proc::SettingsEffectTintTemperature::CLASS_ID,
             &Proc::TintTemperatureCreator),
-        Pending("SettingsEffectVignette"),
+        One("SettingsEffectVignette", Proc::SettingsEffectVignette::CLASS_ID, &Proc::VignetteCreator),
         One("SettingsEffectWhiteBalance", Proc::SettingsEffectWhiteBalance::CLASS_ID, &Proc::WhiteBalanceCreator),
     };
     return table;

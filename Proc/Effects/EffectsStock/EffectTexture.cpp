@@ -189,7 +189,8 @@ void EffectTexture::CropAndPadTexture(uint32_t width, uint32_t height)
     const uint32_t top = height > texture.height ? WindowOffset(height - texture.height, position.second) : 0;
     const uint32_t right = width > texture.width ? width - left - texture.width : 0;
     const uint32_t bottom = height > texture.height ? height - texture.height - top : 0;
-    m_pad->SetSettings(SettingsEffectPad(CropInfo(left, right, top, bottom), static_cast<SettingsEffectPad::Mode>(1)));
+    // The photo shows through around a texture that keeps its size.
+    m_pad->SetSettings(SettingsEffectPad(CropInfo(left, right, top, bottom), SettingsEffectPad::MODE_TRANSPARENT));
     m_pad->Process(m_texture);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ConfBridge/IFormatCodecVideo.h"
 #include "ConfBridge/IFormatFile.h"
+#include "MediaGateway/PictureSizeLimit.h"
 #include "MediaKinds/DataPacketFF.h"
 #include "ProcBridge/ErrorInfo.h"
 #include "ProcBridge/ICoreTracker.h"
@@ -23,6 +24,7 @@
 #include <locale>
 #include <memory>
 #include <string>
+#include <utility>
 #include <system_error>
 
 namespace Orvane::Proc {
@@ -81,6 +83,16 @@ void RawStillParser::FailOpen(const std::string& report, const std::string& deta
     BOOST_THROW_EXCEPTION(failure);
 }
 
+void RawStillParser::FailSize(uint64_t width, uint64_t height) const
+{
+    const std::string description = PictureSizeLimit::Describe(width, height);
+    if (m_tracker)
+        m_tracker->Report(ICoreTracker::CORE_EXCEPTION_FILE_OPEN, description, "RawStillParser");
+    BOOST_THROW_EXCEPTION(ParserException() << TagDescription(description) << TagFilename(m_path.utf8string())
+                                            << TagPixelLimit(PictureSizeLimit::GetMaxPixels())
+                                            << TagCallStack(GetCallStack()));
+}
+
 void RawStillParser::Open(const boost::intrusive_ptr<IMediaInput>& input)
 {
     m_path = input->GetPath();
@@ -99,6 +111,13 @@ void RawStillParser::Open(const boost::intrusive_ptr<IMediaInput>& input)
     if (opened != LIBRAW_SUCCESS)
         FailOpen("Error opening file (open_file)", std::to_string(opened), "Error opening file (open_file)", opened,
                  false);
+    // Opening read the description only: a file declaring an enormous sensor
+    // is refused before unpacking allocates it.
+    const libraw_image_sizes_t& declared = processor->imgdata.sizes;
+    for (const auto& [width, height] : {std::make_pair(declared.raw_width, declared.raw_height),
+                                        std::make_pair(declared.width, declared.height)})
+        if (!PictureSizeLimit::Allows(width, height))
+            FailSize(width, height);
     if (const int unpacked = processor->unpack(); unpacked != LIBRAW_SUCCESS)
         FailOpen("Error opening file (unpack)", extension, "Error opening file (unpack)", unpacked, false);
     if (const int adjusted = processor->adjust_sizes_info_only(); adjusted != LIBRAW_SUCCESS)

@@ -47,7 +47,9 @@ public:
     explicit RawStillParser(const boost::intrusive_ptr<ICoreTracker>& tracker);
 
     /// Opens the file the input names and reads its description. Throws
-    /// Proc::ParserException when LibRaw cannot read it.
+    /// Proc::ParserException when LibRaw cannot read it, and, before the
+    /// sensor data is unpacked, when the file declares a sensor or picture
+    /// beyond Proc::PictureSizeLimit (with Proc::TagPixelLimit).
     void Open(const boost::intrusive_ptr<IMediaInput>& input);
 
     int64_t GetDuration() const override;
@@ -68,6 +70,9 @@ private:
     ~RawStillParser() override;
 
     AVPacketPtr ReadPacket();
+    /// Reports a picture beyond the pixel limit to the tracker (when there is
+    /// one) and throws with Proc::TagPixelLimit.
+    [[noreturn]] void FailSize(uint64_t width, uint64_t height) const;
     /// Reports to the tracker (when there is one) and throws.
     [[noreturn]] void FailOpen(const std::string& report, const std::string& detail, const std::string& description,
                                int systemErrorCode, bool unsupported) const;

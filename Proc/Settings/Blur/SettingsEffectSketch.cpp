@@ -3,7 +3,7 @@
 namespace Orvane::Proc {
 
 SettingsEffectSketch::SettingsEffectSketch()
-    : m_noiseSettings(100, SettingsEffectNoiseVideo::METHOD_UNIFORM)
+    : m_noiseSettings(100, SettingsEffectNoiseVideo::METHOD_GAUSSIAN)
     , m_composeSettings(SettingsEffectCompose::Sketch)
 {
     m_motionSettings.SetMode(SettingsEffectBlurRadial::Linear);

@@ -5,6 +5,7 @@
 
 #include <quazip/quazip.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,14 @@ public:
 private:
     ~BlobDeserializerZipImpl() override;
     void ReadNames();
+    /// Whether the file is an archive without entries: its end record alone.
+    static bool IsEmptyArchive(const ioPath& path);
 
     RefCountImpl m_refCount;
     QuaZip m_zip;
     std::vector<std::string> m_names;
+    /// Whether the entry of each name is encrypted.
+    std::map<std::string, bool> m_encrypted;
     std::string m_password;
 };
 

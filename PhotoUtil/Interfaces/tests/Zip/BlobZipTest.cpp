@@ -10,10 +10,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <optional>
 #include <stdexcept>
 
 using namespace Orvane;
@@ -153,15 +157,136 @@ TEST_F(BlobZip, DuplicateNamesKeepTheirPlace)
     EXPECT_EQ(Extract(twice, m_password, "X"), "1");
 }
 
-TEST_F(BlobZip, ArchiveWithoutBlobsIsWrittenButNotReadBack)
+TEST_F(BlobZip, ArchiveWithoutBlobsIsNothingButItsEndRecord)
 {
-    // The archive library finds no directory in an archive that is nothing
-    // but its end record.
-    const std::string bytes = MemoryArchive(m_password, {});
-    EXPECT_EQ(bytes, std::string("PK\x05\x06", 4) + std::string(18, '\0'));
-    const ioPath empty = WriteFile(m_dir.path(), "empty.zip", bytes);
-    EXPECT_THROW(BlobDeserializerZip::Create(empty, m_password), SerializerException);
+    EXPECT_EQ(MemoryArchive(m_password, {}), std::string("PK\x05\x06", 4) + std::string(18, '\0'));
 }
+
+/// An archive the writer or another zip program made, read with a password
+/// or without: the names and contents it must list and give.
+struct ReadCase
+{
+    const char* name;
+    /// A file of the foreign archives, or empty for the writer's own archive
+    /// without blobs.
+    const char* file;
+    bool withPassword;
+    Blobs expected;
+};
+
+class BlobZipRead : public BlobZip, public ::testing::WithParamInterface<ReadCase>
+{
+};
+
+TEST_P(BlobZipRead, ListsAndCopiesWhatTheArchiveHolds)
+{
+    const ReadCase& row = GetParam();
+    const std::string password = row.withPassword ? m_password : std::string();
+    const ioPath file = *row.file ? ioPath(std::string(FOREIGN_ZIP_ARCHIVES) + "/" + row.file)
+                                  : WriteFile(m_dir.path(), "empty.zip", MemoryArchive(m_password, {}));
+    boost::intrusive_ptr<const IBlobDeserializer> reader = BlobDeserializerZip::Create(file, password);
+    std::vector<std::string> names;
+    for (const auto& [name, content] : row.expected)
+        names.push_back(name);
+    EXPECT_EQ(reader->GetBlobNames(), names);
+    for (const auto& [name, content] : row.expected) {
+        SCOPED_TRACE(name);
+        std::string bytes;
+        EXPECT_EQ(reader->Write(name, Core::DataOutputString::Create(&bytes)), content.size());
+        EXPECT_EQ(bytes, content);
+    }
+    std::string sink;
+    EXPECT_THROW(reader->Write("missing", Core::DataOutputString::Create(&sink)), SerializerException);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Archives, BlobZipRead,
+    ::testing::Values(ReadCase{"EmptyFromTheWriter", "", true, {}},
+                      ReadCase{"EmptyFromPython", "python-empty.zip", true, {}},
+                      ReadCase{"EmptyWithACommentFromPython", "python-empty-comment.zip", false, {}},
+                      ReadCase{"PlainFromPythonWithoutPassword", "python-plain.zip", false, {{"A", "hello"}, {"B", "world"}}},
+                      // Entries stored without encryption are read as they are,
+                      // deflated or stored.
+                      ReadCase{"PlainFromPythonWithAPassword", "python-plain.zip", true, {{"A", "hello"}, {"B", "world"}}},
+                      ReadCase{"PlainFromInfoZipWithAPassword", "infozip-plain.zip", true, {{"A", "hello"}, {"B", "world"}}}),
+    [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+/// Runs a program with a UTF-8 locale; its output, or empty optional when it
+/// did not finish with 0.
+std::optional<QString> RunUtf8(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C.UTF-8");
+    environment.insert("PYTHONIOENCODING", "utf-8");
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+        return std::nullopt;
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+/// One entry the writer wrote, as other zip programs see it.
+struct ForeignReaderCase
+{
+    const char* name;
+    const char* entry;
+    bool withPassword;
+    bool utf8Flag;
+};
+
+class BlobZipForeignReaders : public BlobZip, public ::testing::WithParamInterface<ForeignReaderCase>
+{
+};
+
+TEST_P(BlobZipForeignReaders, ListTheNameAsWrittenAndExtractAFileItsOwnerReads)
+{
+    const ForeignReaderCase& row = GetParam();
+    const std::string password = row.withPassword ? m_password : std::string();
+    const std::string content = NoisyBytes(3000, 5);
+    const ioPath file = WriteFile(m_dir.path(), "written.zip", MemoryArchive(password, {{row.entry, content}}));
+    const QString archive = QString::fromStdString(file.utf8string());
+
+    // Python's zipfile: the name, the flags and the Unix mode it reads.
+    const std::optional<QString> listing = RunUtf8(
+        PYTHON3_EXECUTABLE,
+        {"-c", "import sys, zipfile\n"
+               "for i in zipfile.ZipFile(sys.argv[1]).infolist():\n"
+               "    print(i.flag_bits & 0x800, oct(i.external_attr >> 16), i.filename)",
+         archive});
+    ASSERT_TRUE(listing);
+    EXPECT_EQ(listing->toStdString(),
+              std::string(row.utf8Flag ? "2048" : "0") + " 0o100644 " + row.entry + "\n");
+
+    // Info-ZIP's unzip: a regular file its owner can read, with the content.
+    const QString target = m_dir.filePath("extracted");
+    QStringList arguments{"-q", "-o"};
+    if (row.withPassword)
+        arguments << "-P" << QString::fromStdString(password);
+    arguments << archive << "-d" << target;
+    const QString unzip = QStandardPaths::findExecutable("unzip");
+    ASSERT_FALSE(unzip.isEmpty());
+    ASSERT_TRUE(RunUtf8(unzip, arguments));
+    const QString extracted = target + "/" + QString::fromUtf8(row.entry);
+    const QFileInfo info(extracted);
+    ASSERT_TRUE(info.isFile()) << extracted.toStdString();
+    EXPECT_EQ(info.permissions() & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                    | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
+                                    | QFile::ExeOther),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile copy(extracted);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(copy.readAll().toStdString() == content);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, BlobZipForeignReaders,
+    ::testing::Values(ForeignReaderCase{"AsciiName", "plain/name.bin", false, false},
+                      ForeignReaderCase{"NonAsciiName", "\xc3\xbcnicode/\xe5\x90\x8d\xe5\x89\x8d-\xf0\x9f\x93\xb7.bin", false, true},
+                      ForeignReaderCase{"NonAsciiNameEncrypted", "\xc3\xbcnicode/\xe5\x90\x8d\xe5\x89\x8d.bin", true, true}),
+    [](const ::testing::TestParamInfo<ForeignReaderCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BlobZip, OnlyTheEntryOfTheNameAskedForIsCopied)
 {

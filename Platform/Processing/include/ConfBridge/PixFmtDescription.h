@@ -19,9 +19,9 @@ public:
     enum Flags : uint32_t
     {
         FLAG_PALETTE = 1u << 1, ///< plane 1 holds a palette of 256 four-byte entries
-        FLAG_PLANAR = 1u << 2,  ///< the components lie in separate planes
+        FLAG_RGB = 1u << 2,     ///< the components are red, green and blue (not luma and chroma)
         FLAG_ALPHA = 1u << 3,   ///< the format carries an alpha component
-        FLAG_RGB = 1u << 4,     ///< the components are red, green and blue (not luma and chroma)
+        FLAG_PLANAR = 1u << 4,  ///< the components lie in separate planes
     };
 
     /// The description of a format, or null for a format the framework does

@@ -7,7 +7,9 @@ namespace Orvane::Proc {
 /// A colour of four 8-bit channels; the last one is the opacity (255 opaque).
 ///
 /// The packed forms name their byte order from the lowest byte up: rgba() holds
-/// red in its low byte and alpha in its high byte, bgra() blue in its low byte.
+/// red in its low byte and alpha in its high byte, bgra() blue in its low byte,
+/// argb() alpha in its low byte; stored little-endian, each lies in memory as
+/// the pixels of the format of the same name.
 /// @code
 /// const uint32_t stored = Proc::Color(1, 2, 3, 4).rgba();   // 0x04030201
 /// const Proc::Color back = Proc::Color::FromRGBA(stored);   // (1, 2, 3, 4)
@@ -37,6 +39,8 @@ struct Color
 
     constexpr uint32_t rgba() const { return Pack(r, g, b, a); }
     constexpr uint32_t bgra() const { return Pack(b, g, r, a); }
+    constexpr uint32_t argb() const { return Pack(a, r, g, b); }
+    constexpr uint32_t abgr() const { return Pack(a, b, g, r); }
     static constexpr Color FromRGBA(uint32_t value)
     {
         return Color(Byte(value, 0), Byte(value, 1), Byte(value, 2), Byte(value, 3));
@@ -45,6 +49,18 @@ struct Color
     {
         return Color(Byte(value, 2), Byte(value, 1), Byte(value, 0), Byte(value, 3));
     }
+    static constexpr Color FromARGB(uint32_t value)
+    {
+        return Color(Byte(value, 1), Byte(value, 2), Byte(value, 3), Byte(value, 0));
+    }
+    static constexpr Color FromABGR(uint32_t value)
+    {
+        return Color(Byte(value, 3), Byte(value, 2), Byte(value, 1), Byte(value, 0));
+    }
+
+    /// The full-range luma, 0 (black) to 255 (white): red, green and blue
+    /// weighed 299, 587 and 114 thousandths, rounded.
+    constexpr uint8_t y() const { return static_cast<uint8_t>((299u * r + 587u * g + 114u * b + 500u) / 1000u); }
 
     constexpr bool operator==(const Color& other) const
     {

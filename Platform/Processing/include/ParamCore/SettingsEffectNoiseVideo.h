@@ -6,7 +6,9 @@
 
 namespace Orvane::Proc {
 
-/// Adds noise to a frame.
+/// Adds noise to a frame: Gaussian noise of sigma strength / 2 (method 0),
+/// or uniform noise within +-strength (method 1), on every colour sample;
+/// the same seed gives the same noise.
 class PROCFRAMEWORK_EXPORT SettingsEffectNoiseVideo : public SettingsImpl<SettingsEffectNoiseVideo>
 {
 public:
@@ -14,11 +16,11 @@ public:
 
     enum Method : int32_t
     {
-        METHOD_UNIFORM = 0,
-        METHOD_GAUSSIAN = 1,
+        METHOD_GAUSSIAN = 0,
+        METHOD_UNIFORM = 1,
     };
 
-    /// Strength 0 (no noise), uniform noise, seed 0.
+    /// Strength 0 (no noise), Gaussian noise, seed 0.
     SettingsEffectNoiseVideo();
     SettingsEffectNoiseVideo(int strength, Method method);
     SettingsEffectNoiseVideo(const SettingsEffectNoiseVideo&);
@@ -41,7 +43,7 @@ public:
 private:
     int m_seed = 0;
     int m_strength = 0;
-    Method m_method = METHOD_UNIFORM;
+    Method m_method = METHOD_GAUSSIAN;
 };
 
 } // namespace Orvane::Proc

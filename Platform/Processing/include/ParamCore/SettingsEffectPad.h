@@ -18,8 +18,9 @@ public:
     enum Mode : int32_t
     {
         MODE_COLOR = 0,       ///< the settings' colour
-        MODE_TRANSPARENT = 1, ///< transparent black
+        MODE_REPEAT = 1,      ///< the picture repeated, as tiles that continue it on every side
         MODE_REPLICATE = 2,   ///< the nearest edge pixel repeated
+        MODE_TRANSPARENT = 3, ///< transparent black
     };
 
     /// No margins, transparent.

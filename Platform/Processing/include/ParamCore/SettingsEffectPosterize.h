@@ -6,8 +6,10 @@
 
 namespace Orvane::Proc {
 
-/// Reduces the frame to a few colours, found in the frame or taken from a
-/// fixed palette.
+/// Reduces the frame to a few colours found in it. With IsPal the result is
+/// a palette frame (PIX_FMT_PAL8: each pixel's colour index in plane 0, the
+/// colours in the palette), otherwise a frame of the input's format in the
+/// found colours.
 class PROCFRAMEWORK_EXPORT SettingsEffectPosterize : public SettingsImpl<SettingsEffectPosterize>
 {
 public:
@@ -18,11 +20,13 @@ public:
     SettingsEffectPosterize& operator=(const SettingsEffectPosterize&);
     ~SettingsEffectPosterize() override;
 
+    /// No colour asked for.
+    bool IsEmpty() const override;
     bool operator==(const SettingsEffectPosterize& other) const;
 
     int GetColorsNumber() const { return m_colorsNumber; }
     void SetColorsNumber(int value) { m_colorsNumber = value; }
-    /// Whether the colours come from the fixed palette.
+    /// Whether the result is a palette frame of colour indices.
     bool GetIsPal() const { return m_isPal; }
     void SetIsPal(bool value) { m_isPal = value; }
     /// Seed of the colour search, so that a preview and the result match.

@@ -27,20 +27,30 @@ public:
     /// How the custom frame is reached.
     enum CustomModes : int32_t
     {
-        CUSTOM_MODE_NONE = 0,
-        CUSTOM_MODE_EXACT = 1, ///< exactly the custom width and height
+        CUSTOM_MODE_SIZE = 0,  ///< exactly the custom width and height; the frame keeps its pixel aspect
+        CUSTOM_MODE_EXACT = 1, ///< exactly the custom width and height, with the custom pixel aspect
         CUSTOM_MODE_STRETCH = 4, ///< exactly the custom width and height, the picture's proportions given up
-        CUSTOM_MODE_FIT = 5,   ///< keep the aspect; a dimension given as 0xFFFFFFFF follows the other
+        /// The largest size of the frame's proportions inside the custom
+        /// frame; a dimension given as 0xFFFFFFFF follows the other. A
+        /// dimension that comes out as the custom one is taken as given,
+        /// odd or not.
+        CUSTOM_MODE_FIT = 5,
     };
 
     /// Interpolation.
     enum ResizeMethods : int32_t
     {
+        /// For reducing: each target pixel the mean of the source pixels it
+        /// covers, so that no detail aliases; a frame that grows is bilinear.
+        RESIZE_METHOD_REDUCE = 0,
         RESIZE_METHOD_AREA = 1,     ///< pixel-area averaging (downscaling)
         RESIZE_METHOD_BILINEAR = 2,
         RESIZE_METHOD_BICUBIC = 3,
         RESIZE_METHOD_NEAREST = 4,  ///< nearest neighbour (blocks stay blocks)
         RESIZE_METHOD_LANCZOS = 5,
+        /// For enlarging: bicubic, smooth over the new pixels; a frame that
+        /// shrinks is averaged as with RESIZE_METHOD_REDUCE.
+        RESIZE_METHOD_ENLARGE = 6,
     };
 
     /// Original size, bilinear, scale factor 1, nothing cropped, no size limit,
@@ -82,7 +92,7 @@ public:
 private:
     std::string m_implName;
     SizeModes m_sizeMode = SIZE_MODE_ORIGINAL;
-    CustomModes m_customMode = CUSTOM_MODE_NONE;
+    CustomModes m_customMode = CUSTOM_MODE_SIZE;
     Conf::FrameInfo m_frameInfo;
     double m_scaleFactor = 1.0;
 };

@@ -3,11 +3,13 @@
 #include "ConfBridge/IFormatCodecVideo.h"
 #include "ConfBridge/ImplNames.h"
 #include "Platform/Processing/src/MediaGateway/StillImageDecoder.h"
+#include "Platform/Processing/src/MediaGateway/StillImageFilePacket.h"
 #include "ProcBridge/DecoderException.h"
 #include "ProcBridge/FrameTypeCollector.h"
 #include "ProcBridge/IDataPacket.h"
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/InfoCollector.h"
+#include "XylIO/DataInputMemory.h"
 #include "XylProperty/PerformanceTimer.h"
 #include "XylProperty/Property.h"
 #include "XylProperty/Statistics.h"
@@ -69,12 +71,27 @@ boost::intrusive_ptr<IDataVideo> StillImageDecodingStream::ReadVideo()
     const int64_t duration = GetDuration();
     if (duration != TIME_NONE && m_seekTarget >= duration)
         return nullptr;
+    const boost::intrusive_ptr<const Conf::IFormatCodecVideo> format = VideoFormat(*m_parent);
+    const std::string codecId = format->GetCodecID();
+    StillImageDecoder::CheckSize(format->GetWidth(), format->GetHeight(), codecId);
     const boost::intrusive_ptr<IDataPacket> packet = m_parent->ReadPacket();
     if (!packet || m_stopped)
         return nullptr;
-    const boost::intrusive_ptr<const Conf::IFormatCodecVideo> format = VideoFormat(*m_parent);
-    boost::intrusive_ptr<IDataVideo> frame = StillImageDecoder::Decode(
-        *packet, format->GetCodecID(), format->GetPixelAspectX(), format->GetPixelAspectY());
+    StillImageDecoder::Request request;
+    request.conversion = &m_target;
+    request.aspectX = format->GetPixelAspectX();
+    request.aspectY = format->GetPixelAspectY();
+    boost::intrusive_ptr<IDataVideo> frame;
+    if (const auto* file = dynamic_cast<const StillImageFilePacket*>(packet.get())) {
+        frame = StillImageDecoder::Decode(file->GetInput(), codecId, request);
+    } else {
+        const AVPacket* coded = packet->GetPacket();
+        if (!coded || !coded->data || coded->size <= 0)
+            StillImageDecoder::Fail("empty packet", codecId);
+        const boost::intrusive_ptr<Core::IDataInput> bytes =
+            Core::DataInputMemory::Create(coded->data, static_cast<size_t>(coded->size));
+        frame = StillImageDecoder::Decode(*bytes, codecId, request);
+    }
     if (packet->GetTime() != TIME_NONE)
         frame->SetTime(packet->GetTime());
     if (packet->GetDuration() != TIME_NONE && packet->GetDuration() > 0)
@@ -149,6 +166,12 @@ void StillImageDecodingStream::Accept(IStreamVisitor& visitor)
     else if (visitor.GetType() == IStreamVisitor::TYPE_FRAME_TYPE_COLLECTOR)
         static_cast<Visitors::FrameTypeCollector&>(visitor).frameTypes.push_back(0);
     m_parent->Accept(visitor);
+}
+
+void StillImageDecodingStream::SetDecodeTarget(const SettingsColorspaceConverter& conversion)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_target = conversion;
 }
 
 boost::intrusive_ptr<Conf::IFormatCodecVideo> StillImageDecodingStream::GetFormatCodec() const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ParamCore/PixFmt.h"
+#include "ParamCore/SettingsColorspaceConverter.h"
+#include "ProcBridge/IDecodeTarget.h"
 #include "ProcBridge/IStreamRaw.h"
 #include "ProcBridge/IStreamVideo.h"
 
@@ -10,9 +12,11 @@
 namespace Orvane::Proc {
 
 /// The framework's decoding stream for still images: each packet of the
-/// parent becomes one frame (StillImageDecoder). Reads, seeks and resets
-/// lock; Stop may come from another thread.
-class StillImageDecodingStream final : public IStreamVideo
+/// parent becomes one frame (StillImageDecoder), in the caller's target format
+/// where the decoder writes it (IDecodeTarget). A picture whose described
+/// size is beyond PictureSizeLimit is refused before its packet is read.
+/// Reads, seeks and resets lock; Stop may come from another thread.
+class StillImageDecodingStream final : public IStreamVideo, public IDecodeTarget
 {
     XYL_IMPLEMENT_REFCOUNTING(m_refCount)
 public:
@@ -35,6 +39,7 @@ public:
     void Accept(IStreamVisitor& visitor) override;
     boost::intrusive_ptr<IDataVideo> ReadVideo() override;
     boost::intrusive_ptr<Conf::IFormatCodecVideo> GetFormatCodec() const override;
+    void SetDecodeTarget(const SettingsColorspaceConverter& conversion) override;
 
 private:
     ~StillImageDecodingStream() override;
@@ -47,6 +52,7 @@ private:
     int64_t m_position = TIME_NONE;
     uint64_t m_frames = 0;
     PixFmt m_decodedFormat = PIX_FMT_NONE;
+    SettingsColorspaceConverter m_target;
 };
 
 } // namespace Orvane::Proc

@@ -1,7 +1,7 @@
 #include "Platform/Processing/src/MediaGateway/StillImageParser.h"
 
 #include "ConfBridge/ImplNames.h"
-#include "MediaKinds/DataPacketFF.h"
+#include "Platform/Processing/src/MediaGateway/StillImageFilePacket.h"
 #include "ProcBridge/ICoreTracker.h"
 #include "ProcBridge/IDataPacket.h"
 #include "ProcBridge/ParserException.h"
@@ -132,22 +132,10 @@ boost::intrusive_ptr<IDataPacket> StillImageParser::ReadDataPacket()
 {
     if (m_delivered)
         return nullptr;
-    const uint64_t size = m_input->GetSize();
-    if (size > MAX_PACKET_SIZE)
+    if (m_input->GetSize() > MAX_PACKET_SIZE)
         ThrowParserError("Error reading file: file too large", m_input->GetPath());
-    AVPacketPtr packet = CreatePacket(static_cast<int64_t>(size));
-    m_input->Seek(0);
-    uint64_t done = 0;
-    while (done < size) {
-        const int64_t got = m_input->Read(packet->data + done, size - done);
-        if (got <= 0)
-            break;
-        done += static_cast<uint64_t>(got);
-    }
-    if (done != size)
-        ThrowParserError("Error reading file", m_input->GetPath());
     m_delivered = true;
-    return DataPacketFF::Create(std::move(packet), MEDIA_TYPE_VIDEO, 0, 0, STILL_DURATION);
+    return boost::intrusive_ptr<IDataPacket>(new StillImageFilePacket(m_input, 0, STILL_DURATION));
 }
 
 } // namespace Orvane::Proc

@@ -12,7 +12,8 @@ class ICoreTracker;
 
 /// The framework's parser of still-image files (JPEG, PNG, BMP, TIFF, WebP,
 /// PNM), recognised by their content: one video stream described from the
-/// header, one packet holding the whole file.
+/// header, one packet holding the whole file (read when its bytes are asked
+/// for: StillImageFilePacket).
 class StillImageParser final : public IParser
 {
     XYL_IMPLEMENT_REFCOUNTING(m_refCount)

@@ -374,12 +374,29 @@ PixFmt ChooseTarget(PixFmt source, const std::vector<PixFmt>& formats)
         return PIX_FMT_NONE;
     if (std::find(formats.begin(), formats.end(), source) != formats.end())
         return source;
-    const bool alpha = HasAlpha(source);
+    const PixFmtDescription* from = PixFmtDescription::Find(source);
+    if (!from)
+        return formats.front();
+    // What a conversion gives up, weighed: the colours of a colour picture
+    // first, then an alpha that does not match, then chroma resolution.
+    auto loss = [from](const PixFmtDescription& to) {
+        const bool grey = to.GetComponentsCount() == 1 && !(to.GetFlags() & PixFmtDescription::FLAG_PALETTE);
+        const bool fromGrey = from->GetComponentsCount() == 1 && !(from->GetFlags() & PixFmtDescription::FLAG_PALETTE);
+        const uint32_t shift = to.GetChromaShiftW() + to.GetChromaShiftH();
+        const uint32_t fromShift = from->GetChromaShiftW() + from->GetChromaShiftH();
+        return (grey && !fromGrey ? 100u : 0u) + (to.HasAlpha() != from->HasAlpha() ? 10u : 0u)
+               + (shift > fromShift ? shift - fromShift : 0u);
+    };
+    PixFmt best = formats.front();
+    uint32_t bestLoss = UINT32_MAX;
     for (PixFmt format : formats) {
-        if (PixFmtDescription::Find(format) && HasAlpha(format) == alpha)
-            return format;
+        const PixFmtDescription* to = PixFmtDescription::Find(format);
+        if (to && loss(*to) < bestLoss) {
+            best = format;
+            bestLoss = loss(*to);
+        }
     }
-    return formats.front();
+    return best;
 }
 
 boost::intrusive_ptr<IDataVideo> Convert(const boost::intrusive_ptr<const IDataVideo>& source, PixFmt target,

@@ -19,8 +19,10 @@ boost::intrusive_ptr<IDataVideo> Convert(const boost::intrusive_ptr<const IDataV
                                          const std::array<uint8_t, 3>& padColor, bool keepAlpha);
 
 /// The format of `formats` a frame of `source` converts to: the source itself
-/// when listed; else the first listed format whose alpha matches the
-/// source's; else the first listed. PIX_FMT_NONE for an empty list.
+/// when listed; else the listed format that gives up least, in this order of
+/// weight: a colour picture's colours (a grey target), the alpha (a target
+/// whose alpha does not match), chroma resolution (more subsampling than the
+/// source's); the first listed among equals. PIX_FMT_NONE for an empty list.
 PixFmt ChooseTarget(PixFmt source, const std::vector<PixFmt>& formats);
 
 } // namespace Orvane::Proc::FrameConversion

@@ -10,8 +10,11 @@
 #include "Platform/Processing/src/ProcBridge/ExtraAlphaExtractorEffect.h"
 #include "Platform/Processing/src/ProcBridge/FlipEffect.h"
 #include "Platform/Processing/src/ProcBridge/ImageBlenderEffect.h"
+#include "Platform/Processing/src/ProcBridge/NoiseEffect.h"
 #include "Platform/Processing/src/ProcBridge/PadEffect.h"
+#include "Platform/Processing/src/ProcBridge/PosterizeEffect.h"
 #include "Platform/Processing/src/ProcBridge/ResizerEffect.h"
+#include "Platform/Processing/src/ProcBridge/SmartBlurEffect.h"
 #include "Platform/Processing/src/ProcBridge/TransposeEffect.h"
 #include "ProcBridge/EffectException.h"
 #include "ProcBridge/IVarInputEffectVideo.h"
@@ -45,6 +48,9 @@ FrameworkEffectFactory::FrameworkEffectFactory()
     m_oneInput[SettingsEffectAlphaExtractor::CLASS_ID].push_back(Entry<AlphaExtractorEffect, IOneInputEffectVideo>());
     m_oneInput[SettingsEffectBlur::CLASS_ID].push_back(Entry<BlurEffect, IOneInputEffectVideo>());
     m_oneInput[SettingsEffectColorBalance::CLASS_ID].push_back(Entry<ColorBalanceEffect, IOneInputEffectVideo>());
+    m_oneInput[SettingsEffectPosterize::CLASS_ID].push_back(Entry<PosterizeEffect, IOneInputEffectVideo>());
+    m_oneInput[SettingsEffectNoiseVideo::CLASS_ID].push_back(Entry<NoiseEffect, IOneInputEffectVideo>());
+    m_oneInput[SettingsEffectSmartBlur::CLASS_ID].push_back(Entry<SmartBlurEffect, IOneInputEffectVideo>());
 }
 
 FrameworkEffectFactory::~FrameworkEffectFactory() = default;

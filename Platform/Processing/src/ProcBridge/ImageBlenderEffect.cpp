@@ -101,10 +101,14 @@ void ImageBlenderEffect::Process(boost::intrusive_ptr<IDataVideo>& first, const 
         return;
     }
 
-    // The second frame as blue, green, red, alpha.
+    // The second frame is read in its own packed layout; any other format
+    // is brought to BGRA first.
     boost::intrusive_ptr<const IDataVideo> over = second;
-    if (second->GetPixFmt() != PIX_FMT_BGRA)
+    PixelLayout::Packed in;
+    if (!PixelLayout::FindPacked(second->GetPixFmt(), in)) {
         over = FrameConversion::Convert(second, PIX_FMT_BGRA, {0, 0, 0}, true);
+        PixelLayout::FindPacked(PIX_FMT_BGRA, in);
+    }
 
     const Conf::FrameInfo to = result->GetFrameInfo();
     const Conf::FrameInfo from = over->GetFrameInfo();
@@ -120,25 +124,51 @@ void ImageBlenderEffect::Process(boost::intrusive_ptr<IDataVideo>& first, const 
     for (int64_t y = top; y < bottom; ++y) {
         uint8_t* out = target.GetOffsetPtr(0, static_cast<uint32_t>(y));
         const uint32_t sy = static_cast<uint32_t>(y - y0);
-        const uint8_t* in = source.GetOffsetPtr(0, sy);
+        const uint8_t* row = source.GetOffsetPtr(0, sy);
         const bool hasWeights = !weights.IsEmpty() && sy < weights.GetHeight();
+        // A layer of the photo's own layout without alpha, weighed by a mask
+        // alone (a vignette, a tilt-shift): most weights are 0 or 255, so the
+        // pixel is kept or copied, and only the fall-off is blended.
+        if (!grey && hasWeights && alpha == 255 && in.a < 0 && layout.a < 0 && in.size == layout.size
+            && in.r == layout.r && in.g == layout.g && in.b == layout.b && weights.GetWidth() >= uint32_t(right - x0)) {
+            const uint8_t* weight = weights.GetOffsetPtr(0, sy);
+            const uint32_t size = layout.size;
+            for (int64_t x = left; x < right; ++x) {
+                const uint32_t sx = static_cast<uint32_t>(x - x0);
+                const uint32_t a = weight[sx];
+                if (a == 0)
+                    continue;
+                const uint8_t* s = row + sx * size;
+                uint8_t* d = out + x * size;
+                if (a == 255) {
+                    d[layout.r] = s[layout.r];
+                    d[layout.g] = s[layout.g];
+                    d[layout.b] = s[layout.b];
+                    continue;
+                }
+                d[layout.r] = ColorMath::Blend(s[layout.r], d[layout.r], a);
+                d[layout.g] = ColorMath::Blend(s[layout.g], d[layout.g], a);
+                d[layout.b] = ColorMath::Blend(s[layout.b], d[layout.b], a);
+            }
+            continue;
+        }
         for (int64_t x = left; x < right; ++x) {
             const uint32_t sx = static_cast<uint32_t>(x - x0);
-            const uint8_t* s = in + sx * 4;
+            const uint8_t* s = row + sx * in.size;
             // Both blend-alpha modes draw the second frame through its own
             // alpha channel (opaque for formats without one).
-            uint32_t a = ColorMath::Mul255(alpha, s[3]);
+            uint32_t a = in.a >= 0 ? ColorMath::Mul255(alpha, s[in.a]) : alpha;
             if (hasWeights && sx < weights.GetWidth())
                 a = ColorMath::Mul255(a, *weights.GetOffsetPtr(sx, sy));
             if (grey) {
                 uint8_t* d = out + x;
-                d[0] = ColorMath::Blend(ColorMath::Luma(s[2], s[1], s[0]), d[0], a);
+                d[0] = ColorMath::Blend(ColorMath::Luma(s[in.r], s[in.g], s[in.b]), d[0], a);
                 continue;
             }
             uint8_t* d = out + x * layout.size;
-            d[layout.b] = ColorMath::Blend(s[0], d[layout.b], a);
-            d[layout.g] = ColorMath::Blend(s[1], d[layout.g], a);
-            d[layout.r] = ColorMath::Blend(s[2], d[layout.r], a);
+            d[layout.b] = ColorMath::Blend(s[in.b], d[layout.b], a);
+            d[layout.g] = ColorMath::Blend(s[in.g], d[layout.g], a);
+            d[layout.r] = ColorMath::Blend(s[in.r], d[layout.r], a);
             if (layout.a >= 0)
                 d[layout.a] = static_cast<uint8_t>(a + ColorMath::Mul255(d[layout.a], 255 - a));
         }

@@ -9,6 +9,9 @@
 #include <boost/throw_exception.hpp>
 #include <opencv2/core.hpp>
 
+#include <algorithm>
+#include <cstring>
+
 namespace Orvane::Proc {
 
 namespace {
@@ -27,6 +30,28 @@ Conf::FrameInfo PaddedInfo(const Conf::FrameInfo& in, const CropInfo& margins)
     if (width > DataVideoFF::MAX_DIMENSION || height > DataVideoFF::MAX_DIMENSION)
         ThrowPadError("Padded frame too large");
     return Conf::FrameInfo(static_cast<uint32_t>(width), static_cast<uint32_t>(height), in.aspectX, in.aspectY);
+}
+
+/// Tiles `out` with `in`, `in` itself at (left, top): every output pixel
+/// takes the input pixel its offset from there falls on, modulo the size.
+void RepeatInto(const cv::Mat& in, cv::Mat out, int left, int top)
+{
+    const int width = in.cols;
+    const int height = in.rows;
+    const size_t pixel = in.elemSize();
+    const int startColumn = ((-left) % width + width) % width;
+    for (int y = 0; y < out.rows; ++y) {
+        const uint8_t* row = in.ptr<uint8_t>(((y - top) % height + height) % height);
+        uint8_t* target = out.ptr<uint8_t>(y);
+        int x = 0;
+        int column = startColumn;
+        while (x < out.cols) {
+            const int run = std::min(width - column, out.cols - x);
+            std::memcpy(target + size_t(x) * pixel, row + size_t(column) * pixel, size_t(run) * pixel);
+            x += run;
+            column = 0;
+        }
+    }
 }
 
 } // namespace
@@ -49,7 +74,14 @@ void PadEffect::Process(boost::intrusive_ptr<IDataVideo>& frame)
             ThrowPadError("Pad margins must be even for this pixel format");
         boost::intrusive_ptr<IDataVideo> result = DataVideoFrame::Allocate(format, info);
         FrameMat::CopyPalette(source, result);
-        if (m_settings.GetMode() == SettingsEffectPad::MODE_REPLICATE) {
+        if (m_settings.GetMode() == SettingsEffectPad::MODE_REPEAT) {
+            for (uint32_t i = 0; i < FrameMat::PixelPlanes(format); ++i) {
+                const int sw = i ? shiftW : 0;
+                const int sh = i ? shiftH : 0;
+                RepeatInto(FrameMat::Wrap(source->GetPlane(i)), FrameMat::Wrap(result->GetPlane(i)),
+                           int(margins.left >> sw), int(margins.top >> sh));
+            }
+        } else if (m_settings.GetMode() == SettingsEffectPad::MODE_REPLICATE) {
             for (uint32_t i = 0; i < FrameMat::PixelPlanes(format); ++i) {
                 const int sw = i ? shiftW : 0;
                 const int sh = i ? shiftH : 0;

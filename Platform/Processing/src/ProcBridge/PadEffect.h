@@ -6,7 +6,8 @@
 namespace Orvane::Proc {
 
 /// Grows a frame by margins into a new frame: margins of the settings' colour
-/// (MODE_COLOR), transparent black, or the nearest edge pixels repeated. Margins below 0, or odd margins of a
+/// (MODE_COLOR), the picture repeated as tiles (MODE_REPEAT), the nearest
+/// edge pixels repeated, or transparent black. Margins below 0, or odd margins of a
 /// subsampled format, throw Proc::EffectException.
 class PadEffect final : public FrameworkEffect<IOneInputEffectVideo, SettingsEffectPad>
 {

@@ -33,9 +33,15 @@ uint32_t Scaled(uint32_t size, double factor)
     return static_cast<uint32_t>(value);
 }
 
-int Interpolation(SettingsResizer::ResizeMethods method)
+/// The OpenCV interpolation of a method for a frame of `from` pixels that
+/// becomes one of `to` pixels.
+int Interpolation(SettingsResizer::ResizeMethods method, uint64_t from, uint64_t to)
 {
     switch (method) {
+    case SettingsResizer::RESIZE_METHOD_REDUCE:
+        return to < from ? cv::INTER_AREA : cv::INTER_LINEAR;
+    case SettingsResizer::RESIZE_METHOD_ENLARGE:
+        return to < from ? cv::INTER_AREA : cv::INTER_CUBIC;
     case SettingsResizer::RESIZE_METHOD_AREA:
         return cv::INTER_AREA;
     case SettingsResizer::RESIZE_METHOD_BICUBIC:
@@ -67,6 +73,9 @@ Conf::FrameInfo ResizerEffect::TargetSize(const SettingsResizer& s, const Conf::
     uint32_t aspectX = in.aspectX;
     uint32_t aspectY = in.aspectY;
 
+    bool namedWidth = false;
+    bool namedHeight = false;
+
     if (s.GetSizeMode() == SettingsResizer::SIZE_MODE_ORIGINAL)
         return Conf::FrameInfo(width, height, aspectX, aspectY);
 
@@ -79,6 +88,7 @@ Conf::FrameInfo ResizerEffect::TargetSize(const SettingsResizer& s, const Conf::
     } else if (s.GetSizeMode() == SettingsResizer::SIZE_MODE_CUSTOM) {
         const Conf::FrameInfo& custom = s.GetFrameInfo();
         switch (s.GetCustomMode()) {
+        case SettingsResizer::CUSTOM_MODE_SIZE:
         case SettingsResizer::CUSTOM_MODE_EXACT:
         case SettingsResizer::CUSTOM_MODE_STRETCH:
             if (custom.width == 0 || custom.height == 0 || custom.width == FOLLOWS || custom.height == FOLLOWS)
@@ -87,8 +97,10 @@ Conf::FrameInfo ResizerEffect::TargetSize(const SettingsResizer& s, const Conf::
                 ThrowResizeError("Resized frame too large");
             targetWidth = custom.width;
             targetHeight = custom.height;
-            aspectX = custom.aspectX ? custom.aspectX : 1;
-            aspectY = custom.aspectY ? custom.aspectY : 1;
+            if (s.GetCustomMode() != SettingsResizer::CUSTOM_MODE_SIZE) {
+                aspectX = custom.aspectX ? custom.aspectX : 1;
+                aspectY = custom.aspectY ? custom.aspectY : 1;
+            }
             break;
         case SettingsResizer::CUSTOM_MODE_FIT: {
             if (custom.width == 0 || custom.height == 0)
@@ -106,6 +118,10 @@ Conf::FrameInfo ResizerEffect::TargetSize(const SettingsResizer& s, const Conf::
                 factor = std::min(fx, fy);
             targetWidth = Scaled(width, factor);
             targetHeight = Scaled(height, factor);
+            // A side that reaches the bound is the size the caller asked for:
+            // halving a 2050-pixel photo to 1025 must not lose the odd pixel.
+            namedWidth = targetWidth == custom.width;
+            namedHeight = targetHeight == custom.height;
             break;
         }
         default:
@@ -123,9 +139,9 @@ Conf::FrameInfo ResizerEffect::TargetSize(const SettingsResizer& s, const Conf::
         targetHeight = s.frameSizeMaxHeight;
         targetWidth = Scaled(targetWidth, factor);
     }
-    if (!s.oddWidthAllowed && targetWidth > 1 && targetWidth % 2)
+    if (!s.oddWidthAllowed && !namedWidth && targetWidth > 1 && targetWidth % 2)
         --targetWidth;
-    if (!s.oddHeightAllowed && targetHeight > 1 && targetHeight % 2)
+    if (!s.oddHeightAllowed && !namedHeight && targetHeight > 1 && targetHeight % 2)
         --targetHeight;
     return Conf::FrameInfo(targetWidth, targetHeight, aspectX, aspectY);
 }
@@ -156,7 +172,11 @@ void ResizerEffect::Process(boost::intrusive_ptr<IDataVideo>& frame)
     const boost::intrusive_ptr<const IDataVideo> source = view;
     const PixFmt format = source->GetPixFmt();
     boost::intrusive_ptr<IDataVideo> result = DataVideoFrame::Allocate(format, out);
-    const int interpolation = format == PIX_FMT_PAL8 ? cv::INTER_NEAREST : Interpolation(m_settings.resizeMethod);
+    const Conf::FrameInfo visible = source->GetFrameInfo();
+    const int interpolation = format == PIX_FMT_PAL8
+                                  ? cv::INTER_NEAREST
+                                  : Interpolation(m_settings.resizeMethod, uint64_t(visible.width) * visible.height,
+                                                  uint64_t(out.width) * out.height);
     for (uint32_t i = 0; i < FrameMat::PixelPlanes(format); ++i) {
         cv::Mat target = FrameMat::Wrap(result->GetPlane(i));
         const cv::Mat input = FrameMat::Wrap(source->GetPlane(i));

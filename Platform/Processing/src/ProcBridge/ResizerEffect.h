@@ -12,12 +12,17 @@ namespace Orvane::Proc {
 /// Sizes: SIZE_MODE_ORIGINAL keeps the cropped size; SIZE_MODE_SCALE
 /// multiplies it by the scale factor (rounded, at least 1); SIZE_MODE_CUSTOM
 /// with CUSTOM_MODE_EXACT takes the custom frame (and its pixel aspect),
+/// CUSTOM_MODE_SIZE its width and height (the frame's pixel aspect kept),
 /// CUSTOM_MODE_STRETCH takes the custom width and height whatever the
 /// picture's proportions (a texture stretched over a photo), CUSTOM_MODE_FIT
 /// the largest size of the frame's proportions inside it (a dimension of
-/// 0xFFFFFFFF follows the other); other custom modes keep the size. A computed size is then brought within the largest frame (keeping
-/// proportions) and, unless odd sizes are allowed, an odd width or height
-/// above 1 is made even by one less. PAL8 indices are always resized to the
+/// 0xFFFFFFFF follows the other, and a side that reaches the bound counts as
+/// given); other custom modes keep the size. A computed size is then brought within the largest frame (keeping
+/// proportions) and, unless odd sizes are allowed or the side was given, an
+/// odd width or height above 1 is made even by one less. Resize methods:
+/// REDUCE (0) averages when shrinking and is bilinear when growing, ENLARGE
+/// (6) is bicubic when growing and averages when shrinking; the others are
+/// the OpenCV interpolation of their name. PAL8 indices are always resized to the
 /// nearest neighbour.
 class ResizerEffect final : public FrameworkEffect<IOneInputEffectVideo, SettingsResizer>
 {

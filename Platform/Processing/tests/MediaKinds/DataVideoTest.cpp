@@ -283,6 +283,8 @@ TEST_P(PixFmtDescriptionRowTest, DescribesPlanesSubsamplingAndFlags)
     EXPECT_EQ(description->GetChromaShiftH(), row.shiftH);
     EXPECT_EQ(description->HasAlpha(), row.alpha);
     EXPECT_EQ((description->GetFlags() & Proc::PixFmtDescription::FLAG_RGB) != 0, row.rgb);
+    // The planar flag is bit 4, the one the photo effects test for planar YUV.
+    EXPECT_EQ((description->GetFlags() & 16u) != 0, !row.rgb && row.planes > 1);
     for (uint32_t i = 0; i < row.planeSizes.size(); ++i) {
         EXPECT_EQ(description->GetPlanWidthSize(5, i), row.planeSizes[i].first) << i;
         EXPECT_EQ(description->GetPlaneHeight(3, i), row.planeSizes[i].second) << i;

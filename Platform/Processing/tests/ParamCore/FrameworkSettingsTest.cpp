@@ -12,6 +12,7 @@
 #include "ParamCore/SettingsEffectImageBlender.h"
 #include "ParamCore/SettingsEffectNoiseVideo.h"
 #include "ParamCore/SettingsEffectPad.h"
+#include "ParamCore/SettingsEffectPosterize.h"
 #include "ParamCore/SettingsEffectSharpen.h"
 #include "ParamCore/SettingsEffectTranspose.h"
 #include "ParamCore/SettingsResizer.h"
@@ -196,7 +197,22 @@ INSTANTIATE_TEST_SUITE_P(
                                        s.SetLevel(-0.5);
                                        return s;
                                    },
-                                   false)),
+                                   false),
+        Row<SettingsEffectPosterize>("Posterize",
+                                     [] {
+                                         SettingsEffectPosterize s;
+                                         s.SetColorsNumber(5);
+                                         s.SetIsPal(true);
+                                         return s;
+                                     },
+                                     [] {
+                                         SettingsEffectPosterize s;
+                                         s.SetColorsNumber(5);
+                                         s.SetIsPal(true);
+                                         s.SetSeed(2);
+                                         return s;
+                                     },
+                                     false)),
     Orvane::Testing::RowName());
 
 TEST(FrameworkSettingsTest, ClassIdsAreDistinct)
@@ -212,7 +228,8 @@ TEST(FrameworkSettingsTest, ClassIdsAreDistinct)
                                 &SettingsEffectEdgeDetect::CLASS_ID,
                                 &SettingsEffectEmboss::CLASS_ID,
                                 &SettingsEffectFishEye::CLASS_ID,
-                                &SettingsEffectSharpen::CLASS_ID};
+                                &SettingsEffectSharpen::CLASS_ID,
+                                &SettingsEffectPosterize::CLASS_ID};
     for (const std::string* a : ids) {
         EXPECT_FALSE(a->empty());
         for (const std::string* b : ids) {

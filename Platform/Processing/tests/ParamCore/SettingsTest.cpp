@@ -84,6 +84,8 @@ struct PackingRow
     Color color;
     uint32_t rgba;
     uint32_t bgra;
+    uint32_t argb;
+    uint32_t abgr;
 };
 
 class ColorPacking : public testing::TestWithParam<PackingRow>
@@ -95,18 +97,33 @@ TEST_P(ColorPacking, LowByteIsTheFirstOfTheNamedOrderAndReadsBack)
     const PackingRow& row = GetParam();
     EXPECT_EQ(row.color.rgba(), row.rgba);
     EXPECT_EQ(row.color.bgra(), row.bgra);
+    EXPECT_EQ(row.color.argb(), row.argb);
+    EXPECT_EQ(row.color.abgr(), row.abgr);
     EXPECT_EQ(Color::FromRGBA(row.rgba), row.color);
     EXPECT_EQ(Color::FromBGRA(row.bgra), row.color);
+    EXPECT_EQ(Color::FromARGB(row.argb), row.color);
+    EXPECT_EQ(Color::FromABGR(row.abgr), row.color);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ColorTest, ColorPacking,
-    testing::Values(PackingRow{"Distinct", Color(1, 2, 3, 4), 0x04030201u, 0x04010203u},
-                    PackingRow{"OpaqueBlack", Color::Black(), 0xFF000000u, 0xFF000000u},
-                    PackingRow{"Red", Color(255, 0, 0, 255), 0xFF0000FFu, 0xFFFF0000u},
-                    PackingRow{"Transparent", Color::Transparent(), 0u, 0u},
-                    PackingRow{"AllBitsSet", Color(255, 255, 255, 255), 0xFFFFFFFFu, 0xFFFFFFFFu}),
+    testing::Values(
+        PackingRow{"Distinct", Color(1, 2, 3, 4), 0x04030201u, 0x04010203u, 0x03020104u, 0x01020304u},
+        PackingRow{"OpaqueBlack", Color::Black(), 0xFF000000u, 0xFF000000u, 0x000000FFu, 0x000000FFu},
+        PackingRow{"Red", Color(255, 0, 0, 255), 0xFF0000FFu, 0xFFFF0000u, 0x0000FFFFu, 0xFF0000FFu},
+        PackingRow{"Transparent", Color::Transparent(), 0u, 0u, 0u, 0u},
+        PackingRow{"AllBitsSet", Color(255, 255, 255, 255), 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu}),
     Orvane::Testing::RowName());
+
+TEST(ColorTest, LumaRunsFromBlackToWhiteWithTheBt601Weights)
+{
+    EXPECT_EQ(Color::Black().y(), 0);
+    EXPECT_EQ(Color::White().y(), 255);
+    EXPECT_EQ(Color(255, 0, 0).y(), 76);  // 76.245
+    EXPECT_EQ(Color(0, 255, 0).y(), 150); // 149.685
+    EXPECT_EQ(Color(0, 0, 255).y(), 29);  // 29.07
+    EXPECT_EQ(Color(100, 100, 100, 0).y(), 100);
+}
 
 TEST(GeometryTest, PointAndCropInfoCompareEveryMember)
 {

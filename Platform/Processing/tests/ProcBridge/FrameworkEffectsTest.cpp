@@ -142,6 +142,14 @@ INSTANTIATE_TEST_SUITE_P(
                      {{0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 10, 20, 30, 40}}},
         OneInputCase{"PadTransparentWithoutAlphaIsBlack", Make<Proc::SettingsEffectPad>(Proc::CropInfo(0, 1, 0, 0), Proc::SettingsEffectPad::MODE_TRANSPARENT),
                      PIX_FMT_RGB24, 1, {{10, 20, 30}}, PIX_FMT_RGB24, 2, {{10, 20, 30, 0, 0, 0}}},
+        // The picture continues as tiles on every side: (1, 2; 3, 4) placed
+        // one column in and one row down.
+        OneInputCase{"PadRepeatTilesThePicture", Make<Proc::SettingsEffectPad>(Proc::CropInfo(1, 2, 1, 1), Proc::SettingsEffectPad::MODE_REPEAT),
+                     PIX_FMT_GRAY8, 2, {{1, 2}, {3, 4}}, PIX_FMT_GRAY8, 5,
+                     {{4, 3, 4, 3, 4}, {2, 1, 2, 1, 2}, {4, 3, 4, 3, 4}, {2, 1, 2, 1, 2}}},
+        OneInputCase{"PadRepeatMarginsBeyondThePicture", Make<Proc::SettingsEffectPad>(Proc::CropInfo(0, 5, 0, 0), Proc::SettingsEffectPad::MODE_REPEAT),
+                     PIX_FMT_RGB24, 2, {{1, 2, 3, 4, 5, 6}}, PIX_FMT_RGB24, 7,
+                     {{1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 1, 2, 3}}},
         OneInputCase{"Crop", Make<Proc::SettingsEffectCrop>(1u, 0u, 2u, 2u), PIX_FMT_GRAY8, 3, {{1, 2, 3}, {4, 5, 6}},
                      PIX_FMT_GRAY8, 2, {{2, 3}, {5, 6}}},
         OneInputCase{"CropClippedToTheFrame", Make<Proc::SettingsEffectCrop>(2u, 1u, 5u, 5u), PIX_FMT_GRAY8, 3,
@@ -170,6 +178,19 @@ INSTANTIATE_TEST_SUITE_P(
                          s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
                      }),
                      PIX_FMT_GRAY8, 1, {{8}, {9}}, PIX_FMT_GRAY8, 2, {{8, 8}, {8, 8}, {9, 9}, {9, 9}}},
+        // A fitted side that reaches the bound is the size asked for, odd or
+        // not; the other side is made even.
+        OneInputCase{"ResizeFitKeepsAnOddBound", Resizer([](Proc::SettingsResizer& s) {
+                         s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_FIT, Conf::FrameInfo(3, 3));
+                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
+                     }),
+                     PIX_FMT_GRAY8, 6, {{1, 1, 2, 2, 3, 3}, {1, 1, 2, 2, 3, 3}, {4, 4, 5, 5, 6, 6}, {4, 4, 5, 5, 6, 6}},
+                     PIX_FMT_GRAY8, 3, {{1, 2, 3}, {4, 5, 6}}},
+        OneInputCase{"ResizeCustomSizeKeepsTheFramesAspect", Resizer([](Proc::SettingsResizer& s) {
+                         s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_SIZE, Conf::FrameInfo(4, 2, 9, 7));
+                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
+                     }),
+                     PIX_FMT_GRAY8, 2, {{10, 20}}, PIX_FMT_GRAY8, 4, {{10, 10, 20, 20}, {10, 10, 20, 20}}},
         OneInputCase{"ResizeStretchGivesUpTheProportions", Resizer([](Proc::SettingsResizer& s) {
                          s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_STRETCH, Conf::FrameInfo(4, 1));
                          s.oddHeightAllowed = true;
@@ -182,6 +203,30 @@ INSTANTIATE_TEST_SUITE_P(
                          s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
                      }),
                      PIX_FMT_GRAY8, 1, {{8}}, PIX_FMT_GRAY8, 2, {{8, 8}}},
+        OneInputCase{"ResizeReduceAveragesWhenShrinking", Resizer([](Proc::SettingsResizer& s) {
+                         s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT, Conf::FrameInfo(2, 1));
+                         s.oddHeightAllowed = true;
+                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_REDUCE;
+                     }),
+                     PIX_FMT_GRAY8, 4, {{1, 3, 5, 7}, {3, 5, 7, 9}}, PIX_FMT_GRAY8, 2, {{3, 7}}},
+        OneInputCase{"ResizeReduceIsBilinearWhenGrowing", Resizer([](Proc::SettingsResizer& s) {
+                         s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT, Conf::FrameInfo(4, 1));
+                         s.oddHeightAllowed = true;
+                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_REDUCE;
+                     }),
+                     PIX_FMT_GRAY8, 2, {{10, 20}}, PIX_FMT_GRAY8, 4, {{10, 13, 18, 20}}},
+        OneInputCase{"ResizeEnlargeIsBicubicWhenGrowing", Resizer([](Proc::SettingsResizer& s) {
+                         s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT, Conf::FrameInfo(4, 1));
+                         s.oddHeightAllowed = true;
+                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_ENLARGE;
+                     }),
+                     PIX_FMT_GRAY8, 2, {{10, 20}}, PIX_FMT_GRAY8, 4, {{9, 12, 18, 21}}},
+        OneInputCase{"ResizeEnlargeAveragesWhenShrinking", Resizer([](Proc::SettingsResizer& s) {
+                         s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT, Conf::FrameInfo(2, 1));
+                         s.oddHeightAllowed = true;
+                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_ENLARGE;
+                     }),
+                     PIX_FMT_GRAY8, 4, {{1, 3, 5, 7}, {3, 5, 7, 9}}, PIX_FMT_GRAY8, 2, {{3, 7}}},
         OneInputCase{"ConvertRgbToBgr", Converter({PIX_FMT_BGR24}, false), PIX_FMT_RGB24, 1, {{10, 20, 30}},
                      PIX_FMT_BGR24, 1, {{30, 20, 10}}},
         OneInputCase{"ConvertDropsAlphaOverThePadColour", Converter({PIX_FMT_RGB24}, false, {0, 0, 255}), PIX_FMT_RGBA,
@@ -305,6 +350,93 @@ TEST(FrameworkEffectsTest, BlenderUsesAnAttachedWeightPlane)
     blender->Process(frame, second);
     EXPECT_EQ(TestFrames::RowsOf(frame), (Bytes{{200, 0}}));
 }
+
+struct WeightedBlendRow
+{
+    const char* name;
+    PixFmt firstFormat;
+    std::vector<uint8_t> first;
+    PixFmt secondFormat;
+    std::vector<uint8_t> second;
+    std::vector<uint8_t> expected;
+};
+
+void PrintTo(const WeightedBlendRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class WeightedBlendTest : public ::testing::TestWithParam<WeightedBlendRow>
+{
+};
+
+// Three pixels weighed 0, 128 and 255: kept, blended half way, replaced.
+TEST_P(WeightedBlendTest, TheWeightsBlendEachPixelInItsOwnLayout)
+{
+    const WeightedBlendRow& row = GetParam();
+    const boost::intrusive_ptr<Proc::ITwoInputEffectVideo> blender =
+        Effects()->CreateTwoInputEffect(Proc::SettingsEffectImageBlender::CLASS_ID, Proc::ImplNames::DEFAULT);
+    blender->SetSettings(Blend(255, 0, 0, Blend::BLEND_ALPHA_CHANNEL));
+    boost::intrusive_ptr<IDataVideo> frame = TestFrames::FromRows(row.firstFormat, 3, {row.first});
+    boost::intrusive_ptr<IDataVideo> second = TestFrames::FromRows(row.secondFormat, 3, {row.second});
+    const uint8_t weights[3] = {0, 128, 255};
+    second->SetPlane(1, Proc::Details::PlaneTemplate<1>(weights, 3, 3, 1));
+    blender->Process(frame, second);
+    EXPECT_EQ(TestFrames::RowsOf(frame), (Bytes{row.expected}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, WeightedBlendTest,
+    ::testing::Values(
+        WeightedBlendRow{"Rgb", PIX_FMT_RGB24, {0, 10, 20, 0, 10, 20, 0, 10, 20}, PIX_FMT_RGB24,
+                         {200, 100, 50, 200, 100, 50, 200, 100, 50}, {0, 10, 20, 100, 55, 35, 200, 100, 50}},
+        // The padding byte of 0RGB is neither colour nor alpha.
+        WeightedBlendRow{"PaddedRgb", PIX_FMT_0RGB, {7, 0, 10, 20, 7, 0, 10, 20, 7, 0, 10, 20}, PIX_FMT_0RGB,
+                         {9, 200, 100, 50, 9, 200, 100, 50, 9, 200, 100, 50},
+                         {7, 0, 10, 20, 7, 100, 55, 35, 7, 200, 100, 50}},
+        // An RGBA layer over BGR: read in its own order, through its alpha.
+        WeightedBlendRow{"RgbaOverBgr", PIX_FMT_BGR24, {20, 10, 0, 20, 10, 0, 20, 10, 0}, PIX_FMT_RGBA,
+                         {200, 100, 50, 255, 200, 100, 50, 255, 200, 100, 50, 255},
+                         {20, 10, 0, 35, 55, 100, 50, 100, 200}}),
+    [](const ::testing::TestParamInfo<WeightedBlendRow>& info) { return std::string(info.param.name); });
+
+struct TargetRow
+{
+    const char* name;
+    PixFmt source;
+    std::vector<PixFmt> targets;
+    PixFmt expected;
+};
+
+class ConverterTargetTest : public ::testing::TestWithParam<TargetRow>
+{
+};
+
+TEST_P(ConverterTargetTest, PicksTheListedFormatThatGivesUpLeast)
+{
+    const TargetRow& row = GetParam();
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> converter =
+        Effects()->CreateOneInputEffect(Proc::SettingsColorspaceConverter::CLASS_ID, Proc::ImplNames::DEFAULT);
+    converter->SetSettings(Proc::SettingsColorspaceConverter(row.targets, true));
+    boost::intrusive_ptr<IDataVideo> frame = Proc::DataVideoFF::Create(row.source, Conf::FrameInfo(4, 2));
+    frame->Fill(Proc::Color(200, 40, 10));
+    converter->Process(frame);
+    EXPECT_EQ(frame->GetPixFmt(), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ConverterTargetTest,
+    ::testing::Values(
+        // A colour photo is not turned grey while the list has a colour format.
+        TargetRow{"ColourOverGrey", PIX_FMT_RGB24, {PIX_FMT_GRAY8, PIX_FMT_YUV420P, PIX_FMT_YUV444P}, PIX_FMT_YUV444P},
+        TargetRow{"OnlyGreyListedMakesGrey", PIX_FMT_YUV420P, {PIX_FMT_GRAY8}, PIX_FMT_GRAY8},
+        TargetRow{"FullChromaOverSubsampled", PIX_FMT_BGR24, {PIX_FMT_YUV420P, PIX_FMT_YUV444P}, PIX_FMT_YUV444P},
+        TargetRow{"SubsampledSourceTakesTheFirst", PIX_FMT_YUV420P, {PIX_FMT_YUV422P, PIX_FMT_YUV444P},
+                  PIX_FMT_YUV422P},
+        TargetRow{"AlphaBeforeChroma", PIX_FMT_RGBA, {PIX_FMT_YUV444P, PIX_FMT_YUVA420P}, PIX_FMT_YUVA420P},
+        TargetRow{"NoAlphaBeforeChroma", PIX_FMT_RGB24, {PIX_FMT_YUVA444P, PIX_FMT_YUV420P}, PIX_FMT_YUV420P},
+        TargetRow{"ListedPassesUnchanged", PIX_FMT_BGRA, {PIX_FMT_GRAY8, PIX_FMT_BGRA}, PIX_FMT_BGRA}),
+    Testing::RowName());
 
 TEST(FrameworkEffectsTest, FactoryKnowsOnlyTheFrameworksEffects)
 {

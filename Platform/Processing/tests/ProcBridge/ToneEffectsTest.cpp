@@ -1,6 +1,6 @@
 // The converter's planar and extra packed formats, and the tone effects the
 // photo effects reach by class id: colour balance, blur, alpha extractor,
-// and the blender over planar YUV.
+// posterize, and the blender over planar YUV.
 #include "ConfBridge/ImplNames.h"
 #include "CoreRegistry/CoreRegistry.h"
 #include "MediaKinds/DataVideoFF.h"
@@ -9,6 +9,7 @@
 #include "ParamCore/SettingsEffectBlur.h"
 #include "ParamCore/SettingsEffectColorBalance.h"
 #include "ParamCore/SettingsEffectImageBlender.h"
+#include "ParamCore/SettingsEffectPosterize.h"
 #include "ProcBridge/EffectException.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
@@ -243,6 +244,83 @@ TEST(ImageBlenderTest, PlanarFramesBlendThroughTheirWeightPlanes)
     blender->Process(first, second);
     ASSERT_EQ(first->GetPixFmt(), PIX_FMT_YUV444P);
     EXPECT_EQ(TestFrames::RowsOf(first), (Bytes{{16, 235}}));
+}
+
+Proc::SettingsEffectPosterize Posterize(int colours, bool palette, int seed = 0)
+{
+    Proc::SettingsEffectPosterize settings;
+    settings.SetColorsNumber(colours);
+    settings.SetIsPal(palette);
+    settings.SetSeed(seed);
+    return settings;
+}
+
+/// Two colours side by side, with a few shades of each.
+boost::intrusive_ptr<IDataVideo> TwoColours()
+{
+    return TestFrames::FromRows(
+        PIX_FMT_RGB24, 4,
+        {{200, 0, 0, 198, 2, 0, 0, 10, 200, 0, 12, 202}, {201, 1, 0, 199, 0, 1, 1, 11, 201, 0, 10, 200}});
+}
+
+TEST(PosterizeTest, APaletteFrameIndexesTheColoursFound)
+{
+    const boost::intrusive_ptr<IDataVideo> input = TwoColours();
+    const Bytes before = TestFrames::RowsOf(input);
+    boost::intrusive_ptr<IDataVideo> frame = input;
+    OneInput(Proc::SettingsEffectPosterize::CLASS_ID, Posterize(2, true, 7))->Process(frame);
+    ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_PAL8);
+    EXPECT_EQ(frame->GetFrameInfo(), input->GetFrameInfo());
+    const Bytes indices = TestFrames::RowsOf(frame, 0);
+    const uint8_t red = indices[0][0];
+    const uint8_t blue = indices[0][2];
+    EXPECT_NE(red, blue);
+    EXPECT_LT(std::max(red, blue), 2);
+    EXPECT_EQ(indices, (Bytes{{red, red, blue, blue}, {red, red, blue, blue}}));
+    // The palette holds the clusters' means, blue, green, red, opaque;
+    // entries beyond the count are transparent black.
+    const uint8_t* palette = boost::intrusive_ptr<const IDataVideo>(frame)->GetPlane(1).GetData();
+    auto entry = [palette](uint8_t index) { return std::vector<uint8_t>(palette + 4 * index, palette + 4 * index + 4); };
+    EXPECT_EQ(entry(red), (std::vector<uint8_t>{0, 1, 200, 255}));
+    EXPECT_EQ(entry(blue), (std::vector<uint8_t>{201, 11, 0, 255}));
+    EXPECT_EQ(std::vector<uint8_t>(palette + 8, palette + 12), std::vector<uint8_t>(4, 0));
+    EXPECT_EQ(TestFrames::RowsOf(input), before);
+}
+
+TEST(PosterizeTest, WithoutThePaletteEveryPixelTakesItsClustersColourInItsOwnFormat)
+{
+    boost::intrusive_ptr<IDataVideo> frame = TwoColours();
+    OneInput(Proc::SettingsEffectPosterize::CLASS_ID, Posterize(2, false))->Process(frame);
+    ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_RGB24);
+    EXPECT_EQ(TestFrames::RowsOf(frame), (Bytes{{200, 1, 0, 200, 1, 0, 0, 11, 201, 0, 11, 201},
+                                  {200, 1, 0, 200, 1, 0, 0, 11, 201, 0, 11, 201}}));
+}
+
+TEST(PosterizeTest, OneColourIsTheMeanEverywhereAndTheSeedRepeatsTheResult)
+{
+    boost::intrusive_ptr<IDataVideo> frame = TwoColours();
+    OneInput(Proc::SettingsEffectPosterize::CLASS_ID, Posterize(1, true))->Process(frame);
+    EXPECT_EQ(TestFrames::RowsOf(frame, 0), (Bytes{{0, 0, 0, 0}, {0, 0, 0, 0}}));
+
+    const boost::intrusive_ptr<IDataVideo> picture = Smooth(40, 30);
+    boost::intrusive_ptr<IDataVideo> first = picture;
+    boost::intrusive_ptr<IDataVideo> second = picture;
+    OneInput(Proc::SettingsEffectPosterize::CLASS_ID, Posterize(6, true, 3))->Process(first);
+    OneInput(Proc::SettingsEffectPosterize::CLASS_ID, Posterize(6, true, 3))->Process(second);
+    EXPECT_EQ(TestFrames::RowsOf(first, 0), TestFrames::RowsOf(second, 0));
+    EXPECT_EQ(TestFrames::RowsOf(first, 1), TestFrames::RowsOf(second, 1));
+    for (const std::vector<uint8_t>& row : TestFrames::RowsOf(first, 0))
+        for (uint8_t index : row)
+            ASSERT_LT(index, 6);
+}
+
+TEST(PosterizeTest, NoColoursLeaveTheFrame)
+{
+    const boost::intrusive_ptr<IDataVideo> input = TwoColours();
+    boost::intrusive_ptr<IDataVideo> frame = input;
+    EXPECT_TRUE(Posterize(0, true).IsEmpty());
+    OneInput(Proc::SettingsEffectPosterize::CLASS_ID, Posterize(0, true))->Process(frame);
+    EXPECT_EQ(frame, input);
 }
 
 } // namespace

@@ -25,4 +25,9 @@ double HermiteSegment::EvaluateUnclamped(double x) const
     return H11(t) * m_tangent1 + (((H10(t) * m_tangent0) + H00(t) * m_y0) + H01(t) * m_y1);
 }
 
+int32_t EvaluateHermiteSegment(const HermiteSegment& segment, double x)
+{
+    return static_cast<int32_t>(segment.Evaluate(x));
+}
+
 } // namespace Orvane::Proc

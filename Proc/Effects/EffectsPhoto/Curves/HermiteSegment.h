@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace Orvane::Proc {
 
 /// One cubic Hermite segment over doubles: from (x0, y0) with slope m0 to
@@ -28,5 +30,10 @@ private:
     double m_tangent0;
     double m_tangent1;
 };
+
+/// The segment at x, held at its end values outside [x0, x1], truncated
+/// toward zero: the integer curves of the colour effects (a similarity that
+/// falls from 255 to 0 over a colour distance).
+int32_t EvaluateHermiteSegment(const HermiteSegment& segment, double x);
 
 } // namespace Orvane::Proc

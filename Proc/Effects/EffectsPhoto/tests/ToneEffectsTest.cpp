@@ -25,7 +25,7 @@
 using namespace Orvane;
 using Testing::ModuleCoreFactories;
 using Testing::TestFrames;
-typedef std::vector<std::vector<uint8_t>> Pixels;
+typedef TestFrames::Pixels Pixels;
 
 namespace {
 
@@ -38,25 +38,6 @@ ModuleCoreFactories& Factories()
 boost::intrusive_ptr<Proc::IOneInputEffectVideo> Create(const std::string& classId)
 {
     return Factories().GetEffectFactory()->CreateOneInputEffect(classId, Proc::ImplNames::DEFAULT);
-}
-
-/// One row of pixels, each given in memory order.
-boost::intrusive_ptr<Proc::IDataVideo> Row(PixFmt format, const Pixels& pixels)
-{
-    return TestFrames::Make(Factories(), format, static_cast<uint32_t>(pixels.size()), 1,
-                            [&pixels](uint32_t x, uint32_t, uint32_t c) { return pixels[x][c]; });
-}
-
-Pixels Read(const boost::intrusive_ptr<const Proc::IDataVideo>& frame)
-{
-    Pixels pixels;
-    const uint32_t size = TestFrames::BytesPerPixel(frame->GetPixFmt());
-    for (uint32_t x = 0; x < frame->GetFrameInfo().width; ++x) {
-        pixels.emplace_back();
-        for (uint32_t c = 0; c < size; ++c)
-            pixels.back().push_back(TestFrames::At(frame, x, 0, c));
-    }
-    return pixels;
 }
 
 struct TableRow
@@ -93,13 +74,13 @@ TEST_P(ToneTableTest, MapsPixelsThroughItsTables)
     const std::unique_ptr<Proc::Settings> settings = row.settings();
     const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = Create(settings->GetClassId());
     effect->SetSettings(*settings);
-    const boost::intrusive_ptr<Proc::IDataVideo> source = Row(row.format, row.input);
+    const boost::intrusive_ptr<Proc::IDataVideo> source = TestFrames::FromPixels(Factories(), row.format, row.input);
     boost::intrusive_ptr<Proc::IDataVideo> frame = source;
     effect->Process(frame);
     EXPECT_EQ(frame->GetPixFmt(), row.format);
-    EXPECT_EQ(Read(frame), row.expected);
+    EXPECT_EQ(TestFrames::PixelsOf(frame), row.expected);
     // The caller's frame keeps its pixels.
-    EXPECT_EQ(Read(source), row.input);
+    EXPECT_EQ(TestFrames::PixelsOf(source), row.input);
 }
 
 /// A row of n copies of one pixel.
@@ -230,10 +211,10 @@ TEST(TintTemperatureTest, WarmsTheColourAndKeepsTheBrightness)
         SCOPED_TRACE(int(format));
         const bool blueFirst = format == PIX_FMT_BGRA;
         boost::intrusive_ptr<Proc::IDataVideo> frame =
-            Row(format, Pixels(4, std::vector<uint8_t>{100, 100, 100, 200}));
+            TestFrames::FromPixels(Factories(), format, Pixels(4, std::vector<uint8_t>{100, 100, 100, 200}));
         effect->Process(frame);
         ASSERT_EQ(frame->GetPixFmt(), format);
-        const std::vector<uint8_t> pixel = Read(frame)[0];
+        const std::vector<uint8_t> pixel = TestFrames::PixelsOf(frame)[0];
         const int red = pixel[blueFirst ? 2 : 0];
         const int blue = pixel[blueFirst ? 0 : 2];
         EXPECT_GT(red, 105);
@@ -251,7 +232,7 @@ TEST(ColorReduceTest, AnUnknownColourThrowsBeforeAnyPixelIsWritten)
     Proc::SettingsEffectColorReduce settings;
     settings.SetReducedColor(static_cast<Proc::SettingsEffectColorReduce::ReducedColor>(3));
     effect->SetSettings(settings);
-    boost::intrusive_ptr<Proc::IDataVideo> frame = Row(PIX_FMT_RGB24, {{200, 50, 50}});
+    boost::intrusive_ptr<Proc::IDataVideo> frame = TestFrames::FromPixels(Factories(), PIX_FMT_RGB24, {{200, 50, 50}});
     const Proc::IDataVideo* before = frame.get();
     try {
         effect->Process(frame);
@@ -260,7 +241,7 @@ TEST(ColorReduceTest, AnUnknownColourThrowsBeforeAnyPixelIsWritten)
         EXPECT_STREQ(error.what(), "logic error");
     }
     EXPECT_EQ(frame.get(), before);
-    EXPECT_EQ(Read(frame), (Pixels{{200, 50, 50}}));
+    EXPECT_EQ(TestFrames::PixelsOf(frame), (Pixels{{200, 50, 50}}));
 }
 
 struct PaletteRow

@@ -1,0 +1,7 @@
+#include "ProcBridge/IDecodeTarget.h"
+
+namespace Orvane::Proc {
+
+IDecodeTarget::~IDecodeTarget() = default;
+
+} // namespace Orvane::Proc
