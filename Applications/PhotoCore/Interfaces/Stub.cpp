@@ -126,6 +126,37 @@
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/TranscalableImageInfo.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainter.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterClone.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterColorBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEdgeRemove.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageBlendSource.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageOneInput.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageTwoInput.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBlenderWithBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBlenderWithErase.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterFace.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectEraser.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectLasso.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectPolygon.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectRectangle.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectStub.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelWand.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectWand.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrushBackgroundRemoveBackground.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrushForegroundRemoveBackground.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrushRefineRemoveBackground.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelEraser.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelEraserRemoveBackground.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelLasso.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPolygon.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPolygonRemoveBackgroundErase.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPolygonRemoveBackgroundSelect.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPointSelection.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelSmoothRemoveBackgroundErase.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelSmoothRemoveBackgroundSelect.h"
 #include "Applications/PhotoCore/Interfaces/Details/EffectSettingsRegistry.h"
 #include "Applications/PhotoCore/Interfaces/Details/PainterSettingsRegistry.h"
 #include "Applications/PhotoCore/Interfaces/Details/StatisticsWords.h"
@@ -354,8 +385,72 @@ const std::string SettingsKeys::Blender::MASK_RANGE_MIN{"keyBlenderSettingsMaskR
 const std::string SettingsKeys::Blender::MASK_RANGE_MAX{"keyBlenderSettingsMaskRangeMax"};
 const std::string SettingsKeys::Blender::MASK_HONEST_ALPHA{"keyBlenderSettingsMaskRHonestAlpha"};
 const std::string SettingsPainter::CLASS_ID{"typePaintEmpty"};
+const std::string SettingsPainterSelBrush::CLASS_ID{"typePaintSelBrush"};
+const std::string SettingsPainterSelEraser::CLASS_ID{"typePaintSelEraser"};
+const std::string SettingsPainterSelLasso::CLASS_ID{"typePaintSelLasso"};
+const std::string SettingsPainterSelPolygon::CLASS_ID{"typePaintSelPolygon"};
+const std::string SettingsPainterClone::CLASS_ID{"typePaintPaintClone"};
+const std::string SettingsPainterEffectBrush::CLASS_ID{"typePaintEffectBrush"};
+const std::string SettingsPainterEffectsPackageOneInput::CLASS_ID{"typePaintEffectsPackage"};
+const std::string SettingsPainterEffectsPackageTwoInput::CLASS_ID{"typePaintEffectsPackageTwoInput"};
+const std::string SettingsPainterEffectsPackageBlendSource::CLASS_ID{"typePaintEffectsPackageBlendSource"};
+const std::string SettingsPainterSelBrushForegroundRemoveBackground::CLASS_ID{"typePaintSelBrushForeground"};
+const std::string SettingsPainterSelBrushBackgroundRemoveBackground::CLASS_ID{"typePaintSelBrushBackground"};
+const std::string SettingsPainterSelBrushRefineRemoveBackground::CLASS_ID{"typePaintSelBrushRefine"};
+const std::string SettingsPainterSelEraserRemoveBackground::CLASS_ID{"typePaintSelEraserBackground"};
+const std::string SettingsPainterEdgeRemove::CLASS_ID{"typePaintEdgeRemove"};
+const std::string SettingsPainterColorBrush::CLASS_ID{"typePaintColorBrush"};
+const std::string SettingsPainterSelSmoothRemoveBackgroundSelect::CLASS_ID{"typePaintSelSmoothRemoveBackgroundSelect"};
+const std::string SettingsPainterSelSmoothRemoveBackgroundErase::CLASS_ID{"typePaintSelSmoothRemoveBackgroundErase"};
+const std::string SettingsPainterSelPolygonRemoveBackgroundSelect::CLASS_ID{"typePaintSelPolygonRemoveBackgroundSelect"};
+const std::string SettingsPainterSelPolygonRemoveBackgroundErase::CLASS_ID{"typePaintSelPolygonRemoveBackgroundErase"};
+const std::string SettingsPainterSelPointSelection::CLASS_ID{"typePaintSelPointSelection"};
+const std::string SettingsPainterFace::CLASS_ID{"typePaintFace"};
+const std::string SettingsPainterSelWand::CLASS_ID{"typePaintSelWand"};
+const std::string SettingsPainterOneInputEffectWand::CLASS_ID{"typePaintEffectsPackageWand"};
+const std::string SettingsPainterEffectBlenderWithBrush::CLASS_ID{"typePaintEffectBlenderWithBrush"};
+const std::string SettingsPainterEffectBlenderWithErase::CLASS_ID{"typePaintEffectBlenderWithErase"};
+const std::string SettingsPainterOneInputEffectBrush::CLASS_ID{"typePaintEffectsPackageBrush"};
+const std::string SettingsPainterOneInputEffectEraser::CLASS_ID{"typePaintEffectsPackageEraser"};
+const std::string SettingsPainterOneInputEffectLasso::CLASS_ID{"typePaintEffectsPackageLasso"};
+const std::string SettingsPainterOneInputEffectPolygon::CLASS_ID{"typePaintEffectsPackagePolygon"};
+const std::string SettingsPainterOneInputEffectRectangle::CLASS_ID{"typePaintEffectsPackageRectangle"};
+const std::string SettingsPainterOneInputEffectStub::CLASS_ID{"typePaintEffectsPackageStub"};
+const std::string SettingsPainterOneInputEffectRectangle::RADIUS{"Radius"};
 const std::string SettingsKeys::Painter::DRAWING_TOOL{"keySettingsPainterDrawingTool"};
 const std::string SettingsKeys::Painter::CORE_MODE{"keySettingsCoreMode"};
+const std::string SettingsKeys::Painter::BRUSH_OPACITY{"keySettingsPainterBrushOpacity"};
+const std::string SettingsKeys::Painter::CLONE_OFFSET_X{"cloneOffsetX"};
+const std::string SettingsKeys::Painter::CLONE_OFFSET_Y{"cloneOffsetY"};
+const std::string SettingsKeys::Painter::SMOOTH_COLOR{"keyPainterSelSmoothColor"};
+const std::string SettingsKeys::Painter::SMOOTH_IS_ERASER{"keyPainterSelSmoothIsEraser"};
+const std::string SettingsKeys::Painter::SMOOTH_BOUNDARY{"removeBackgroundSmoothBoundary"};
+const std::string SettingsKeys::Painter::PACKAGE_NAME{"keyPainterSettingsPackageName"};
+const std::string SettingsKeys::Painter::PACKAGE_PRESET_NAME{"keyPainterSettingsPackagePresetName"};
+const std::string SettingsKeys::Painter::PACKAGE_PRESET_GROUP_INDEX{"keyPainterSettingsPackagePresetGroupIndex"};
+const std::string SettingsKeys::Painter::PACKAGE_RESTORE_ALPHA{"keyPainterSettingsPackageRestoreAlpha"};
+const std::string SettingsKeys::Painter::PACKAGE_INVERT_FRAMES{"keyPainterSettingsPackageInvertFrames"};
+const std::string SettingsKeys::Painter::BLEND_SOURCE_MASK_MODE{"keyPainterSettingsBlendSourceMaskMode"};
+const std::string SettingsKeys::Painter::BLEND_SOURCE_VALUE{"keyPainterSettingsBlendSourceValue"};
+const std::string SettingsKeys::Painter::EFFECT_BRUSH_PACKAGE_NAME{"keyPainterEffectBrushPackageName"};
+const std::string SettingsKeys::Painter::EFFECT_BRUSH_PRESET_NAME{"keyPainterEffectBrushPackagePresetName"};
+const std::string SettingsKeys::Painter::EFFECT_BRUSH_PACKAGE_INDEX{"keyPainterEffectBrushPackageIndex"};
+const std::string SettingsKeys::Painter::EFFECT_BRUSH_APPLY_LOCAL{"keyPainterEffectBrushApplyLocal"};
+const std::string SettingsKeys::Painter::EFFECT_BRUSH_SINGLE_EFFECT{"keyPainterEffectBrushSingleEffect"};
+const std::string SettingsKeys::Painter::PACKAGE_BRUSH_INITIAL_SETTINGS{"keyPainterPackageBrushInitialSettings"};
+const std::string SettingsKeys::Painter::PACKAGE_BRUSH_DEFAULT_NAME{"keyPainterPackageBrushDefaultName"};
+const std::string SettingsKeys::Painter::PACKAGE_BRUSH_DEFAULT_SETTING{"keyPainterPackageBrushDefaultSetting"};
+const std::string SettingsKeys::Painter::FACE_CURRENT_INDEX{"keyPainterFaceSettingsCurrentIndex"};
+const std::string SettingsKeys::Painter::FACE_FACES{"keyPainterFaceSettingsFaces"};
+const std::string SettingsKeys::Painter::EFFECT_BLENDER_SETTINGS{"keySettingsCore"};
+const std::string SettingsKeys::Painter::POINT_RADIUS{"Radius"};
+const std::string SettingsKeys::Painter::POINT_THRESHOLD{"Threshold"};
+const std::string SettingsKeys::Painter::POINT_IS_ERASER{"keyPainterSelPointSelectionIsEraser"};
+const std::string SettingsKeys::Painter::POINT_POSITIVE{"PositivePoints"};
+const std::string SettingsKeys::Painter::POINT_NEGATIVE{"NegativePoints"};
+const std::string SettingsKeys::Painter::POINT_LAST_SELECTION{"LastSelection"};
+const std::string SettingsKeys::Painter::POINT_X{"x"};
+const std::string SettingsKeys::Painter::POINT_Y{"y"};
 const std::vector<std::pair<std::string, int>> SerializeNames::BorderShapeNames = {
     {"Border2D", 0}, {"BorderDouble", 1}, {"BorderSimple", 2},      {"Corner", 3}, {"Polaroid", 4}, {"PostageStamp", 5},
     {"Rect", 6},     {"RectDouble", 7},   {"RectDoubleCrossed", 8},
@@ -879,10 +974,43 @@ const std::vector<ShapeInfoBase::CreatorItem> ShapeInfoBase::s_creatorItems = {
 
 namespace {
 
-// No painter-settings class is registered yet; rows are (class id, CreateBase)
-// in a fixed order, and a repeated id keeps its first row.
+// The painter-settings classes by class id, each with its CreateBase, in a
+// fixed order; a repeated id keeps its first row. The family's base and its
+// intermediate bases are never made by class id.
 const PainterSettingsRegistry s_painterSettingsRegistry = [] {
-    const std::vector<PainterSettingsRegistry::value_type> rows;
+    const std::vector<PainterSettingsRegistry::value_type> rows = {
+        {SettingsPainterSelBrush::CLASS_ID, &SettingsPainterSelBrush::CreateBase},
+        {SettingsPainterSelEraser::CLASS_ID, &SettingsPainterSelEraser::CreateBase},
+        {SettingsPainterSelLasso::CLASS_ID, &SettingsPainterSelLasso::CreateBase},
+        {SettingsPainterSelPolygon::CLASS_ID, &SettingsPainterSelPolygon::CreateBase},
+        {SettingsPainterSelWand::CLASS_ID, &SettingsPainterSelWand::CreateBase},
+        {SettingsPainterClone::CLASS_ID, &SettingsPainterClone::CreateBase},
+        {SettingsPainterEffectBrush::CLASS_ID, &SettingsPainterEffectBrush::CreateBase},
+        {SettingsPainterEffectsPackageOneInput::CLASS_ID, &SettingsPainterEffectsPackageOneInput::CreateBase},
+        {SettingsPainterEffectsPackageTwoInput::CLASS_ID, &SettingsPainterEffectsPackageTwoInput::CreateBase},
+        {SettingsPainterEffectsPackageBlendSource::CLASS_ID, &SettingsPainterEffectsPackageBlendSource::CreateBase},
+        {SettingsPainterSelBrushForegroundRemoveBackground::CLASS_ID, &SettingsPainterSelBrushForegroundRemoveBackground::CreateBase},
+        {SettingsPainterSelBrushBackgroundRemoveBackground::CLASS_ID, &SettingsPainterSelBrushBackgroundRemoveBackground::CreateBase},
+        {SettingsPainterSelBrushRefineRemoveBackground::CLASS_ID, &SettingsPainterSelBrushRefineRemoveBackground::CreateBase},
+        {SettingsPainterSelEraserRemoveBackground::CLASS_ID, &SettingsPainterSelEraserRemoveBackground::CreateBase},
+        {SettingsPainterOneInputEffectBrush::CLASS_ID, &SettingsPainterOneInputEffectBrush::CreateBase},
+        {SettingsPainterOneInputEffectEraser::CLASS_ID, &SettingsPainterOneInputEffectEraser::CreateBase},
+        {SettingsPainterOneInputEffectLasso::CLASS_ID, &SettingsPainterOneInputEffectLasso::CreateBase},
+        {SettingsPainterOneInputEffectPolygon::CLASS_ID, &SettingsPainterOneInputEffectPolygon::CreateBase},
+        {SettingsPainterOneInputEffectRectangle::CLASS_ID, &SettingsPainterOneInputEffectRectangle::CreateBase},
+        {SettingsPainterOneInputEffectStub::CLASS_ID, &SettingsPainterOneInputEffectStub::CreateBase},
+        {SettingsPainterOneInputEffectWand::CLASS_ID, &SettingsPainterOneInputEffectWand::CreateBase},
+        {SettingsPainterEffectBlenderWithBrush::CLASS_ID, &SettingsPainterEffectBlenderWithBrush::CreateBase},
+        {SettingsPainterEffectBlenderWithErase::CLASS_ID, &SettingsPainterEffectBlenderWithErase::CreateBase},
+        {SettingsPainterEdgeRemove::CLASS_ID, &SettingsPainterEdgeRemove::CreateBase},
+        {SettingsPainterColorBrush::CLASS_ID, &SettingsPainterColorBrush::CreateBase},
+        {SettingsPainterFace::CLASS_ID, &SettingsPainterFace::CreateBase},
+        {SettingsPainterSelSmoothRemoveBackgroundSelect::CLASS_ID, &SettingsPainterSelSmoothRemoveBackgroundSelect::CreateBase},
+        {SettingsPainterSelSmoothRemoveBackgroundErase::CLASS_ID, &SettingsPainterSelSmoothRemoveBackgroundErase::CreateBase},
+        {SettingsPainterSelPolygonRemoveBackgroundSelect::CLASS_ID, &SettingsPainterSelPolygonRemoveBackgroundSelect::CreateBase},
+        {SettingsPainterSelPolygonRemoveBackgroundErase::CLASS_ID, &SettingsPainterSelPolygonRemoveBackgroundErase::CreateBase},
+        {SettingsPainterSelPointSelection::CLASS_ID, &SettingsPainterSelPointSelection::CreateBase},
+    };
     return PainterSettingsRegistry(rows.begin(), rows.end());
 }();
 

@@ -96,6 +96,38 @@ struct Painter
 {
     static const std::string DRAWING_TOOL;
     static const std::string CORE_MODE;
+    static const std::string BRUSH_OPACITY;
+    static const std::string CLONE_OFFSET_X;
+    static const std::string CLONE_OFFSET_Y;
+    static const std::string SMOOTH_COLOR;
+    static const std::string SMOOTH_IS_ERASER;
+    static const std::string SMOOTH_BOUNDARY;
+    static const std::string PACKAGE_NAME;
+    static const std::string PACKAGE_PRESET_NAME;
+    static const std::string PACKAGE_PRESET_GROUP_INDEX;
+    static const std::string PACKAGE_RESTORE_ALPHA;
+    static const std::string PACKAGE_INVERT_FRAMES;
+    static const std::string BLEND_SOURCE_MASK_MODE;
+    static const std::string BLEND_SOURCE_VALUE;
+    static const std::string EFFECT_BRUSH_PACKAGE_NAME;
+    static const std::string EFFECT_BRUSH_PRESET_NAME;
+    static const std::string EFFECT_BRUSH_PACKAGE_INDEX;
+    static const std::string EFFECT_BRUSH_APPLY_LOCAL;
+    static const std::string EFFECT_BRUSH_SINGLE_EFFECT;
+    static const std::string PACKAGE_BRUSH_INITIAL_SETTINGS;
+    static const std::string PACKAGE_BRUSH_DEFAULT_NAME;
+    static const std::string PACKAGE_BRUSH_DEFAULT_SETTING;
+    static const std::string FACE_CURRENT_INDEX;
+    static const std::string FACE_FACES;
+    static const std::string EFFECT_BLENDER_SETTINGS;
+    static const std::string POINT_RADIUS;
+    static const std::string POINT_THRESHOLD;
+    static const std::string POINT_IS_ERASER;
+    static const std::string POINT_POSITIVE;
+    static const std::string POINT_NEGATIVE;
+    static const std::string POINT_LAST_SELECTION;
+    static const std::string POINT_X;
+    static const std::string POINT_Y;
 };
 
 } // namespace Orvane::PhotoCore::SettingsKeys
