@@ -61,9 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const std::string first = Write(state);
     Core::Property written("data");
-    Core::PropertySerializer::Deserialize(written, Core::DataInputMemory::Create(
-                                                       reinterpret_cast<const uint8_t*>(first.data()), first.size()),
-                                          false);
+    Core::PropertySerializer::Deserialize(
+        written, Core::DataInputMemory::Create(reinterpret_cast<const uint8_t*>(first.data()), first.size()), false);
     PhotoCore::SettingsCore again;
     if (!Read(written, again))
         std::abort();

@@ -4,8 +4,12 @@
 
 namespace Orvane::PhotoCore {
 
-ProjectionType::ProjectionType(double value) : XYTypeT(value) {}
-ProjectionType::ProjectionType(double x, double y) : XYTypeT(x, y) {}
+ProjectionType::ProjectionType(double value) : XYTypeT(value)
+{
+}
+ProjectionType::ProjectionType(double x, double y) : XYTypeT(x, y)
+{
+}
 ProjectionType::ProjectionType(const ProjectionType& other) = default;
 ProjectionType::ProjectionType(ProjectionType&& other) noexcept = default;
 ProjectionType& ProjectionType::operator=(const ProjectionType& other) = default;

@@ -4,8 +4,12 @@
 
 namespace Orvane::PhotoCore {
 
-ScaleType::ScaleType(double value) : XYTypeT(value) {}
-ScaleType::ScaleType(double x, double y) : XYTypeT(x, y) {}
+ScaleType::ScaleType(double value) : XYTypeT(value)
+{
+}
+ScaleType::ScaleType(double x, double y) : XYTypeT(x, y)
+{
+}
 ScaleType::ScaleType(const ScaleType& other) = default;
 ScaleType::ScaleType(ScaleType&& other) noexcept = default;
 ScaleType& ScaleType::operator=(const ScaleType& other) = default;

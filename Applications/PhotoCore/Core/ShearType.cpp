@@ -4,8 +4,12 @@
 
 namespace Orvane::PhotoCore {
 
-ShearType::ShearType(double value) : XYTypeT(value) {}
-ShearType::ShearType(double x, double y) : XYTypeT(x, y) {}
+ShearType::ShearType(double value) : XYTypeT(value)
+{
+}
+ShearType::ShearType(double x, double y) : XYTypeT(x, y)
+{
+}
 ShearType::ShearType(const ShearType& other) = default;
 ShearType::ShearType(ShearType&& other) noexcept = default;
 ShearType& ShearType::operator=(const ShearType& other) = default;

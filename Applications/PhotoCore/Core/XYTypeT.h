@@ -53,8 +53,7 @@ protected:
 
     /// Each component only when it is off its default; nothing at all for a
     /// default value.
-    void SerializeImpl(const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer,
-                       const std::string& prefix) const;
+    void SerializeImpl(const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer, const std::string& prefix) const;
     /// A missing key keeps its component.
     void DeserializeImpl(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer,
                          const std::string& prefix);

@@ -9,8 +9,12 @@ namespace Orvane::PhotoCore {
 BackgroundSettings::BackgroundSettings() = default;
 
 BackgroundSettings::BackgroundSettings(const BackgroundSettings& other)
-    : IRefCountable(), PhotoUtil::ISerializableBase(other), PhotoUtil::ISerializable(other),
-      m_bgFileName(other.m_bgFileName), m_bgColor(other.m_bgColor), m_sizeLimit(other.m_sizeLimit)
+    : IRefCountable(),
+      PhotoUtil::ISerializableBase(other),
+      PhotoUtil::ISerializable(other),
+      m_bgFileName(other.m_bgFileName),
+      m_bgColor(other.m_bgColor),
+      m_sizeLimit(other.m_sizeLimit)
 {
 }
 

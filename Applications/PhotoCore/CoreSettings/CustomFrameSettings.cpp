@@ -15,8 +15,13 @@ CustomFrameSettings::CustomFrameSettings(PixFmt pixFmt, const Conf::FrameInfo& f
 }
 
 CustomFrameSettings::CustomFrameSettings(const CustomFrameSettings& other)
-    : IRefCountable(), PhotoUtil::ISerializableBase(other), PhotoUtil::ISerializable(other), m_pixFmt(other.m_pixFmt),
-      m_frameInfo(other.m_frameInfo), m_color(other.m_color), m_settingsName(other.m_settingsName),
+    : IRefCountable(),
+      PhotoUtil::ISerializableBase(other),
+      PhotoUtil::ISerializable(other),
+      m_pixFmt(other.m_pixFmt),
+      m_frameInfo(other.m_frameInfo),
+      m_color(other.m_color),
+      m_settingsName(other.m_settingsName),
       m_fileName(other.m_fileName)
 {
 }

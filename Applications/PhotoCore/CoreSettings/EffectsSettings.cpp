@@ -16,8 +16,13 @@ EffectsSettings::EffectsSettings(const boost::intrusive_ptr<const IEffectSetting
 }
 
 EffectsSettings::EffectsSettings(const EffectsSettings& other)
-    : IRefCountable(), PhotoUtil::ISerializableBase(other), PhotoUtil::ISerializable(other), m_package(other.m_package),
-      m_effects(CloneAll(other.m_effects)), m_statistics(other.m_statistics), m_waitApply(other.m_waitApply)
+    : IRefCountable(),
+      PhotoUtil::ISerializableBase(other),
+      PhotoUtil::ISerializable(other),
+      m_package(other.m_package),
+      m_effects(CloneAll(other.m_effects)),
+      m_statistics(other.m_statistics),
+      m_waitApply(other.m_waitApply)
 {
 }
 
@@ -55,8 +60,7 @@ bool EffectsSettings::operator==(const EffectsSettings& other) const
         return false;
     if (m_effects.size() != other.m_effects.size())
         return false;
-    for (size_t i = 0; i < m_effects.size(); ++i)
-    {
+    for (size_t i = 0; i < m_effects.size(); ++i) {
         if (*m_effects[i] != *other.m_effects[i])
             return false;
     }
@@ -87,8 +91,7 @@ bool EffectsSettings::IsReset() const
     const std::string& classId = effect.GetClassId();
     if (classId == Proc::SettingsEffectEmpty::CLASS_ID)
         return true;
-    if (classId == SettingsEffectMaskBlender::CLASS_ID)
-    {
+    if (classId == SettingsEffectMaskBlender::CLASS_ID) {
         if (effect.IsEmpty())
             return true;
         return dynamic_cast<const SettingsEffectMaskBlender&>(effect.GetEffectSettings()).GetBlendingStrength() == 255;

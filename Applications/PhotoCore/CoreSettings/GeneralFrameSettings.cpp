@@ -6,10 +6,14 @@ namespace Orvane::PhotoCore {
 
 GeneralFrameSettings::GeneralFrameSettings() = default;
 
-GeneralFrameSettings::GeneralFrameSettings(const std::string& fileName) : m_fileName(fileName) {}
+GeneralFrameSettings::GeneralFrameSettings(const std::string& fileName) : m_fileName(fileName)
+{
+}
 
 GeneralFrameSettings::GeneralFrameSettings(const GeneralFrameSettings& other)
-    : IRefCountable(), PhotoUtil::ISerializableBase(other), PhotoUtil::ISerializable(other),
+    : IRefCountable(),
+      PhotoUtil::ISerializableBase(other),
+      PhotoUtil::ISerializable(other),
       m_fileName(other.m_fileName)
 {
 }

@@ -4,7 +4,9 @@
 
 namespace Orvane::PhotoCore {
 
-MaskInfo::MaskInfoEx::MaskInfoEx(const Blender::IBlender::Initializer& initializer) : blenderInitializer(initializer) {}
+MaskInfo::MaskInfoEx::MaskInfoEx(const Blender::IBlender::Initializer& initializer) : blenderInitializer(initializer)
+{
+}
 
 MaskInfo::MaskInfoEx::MaskInfoEx(const boost::intrusive_ptr<const ISettingsPainter>& painter,
                                  const Blender::IBlender::Initializer& initializer)
@@ -27,8 +29,10 @@ void MaskInfo::MaskInfoEx::Serialize(const boost::intrusive_ptr<PhotoUtil::ISeri
 
 void MaskInfo::MaskInfoEx::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer)
 {
-    if (const boost::intrusive_ptr<const PhotoUtil::ISerializer> child = serializer->GetChild(SettingsKeys::Mask::PAINTER)) {
-        const boost::intrusive_ptr<ISettingsPainter> painter = ISettingsPainter::CreatePainterSettings(child->GetName());
+    if (const boost::intrusive_ptr<const PhotoUtil::ISerializer> child =
+            serializer->GetChild(SettingsKeys::Mask::PAINTER)) {
+        const boost::intrusive_ptr<ISettingsPainter> painter =
+            ISettingsPainter::CreatePainterSettings(child->GetName());
         serializer->Get(SettingsKeys::Mask::PAINTER, *painter);
         painterSettings = painter;
     }
@@ -37,7 +41,9 @@ void MaskInfo::MaskInfoEx::Deserialize(const boost::intrusive_ptr<const PhotoUti
 
 MaskInfo::MaskInfo() = default;
 
-MaskInfo::MaskInfo(const Proc::CropInfo& box, const MaskInfoEx& infoEx) : crop(box), ex(infoEx) {}
+MaskInfo::MaskInfo(const Proc::CropInfo& box, const MaskInfoEx& infoEx) : crop(box), ex(infoEx)
+{
+}
 
 MaskInfo::MaskInfo(const MaskInfo& other) = default;
 MaskInfo::MaskInfo(MaskInfo&& other) noexcept = default;

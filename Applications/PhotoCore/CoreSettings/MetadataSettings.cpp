@@ -9,7 +9,6 @@
 #include "XylIO/DataOutputString.h"
 #include "XylProperty/Property.h"
 
-
 namespace Orvane::PhotoCore {
 
 namespace {
@@ -67,7 +66,8 @@ void MetadataSettings::SetOriginalFormatSettings(const FormatSettingsList& setti
     m_originalFormatSettings = settings;
 }
 
-void MetadataSettings::CreateMetadata(const ioPath& path, const boost::intrusive_ptr<const Conf::IFormatCodecVideo>& codec)
+void MetadataSettings::CreateMetadata(const ioPath& path,
+                                      const boost::intrusive_ptr<const Conf::IFormatCodecVideo>& codec)
 {
     m_metadata = Proc::ImageMetadata::Create(path, codec);
 }
@@ -79,8 +79,8 @@ void MetadataSettings::SetFormatCodecParameters(const boost::intrusive_ptr<const
         return;
     m_metadata->SetValue(IImageMetadata::BASE_INFO_MAIN, IImageMetadata::BASE_INFO, Conf::IFormatCodecVideo::TAG_WIDTH,
                          std::to_string(codec->GetWidth()));
-    m_metadata->SetValue(IImageMetadata::BASE_INFO_MAIN, IImageMetadata::BASE_INFO,
-                         Conf::IFormatCodecVideo::TAG_HEIGHT, std::to_string(codec->GetHeight()));
+    m_metadata->SetValue(IImageMetadata::BASE_INFO_MAIN, IImageMetadata::BASE_INFO, Conf::IFormatCodecVideo::TAG_HEIGHT,
+                         std::to_string(codec->GetHeight()));
     m_metadata->SetValue(IImageMetadata::BASE_INFO_MAIN, IImageMetadata::BASE_INFO, Conf::IFormatCodec::TAG_CODEC_ID,
                          codec->GetCodecID());
     // Metadata read from the file take precedence over what the decoder saw.

@@ -17,7 +17,9 @@ constexpr int64_t MAX_RESOLUTION_DENOMINATOR = 1000;
 PassThroughSettings::PassThroughSettings() = default;
 
 PassThroughSettings::PassThroughSettings(const PassThroughSettings& other)
-    : IRefCountable(), PhotoUtil::ISerializableBase(other), PhotoUtil::ISerializable(other),
+    : IRefCountable(),
+      PhotoUtil::ISerializableBase(other),
+      PhotoUtil::ISerializable(other),
       m_resolution(other.m_resolution)
 {
 }
@@ -44,7 +46,8 @@ void PassThroughSettings::FillMetadataSettings(const boost::intrusive_ptr<Proc::
 {
     if (!(m_resolution > 0.00001))
         return;
-    const std::string text = Core::StringFromRatio(Core::RatioFromDoubleApprox(m_resolution, MAX_RESOLUTION_DENOMINATOR));
+    const std::string text =
+        Core::StringFromRatio(Core::RatioFromDoubleApprox(m_resolution, MAX_RESOLUTION_DENOMINATOR));
     using Metadata = Proc::IImageMetadata;
     metadata->SetValue(Metadata::EXIF, Metadata::BLOCK_IMAGE, Metadata::TAG_XRESOLUTION, text);
     metadata->SetValue(Metadata::EXIF, Metadata::BLOCK_IMAGE, Metadata::TAG_YRESOLUTION, text);

@@ -11,7 +11,9 @@ namespace Orvane::PhotoCore {
 using SerializeNames::Keys;
 
 PositionType::PositionType() = default;
-PositionType::PositionType(double px, double py) : x(px), y(py) {}
+PositionType::PositionType(double px, double py) : x(px), y(py)
+{
+}
 PositionType::PositionType(const PositionType& other) = default;
 PositionType::PositionType(PositionType&& other) noexcept = default;
 PositionType& PositionType::operator=(const PositionType& other) = default;
@@ -106,7 +108,8 @@ void PositionType::Transpose(const Proc::SettingsEffectTranspose& transpose)
 
 void PositionType::FillStatisticsParams(std::map<std::string, std::string>& params) const
 {
-    params[IStatisticsEventHandler::KEY_SHAPE_LOCATION_CHANGE] = IStatisticsEventHandler::GetFlagValue(!positionDefault);
+    params[IStatisticsEventHandler::KEY_SHAPE_LOCATION_CHANGE] =
+        IStatisticsEventHandler::GetFlagValue(!positionDefault);
 }
 
 void PositionType::Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer) const

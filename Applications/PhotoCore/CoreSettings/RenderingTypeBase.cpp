@@ -18,10 +18,10 @@ constexpr Proc::Color kDefaultOutlineColor = Proc::Color::Black(1);
 } // namespace
 
 RenderingTypeBase::RenderingTypeBase()
-    : Color(kDefaultColor)
-    , OutlineColor(kDefaultOutlineColor)
-    , DefaultColor(kDefaultColor)
-    , DefaultOutlineColor(kDefaultOutlineColor)
+    : Color(kDefaultColor),
+      OutlineColor(kDefaultOutlineColor),
+      DefaultColor(kDefaultColor),
+      DefaultOutlineColor(kDefaultOutlineColor)
 {
 }
 
@@ -63,11 +63,17 @@ bool RenderingTypeBase::IsSaved(bool saved) const
     return saved;
 }
 
-void RenderingTypeBase::Transpose(const Conf::FrameInfo&, const Proc::SettingsEffectTranspose&) {}
+void RenderingTypeBase::Transpose(const Conf::FrameInfo&, const Proc::SettingsEffectTranspose&)
+{
+}
 
-void RenderingTypeBase::Resize(const Conf::FrameInfo&, const Conf::FrameInfo&, PositionType&) {}
+void RenderingTypeBase::Resize(const Conf::FrameInfo&, const Conf::FrameInfo&, PositionType&)
+{
+}
 
-void RenderingTypeBase::Crop(const Conf::FrameInfo&, const ROI&) {}
+void RenderingTypeBase::Crop(const Conf::FrameInfo&, const ROI&)
+{
+}
 
 void RenderingTypeBase::FillStatisticsParams(std::map<std::string, std::string>& params) const
 {

@@ -2,7 +2,9 @@
 
 namespace Orvane::PhotoCore {
 
-ResetSettings::ResetSettings(unsigned int index) : m_index(index) {}
+ResetSettings::ResetSettings(unsigned int index) : m_index(index)
+{
+}
 
 ResetSettings::ResetSettings(const ResetSettings& other) = default;
 ResetSettings::ResetSettings(ResetSettings&& other) = default;

@@ -5,7 +5,9 @@
 
 namespace Orvane::PhotoCore {
 
-SettingsBrush::SettingsBrush() : m_index(IPhotoCoreBrush::INDEX_DEFAULT) {}
+SettingsBrush::SettingsBrush() : m_index(IPhotoCoreBrush::INDEX_DEFAULT)
+{
+}
 
 SettingsBrush::SettingsBrush(const SettingsBrush& other) = default;
 SettingsBrush& SettingsBrush::operator=(const SettingsBrush& other) = default;

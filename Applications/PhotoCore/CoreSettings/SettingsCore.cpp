@@ -17,8 +17,11 @@ SettingsCore::SettingsCore(const boost::intrusive_ptr<IEffectSettings>& effect)
 }
 
 SettingsCore::SettingsCore(const SettingsCore& other)
-    : PhotoUtil::ISerializableBase(other), PhotoUtil::ISerializable(other), m_passThrough(other.m_passThrough),
-      m_effects(other.m_effects), m_general(other.m_general),
+    : PhotoUtil::ISerializableBase(other),
+      PhotoUtil::ISerializable(other),
+      m_passThrough(other.m_passThrough),
+      m_effects(other.m_effects),
+      m_general(other.m_general),
       m_background(other.m_background ? other.m_background->Clone() : nullptr),
       m_customFrame(other.m_customFrame ? other.m_customFrame->Clone() : nullptr)
 {
@@ -62,13 +65,11 @@ void SettingsCore::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISeri
     serializer->Get(Keys::PASS_THROUGH, m_passThrough);
     serializer->Get(Keys::EFFECTS, m_effects);
     serializer->Get(Keys::GENERAL_FRAME, m_general);
-    if (serializer->HasKey(Keys::BACKGROUND))
-    {
+    if (serializer->HasKey(Keys::BACKGROUND)) {
         m_background = new BackgroundSettings;
         serializer->Get(Keys::BACKGROUND, *m_background);
     }
-    if (serializer->HasKey(Keys::CUSTOM_FRAME))
-    {
+    if (serializer->HasKey(Keys::CUSTOM_FRAME)) {
         m_customFrame = new CustomFrameSettings;
         serializer->Get(Keys::CUSTOM_FRAME, *m_customFrame);
     }

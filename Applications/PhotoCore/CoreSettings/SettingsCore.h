@@ -64,7 +64,10 @@ public:
 
     boost::intrusive_ptr<const BackgroundSettings> GetBackgroundSettings() const { return m_background; }
     /// Null removes the background.
-    void SetBackgroundSettings(const boost::intrusive_ptr<BackgroundSettings>& background) { m_background = background; }
+    void SetBackgroundSettings(const boost::intrusive_ptr<BackgroundSettings>& background)
+    {
+        m_background = background;
+    }
     boost::intrusive_ptr<const CustomFrameSettings> GetCustomFrameSettings() const { return m_customFrame; }
     /// Null removes the custom frame.
     void SetCustomFrameSettings(const boost::intrusive_ptr<CustomFrameSettings>& customFrame)

@@ -7,8 +7,7 @@ namespace Orvane::PhotoCore {
 
 /// The settings of the clone stamp: the offset from the painted point to the
 /// point whose pixels are copied; the painter decides unit and sign.
-class GLIMMORAPHOTOCORE_EXPORT SettingsPainterClone
-    : public virtual SettingsPainterSelBrushNonIndexed
+class GLIMMORAPHOTOCORE_EXPORT SettingsPainterClone : public virtual SettingsPainterSelBrushNonIndexed
 {
 public:
     /// "typePaintPaintClone"

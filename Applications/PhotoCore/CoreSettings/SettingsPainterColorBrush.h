@@ -6,8 +6,7 @@
 namespace Orvane::PhotoCore {
 
 /// The settings of the colour brush: a smooth selection painted in its colour.
-class GLIMMORAPHOTOCORE_EXPORT SettingsPainterColorBrush
-    : public SettingsPainterSelSmooth
+class GLIMMORAPHOTOCORE_EXPORT SettingsPainterColorBrush : public SettingsPainterSelSmooth
 {
 public:
     /// "typePaintColorBrush"
@@ -21,6 +20,7 @@ public:
 
     boost::intrusive_ptr<ISettingsPainter> Clone() const override;
     const std::string& GetClassId() const override;
+
 protected:
     SettingsPainterColorBrush();
     ~SettingsPainterColorBrush() override;

@@ -7,8 +7,7 @@ namespace Orvane::PhotoCore {
 
 /// The settings of the edge-remove painter: a blend-source package brush
 /// whose mask mode starts at 1; stored exactly as the blend-source brush.
-class GLIMMORAPHOTOCORE_EXPORT SettingsPainterEdgeRemove
-    : public virtual SettingsPainterEffectsPackageBlendSource
+class GLIMMORAPHOTOCORE_EXPORT SettingsPainterEdgeRemove : public virtual SettingsPainterEffectsPackageBlendSource
 {
 public:
     /// "typePaintEdgeRemove"
@@ -22,6 +21,7 @@ public:
 
     boost::intrusive_ptr<ISettingsPainter> Clone() const override;
     const std::string& GetClassId() const override;
+
 protected:
     SettingsPainterEdgeRemove();
     ~SettingsPainterEdgeRemove() override;

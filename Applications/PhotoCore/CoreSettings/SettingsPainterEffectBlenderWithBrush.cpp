@@ -3,8 +3,10 @@
 namespace Orvane::PhotoCore {
 
 SettingsPainterEffectBlenderWithBrush::SettingsPainterEffectBlenderWithBrush() = default;
-SettingsPainterEffectBlenderWithBrush::SettingsPainterEffectBlenderWithBrush(const SettingsPainterEffectBlenderWithBrush& other) = default;
-SettingsPainterEffectBlenderWithBrush& SettingsPainterEffectBlenderWithBrush::operator=(const SettingsPainterEffectBlenderWithBrush& other) = default;
+SettingsPainterEffectBlenderWithBrush::SettingsPainterEffectBlenderWithBrush(
+    const SettingsPainterEffectBlenderWithBrush& other) = default;
+SettingsPainterEffectBlenderWithBrush&
+SettingsPainterEffectBlenderWithBrush::operator=(const SettingsPainterEffectBlenderWithBrush& other) = default;
 SettingsPainterEffectBlenderWithBrush::~SettingsPainterEffectBlenderWithBrush() = default;
 
 boost::intrusive_ptr<SettingsPainterEffectBlenderWithBrush> SettingsPainterEffectBlenderWithBrush::Create()

@@ -7,8 +7,7 @@ namespace Orvane::PhotoCore {
 
 /// The settings of the painter that brushes the result of its effects into
 /// the image.
-class GLIMMORAPHOTOCORE_EXPORT SettingsPainterEffectBlenderWithBrush
-    : public virtual SettingsPainterEffectBlenderBase
+class GLIMMORAPHOTOCORE_EXPORT SettingsPainterEffectBlenderWithBrush : public virtual SettingsPainterEffectBlenderBase
 {
 public:
     /// "typePaintEffectBlenderWithBrush"
@@ -22,6 +21,7 @@ public:
 
     boost::intrusive_ptr<ISettingsPainter> Clone() const override;
     const std::string& GetClassId() const override;
+
 protected:
     SettingsPainterEffectBlenderWithBrush();
     ~SettingsPainterEffectBlenderWithBrush() override;

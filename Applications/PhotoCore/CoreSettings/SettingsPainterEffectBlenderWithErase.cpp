@@ -3,8 +3,10 @@
 namespace Orvane::PhotoCore {
 
 SettingsPainterEffectBlenderWithErase::SettingsPainterEffectBlenderWithErase() = default;
-SettingsPainterEffectBlenderWithErase::SettingsPainterEffectBlenderWithErase(const SettingsPainterEffectBlenderWithErase& other) = default;
-SettingsPainterEffectBlenderWithErase& SettingsPainterEffectBlenderWithErase::operator=(const SettingsPainterEffectBlenderWithErase& other) = default;
+SettingsPainterEffectBlenderWithErase::SettingsPainterEffectBlenderWithErase(
+    const SettingsPainterEffectBlenderWithErase& other) = default;
+SettingsPainterEffectBlenderWithErase&
+SettingsPainterEffectBlenderWithErase::operator=(const SettingsPainterEffectBlenderWithErase& other) = default;
 SettingsPainterEffectBlenderWithErase::~SettingsPainterEffectBlenderWithErase() = default;
 
 boost::intrusive_ptr<SettingsPainterEffectBlenderWithErase> SettingsPainterEffectBlenderWithErase::Create()

@@ -7,8 +7,7 @@ namespace Orvane::PhotoCore {
 
 /// The settings of the painter that erases the result of its effects from
 /// the image under the brush.
-class GLIMMORAPHOTOCORE_EXPORT SettingsPainterEffectBlenderWithErase
-    : public virtual SettingsPainterEffectBlenderBase
+class GLIMMORAPHOTOCORE_EXPORT SettingsPainterEffectBlenderWithErase : public virtual SettingsPainterEffectBlenderBase
 {
 public:
     /// "typePaintEffectBlenderWithErase"
@@ -22,6 +21,7 @@ public:
 
     boost::intrusive_ptr<ISettingsPainter> Clone() const override;
     const std::string& GetClassId() const override;
+
 protected:
     SettingsPainterEffectBlenderWithErase();
     ~SettingsPainterEffectBlenderWithErase() override;

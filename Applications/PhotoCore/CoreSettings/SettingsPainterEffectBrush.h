@@ -7,8 +7,7 @@ namespace Orvane::PhotoCore {
 
 /// An effect brush: the package, its preset and its index in the package
 /// list (all bits set for none), and how the effect is applied.
-class GLIMMORAPHOTOCORE_EXPORT SettingsPainterEffectBrush
-    : public virtual SettingsPainter
+class GLIMMORAPHOTOCORE_EXPORT SettingsPainterEffectBrush : public virtual SettingsPainter
 {
 public:
     /// "typePaintEffectBrush"

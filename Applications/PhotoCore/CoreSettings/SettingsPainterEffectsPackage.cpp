@@ -6,8 +6,8 @@ namespace Orvane::PhotoCore {
 
 SettingsPainterEffectsPackage::SettingsPainterEffectsPackage() = default;
 SettingsPainterEffectsPackage::SettingsPainterEffectsPackage(const SettingsPainterEffectsPackage& other) = default;
-SettingsPainterEffectsPackage& SettingsPainterEffectsPackage::operator=(const SettingsPainterEffectsPackage& other) =
-    default;
+SettingsPainterEffectsPackage&
+SettingsPainterEffectsPackage::operator=(const SettingsPainterEffectsPackage& other) = default;
 SettingsPainterEffectsPackage::~SettingsPainterEffectsPackage() = default;
 
 const std::string& SettingsPainterEffectsPackage::GetPackageName() const

@@ -4,13 +4,16 @@
 namespace Orvane::PhotoCore {
 
 SettingsPainterEffectsPackageBlendSource::SettingsPainterEffectsPackageBlendSource() = default;
-SettingsPainterEffectsPackageBlendSource::SettingsPainterEffectsPackageBlendSource(const SettingsPainterEffectsPackageBlendSource& other) = default;
-SettingsPainterEffectsPackageBlendSource& SettingsPainterEffectsPackageBlendSource::operator=(const SettingsPainterEffectsPackageBlendSource& other) = default;
+SettingsPainterEffectsPackageBlendSource::SettingsPainterEffectsPackageBlendSource(
+    const SettingsPainterEffectsPackageBlendSource& other) = default;
+SettingsPainterEffectsPackageBlendSource&
+SettingsPainterEffectsPackageBlendSource::operator=(const SettingsPainterEffectsPackageBlendSource& other) = default;
 SettingsPainterEffectsPackageBlendSource::~SettingsPainterEffectsPackageBlendSource() = default;
 
 boost::intrusive_ptr<SettingsPainterEffectsPackageBlendSource> SettingsPainterEffectsPackageBlendSource::Create()
 {
-    return boost::intrusive_ptr<SettingsPainterEffectsPackageBlendSource>(new SettingsPainterEffectsPackageBlendSource());
+    return boost::intrusive_ptr<SettingsPainterEffectsPackageBlendSource>(
+        new SettingsPainterEffectsPackageBlendSource());
 }
 
 boost::intrusive_ptr<ISettingsPainter> SettingsPainterEffectsPackageBlendSource::CreateBase()
@@ -48,14 +51,16 @@ void SettingsPainterEffectsPackageBlendSource::SetBlendSource(int value)
     m_blendSource = value;
 }
 
-void SettingsPainterEffectsPackageBlendSource::Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer) const
+void SettingsPainterEffectsPackageBlendSource::Serialize(
+    const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer) const
 {
     SettingsPainterEffectsPackage::Serialize(serializer);
     serializer->Set(SettingsKeys::Painter::BLEND_SOURCE_MASK_MODE, static_cast<int>(m_maskMode));
     serializer->Set(SettingsKeys::Painter::BLEND_SOURCE_VALUE, m_blendSource);
 }
 
-void SettingsPainterEffectsPackageBlendSource::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer)
+void SettingsPainterEffectsPackageBlendSource::Deserialize(
+    const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer)
 {
     SettingsPainterEffectsPackage::Deserialize(serializer);
     m_maskMode = MaskMode(serializer->Get(SettingsKeys::Painter::BLEND_SOURCE_MASK_MODE, static_cast<int>(m_maskMode)));

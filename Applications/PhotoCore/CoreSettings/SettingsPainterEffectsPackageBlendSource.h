@@ -8,8 +8,7 @@ namespace Orvane::PhotoCore {
 /// An effects-package brush that also chooses the source its result is
 /// blended from and how the mask is used; both are codes of the blend-source
 /// and edge-remove painters, stored as given.
-class GLIMMORAPHOTOCORE_EXPORT SettingsPainterEffectsPackageBlendSource
-    : public virtual SettingsPainterEffectsPackage
+class GLIMMORAPHOTOCORE_EXPORT SettingsPainterEffectsPackageBlendSource : public virtual SettingsPainterEffectsPackage
 {
 public:
     /// "typePaintEffectsPackageBlendSource"

@@ -3,8 +3,10 @@
 namespace Orvane::PhotoCore {
 
 SettingsPainterEffectsPackageOneInput::SettingsPainterEffectsPackageOneInput() = default;
-SettingsPainterEffectsPackageOneInput::SettingsPainterEffectsPackageOneInput(const SettingsPainterEffectsPackageOneInput& other) = default;
-SettingsPainterEffectsPackageOneInput& SettingsPainterEffectsPackageOneInput::operator=(const SettingsPainterEffectsPackageOneInput& other) = default;
+SettingsPainterEffectsPackageOneInput::SettingsPainterEffectsPackageOneInput(
+    const SettingsPainterEffectsPackageOneInput& other) = default;
+SettingsPainterEffectsPackageOneInput&
+SettingsPainterEffectsPackageOneInput::operator=(const SettingsPainterEffectsPackageOneInput& other) = default;
 SettingsPainterEffectsPackageOneInput::~SettingsPainterEffectsPackageOneInput() = default;
 
 boost::intrusive_ptr<SettingsPainterEffectsPackageOneInput> SettingsPainterEffectsPackageOneInput::Create()

@@ -7,8 +7,7 @@ namespace Orvane::PhotoCore {
 
 /// The settings of the painter that brushes a package working on the image
 /// alone.
-class GLIMMORAPHOTOCORE_EXPORT SettingsPainterEffectsPackageOneInput
-    : public virtual SettingsPainterEffectsPackage
+class GLIMMORAPHOTOCORE_EXPORT SettingsPainterEffectsPackageOneInput : public virtual SettingsPainterEffectsPackage
 {
 public:
     /// "typePaintEffectsPackage"
@@ -22,6 +21,7 @@ public:
 
     boost::intrusive_ptr<ISettingsPainter> Clone() const override;
     const std::string& GetClassId() const override;
+
 protected:
     SettingsPainterEffectsPackageOneInput();
     ~SettingsPainterEffectsPackageOneInput() override;

@@ -3,8 +3,10 @@
 namespace Orvane::PhotoCore {
 
 SettingsPainterEffectsPackageTwoInput::SettingsPainterEffectsPackageTwoInput() = default;
-SettingsPainterEffectsPackageTwoInput::SettingsPainterEffectsPackageTwoInput(const SettingsPainterEffectsPackageTwoInput& other) = default;
-SettingsPainterEffectsPackageTwoInput& SettingsPainterEffectsPackageTwoInput::operator=(const SettingsPainterEffectsPackageTwoInput& other) = default;
+SettingsPainterEffectsPackageTwoInput::SettingsPainterEffectsPackageTwoInput(
+    const SettingsPainterEffectsPackageTwoInput& other) = default;
+SettingsPainterEffectsPackageTwoInput&
+SettingsPainterEffectsPackageTwoInput::operator=(const SettingsPainterEffectsPackageTwoInput& other) = default;
 SettingsPainterEffectsPackageTwoInput::~SettingsPainterEffectsPackageTwoInput() = default;
 
 boost::intrusive_ptr<SettingsPainterEffectsPackageTwoInput> SettingsPainterEffectsPackageTwoInput::Create()

@@ -7,8 +7,7 @@ namespace Orvane::PhotoCore {
 
 /// The settings of the painter that brushes a package working on the image
 /// and a second input.
-class GLIMMORAPHOTOCORE_EXPORT SettingsPainterEffectsPackageTwoInput
-    : public virtual SettingsPainterEffectsPackage
+class GLIMMORAPHOTOCORE_EXPORT SettingsPainterEffectsPackageTwoInput : public virtual SettingsPainterEffectsPackage
 {
 public:
     /// "typePaintEffectsPackageTwoInput"
@@ -22,6 +21,7 @@ public:
 
     boost::intrusive_ptr<ISettingsPainter> Clone() const override;
     const std::string& GetClassId() const override;
+
 protected:
     SettingsPainterEffectsPackageTwoInput();
     ~SettingsPainterEffectsPackageTwoInput() override;

@@ -14,8 +14,7 @@ namespace Orvane::PhotoCore {
 /// being retouched and the effect applied to it. Only the low 32 bits of the
 /// index are stored, and the default effect not at all: a restored setting
 /// gets its effect from the tool again.
-class GLIMMORAPHOTOCORE_EXPORT SettingsPainterFace
-    : public virtual SettingsPainterEffectsPackage
+class GLIMMORAPHOTOCORE_EXPORT SettingsPainterFace : public virtual SettingsPainterEffectsPackage
 {
 public:
     /// "typePaintFace"

@@ -6,8 +6,10 @@ SettingsPainterOneInputEffectBrush::SettingsPainterOneInputEffectBrush()
 {
     SetIsEraser(false);
 }
-SettingsPainterOneInputEffectBrush::SettingsPainterOneInputEffectBrush(const SettingsPainterOneInputEffectBrush& other) = default;
-SettingsPainterOneInputEffectBrush& SettingsPainterOneInputEffectBrush::operator=(const SettingsPainterOneInputEffectBrush& other) = default;
+SettingsPainterOneInputEffectBrush::SettingsPainterOneInputEffectBrush(
+    const SettingsPainterOneInputEffectBrush& other) = default;
+SettingsPainterOneInputEffectBrush&
+SettingsPainterOneInputEffectBrush::operator=(const SettingsPainterOneInputEffectBrush& other) = default;
 SettingsPainterOneInputEffectBrush::~SettingsPainterOneInputEffectBrush() = default;
 
 boost::intrusive_ptr<SettingsPainterOneInputEffectBrush> SettingsPainterOneInputEffectBrush::Create()
@@ -36,7 +38,8 @@ void SettingsPainterOneInputEffectBrush::Serialize(const boost::intrusive_ptr<Ph
     SettingsPainterSelSmooth::Serialize(serializer);
 }
 
-void SettingsPainterOneInputEffectBrush::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer)
+void SettingsPainterOneInputEffectBrush::Deserialize(
+    const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer)
 {
     SettingsPainterEffectsPackageWithBrush::Deserialize(serializer);
     SettingsPainterSelSmooth::Deserialize(serializer);

@@ -6,8 +6,10 @@ SettingsPainterOneInputEffectEraser::SettingsPainterOneInputEffectEraser()
 {
     SetIsEraser(true);
 }
-SettingsPainterOneInputEffectEraser::SettingsPainterOneInputEffectEraser(const SettingsPainterOneInputEffectEraser& other) = default;
-SettingsPainterOneInputEffectEraser& SettingsPainterOneInputEffectEraser::operator=(const SettingsPainterOneInputEffectEraser& other) = default;
+SettingsPainterOneInputEffectEraser::SettingsPainterOneInputEffectEraser(
+    const SettingsPainterOneInputEffectEraser& other) = default;
+SettingsPainterOneInputEffectEraser&
+SettingsPainterOneInputEffectEraser::operator=(const SettingsPainterOneInputEffectEraser& other) = default;
 SettingsPainterOneInputEffectEraser::~SettingsPainterOneInputEffectEraser() = default;
 
 boost::intrusive_ptr<SettingsPainterOneInputEffectEraser> SettingsPainterOneInputEffectEraser::Create()
@@ -30,13 +32,15 @@ const std::string& SettingsPainterOneInputEffectEraser::GetClassId() const
     return CLASS_ID;
 }
 
-void SettingsPainterOneInputEffectEraser::Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer) const
+void SettingsPainterOneInputEffectEraser::Serialize(
+    const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer) const
 {
     SettingsPainterEffectsPackageWithBrush::Serialize(serializer);
     SettingsPainterSelSmooth::Serialize(serializer);
 }
 
-void SettingsPainterOneInputEffectEraser::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer)
+void SettingsPainterOneInputEffectEraser::Deserialize(
+    const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer)
 {
     SettingsPainterEffectsPackageWithBrush::Deserialize(serializer);
     SettingsPainterSelSmooth::Deserialize(serializer);

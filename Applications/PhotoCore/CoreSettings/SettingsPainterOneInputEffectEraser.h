@@ -11,7 +11,7 @@ namespace Orvane::PhotoCore {
 /// written twice with the same values.
 class GLIMMORAPHOTOCORE_EXPORT SettingsPainterOneInputEffectEraser
     : public virtual SettingsPainterEffectsPackageWithBrush,
-        public virtual SettingsPainterSelSmooth
+      public virtual SettingsPainterSelSmooth
 {
 public:
     /// "typePaintEffectsPackageEraser"

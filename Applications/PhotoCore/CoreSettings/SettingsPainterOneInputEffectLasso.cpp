@@ -6,8 +6,10 @@ SettingsPainterOneInputEffectLasso::SettingsPainterOneInputEffectLasso()
 {
     SetIsEraser(false);
 }
-SettingsPainterOneInputEffectLasso::SettingsPainterOneInputEffectLasso(const SettingsPainterOneInputEffectLasso& other) = default;
-SettingsPainterOneInputEffectLasso& SettingsPainterOneInputEffectLasso::operator=(const SettingsPainterOneInputEffectLasso& other) = default;
+SettingsPainterOneInputEffectLasso::SettingsPainterOneInputEffectLasso(
+    const SettingsPainterOneInputEffectLasso& other) = default;
+SettingsPainterOneInputEffectLasso&
+SettingsPainterOneInputEffectLasso::operator=(const SettingsPainterOneInputEffectLasso& other) = default;
 SettingsPainterOneInputEffectLasso::~SettingsPainterOneInputEffectLasso() = default;
 
 boost::intrusive_ptr<SettingsPainterOneInputEffectLasso> SettingsPainterOneInputEffectLasso::Create()
@@ -36,7 +38,8 @@ void SettingsPainterOneInputEffectLasso::Serialize(const boost::intrusive_ptr<Ph
     SettingsPainterSelSmooth::Serialize(serializer);
 }
 
-void SettingsPainterOneInputEffectLasso::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer)
+void SettingsPainterOneInputEffectLasso::Deserialize(
+    const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer)
 {
     SettingsPainterEffectsPackageWithBrush::Deserialize(serializer);
     SettingsPainterSelSmooth::Deserialize(serializer);

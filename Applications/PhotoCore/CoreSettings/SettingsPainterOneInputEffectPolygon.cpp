@@ -6,8 +6,10 @@ SettingsPainterOneInputEffectPolygon::SettingsPainterOneInputEffectPolygon()
 {
     SetIsEraser(false);
 }
-SettingsPainterOneInputEffectPolygon::SettingsPainterOneInputEffectPolygon(const SettingsPainterOneInputEffectPolygon& other) = default;
-SettingsPainterOneInputEffectPolygon& SettingsPainterOneInputEffectPolygon::operator=(const SettingsPainterOneInputEffectPolygon& other) = default;
+SettingsPainterOneInputEffectPolygon::SettingsPainterOneInputEffectPolygon(
+    const SettingsPainterOneInputEffectPolygon& other) = default;
+SettingsPainterOneInputEffectPolygon&
+SettingsPainterOneInputEffectPolygon::operator=(const SettingsPainterOneInputEffectPolygon& other) = default;
 SettingsPainterOneInputEffectPolygon::~SettingsPainterOneInputEffectPolygon() = default;
 
 boost::intrusive_ptr<SettingsPainterOneInputEffectPolygon> SettingsPainterOneInputEffectPolygon::Create()
@@ -30,13 +32,15 @@ const std::string& SettingsPainterOneInputEffectPolygon::GetClassId() const
     return CLASS_ID;
 }
 
-void SettingsPainterOneInputEffectPolygon::Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer) const
+void SettingsPainterOneInputEffectPolygon::Serialize(
+    const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer) const
 {
     SettingsPainterEffectsPackageWithBrush::Serialize(serializer);
     SettingsPainterSelSmooth::Serialize(serializer);
 }
 
-void SettingsPainterOneInputEffectPolygon::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer)
+void SettingsPainterOneInputEffectPolygon::Deserialize(
+    const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer)
 {
     SettingsPainterEffectsPackageWithBrush::Deserialize(serializer);
     SettingsPainterSelSmooth::Deserialize(serializer);

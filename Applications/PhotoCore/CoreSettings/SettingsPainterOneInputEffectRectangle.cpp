@@ -6,8 +6,10 @@ SettingsPainterOneInputEffectRectangle::SettingsPainterOneInputEffectRectangle()
 {
     SetIsEraser(false);
 }
-SettingsPainterOneInputEffectRectangle::SettingsPainterOneInputEffectRectangle(const SettingsPainterOneInputEffectRectangle& other) = default;
-SettingsPainterOneInputEffectRectangle& SettingsPainterOneInputEffectRectangle::operator=(const SettingsPainterOneInputEffectRectangle& other) = default;
+SettingsPainterOneInputEffectRectangle::SettingsPainterOneInputEffectRectangle(
+    const SettingsPainterOneInputEffectRectangle& other) = default;
+SettingsPainterOneInputEffectRectangle&
+SettingsPainterOneInputEffectRectangle::operator=(const SettingsPainterOneInputEffectRectangle& other) = default;
 SettingsPainterOneInputEffectRectangle::~SettingsPainterOneInputEffectRectangle() = default;
 
 boost::intrusive_ptr<SettingsPainterOneInputEffectRectangle> SettingsPainterOneInputEffectRectangle::Create()
@@ -40,14 +42,16 @@ void SettingsPainterOneInputEffectRectangle::SetRadius(int radius)
     m_radius = radius;
 }
 
-void SettingsPainterOneInputEffectRectangle::Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer) const
+void SettingsPainterOneInputEffectRectangle::Serialize(
+    const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer) const
 {
     SettingsPainterEffectsPackageWithBrush::Serialize(serializer);
     SettingsPainterSelSmooth::Serialize(serializer);
     serializer->Set(RADIUS, m_radius);
 }
 
-void SettingsPainterOneInputEffectRectangle::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer)
+void SettingsPainterOneInputEffectRectangle::Deserialize(
+    const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer)
 {
     SettingsPainterEffectsPackageWithBrush::Deserialize(serializer);
     SettingsPainterSelSmooth::Deserialize(serializer);

@@ -13,7 +13,7 @@ namespace Orvane::PhotoCore {
 /// limit is applied.
 class GLIMMORAPHOTOCORE_EXPORT SettingsPainterOneInputEffectRectangle
     : public virtual SettingsPainterEffectsPackageWithBrush,
-        public virtual SettingsPainterSelSmooth
+      public virtual SettingsPainterSelSmooth
 {
 public:
     /// "typePaintEffectsPackageRectangle"

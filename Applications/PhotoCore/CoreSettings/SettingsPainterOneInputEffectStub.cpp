@@ -3,8 +3,10 @@
 namespace Orvane::PhotoCore {
 
 SettingsPainterOneInputEffectStub::SettingsPainterOneInputEffectStub() = default;
-SettingsPainterOneInputEffectStub::SettingsPainterOneInputEffectStub(const SettingsPainterOneInputEffectStub& other) = default;
-SettingsPainterOneInputEffectStub& SettingsPainterOneInputEffectStub::operator=(const SettingsPainterOneInputEffectStub& other) = default;
+SettingsPainterOneInputEffectStub::SettingsPainterOneInputEffectStub(const SettingsPainterOneInputEffectStub& other) =
+    default;
+SettingsPainterOneInputEffectStub&
+SettingsPainterOneInputEffectStub::operator=(const SettingsPainterOneInputEffectStub& other) = default;
 SettingsPainterOneInputEffectStub::~SettingsPainterOneInputEffectStub() = default;
 
 boost::intrusive_ptr<SettingsPainterOneInputEffectStub> SettingsPainterOneInputEffectStub::Create()
@@ -33,7 +35,8 @@ void SettingsPainterOneInputEffectStub::Serialize(const boost::intrusive_ptr<Pho
     SettingsPainterSelSmooth::Serialize(serializer);
 }
 
-void SettingsPainterOneInputEffectStub::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer)
+void SettingsPainterOneInputEffectStub::Deserialize(
+    const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer)
 {
     SettingsPainterEffectsPackageWithBrush::Deserialize(serializer);
     SettingsPainterSelSmooth::Deserialize(serializer);

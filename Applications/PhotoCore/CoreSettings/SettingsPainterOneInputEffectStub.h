@@ -11,7 +11,7 @@ namespace Orvane::PhotoCore {
 /// written twice with the same values.
 class GLIMMORAPHOTOCORE_EXPORT SettingsPainterOneInputEffectStub
     : public virtual SettingsPainterEffectsPackageWithBrush,
-        public virtual SettingsPainterSelSmooth
+      public virtual SettingsPainterSelSmooth
 {
 public:
     /// "typePaintEffectsPackageStub"

@@ -6,8 +6,10 @@ SettingsPainterOneInputEffectWand::SettingsPainterOneInputEffectWand()
 {
     SetIsEraser(false);
 }
-SettingsPainterOneInputEffectWand::SettingsPainterOneInputEffectWand(const SettingsPainterOneInputEffectWand& other) = default;
-SettingsPainterOneInputEffectWand& SettingsPainterOneInputEffectWand::operator=(const SettingsPainterOneInputEffectWand& other) = default;
+SettingsPainterOneInputEffectWand::SettingsPainterOneInputEffectWand(const SettingsPainterOneInputEffectWand& other) =
+    default;
+SettingsPainterOneInputEffectWand&
+SettingsPainterOneInputEffectWand::operator=(const SettingsPainterOneInputEffectWand& other) = default;
 SettingsPainterOneInputEffectWand::~SettingsPainterOneInputEffectWand() = default;
 
 boost::intrusive_ptr<SettingsPainterOneInputEffectWand> SettingsPainterOneInputEffectWand::Create()
@@ -36,7 +38,8 @@ void SettingsPainterOneInputEffectWand::Serialize(const boost::intrusive_ptr<Pho
     SettingsPainterSelSmooth::Serialize(serializer);
 }
 
-void SettingsPainterOneInputEffectWand::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer)
+void SettingsPainterOneInputEffectWand::Deserialize(
+    const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer)
 {
     SettingsPainterEffectsPackageWithBrush::Deserialize(serializer);
     SettingsPainterSelSmooth::Deserialize(serializer);

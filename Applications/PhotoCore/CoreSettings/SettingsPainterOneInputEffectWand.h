@@ -11,7 +11,7 @@ namespace Orvane::PhotoCore {
 /// stored.
 class GLIMMORAPHOTOCORE_EXPORT SettingsPainterOneInputEffectWand
     : public virtual SettingsPainterEffectsPackageWithBrush,
-        public virtual SettingsPainterSelWand
+      public virtual SettingsPainterSelWand
 {
 public:
     /// "typePaintEffectsPackageWand"

@@ -7,8 +7,7 @@ namespace Orvane::PhotoCore {
 
 /// The settings of the selection brush, which paints with the brush of the
 /// core; everything it needs is in the base.
-class GLIMMORAPHOTOCORE_EXPORT SettingsPainterSelBrush
-    : public virtual SettingsPainter
+class GLIMMORAPHOTOCORE_EXPORT SettingsPainterSelBrush : public virtual SettingsPainter
 {
 public:
     /// "typePaintSelBrush"
@@ -22,6 +21,7 @@ public:
 
     boost::intrusive_ptr<ISettingsPainter> Clone() const override;
     const std::string& GetClassId() const override;
+
 protected:
     SettingsPainterSelBrush();
     ~SettingsPainterSelBrush() override;

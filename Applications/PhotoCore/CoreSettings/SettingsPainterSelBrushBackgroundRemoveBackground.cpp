@@ -3,13 +3,17 @@
 namespace Orvane::PhotoCore {
 
 SettingsPainterSelBrushBackgroundRemoveBackground::SettingsPainterSelBrushBackgroundRemoveBackground() = default;
-SettingsPainterSelBrushBackgroundRemoveBackground::SettingsPainterSelBrushBackgroundRemoveBackground(const SettingsPainterSelBrushBackgroundRemoveBackground& other) = default;
-SettingsPainterSelBrushBackgroundRemoveBackground& SettingsPainterSelBrushBackgroundRemoveBackground::operator=(const SettingsPainterSelBrushBackgroundRemoveBackground& other) = default;
+SettingsPainterSelBrushBackgroundRemoveBackground::SettingsPainterSelBrushBackgroundRemoveBackground(
+    const SettingsPainterSelBrushBackgroundRemoveBackground& other) = default;
+SettingsPainterSelBrushBackgroundRemoveBackground& SettingsPainterSelBrushBackgroundRemoveBackground::operator=(
+    const SettingsPainterSelBrushBackgroundRemoveBackground& other) = default;
 SettingsPainterSelBrushBackgroundRemoveBackground::~SettingsPainterSelBrushBackgroundRemoveBackground() = default;
 
-boost::intrusive_ptr<SettingsPainterSelBrushBackgroundRemoveBackground> SettingsPainterSelBrushBackgroundRemoveBackground::Create()
+boost::intrusive_ptr<SettingsPainterSelBrushBackgroundRemoveBackground>
+SettingsPainterSelBrushBackgroundRemoveBackground::Create()
 {
-    return boost::intrusive_ptr<SettingsPainterSelBrushBackgroundRemoveBackground>(new SettingsPainterSelBrushBackgroundRemoveBackground());
+    return boost::intrusive_ptr<SettingsPainterSelBrushBackgroundRemoveBackground>(
+        new SettingsPainterSelBrushBackgroundRemoveBackground());
 }
 
 boost::intrusive_ptr<ISettingsPainter> SettingsPainterSelBrushBackgroundRemoveBackground::CreateBase()

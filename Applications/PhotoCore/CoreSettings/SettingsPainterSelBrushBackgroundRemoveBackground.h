@@ -19,10 +19,12 @@ public:
     static boost::intrusive_ptr<ISettingsPainter> CreateBase();
 
     SettingsPainterSelBrushBackgroundRemoveBackground(const SettingsPainterSelBrushBackgroundRemoveBackground& other);
-    SettingsPainterSelBrushBackgroundRemoveBackground& operator=(const SettingsPainterSelBrushBackgroundRemoveBackground& other);
+    SettingsPainterSelBrushBackgroundRemoveBackground&
+    operator=(const SettingsPainterSelBrushBackgroundRemoveBackground& other);
 
     boost::intrusive_ptr<ISettingsPainter> Clone() const override;
     const std::string& GetClassId() const override;
+
 protected:
     SettingsPainterSelBrushBackgroundRemoveBackground();
     ~SettingsPainterSelBrushBackgroundRemoveBackground() override;

@@ -3,13 +3,17 @@
 namespace Orvane::PhotoCore {
 
 SettingsPainterSelBrushForegroundRemoveBackground::SettingsPainterSelBrushForegroundRemoveBackground() = default;
-SettingsPainterSelBrushForegroundRemoveBackground::SettingsPainterSelBrushForegroundRemoveBackground(const SettingsPainterSelBrushForegroundRemoveBackground& other) = default;
-SettingsPainterSelBrushForegroundRemoveBackground& SettingsPainterSelBrushForegroundRemoveBackground::operator=(const SettingsPainterSelBrushForegroundRemoveBackground& other) = default;
+SettingsPainterSelBrushForegroundRemoveBackground::SettingsPainterSelBrushForegroundRemoveBackground(
+    const SettingsPainterSelBrushForegroundRemoveBackground& other) = default;
+SettingsPainterSelBrushForegroundRemoveBackground& SettingsPainterSelBrushForegroundRemoveBackground::operator=(
+    const SettingsPainterSelBrushForegroundRemoveBackground& other) = default;
 SettingsPainterSelBrushForegroundRemoveBackground::~SettingsPainterSelBrushForegroundRemoveBackground() = default;
 
-boost::intrusive_ptr<SettingsPainterSelBrushForegroundRemoveBackground> SettingsPainterSelBrushForegroundRemoveBackground::Create()
+boost::intrusive_ptr<SettingsPainterSelBrushForegroundRemoveBackground>
+SettingsPainterSelBrushForegroundRemoveBackground::Create()
 {
-    return boost::intrusive_ptr<SettingsPainterSelBrushForegroundRemoveBackground>(new SettingsPainterSelBrushForegroundRemoveBackground());
+    return boost::intrusive_ptr<SettingsPainterSelBrushForegroundRemoveBackground>(
+        new SettingsPainterSelBrushForegroundRemoveBackground());
 }
 
 boost::intrusive_ptr<ISettingsPainter> SettingsPainterSelBrushForegroundRemoveBackground::CreateBase()

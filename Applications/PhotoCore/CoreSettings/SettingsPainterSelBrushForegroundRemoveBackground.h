@@ -17,10 +17,12 @@ public:
     static boost::intrusive_ptr<ISettingsPainter> CreateBase();
 
     SettingsPainterSelBrushForegroundRemoveBackground(const SettingsPainterSelBrushForegroundRemoveBackground& other);
-    SettingsPainterSelBrushForegroundRemoveBackground& operator=(const SettingsPainterSelBrushForegroundRemoveBackground& other);
+    SettingsPainterSelBrushForegroundRemoveBackground&
+    operator=(const SettingsPainterSelBrushForegroundRemoveBackground& other);
 
     boost::intrusive_ptr<ISettingsPainter> Clone() const override;
     const std::string& GetClassId() const override;
+
 protected:
     SettingsPainterSelBrushForegroundRemoveBackground();
     ~SettingsPainterSelBrushForegroundRemoveBackground() override;

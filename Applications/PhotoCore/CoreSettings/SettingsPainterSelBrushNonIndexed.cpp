@@ -27,7 +27,8 @@ void SettingsPainterSelBrushNonIndexed::Serialize(const boost::intrusive_ptr<Pho
     serializer->Set(SettingsKeys::Painter::BRUSH_OPACITY, m_opacityPct);
 }
 
-void SettingsPainterSelBrushNonIndexed::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer)
+void SettingsPainterSelBrushNonIndexed::Deserialize(
+    const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer)
 {
     SettingsPainter::Deserialize(serializer);
     m_opacityPct = serializer->Get(SettingsKeys::Painter::BRUSH_OPACITY, m_opacityPct);

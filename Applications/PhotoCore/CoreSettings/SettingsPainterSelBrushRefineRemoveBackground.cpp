@@ -3,13 +3,17 @@
 namespace Orvane::PhotoCore {
 
 SettingsPainterSelBrushRefineRemoveBackground::SettingsPainterSelBrushRefineRemoveBackground() = default;
-SettingsPainterSelBrushRefineRemoveBackground::SettingsPainterSelBrushRefineRemoveBackground(const SettingsPainterSelBrushRefineRemoveBackground& other) = default;
-SettingsPainterSelBrushRefineRemoveBackground& SettingsPainterSelBrushRefineRemoveBackground::operator=(const SettingsPainterSelBrushRefineRemoveBackground& other) = default;
+SettingsPainterSelBrushRefineRemoveBackground::SettingsPainterSelBrushRefineRemoveBackground(
+    const SettingsPainterSelBrushRefineRemoveBackground& other) = default;
+SettingsPainterSelBrushRefineRemoveBackground& SettingsPainterSelBrushRefineRemoveBackground::operator=(
+    const SettingsPainterSelBrushRefineRemoveBackground& other) = default;
 SettingsPainterSelBrushRefineRemoveBackground::~SettingsPainterSelBrushRefineRemoveBackground() = default;
 
-boost::intrusive_ptr<SettingsPainterSelBrushRefineRemoveBackground> SettingsPainterSelBrushRefineRemoveBackground::Create()
+boost::intrusive_ptr<SettingsPainterSelBrushRefineRemoveBackground>
+SettingsPainterSelBrushRefineRemoveBackground::Create()
 {
-    return boost::intrusive_ptr<SettingsPainterSelBrushRefineRemoveBackground>(new SettingsPainterSelBrushRefineRemoveBackground());
+    return boost::intrusive_ptr<SettingsPainterSelBrushRefineRemoveBackground>(
+        new SettingsPainterSelBrushRefineRemoveBackground());
 }
 
 boost::intrusive_ptr<ISettingsPainter> SettingsPainterSelBrushRefineRemoveBackground::CreateBase()

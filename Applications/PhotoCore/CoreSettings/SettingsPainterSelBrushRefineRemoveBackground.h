@@ -17,10 +17,12 @@ public:
     static boost::intrusive_ptr<ISettingsPainter> CreateBase();
 
     SettingsPainterSelBrushRefineRemoveBackground(const SettingsPainterSelBrushRefineRemoveBackground& other);
-    SettingsPainterSelBrushRefineRemoveBackground& operator=(const SettingsPainterSelBrushRefineRemoveBackground& other);
+    SettingsPainterSelBrushRefineRemoveBackground&
+    operator=(const SettingsPainterSelBrushRefineRemoveBackground& other);
 
     boost::intrusive_ptr<ISettingsPainter> Clone() const override;
     const std::string& GetClassId() const override;
+
 protected:
     SettingsPainterSelBrushRefineRemoveBackground();
     ~SettingsPainterSelBrushRefineRemoveBackground() override;

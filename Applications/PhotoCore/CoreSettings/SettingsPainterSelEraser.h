@@ -6,8 +6,7 @@
 namespace Orvane::PhotoCore {
 
 /// The settings of the selection eraser; everything it needs is in the base.
-class GLIMMORAPHOTOCORE_EXPORT SettingsPainterSelEraser
-    : public virtual SettingsPainter
+class GLIMMORAPHOTOCORE_EXPORT SettingsPainterSelEraser : public virtual SettingsPainter
 {
 public:
     /// "typePaintSelEraser"
@@ -21,6 +20,7 @@ public:
 
     boost::intrusive_ptr<ISettingsPainter> Clone() const override;
     const std::string& GetClassId() const override;
+
 protected:
     SettingsPainterSelEraser();
     ~SettingsPainterSelEraser() override;

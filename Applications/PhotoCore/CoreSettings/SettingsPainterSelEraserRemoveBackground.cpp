@@ -3,13 +3,16 @@
 namespace Orvane::PhotoCore {
 
 SettingsPainterSelEraserRemoveBackground::SettingsPainterSelEraserRemoveBackground() = default;
-SettingsPainterSelEraserRemoveBackground::SettingsPainterSelEraserRemoveBackground(const SettingsPainterSelEraserRemoveBackground& other) = default;
-SettingsPainterSelEraserRemoveBackground& SettingsPainterSelEraserRemoveBackground::operator=(const SettingsPainterSelEraserRemoveBackground& other) = default;
+SettingsPainterSelEraserRemoveBackground::SettingsPainterSelEraserRemoveBackground(
+    const SettingsPainterSelEraserRemoveBackground& other) = default;
+SettingsPainterSelEraserRemoveBackground&
+SettingsPainterSelEraserRemoveBackground::operator=(const SettingsPainterSelEraserRemoveBackground& other) = default;
 SettingsPainterSelEraserRemoveBackground::~SettingsPainterSelEraserRemoveBackground() = default;
 
 boost::intrusive_ptr<SettingsPainterSelEraserRemoveBackground> SettingsPainterSelEraserRemoveBackground::Create()
 {
-    return boost::intrusive_ptr<SettingsPainterSelEraserRemoveBackground>(new SettingsPainterSelEraserRemoveBackground());
+    return boost::intrusive_ptr<SettingsPainterSelEraserRemoveBackground>(
+        new SettingsPainterSelEraserRemoveBackground());
 }
 
 boost::intrusive_ptr<ISettingsPainter> SettingsPainterSelEraserRemoveBackground::CreateBase()

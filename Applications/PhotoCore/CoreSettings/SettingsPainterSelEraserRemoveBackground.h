@@ -21,6 +21,7 @@ public:
 
     boost::intrusive_ptr<ISettingsPainter> Clone() const override;
     const std::string& GetClassId() const override;
+
 protected:
     SettingsPainterSelEraserRemoveBackground();
     ~SettingsPainterSelEraserRemoveBackground() override;

@@ -23,8 +23,8 @@ void WritePoints(const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer,
     }
 }
 
-Proc::SettingsEffectPointSegmentation::Points ReadPoints(
-    const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer, const std::string& key)
+Proc::SettingsEffectPointSegmentation::Points
+ReadPoints(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer, const std::string& key)
 {
     Proc::SettingsEffectPointSegmentation::Points points;
     const auto collection = serializer->GetCollection(key);

@@ -16,7 +16,7 @@ namespace Orvane::PhotoCore {
 /// auto eraser = PhotoCore::SettingsPainterSelPointSelection::CreateEraser(); // threshold 94
 /// @endcode
 class GLIMMORAPHOTOCORE_EXPORT SettingsPainterSelPointSelection : public SettingsPainter,
-                                                                 public virtual Blender::IBlenderSettingsSetter
+                                                                  public virtual Blender::IBlenderSettingsSetter
 {
 public:
     /// "typePaintSelPointSelection"

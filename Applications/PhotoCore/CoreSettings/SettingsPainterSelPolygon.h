@@ -6,8 +6,7 @@
 namespace Orvane::PhotoCore {
 
 /// The settings of the polygon selection; everything it needs is in the base.
-class GLIMMORAPHOTOCORE_EXPORT SettingsPainterSelPolygon
-    : public virtual SettingsPainter
+class GLIMMORAPHOTOCORE_EXPORT SettingsPainterSelPolygon : public virtual SettingsPainter
 {
 public:
     /// "typePaintSelPolygon"
@@ -21,6 +20,7 @@ public:
 
     boost::intrusive_ptr<ISettingsPainter> Clone() const override;
     const std::string& GetClassId() const override;
+
 protected:
     SettingsPainterSelPolygon();
     ~SettingsPainterSelPolygon() override;

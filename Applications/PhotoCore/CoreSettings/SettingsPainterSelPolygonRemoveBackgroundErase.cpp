@@ -3,13 +3,17 @@
 namespace Orvane::PhotoCore {
 
 SettingsPainterSelPolygonRemoveBackgroundErase::SettingsPainterSelPolygonRemoveBackgroundErase() = default;
-SettingsPainterSelPolygonRemoveBackgroundErase::SettingsPainterSelPolygonRemoveBackgroundErase(const SettingsPainterSelPolygonRemoveBackgroundErase& other) = default;
-SettingsPainterSelPolygonRemoveBackgroundErase& SettingsPainterSelPolygonRemoveBackgroundErase::operator=(const SettingsPainterSelPolygonRemoveBackgroundErase& other) = default;
+SettingsPainterSelPolygonRemoveBackgroundErase::SettingsPainterSelPolygonRemoveBackgroundErase(
+    const SettingsPainterSelPolygonRemoveBackgroundErase& other) = default;
+SettingsPainterSelPolygonRemoveBackgroundErase& SettingsPainterSelPolygonRemoveBackgroundErase::operator=(
+    const SettingsPainterSelPolygonRemoveBackgroundErase& other) = default;
 SettingsPainterSelPolygonRemoveBackgroundErase::~SettingsPainterSelPolygonRemoveBackgroundErase() = default;
 
-boost::intrusive_ptr<SettingsPainterSelPolygonRemoveBackgroundErase> SettingsPainterSelPolygonRemoveBackgroundErase::Create()
+boost::intrusive_ptr<SettingsPainterSelPolygonRemoveBackgroundErase>
+SettingsPainterSelPolygonRemoveBackgroundErase::Create()
 {
-    return boost::intrusive_ptr<SettingsPainterSelPolygonRemoveBackgroundErase>(new SettingsPainterSelPolygonRemoveBackgroundErase());
+    return boost::intrusive_ptr<SettingsPainterSelPolygonRemoveBackgroundErase>(
+        new SettingsPainterSelPolygonRemoveBackgroundErase());
 }
 
 boost::intrusive_ptr<ISettingsPainter> SettingsPainterSelPolygonRemoveBackgroundErase::CreateBase()

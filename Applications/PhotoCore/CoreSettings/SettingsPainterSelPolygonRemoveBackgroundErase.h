@@ -8,9 +8,8 @@ namespace Orvane::PhotoCore {
 
 /// The background removal's erasing polygon: a polygon selection that
 /// carries the colour, eraser flag and blender record of a smooth one.
-class GLIMMORAPHOTOCORE_EXPORT SettingsPainterSelPolygonRemoveBackgroundErase
-    : public SettingsPainterSelPolygon,
-        public virtual SettingsPainterSelSmooth
+class GLIMMORAPHOTOCORE_EXPORT SettingsPainterSelPolygonRemoveBackgroundErase : public SettingsPainterSelPolygon,
+                                                                                public virtual SettingsPainterSelSmooth
 {
 public:
     /// "typePaintSelPolygonRemoveBackgroundErase"
@@ -20,10 +19,12 @@ public:
     static boost::intrusive_ptr<ISettingsPainter> CreateBase();
 
     SettingsPainterSelPolygonRemoveBackgroundErase(const SettingsPainterSelPolygonRemoveBackgroundErase& other);
-    SettingsPainterSelPolygonRemoveBackgroundErase& operator=(const SettingsPainterSelPolygonRemoveBackgroundErase& other);
+    SettingsPainterSelPolygonRemoveBackgroundErase&
+    operator=(const SettingsPainterSelPolygonRemoveBackgroundErase& other);
 
     boost::intrusive_ptr<ISettingsPainter> Clone() const override;
     const std::string& GetClassId() const override;
+
 protected:
     SettingsPainterSelPolygonRemoveBackgroundErase();
     ~SettingsPainterSelPolygonRemoveBackgroundErase() override;

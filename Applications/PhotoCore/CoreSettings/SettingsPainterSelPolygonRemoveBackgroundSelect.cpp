@@ -3,13 +3,17 @@
 namespace Orvane::PhotoCore {
 
 SettingsPainterSelPolygonRemoveBackgroundSelect::SettingsPainterSelPolygonRemoveBackgroundSelect() = default;
-SettingsPainterSelPolygonRemoveBackgroundSelect::SettingsPainterSelPolygonRemoveBackgroundSelect(const SettingsPainterSelPolygonRemoveBackgroundSelect& other) = default;
-SettingsPainterSelPolygonRemoveBackgroundSelect& SettingsPainterSelPolygonRemoveBackgroundSelect::operator=(const SettingsPainterSelPolygonRemoveBackgroundSelect& other) = default;
+SettingsPainterSelPolygonRemoveBackgroundSelect::SettingsPainterSelPolygonRemoveBackgroundSelect(
+    const SettingsPainterSelPolygonRemoveBackgroundSelect& other) = default;
+SettingsPainterSelPolygonRemoveBackgroundSelect& SettingsPainterSelPolygonRemoveBackgroundSelect::operator=(
+    const SettingsPainterSelPolygonRemoveBackgroundSelect& other) = default;
 SettingsPainterSelPolygonRemoveBackgroundSelect::~SettingsPainterSelPolygonRemoveBackgroundSelect() = default;
 
-boost::intrusive_ptr<SettingsPainterSelPolygonRemoveBackgroundSelect> SettingsPainterSelPolygonRemoveBackgroundSelect::Create()
+boost::intrusive_ptr<SettingsPainterSelPolygonRemoveBackgroundSelect>
+SettingsPainterSelPolygonRemoveBackgroundSelect::Create()
 {
-    return boost::intrusive_ptr<SettingsPainterSelPolygonRemoveBackgroundSelect>(new SettingsPainterSelPolygonRemoveBackgroundSelect());
+    return boost::intrusive_ptr<SettingsPainterSelPolygonRemoveBackgroundSelect>(
+        new SettingsPainterSelPolygonRemoveBackgroundSelect());
 }
 
 boost::intrusive_ptr<ISettingsPainter> SettingsPainterSelPolygonRemoveBackgroundSelect::CreateBase()

@@ -8,9 +8,8 @@ namespace Orvane::PhotoCore {
 
 /// The background removal's polygon selection: a polygon selection that
 /// carries the colour, eraser flag and blender record of a smooth one.
-class GLIMMORAPHOTOCORE_EXPORT SettingsPainterSelPolygonRemoveBackgroundSelect
-    : public SettingsPainterSelPolygon,
-        public virtual SettingsPainterSelSmooth
+class GLIMMORAPHOTOCORE_EXPORT SettingsPainterSelPolygonRemoveBackgroundSelect : public SettingsPainterSelPolygon,
+                                                                                 public virtual SettingsPainterSelSmooth
 {
 public:
     /// "typePaintSelPolygonRemoveBackgroundSelect"
@@ -20,10 +19,12 @@ public:
     static boost::intrusive_ptr<ISettingsPainter> CreateBase();
 
     SettingsPainterSelPolygonRemoveBackgroundSelect(const SettingsPainterSelPolygonRemoveBackgroundSelect& other);
-    SettingsPainterSelPolygonRemoveBackgroundSelect& operator=(const SettingsPainterSelPolygonRemoveBackgroundSelect& other);
+    SettingsPainterSelPolygonRemoveBackgroundSelect&
+    operator=(const SettingsPainterSelPolygonRemoveBackgroundSelect& other);
 
     boost::intrusive_ptr<ISettingsPainter> Clone() const override;
     const std::string& GetClassId() const override;
+
 protected:
     SettingsPainterSelPolygonRemoveBackgroundSelect();
     ~SettingsPainterSelPolygonRemoveBackgroundSelect() override;

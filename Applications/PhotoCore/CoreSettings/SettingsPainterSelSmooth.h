@@ -12,7 +12,7 @@ namespace Orvane::PhotoCore {
 /// eraser flag and the record the mask's blender is built from. The record
 /// is not stored, so a restored selection shows the class's own blender.
 class GLIMMORAPHOTOCORE_EXPORT SettingsPainterSelSmooth : public SettingsPainterSelBrushNonIndexed,
-                                                         public virtual Blender::IBlenderSettingsSetter
+                                                          public virtual Blender::IBlenderSettingsSetter
 {
 public:
     SettingsPainterSelSmooth(const SettingsPainterSelSmooth& other);

@@ -3,13 +3,17 @@
 namespace Orvane::PhotoCore {
 
 SettingsPainterSelSmoothRemoveBackgroundErase::SettingsPainterSelSmoothRemoveBackgroundErase() = default;
-SettingsPainterSelSmoothRemoveBackgroundErase::SettingsPainterSelSmoothRemoveBackgroundErase(const SettingsPainterSelSmoothRemoveBackgroundErase& other) = default;
-SettingsPainterSelSmoothRemoveBackgroundErase& SettingsPainterSelSmoothRemoveBackgroundErase::operator=(const SettingsPainterSelSmoothRemoveBackgroundErase& other) = default;
+SettingsPainterSelSmoothRemoveBackgroundErase::SettingsPainterSelSmoothRemoveBackgroundErase(
+    const SettingsPainterSelSmoothRemoveBackgroundErase& other) = default;
+SettingsPainterSelSmoothRemoveBackgroundErase& SettingsPainterSelSmoothRemoveBackgroundErase::operator=(
+    const SettingsPainterSelSmoothRemoveBackgroundErase& other) = default;
 SettingsPainterSelSmoothRemoveBackgroundErase::~SettingsPainterSelSmoothRemoveBackgroundErase() = default;
 
-boost::intrusive_ptr<SettingsPainterSelSmoothRemoveBackgroundErase> SettingsPainterSelSmoothRemoveBackgroundErase::Create()
+boost::intrusive_ptr<SettingsPainterSelSmoothRemoveBackgroundErase>
+SettingsPainterSelSmoothRemoveBackgroundErase::Create()
 {
-    return boost::intrusive_ptr<SettingsPainterSelSmoothRemoveBackgroundErase>(new SettingsPainterSelSmoothRemoveBackgroundErase());
+    return boost::intrusive_ptr<SettingsPainterSelSmoothRemoveBackgroundErase>(
+        new SettingsPainterSelSmoothRemoveBackgroundErase());
 }
 
 boost::intrusive_ptr<ISettingsPainter> SettingsPainterSelSmoothRemoveBackgroundErase::CreateBase()

@@ -7,8 +7,7 @@ namespace Orvane::PhotoCore {
 
 /// The background removal's smooth erasing brush. The creating tool sets
 /// the eraser flag; the constructor leaves the default.
-class GLIMMORAPHOTOCORE_EXPORT SettingsPainterSelSmoothRemoveBackgroundErase
-    : public SettingsPainterSelSmooth
+class GLIMMORAPHOTOCORE_EXPORT SettingsPainterSelSmoothRemoveBackgroundErase : public SettingsPainterSelSmooth
 {
 public:
     /// "typePaintSelSmoothRemoveBackgroundErase"
@@ -18,10 +17,12 @@ public:
     static boost::intrusive_ptr<ISettingsPainter> CreateBase();
 
     SettingsPainterSelSmoothRemoveBackgroundErase(const SettingsPainterSelSmoothRemoveBackgroundErase& other);
-    SettingsPainterSelSmoothRemoveBackgroundErase& operator=(const SettingsPainterSelSmoothRemoveBackgroundErase& other);
+    SettingsPainterSelSmoothRemoveBackgroundErase&
+    operator=(const SettingsPainterSelSmoothRemoveBackgroundErase& other);
 
     boost::intrusive_ptr<ISettingsPainter> Clone() const override;
     const std::string& GetClassId() const override;
+
 protected:
     SettingsPainterSelSmoothRemoveBackgroundErase();
     ~SettingsPainterSelSmoothRemoveBackgroundErase() override;

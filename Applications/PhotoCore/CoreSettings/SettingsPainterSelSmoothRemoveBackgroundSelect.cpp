@@ -3,13 +3,17 @@
 namespace Orvane::PhotoCore {
 
 SettingsPainterSelSmoothRemoveBackgroundSelect::SettingsPainterSelSmoothRemoveBackgroundSelect() = default;
-SettingsPainterSelSmoothRemoveBackgroundSelect::SettingsPainterSelSmoothRemoveBackgroundSelect(const SettingsPainterSelSmoothRemoveBackgroundSelect& other) = default;
-SettingsPainterSelSmoothRemoveBackgroundSelect& SettingsPainterSelSmoothRemoveBackgroundSelect::operator=(const SettingsPainterSelSmoothRemoveBackgroundSelect& other) = default;
+SettingsPainterSelSmoothRemoveBackgroundSelect::SettingsPainterSelSmoothRemoveBackgroundSelect(
+    const SettingsPainterSelSmoothRemoveBackgroundSelect& other) = default;
+SettingsPainterSelSmoothRemoveBackgroundSelect& SettingsPainterSelSmoothRemoveBackgroundSelect::operator=(
+    const SettingsPainterSelSmoothRemoveBackgroundSelect& other) = default;
 SettingsPainterSelSmoothRemoveBackgroundSelect::~SettingsPainterSelSmoothRemoveBackgroundSelect() = default;
 
-boost::intrusive_ptr<SettingsPainterSelSmoothRemoveBackgroundSelect> SettingsPainterSelSmoothRemoveBackgroundSelect::Create()
+boost::intrusive_ptr<SettingsPainterSelSmoothRemoveBackgroundSelect>
+SettingsPainterSelSmoothRemoveBackgroundSelect::Create()
 {
-    return boost::intrusive_ptr<SettingsPainterSelSmoothRemoveBackgroundSelect>(new SettingsPainterSelSmoothRemoveBackgroundSelect());
+    return boost::intrusive_ptr<SettingsPainterSelSmoothRemoveBackgroundSelect>(
+        new SettingsPainterSelSmoothRemoveBackgroundSelect());
 }
 
 boost::intrusive_ptr<ISettingsPainter> SettingsPainterSelSmoothRemoveBackgroundSelect::CreateBase()

@@ -7,8 +7,7 @@ namespace Orvane::PhotoCore {
 
 /// The background removal's smooth selection brush. The creating tool sets
 /// the eraser flag; the constructor leaves the default.
-class GLIMMORAPHOTOCORE_EXPORT SettingsPainterSelSmoothRemoveBackgroundSelect
-    : public SettingsPainterSelSmooth
+class GLIMMORAPHOTOCORE_EXPORT SettingsPainterSelSmoothRemoveBackgroundSelect : public SettingsPainterSelSmooth
 {
 public:
     /// "typePaintSelSmoothRemoveBackgroundSelect"
@@ -18,10 +17,12 @@ public:
     static boost::intrusive_ptr<ISettingsPainter> CreateBase();
 
     SettingsPainterSelSmoothRemoveBackgroundSelect(const SettingsPainterSelSmoothRemoveBackgroundSelect& other);
-    SettingsPainterSelSmoothRemoveBackgroundSelect& operator=(const SettingsPainterSelSmoothRemoveBackgroundSelect& other);
+    SettingsPainterSelSmoothRemoveBackgroundSelect&
+    operator=(const SettingsPainterSelSmoothRemoveBackgroundSelect& other);
 
     boost::intrusive_ptr<ISettingsPainter> Clone() const override;
     const std::string& GetClassId() const override;
+
 protected:
     SettingsPainterSelSmoothRemoveBackgroundSelect();
     ~SettingsPainterSelSmoothRemoveBackgroundSelect() override;

@@ -11,8 +11,7 @@ namespace Orvane::PhotoCore {
 /// neighbourhood and tolerance, the morphology applied to the found area and
 /// the size of holes to fill. The wand values are not stored, so a restored
 /// selection continued with the wand uses the defaults.
-class GLIMMORAPHOTOCORE_EXPORT SettingsPainterSelWand
-    : public SettingsPainterColorBrush
+class GLIMMORAPHOTOCORE_EXPORT SettingsPainterSelWand : public SettingsPainterColorBrush
 {
 public:
     /// "typePaintSelWand"
@@ -38,6 +37,7 @@ public:
 
     boost::intrusive_ptr<ISettingsPainter> Clone() const override;
     const std::string& GetClassId() const override;
+
 protected:
     SettingsPainterSelWand();
     ~SettingsPainterSelWand() override;

@@ -4,8 +4,7 @@ namespace Orvane::PhotoCore {
 
 SpecialApplyHandlers::Handler SpecialApplyHandlers::Find(const std::string& classId)
 {
-    for (const auto& row : GetRows())
-    {
+    for (const auto& row : GetRows()) {
         if (row.first == classId)
             return row.second;
     }

@@ -15,6 +15,7 @@ namespace Orvane::PhotoCore {
 /// const std::string text = "a,,b";
 /// PhotoCore::SplitString(text.data(), text.data() + text.size(), ","); // {"a", "", "b"}
 /// @endcode
-GLIMMORAPHOTOCORE_EXPORT std::vector<std::string> SplitString(const char* begin, const char* end, const char* delimiter);
+GLIMMORAPHOTOCORE_EXPORT std::vector<std::string> SplitString(const char* begin, const char* end,
+                                                              const char* delimiter);
 
 } // namespace Orvane::PhotoCore

@@ -67,12 +67,13 @@ PhotoEffectFactory::PhotoEffectFactory(const boost::intrusive_ptr<const IEffectF
 
 PhotoEffectFactory::~PhotoEffectFactory() = default;
 
-boost::intrusive_ptr<IEffectFactory> PhotoEffectFactory::Create(const boost::intrusive_ptr<const IEffectFactory>& wrapped,
-                                                                const ICoreFactories* coreFactories)
+boost::intrusive_ptr<IEffectFactory>
+PhotoEffectFactory::Create(const boost::intrusive_ptr<const IEffectFactory>& wrapped,
+                           const ICoreFactories* coreFactories)
 {
     if (!wrapped)
-        boost::throw_exception(std::invalid_argument("PhotoEffectFactory needs the framework's effect factory\n"
-                                                     + GetCallStack()));
+        boost::throw_exception(
+            std::invalid_argument("PhotoEffectFactory needs the framework's effect factory\n" + GetCallStack()));
     boost::intrusive_ptr<PhotoEffectFactory> factory(new PhotoEffectFactory(wrapped, coreFactories));
     LoadEffectModules(Core::ModuleLoader::Instance(), PhotoCore::s_effectModuleNames, "Registrator", factory.get());
     return factory;

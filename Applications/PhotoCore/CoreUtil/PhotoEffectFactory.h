@@ -117,8 +117,7 @@ private:
 
     template <class TEntry>
     static std::vector<std::string> AppendImplementations(std::vector<std::string> names,
-                                                          const Registry<TEntry>& registry,
-                                                          const std::string& classId);
+                                                          const Registry<TEntry>& registry, const std::string& classId);
 
     RefCountImpl m_refCount;
     Registry<OneInputVideoCreatorImpl> m_oneInputCreators;

@@ -6,7 +6,9 @@
 
 namespace Orvane::PhotoCore {
 
-ToolsId::ToolsId(Value tool) : m_tool(tool), m_preserveOnUndo(DefaultPreserveToolIdOnUndo(tool)) {}
+ToolsId::ToolsId(Value tool) : m_tool(tool), m_preserveOnUndo(DefaultPreserveToolIdOnUndo(tool))
+{
+}
 
 ToolsId::ToolsId(const ToolsId& other) = default;
 ToolsId& ToolsId::operator=(const ToolsId& other) = default;

@@ -27,16 +27,11 @@ int CompressionCode(const std::string& text)
 } // namespace
 
 const std::map<int, std::string> IOHelper::s_exif2FFCompressionMapping = {
-    {1, Tiff::VAL_COMPRESSION_ALGORITHM_RAW},
-    {2, Tiff::VAL_COMPRESSION_ALGORITHM_PACKBITS},
-    {5, Tiff::VAL_COMPRESSION_ALGORITHM_LZW},
-    {32766, Tiff::VAL_COMPRESSION_ALGORITHM_PACKBITS},
-    {32771, Tiff::VAL_COMPRESSION_ALGORITHM_PACKBITS},
-    {32773, Tiff::VAL_COMPRESSION_ALGORITHM_PACKBITS},
-    {32809, Tiff::VAL_COMPRESSION_ALGORITHM_PACKBITS},
-    {32896, Tiff::VAL_COMPRESSION_ALGORITHM_PACKBITS},
-    {32908, Tiff::VAL_COMPRESSION_ALGORITHM_LZW},
-    {32946, Tiff::VAL_COMPRESSION_ALGORITHM_DEFLATE},
+    {1, Tiff::VAL_COMPRESSION_ALGORITHM_RAW},          {2, Tiff::VAL_COMPRESSION_ALGORITHM_PACKBITS},
+    {5, Tiff::VAL_COMPRESSION_ALGORITHM_LZW},          {32766, Tiff::VAL_COMPRESSION_ALGORITHM_PACKBITS},
+    {32771, Tiff::VAL_COMPRESSION_ALGORITHM_PACKBITS}, {32773, Tiff::VAL_COMPRESSION_ALGORITHM_PACKBITS},
+    {32809, Tiff::VAL_COMPRESSION_ALGORITHM_PACKBITS}, {32896, Tiff::VAL_COMPRESSION_ALGORITHM_PACKBITS},
+    {32908, Tiff::VAL_COMPRESSION_ALGORITHM_LZW},      {32946, Tiff::VAL_COMPRESSION_ALGORITHM_DEFLATE},
     {34676, Tiff::VAL_COMPRESSION_ALGORITHM_PACKBITS},
 };
 
@@ -49,7 +44,8 @@ void IOHelper::LoadPrepareCompression(MetadataSettings& metadataSettings)
                                                   Proc::IImageMetadata::TAG_COMPRESSION);
     if (!tag.ChildExists(Proc::IImageMetadata::TEXT_VALUE))
         return;
-    const auto it = s_exif2FFCompressionMapping.find(CompressionCode(tag[Proc::IImageMetadata::TEXT_VALUE].GetString()));
+    const auto it =
+        s_exif2FFCompressionMapping.find(CompressionCode(tag[Proc::IImageMetadata::TEXT_VALUE].GetString()));
     if (it == s_exif2FFCompressionMapping.end())
         return;
     const boost::intrusive_ptr<PhotoUtil::IFormatSettings> settings =

@@ -45,8 +45,8 @@ IBlender::Initializer& IBlender::Initializer::SetHonestAlpha(bool value)
 
 bool IBlender::Initializer::operator==(const Initializer& other) const
 {
-    return maskType == other.maskType && color == other.color && opacity == other.opacity
-           && rangeMin == other.rangeMin && rangeMax == other.rangeMax && honestAlpha == other.honestAlpha;
+    return maskType == other.maskType && color == other.color && opacity == other.opacity && rangeMin == other.rangeMin
+           && rangeMax == other.rangeMax && honestAlpha == other.honestAlpha;
 }
 
 bool IBlender::Initializer::operator!=(const Initializer& other) const

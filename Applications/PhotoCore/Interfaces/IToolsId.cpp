@@ -2,7 +2,6 @@
 
 #include "Applications/PhotoCore/CoreSettings/SerializeNames.h"
 
-
 namespace Orvane::PhotoCore {
 
 namespace {

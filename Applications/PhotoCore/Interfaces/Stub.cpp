@@ -11,9 +11,6 @@
 #include "Applications/PhotoCore/CoreSettings/Details/SerializeKeys.h"
 #include "Applications/PhotoCore/CoreSettings/Details/SettingsKeys.h"
 #include "Applications/PhotoCore/CoreSettings/Details/StorageKeys.h"
-#include "Applications/PhotoCore/CoreSettings/EffectsSettingsPackage.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsCore.h"
-#include "Applications/PhotoCore/CoreSettings/SpecialApplyHandlers.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/AcidSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/AlphaExtractorSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/AutoEnhanceSettings.h"
@@ -107,8 +104,43 @@
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/VignetteFilterSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/VignetteSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/WhiteBalanceSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettingsPackage.h"
 #include "Applications/PhotoCore/CoreSettings/SerializeNames.h"
 #include "Applications/PhotoCore/CoreSettings/Settings.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsCore.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainter.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterClone.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterColorBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEdgeRemove.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBlenderWithBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBlenderWithErase.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageBlendSource.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageOneInput.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageTwoInput.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterFace.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectEraser.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectLasso.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectPolygon.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectRectangle.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectStub.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectWand.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrushBackgroundRemoveBackground.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrushForegroundRemoveBackground.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrushRefineRemoveBackground.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelEraser.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelEraserRemoveBackground.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelLasso.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPointSelection.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPolygon.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPolygonRemoveBackgroundErase.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPolygonRemoveBackgroundSelect.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelSmoothRemoveBackgroundErase.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelSmoothRemoveBackgroundSelect.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelWand.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/ArrowInfo.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/BalloonInfo.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/BorderInfo.h"
@@ -124,39 +156,7 @@
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/ShapedArrowInfo.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/TextInfo.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/TranscalableImageInfo.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsBrush.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsPainter.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsPainterClone.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsPainterColorBrush.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsPainterEdgeRemove.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBrush.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageBlendSource.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageOneInput.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageTwoInput.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBlenderWithBrush.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBlenderWithErase.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsPainterFace.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectBrush.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectEraser.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectLasso.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectPolygon.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectRectangle.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectStub.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrush.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelWand.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectWand.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrushBackgroundRemoveBackground.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrushForegroundRemoveBackground.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrushRefineRemoveBackground.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelEraser.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelEraserRemoveBackground.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelLasso.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPolygon.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPolygonRemoveBackgroundErase.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPolygonRemoveBackgroundSelect.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPointSelection.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelSmoothRemoveBackgroundErase.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelSmoothRemoveBackgroundSelect.h"
+#include "Applications/PhotoCore/CoreSettings/SpecialApplyHandlers.h"
 #include "Applications/PhotoCore/Interfaces/Details/EffectSettingsRegistry.h"
 #include "Applications/PhotoCore/Interfaces/Details/PainterSettingsRegistry.h"
 #include "Applications/PhotoCore/Interfaces/Details/StatisticsWords.h"
@@ -402,7 +402,8 @@ const std::string SettingsPainterEdgeRemove::CLASS_ID{"typePaintEdgeRemove"};
 const std::string SettingsPainterColorBrush::CLASS_ID{"typePaintColorBrush"};
 const std::string SettingsPainterSelSmoothRemoveBackgroundSelect::CLASS_ID{"typePaintSelSmoothRemoveBackgroundSelect"};
 const std::string SettingsPainterSelSmoothRemoveBackgroundErase::CLASS_ID{"typePaintSelSmoothRemoveBackgroundErase"};
-const std::string SettingsPainterSelPolygonRemoveBackgroundSelect::CLASS_ID{"typePaintSelPolygonRemoveBackgroundSelect"};
+const std::string SettingsPainterSelPolygonRemoveBackgroundSelect::CLASS_ID{
+    "typePaintSelPolygonRemoveBackgroundSelect"};
 const std::string SettingsPainterSelPolygonRemoveBackgroundErase::CLASS_ID{"typePaintSelPolygonRemoveBackgroundErase"};
 const std::string SettingsPainterSelPointSelection::CLASS_ID{"typePaintSelPointSelection"};
 const std::string SettingsPainterFace::CLASS_ID{"typePaintFace"};
@@ -989,9 +990,12 @@ const PainterSettingsRegistry s_painterSettingsRegistry = [] {
         {SettingsPainterEffectsPackageOneInput::CLASS_ID, &SettingsPainterEffectsPackageOneInput::CreateBase},
         {SettingsPainterEffectsPackageTwoInput::CLASS_ID, &SettingsPainterEffectsPackageTwoInput::CreateBase},
         {SettingsPainterEffectsPackageBlendSource::CLASS_ID, &SettingsPainterEffectsPackageBlendSource::CreateBase},
-        {SettingsPainterSelBrushForegroundRemoveBackground::CLASS_ID, &SettingsPainterSelBrushForegroundRemoveBackground::CreateBase},
-        {SettingsPainterSelBrushBackgroundRemoveBackground::CLASS_ID, &SettingsPainterSelBrushBackgroundRemoveBackground::CreateBase},
-        {SettingsPainterSelBrushRefineRemoveBackground::CLASS_ID, &SettingsPainterSelBrushRefineRemoveBackground::CreateBase},
+        {SettingsPainterSelBrushForegroundRemoveBackground::CLASS_ID,
+         &SettingsPainterSelBrushForegroundRemoveBackground::CreateBase},
+        {SettingsPainterSelBrushBackgroundRemoveBackground::CLASS_ID,
+         &SettingsPainterSelBrushBackgroundRemoveBackground::CreateBase},
+        {SettingsPainterSelBrushRefineRemoveBackground::CLASS_ID,
+         &SettingsPainterSelBrushRefineRemoveBackground::CreateBase},
         {SettingsPainterSelEraserRemoveBackground::CLASS_ID, &SettingsPainterSelEraserRemoveBackground::CreateBase},
         {SettingsPainterOneInputEffectBrush::CLASS_ID, &SettingsPainterOneInputEffectBrush::CreateBase},
         {SettingsPainterOneInputEffectEraser::CLASS_ID, &SettingsPainterOneInputEffectEraser::CreateBase},
@@ -1005,10 +1009,14 @@ const PainterSettingsRegistry s_painterSettingsRegistry = [] {
         {SettingsPainterEdgeRemove::CLASS_ID, &SettingsPainterEdgeRemove::CreateBase},
         {SettingsPainterColorBrush::CLASS_ID, &SettingsPainterColorBrush::CreateBase},
         {SettingsPainterFace::CLASS_ID, &SettingsPainterFace::CreateBase},
-        {SettingsPainterSelSmoothRemoveBackgroundSelect::CLASS_ID, &SettingsPainterSelSmoothRemoveBackgroundSelect::CreateBase},
-        {SettingsPainterSelSmoothRemoveBackgroundErase::CLASS_ID, &SettingsPainterSelSmoothRemoveBackgroundErase::CreateBase},
-        {SettingsPainterSelPolygonRemoveBackgroundSelect::CLASS_ID, &SettingsPainterSelPolygonRemoveBackgroundSelect::CreateBase},
-        {SettingsPainterSelPolygonRemoveBackgroundErase::CLASS_ID, &SettingsPainterSelPolygonRemoveBackgroundErase::CreateBase},
+        {SettingsPainterSelSmoothRemoveBackgroundSelect::CLASS_ID,
+         &SettingsPainterSelSmoothRemoveBackgroundSelect::CreateBase},
+        {SettingsPainterSelSmoothRemoveBackgroundErase::CLASS_ID,
+         &SettingsPainterSelSmoothRemoveBackgroundErase::CreateBase},
+        {SettingsPainterSelPolygonRemoveBackgroundSelect::CLASS_ID,
+         &SettingsPainterSelPolygonRemoveBackgroundSelect::CreateBase},
+        {SettingsPainterSelPolygonRemoveBackgroundErase::CLASS_ID,
+         &SettingsPainterSelPolygonRemoveBackgroundErase::CreateBase},
         {SettingsPainterSelPointSelection::CLASS_ID, &SettingsPainterSelPointSelection::CreateBase},
     };
     return PainterSettingsRegistry(rows.begin(), rows.end());

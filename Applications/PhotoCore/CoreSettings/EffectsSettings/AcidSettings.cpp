@@ -7,7 +7,9 @@
 
 namespace Orvane::PhotoCore {
 
-AcidSettings::AcidSettings(const Proc::SettingsEffectAcid& settings) : EffectSettingsInputReflection(settings) {}
+AcidSettings::AcidSettings(const Proc::SettingsEffectAcid& settings) : EffectSettingsInputReflection(settings)
+{
+}
 
 AcidSettings::AcidSettings(const AcidSettings& other) = default;
 AcidSettings& AcidSettings::operator=(const AcidSettings& other) = default;

@@ -11,7 +11,9 @@
 
 namespace Orvane::PhotoCore {
 
-BlurBokehSettings::BlurBokehSettings(const Proc::SettingsEffectBlurBokeh& settings) : EffectSettingsInput(settings) {}
+BlurBokehSettings::BlurBokehSettings(const Proc::SettingsEffectBlurBokeh& settings) : EffectSettingsInput(settings)
+{
+}
 BlurBokehSettings::BlurBokehSettings(const BlurBokehSettings& other) = default;
 BlurBokehSettings& BlurBokehSettings::operator=(const BlurBokehSettings& other) = default;
 BlurBokehSettings::~BlurBokehSettings() = default;

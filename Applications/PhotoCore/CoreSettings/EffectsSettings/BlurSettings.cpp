@@ -7,7 +7,9 @@
 
 namespace Orvane::PhotoCore {
 
-BlurSettings::BlurSettings(const Proc::SettingsEffectBlur& settings) : EffectSettingsInputReflection(settings) {}
+BlurSettings::BlurSettings(const Proc::SettingsEffectBlur& settings) : EffectSettingsInputReflection(settings)
+{
+}
 
 BlurSettings::BlurSettings(const BlurSettings& other) = default;
 BlurSettings& BlurSettings::operator=(const BlurSettings& other) = default;

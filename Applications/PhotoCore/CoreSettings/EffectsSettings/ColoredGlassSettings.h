@@ -22,8 +22,8 @@ public:
     static void RegisterMetaClass();
 
 private:
-    explicit ColoredGlassSettings(const Proc::SettingsEffectColoredGlass& settings
-                                  = Proc::SettingsEffectColoredGlass());
+    explicit ColoredGlassSettings(
+        const Proc::SettingsEffectColoredGlass& settings = Proc::SettingsEffectColoredGlass());
     ~ColoredGlassSettings() override;
 };
 

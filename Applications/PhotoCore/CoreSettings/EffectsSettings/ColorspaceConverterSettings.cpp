@@ -42,8 +42,8 @@ void ColorspaceConverterSettings::Deserialize(const boost::intrusive_ptr<const P
     const unsigned char blue = serializer->Get(Keys::B, static_cast<unsigned char>(converter.padColor[2]));
     converter.SetPadColor(red, green, blue);
 
-    const boost::intrusive_ptr<const PhotoUtil::ISerializerCollection> formats
-        = serializer->GetCollection(Keys::FORMATS);
+    const boost::intrusive_ptr<const PhotoUtil::ISerializerCollection> formats =
+        serializer->GetCollection(Keys::FORMATS);
     if (!formats)
         return;
     // The stored list is the whole list: appending it to the formats held

@@ -22,8 +22,8 @@ public:
     ColorspaceConverterSettings& operator=(const ColorspaceConverterSettings& other);
 
 private:
-    explicit ColorspaceConverterSettings(const Proc::SettingsColorspaceConverter& settings
-                                         = Proc::SettingsColorspaceConverter());
+    explicit ColorspaceConverterSettings(
+        const Proc::SettingsColorspaceConverter& settings = Proc::SettingsColorspaceConverter());
     ~ColorspaceConverterSettings() override;
 
     void Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer) const override;

@@ -7,7 +7,9 @@
 
 namespace Orvane::PhotoCore {
 
-CropSettings::CropSettings(const Proc::SettingsEffectCrop& settings) : EffectSettingsInputReflection(settings) {}
+CropSettings::CropSettings(const Proc::SettingsEffectCrop& settings) : EffectSettingsInputReflection(settings)
+{
+}
 
 CropSettings::CropSettings(const CropSettings& other) = default;
 CropSettings& CropSettings::operator=(const CropSettings& other) = default;
@@ -24,7 +26,10 @@ void CropSettings::RegisterMetaClass()
     Reflection::MetaClassContainer::Instance()->Register(meta);
 }
 
-bool CropSettings::IsAdditive() const { return true; }
+bool CropSettings::IsAdditive() const
+{
+    return true;
+}
 
 void CropSettings::Add(const CropSettings& other)
 {

@@ -6,12 +6,16 @@
 
 namespace Orvane::PhotoCore {
 
-CutSettings::CutSettings(const CutSettingsStub& settings) : EffectSettingsInput(settings) {}
+CutSettings::CutSettings(const CutSettingsStub& settings) : EffectSettingsInput(settings)
+{
+}
 
 CutSettings::CutSettings(const CutSettings& other) = default;
 CutSettings& CutSettings::operator=(const CutSettings& other) = default;
 
-CutSettings::CutSettings(CutSettings&& other) : EffectSettingsInput(other), m_contours(std::move(other.m_contours)) {}
+CutSettings::CutSettings(CutSettings&& other) : EffectSettingsInput(other), m_contours(std::move(other.m_contours))
+{
+}
 
 CutSettings& CutSettings::operator=(CutSettings&& other)
 {
@@ -32,8 +36,8 @@ boost::intrusive_ptr<CutSettings> CutSettings::Create(const boost::intrusive_ptr
 const IMaskContours& CutSettings::GetMaskContours() const
 {
     if (!m_contours)
-        boost::throw_exception(PhotoCoreException() << TagDescription("The cut holds no mask contours")
-                                                    << TagCallStack(GetCallStack()),
+        boost::throw_exception(PhotoCoreException()
+                                   << TagDescription("The cut holds no mask contours") << TagCallStack(GetCallStack()),
                                BOOST_CURRENT_LOCATION);
     return *m_contours;
 }

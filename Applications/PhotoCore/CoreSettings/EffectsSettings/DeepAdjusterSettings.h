@@ -24,8 +24,8 @@ public:
     static void RegisterMetaClass();
 
 private:
-    explicit DeepAdjusterSettings(const Proc::SettingsEffectDeepAdjuster& settings
-                                  = Proc::SettingsEffectDeepAdjuster());
+    explicit DeepAdjusterSettings(
+        const Proc::SettingsEffectDeepAdjuster& settings = Proc::SettingsEffectDeepAdjuster());
     ~DeepAdjusterSettings() override;
 };
 

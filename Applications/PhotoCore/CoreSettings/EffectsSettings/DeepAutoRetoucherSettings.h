@@ -23,8 +23,8 @@ public:
     static void RegisterMetaClass();
 
 private:
-    explicit DeepAutoRetoucherSettings(const Proc::SettingsEffectDeepAutoRetoucher& settings
-                                       = Proc::SettingsEffectDeepAutoRetoucher());
+    explicit DeepAutoRetoucherSettings(
+        const Proc::SettingsEffectDeepAutoRetoucher& settings = Proc::SettingsEffectDeepAutoRetoucher());
     ~DeepAutoRetoucherSettings() override;
 };
 

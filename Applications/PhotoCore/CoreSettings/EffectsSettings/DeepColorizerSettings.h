@@ -23,8 +23,8 @@ public:
     static void RegisterMetaClass();
 
 private:
-    explicit DeepColorizerSettings(const Proc::SettingsEffectDeepColorizer& settings
-                                   = Proc::SettingsEffectDeepColorizer());
+    explicit DeepColorizerSettings(
+        const Proc::SettingsEffectDeepColorizer& settings = Proc::SettingsEffectDeepColorizer());
     ~DeepColorizerSettings() override;
 };
 

@@ -23,8 +23,8 @@ public:
     static void RegisterMetaClass();
 
 private:
-    explicit DeepDenoiserSettings(const Proc::SettingsEffectDeepDenoiser& settings
-                                  = Proc::SettingsEffectDeepDenoiser());
+    explicit DeepDenoiserSettings(
+        const Proc::SettingsEffectDeepDenoiser& settings = Proc::SettingsEffectDeepDenoiser());
     ~DeepDenoiserSettings() override;
 };
 

@@ -23,8 +23,8 @@ public:
     static void RegisterMetaClass();
 
 private:
-    explicit DeepEnhancerSettings(const Proc::SettingsEffectDeepEnhancer& settings
-                                  = Proc::SettingsEffectDeepEnhancer());
+    explicit DeepEnhancerSettings(
+        const Proc::SettingsEffectDeepEnhancer& settings = Proc::SettingsEffectDeepEnhancer());
     ~DeepEnhancerSettings() override;
 };
 

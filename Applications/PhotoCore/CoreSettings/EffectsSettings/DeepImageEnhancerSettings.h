@@ -23,8 +23,8 @@ public:
     static void RegisterMetaClass();
 
 private:
-    explicit DeepImageEnhancerSettings(const Proc::SettingsEffectDeepImageEnhancer& settings
-                                       = Proc::SettingsEffectDeepImageEnhancer());
+    explicit DeepImageEnhancerSettings(
+        const Proc::SettingsEffectDeepImageEnhancer& settings = Proc::SettingsEffectDeepImageEnhancer());
     ~DeepImageEnhancerSettings() override;
 };
 

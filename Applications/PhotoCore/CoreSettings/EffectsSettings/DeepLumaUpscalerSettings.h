@@ -23,8 +23,8 @@ public:
     static void RegisterMetaClass();
 
 private:
-    explicit DeepLumaUpscalerSettings(const Proc::SettingsEffectDeepLumaUpscaler& settings
-                                      = Proc::SettingsEffectDeepLumaUpscaler());
+    explicit DeepLumaUpscalerSettings(
+        const Proc::SettingsEffectDeepLumaUpscaler& settings = Proc::SettingsEffectDeepLumaUpscaler());
     ~DeepLumaUpscalerSettings() override;
 };
 

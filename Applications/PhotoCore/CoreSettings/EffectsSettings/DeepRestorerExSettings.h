@@ -24,8 +24,8 @@ public:
     static void RegisterMetaClass();
 
 private:
-    explicit DeepRestorerExSettings(const Proc::SettingsEffectDeepRestorerEx& settings
-                                    = Proc::SettingsEffectDeepRestorerEx());
+    explicit DeepRestorerExSettings(
+        const Proc::SettingsEffectDeepRestorerEx& settings = Proc::SettingsEffectDeepRestorerEx());
     ~DeepRestorerExSettings() override;
 
     void Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer) const override;

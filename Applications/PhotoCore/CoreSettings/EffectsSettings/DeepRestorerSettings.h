@@ -23,8 +23,8 @@ public:
     static void RegisterMetaClass();
 
 private:
-    explicit DeepRestorerSettings(const Proc::SettingsEffectDeepRestorer& settings
-                                  = Proc::SettingsEffectDeepRestorer());
+    explicit DeepRestorerSettings(
+        const Proc::SettingsEffectDeepRestorer& settings = Proc::SettingsEffectDeepRestorer());
     ~DeepRestorerSettings() override;
 };
 

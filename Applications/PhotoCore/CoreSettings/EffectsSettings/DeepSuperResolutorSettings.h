@@ -23,8 +23,8 @@ public:
     static void RegisterMetaClass();
 
 private:
-    explicit DeepSuperResolutorSettings(const Proc::SettingsEffectDeepSuperResolutor& settings
-                                        = Proc::SettingsEffectDeepSuperResolutor());
+    explicit DeepSuperResolutorSettings(
+        const Proc::SettingsEffectDeepSuperResolutor& settings = Proc::SettingsEffectDeepSuperResolutor());
     ~DeepSuperResolutorSettings() override;
 };
 

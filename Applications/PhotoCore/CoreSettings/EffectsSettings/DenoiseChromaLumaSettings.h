@@ -21,8 +21,8 @@ public:
     static void RegisterMetaClass();
 
 private:
-    explicit DenoiseChromaLumaSettings(const Proc::SettingsEffectDenoiseChromaLuma& settings
-                                       = Proc::SettingsEffectDenoiseChromaLuma());
+    explicit DenoiseChromaLumaSettings(
+        const Proc::SettingsEffectDenoiseChromaLuma& settings = Proc::SettingsEffectDenoiseChromaLuma());
     ~DenoiseChromaLumaSettings() override;
 };
 

@@ -13,11 +13,10 @@ DenoiseOvercompleteWaveletSettings::DenoiseOvercompleteWaveletSettings(
 {
 }
 
-DenoiseOvercompleteWaveletSettings::DenoiseOvercompleteWaveletSettings(const DenoiseOvercompleteWaveletSettings& other)
-    = default;
+DenoiseOvercompleteWaveletSettings::DenoiseOvercompleteWaveletSettings(
+    const DenoiseOvercompleteWaveletSettings& other) = default;
 DenoiseOvercompleteWaveletSettings&
-DenoiseOvercompleteWaveletSettings::operator=(const DenoiseOvercompleteWaveletSettings& other)
-    = default;
+DenoiseOvercompleteWaveletSettings::operator=(const DenoiseOvercompleteWaveletSettings& other) = default;
 DenoiseOvercompleteWaveletSettings::~DenoiseOvercompleteWaveletSettings() = default;
 
 void DenoiseOvercompleteWaveletSettings::RegisterMetaClass()

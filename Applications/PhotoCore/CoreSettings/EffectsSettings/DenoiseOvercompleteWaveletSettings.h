@@ -23,8 +23,8 @@ public:
     static void RegisterMetaClass();
 
 private:
-    explicit DenoiseOvercompleteWaveletSettings(const Proc::SettingsEffectDenoiseOvercompleteWavelet& settings
-                                                = Proc::SettingsEffectDenoiseOvercompleteWavelet());
+    explicit DenoiseOvercompleteWaveletSettings(const Proc::SettingsEffectDenoiseOvercompleteWavelet& settings =
+                                                    Proc::SettingsEffectDenoiseOvercompleteWavelet());
     ~DenoiseOvercompleteWaveletSettings() override;
 };
 

@@ -22,8 +22,8 @@ public:
     static void RegisterMetaClass();
 
 private:
-    explicit DetailsEnhanceExSettings(const Proc::SettingsEffectDetailsEnhanceEx& settings
-                                      = Proc::SettingsEffectDetailsEnhanceEx());
+    explicit DetailsEnhanceExSettings(
+        const Proc::SettingsEffectDetailsEnhanceEx& settings = Proc::SettingsEffectDetailsEnhanceEx());
     ~DetailsEnhanceExSettings() override;
 };
 

@@ -24,6 +24,9 @@ void DetailsEnhanceSettings::RegisterMetaClass()
     Reflection::MetaClassContainer::Instance()->Register(meta);
 }
 
-bool DetailsEnhanceSettings::IsEmpty() const { return GetTypedSettings().IsEmpty(); }
+bool DetailsEnhanceSettings::IsEmpty() const
+{
+    return GetTypedSettings().IsEmpty();
+}
 
 } // namespace Orvane::PhotoCore

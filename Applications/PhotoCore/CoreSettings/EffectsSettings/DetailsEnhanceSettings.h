@@ -22,8 +22,8 @@ public:
     static void RegisterMetaClass();
 
 private:
-    explicit DetailsEnhanceSettings(const Proc::SettingsEffectDetailsEnhance& settings
-                                    = Proc::SettingsEffectDetailsEnhance());
+    explicit DetailsEnhanceSettings(
+        const Proc::SettingsEffectDetailsEnhance& settings = Proc::SettingsEffectDetailsEnhance());
     ~DetailsEnhanceSettings() override;
 
     /// The parameters' own test: strength 0.

@@ -13,11 +13,10 @@ DirectionalAreaDeformationSettings::DirectionalAreaDeformationSettings(
 {
 }
 
-DirectionalAreaDeformationSettings::DirectionalAreaDeformationSettings(const DirectionalAreaDeformationSettings& other)
-    = default;
+DirectionalAreaDeformationSettings::DirectionalAreaDeformationSettings(
+    const DirectionalAreaDeformationSettings& other) = default;
 DirectionalAreaDeformationSettings&
-DirectionalAreaDeformationSettings::operator=(const DirectionalAreaDeformationSettings& other)
-    = default;
+DirectionalAreaDeformationSettings::operator=(const DirectionalAreaDeformationSettings& other) = default;
 DirectionalAreaDeformationSettings::~DirectionalAreaDeformationSettings() = default;
 
 void DirectionalAreaDeformationSettings::RegisterMetaClass()

@@ -23,8 +23,8 @@ public:
     static void RegisterMetaClass();
 
 private:
-    explicit DirectionalAreaDeformationSettings(const Proc::SettingsEffectDirectionalAreaDeformation& settings
-                                                = Proc::SettingsEffectDirectionalAreaDeformation());
+    explicit DirectionalAreaDeformationSettings(const Proc::SettingsEffectDirectionalAreaDeformation& settings =
+                                                    Proc::SettingsEffectDirectionalAreaDeformation());
     ~DirectionalAreaDeformationSettings() override;
 };
 

@@ -27,7 +27,9 @@ void SerializeList(const boost::intrusive_ptr<PhotoUtil::ISerializer>& serialize
 
 } // namespace
 
-EffectSettings::EffectSettings() : m_implName(Proc::ImplNames::DEFAULT) {}
+EffectSettings::EffectSettings() : m_implName(Proc::ImplNames::DEFAULT)
+{
+}
 EffectSettings::EffectSettings(const EffectSettings& other) = default;
 EffectSettings& EffectSettings::operator=(const EffectSettings& other) = default;
 EffectSettings::~EffectSettings() = default;

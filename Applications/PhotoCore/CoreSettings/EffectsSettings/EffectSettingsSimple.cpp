@@ -92,7 +92,9 @@ void EffectSettingsSimple::SetEffectSettings(const Proc::Settings& settings)
     m_parameters.reset(settings.Clone());
 }
 
-void EffectSettingsSimple::Add(const IEffectSettings&) {}
+void EffectSettingsSimple::Add(const IEffectSettings&)
+{
+}
 
 bool EffectSettingsSimple::operator==(const IEffectSettings&) const
 {

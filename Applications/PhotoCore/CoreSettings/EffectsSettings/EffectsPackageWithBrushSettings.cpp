@@ -28,14 +28,16 @@ EffectsPackageWithBrushSettings::EffectsPackageWithBrushSettings(const SettingsE
 {
 }
 
-EffectsPackageWithBrushSettings::EffectsPackageWithBrushSettings(const EffectsPackageWithBrushSettings& other)
-    = default;
+EffectsPackageWithBrushSettings::EffectsPackageWithBrushSettings(const EffectsPackageWithBrushSettings& other) =
+    default;
 EffectsPackageWithBrushSettings&
-EffectsPackageWithBrushSettings::operator=(const EffectsPackageWithBrushSettings& other)
-    = default;
+EffectsPackageWithBrushSettings::operator=(const EffectsPackageWithBrushSettings& other) = default;
 EffectsPackageWithBrushSettings::~EffectsPackageWithBrushSettings() = default;
 
-bool EffectsPackageWithBrushSettings::IsEmpty() const { return GetTypedSettings().IsEmpty(); }
+bool EffectsPackageWithBrushSettings::IsEmpty() const
+{
+    return GetTypedSettings().IsEmpty();
+}
 
 void EffectsPackageWithBrushSettings::Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer) const
 {

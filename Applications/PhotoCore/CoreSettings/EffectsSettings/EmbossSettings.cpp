@@ -7,7 +7,9 @@
 
 namespace Orvane::PhotoCore {
 
-EmbossSettings::EmbossSettings(const Proc::SettingsEffectEmboss& settings) : EffectSettingsInputReflection(settings) {}
+EmbossSettings::EmbossSettings(const Proc::SettingsEffectEmboss& settings) : EffectSettingsInputReflection(settings)
+{
+}
 
 EmbossSettings::EmbossSettings(const EmbossSettings& other) = default;
 EmbossSettings& EmbossSettings::operator=(const EmbossSettings& other) = default;

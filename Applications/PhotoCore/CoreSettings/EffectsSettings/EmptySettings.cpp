@@ -7,7 +7,9 @@
 
 namespace Orvane::PhotoCore {
 
-EmptySettings::EmptySettings(const Proc::SettingsEffectEmpty& settings) : EffectSettingsInput(settings) {}
+EmptySettings::EmptySettings(const Proc::SettingsEffectEmpty& settings) : EffectSettingsInput(settings)
+{
+}
 EmptySettings::EmptySettings(const EmptySettings& other) = default;
 EmptySettings& EmptySettings::operator=(const EmptySettings& other) = default;
 EmptySettings::~EmptySettings() = default;

@@ -35,8 +35,8 @@ void EyeExtendingSettings::Serialize(const boost::intrusive_ptr<PhotoUtil::ISeri
 {
     EffectSettingsInputReflection::Serialize(serializer);
     const Proc::Face::Eyes eyes = GetTypedSettings().GetEyes();
-    const boost::intrusive_ptr<PhotoUtil::ISerializerCollection> collection
-        = serializer->CreateCollection(EffectSettingsNames::EyeExtending::EYES);
+    const boost::intrusive_ptr<PhotoUtil::ISerializerCollection> collection =
+        serializer->CreateCollection(EffectSettingsNames::EyeExtending::EYES);
     CoreUtil::SerializerHelper::Serialize(collection->Add(), eyes.GetLeft());
     CoreUtil::SerializerHelper::Serialize(collection->Add(), eyes.GetRight());
 }
@@ -44,8 +44,8 @@ void EyeExtendingSettings::Serialize(const boost::intrusive_ptr<PhotoUtil::ISeri
 void EyeExtendingSettings::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer)
 {
     EffectSettingsInputReflection::Deserialize(serializer);
-    const boost::intrusive_ptr<const PhotoUtil::ISerializerCollection> collection
-        = serializer->GetCollection(EffectSettingsNames::EyeExtending::EYES);
+    const boost::intrusive_ptr<const PhotoUtil::ISerializerCollection> collection =
+        serializer->GetCollection(EffectSettingsNames::EyeExtending::EYES);
     if (!collection)
         return;
     std::array<Proc::Face::Eye, 2> eyes;

@@ -24,8 +24,8 @@ public:
     static void RegisterMetaClass();
 
 private:
-    explicit EyeExtendingSettings(const Proc::SettingsEffectEyeExtending& settings
-                                  = Proc::SettingsEffectEyeExtending());
+    explicit EyeExtendingSettings(
+        const Proc::SettingsEffectEyeExtending& settings = Proc::SettingsEffectEyeExtending());
     ~EyeExtendingSettings() override;
 
     void Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer) const override;

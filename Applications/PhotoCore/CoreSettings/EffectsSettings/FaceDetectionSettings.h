@@ -23,8 +23,8 @@ public:
     static void RegisterMetaClass();
 
 private:
-    explicit FaceDetectionSettings(const Proc::SettingsEffectFaceDetection& settings
-                                   = Proc::SettingsEffectFaceDetection());
+    explicit FaceDetectionSettings(
+        const Proc::SettingsEffectFaceDetection& settings = Proc::SettingsEffectFaceDetection());
     ~FaceDetectionSettings() override;
 };
 

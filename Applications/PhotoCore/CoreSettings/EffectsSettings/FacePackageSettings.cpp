@@ -26,8 +26,8 @@ void FacePackageSettings::Serialize(const boost::intrusive_ptr<PhotoUtil::ISeria
     EffectSettings::Serialize(serializer);
     const SettingsEffectFacePackage& package = GetTypedSettings();
     serializer->Set(Keys::CURRENT_INDEX, static_cast<unsigned int>(package.GetCurrentFace()));
-    const boost::intrusive_ptr<PhotoUtil::ISerializerCollection> items
-        = serializer->CreateCollection(Keys::FACE_EFFECTS);
+    const boost::intrusive_ptr<PhotoUtil::ISerializerCollection> items =
+        serializer->CreateCollection(Keys::FACE_EFFECTS);
     for (const SettingsEffectFacePackage::FaceItem& item : package.GetFaces()) {
         const boost::intrusive_ptr<PhotoUtil::ISerializer> node = items->Add();
         CoreUtil::SerializerHelper::Serialize(node->CreateChild(Keys::FACE), item.face);
@@ -45,8 +45,8 @@ void FacePackageSettings::Deserialize(const boost::intrusive_ptr<const PhotoUtil
     // The effects may be packages holding packages: they count as nested lists.
     const EffectListNesting level;
     SettingsEffectFacePackage::FaceItems faces;
-    if (const boost::intrusive_ptr<const PhotoUtil::ISerializerCollection> items
-        = serializer->GetCollection(Keys::FACE_EFFECTS)) {
+    if (const boost::intrusive_ptr<const PhotoUtil::ISerializerCollection> items =
+            serializer->GetCollection(Keys::FACE_EFFECTS)) {
         const uint64_t count = items->Count();
         // An item's copy clones its effect: growing the list must not copy.
         faces.reserve(count);

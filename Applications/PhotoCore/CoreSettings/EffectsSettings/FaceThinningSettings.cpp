@@ -37,8 +37,8 @@ void FaceThinningSettings::Serialize(const boost::intrusive_ptr<PhotoUtil::ISeri
 void FaceThinningSettings::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer)
 {
     EffectSettingsInputReflection::Deserialize(serializer);
-    const boost::intrusive_ptr<const PhotoUtil::ISerializer> node
-        = serializer->GetChild(EffectSettingsNames::FaceThinning::FACE_OUTLINE);
+    const boost::intrusive_ptr<const PhotoUtil::ISerializer> node =
+        serializer->GetChild(EffectSettingsNames::FaceThinning::FACE_OUTLINE);
     if (!node)
         return;
     Proc::Face::FaceItemBase outline;

@@ -23,8 +23,8 @@ public:
     static void RegisterMetaClass();
 
 private:
-    explicit FaceThinningSettings(const Proc::SettingsEffectFaceThinning& settings
-                                  = Proc::SettingsEffectFaceThinning());
+    explicit FaceThinningSettings(
+        const Proc::SettingsEffectFaceThinning& settings = Proc::SettingsEffectFaceThinning());
     ~FaceThinningSettings() override;
 
     void Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer) const override;

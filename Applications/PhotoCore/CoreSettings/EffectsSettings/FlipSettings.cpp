@@ -7,7 +7,9 @@
 
 namespace Orvane::PhotoCore {
 
-FlipSettings::FlipSettings(const Proc::SettingsEffectFlip& settings) : EffectSettingsInputReflection(settings) {}
+FlipSettings::FlipSettings(const Proc::SettingsEffectFlip& settings) : EffectSettingsInputReflection(settings)
+{
+}
 
 FlipSettings::FlipSettings(const FlipSettings& other) = default;
 FlipSettings& FlipSettings::operator=(const FlipSettings& other) = default;

@@ -21,8 +21,8 @@ public:
     static void RegisterMetaClass();
 
 private:
-    explicit GradientPosterizeSettings(const Proc::SettingsEffectGradientPosterize& settings
-                                       = Proc::SettingsEffectGradientPosterize());
+    explicit GradientPosterizeSettings(
+        const Proc::SettingsEffectGradientPosterize& settings = Proc::SettingsEffectGradientPosterize());
     ~GradientPosterizeSettings() override;
 };
 

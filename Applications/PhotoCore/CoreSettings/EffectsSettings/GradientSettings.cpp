@@ -10,7 +10,9 @@ namespace Orvane::PhotoCore {
 
 using Keys = EffectSettingsNames::Gradient;
 
-GradientSettings::GradientSettings(const Proc::SettingsEffectGradient& settings) : EffectSettingsInput(settings) {}
+GradientSettings::GradientSettings(const Proc::SettingsEffectGradient& settings) : EffectSettingsInput(settings)
+{
+}
 GradientSettings::GradientSettings(const GradientSettings& other) = default;
 GradientSettings& GradientSettings::operator=(const GradientSettings& other) = default;
 GradientSettings::~GradientSettings() = default;
@@ -32,8 +34,8 @@ void GradientSettings::Deserialize(const boost::intrusive_ptr<const PhotoUtil::I
     // The stored stops are the whole gradient: added to the stops held, they
     // would lose to those at the same positions.
     Proc::SettingsEffectGradient gradient;
-    if (const boost::intrusive_ptr<const PhotoUtil::ISerializerCollection> stops
-        = serializer->GetCollection(Keys::GRADIENTS)) {
+    if (const boost::intrusive_ptr<const PhotoUtil::ISerializerCollection> stops =
+            serializer->GetCollection(Keys::GRADIENTS)) {
         const unsigned int black = Proc::Color::Black().rgba();
         const uint64_t count = stops->Count();
         for (uint64_t i = 0; i < count; ++i) {

@@ -23,8 +23,8 @@ public:
     static void RegisterMetaClass();
 
 private:
-    explicit GuidedFilterSettings(const Proc::SettingsEffectGuidedFilter& settings
-                                  = Proc::SettingsEffectGuidedFilter());
+    explicit GuidedFilterSettings(
+        const Proc::SettingsEffectGuidedFilter& settings = Proc::SettingsEffectGuidedFilter());
     ~GuidedFilterSettings() override;
 };
 

@@ -7,8 +7,7 @@
 
 namespace Orvane::PhotoCore {
 
-ImplodeSettings::ImplodeSettings(const Proc::SettingsEffectImplode& settings)
-    : EffectSettingsInputReflection(settings)
+ImplodeSettings::ImplodeSettings(const Proc::SettingsEffectImplode& settings) : EffectSettingsInputReflection(settings)
 {
 }
 
@@ -20,8 +19,7 @@ void ImplodeSettings::RegisterMetaClass()
 {
     using P = Proc::SettingsEffectImplode;
     const auto meta = std::make_shared<Reflection::MetaClass<P>>();
-    meta->AddProperty("Strength", &P::SetStrength, &P::GetStrength)
-        .AddProperty("Mode", &P::SetMode, &P::GetMode);
+    meta->AddProperty("Strength", &P::SetStrength, &P::GetStrength).AddProperty("Mode", &P::SetMode, &P::GetMode);
     Reflection::MetaClassContainer::Instance()->Register(meta);
 }
 

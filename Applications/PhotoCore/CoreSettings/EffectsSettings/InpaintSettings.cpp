@@ -7,8 +7,7 @@
 
 namespace Orvane::PhotoCore {
 
-InpaintSettings::InpaintSettings(const Proc::SettingsEffectInpaint& settings)
-    : EffectSettingsInputReflection(settings)
+InpaintSettings::InpaintSettings(const Proc::SettingsEffectInpaint& settings) : EffectSettingsInputReflection(settings)
 {
 }
 

@@ -7,8 +7,7 @@
 
 namespace Orvane::PhotoCore {
 
-MattingSettings::MattingSettings(const Proc::SettingsEffectMatting& settings)
-    : EffectSettingsInputReflection(settings)
+MattingSettings::MattingSettings(const Proc::SettingsEffectMatting& settings) : EffectSettingsInputReflection(settings)
 {
 }
 

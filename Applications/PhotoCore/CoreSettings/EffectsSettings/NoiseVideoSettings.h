@@ -22,9 +22,8 @@ public:
     static void RegisterMetaClass();
 
 private:
-    explicit NoiseVideoSettings(
-        const Proc::SettingsEffectNoiseVideo& settings =
-            Proc::SettingsEffectNoiseVideo(0, Proc::SettingsEffectNoiseVideo::Method(0)));
+    explicit NoiseVideoSettings(const Proc::SettingsEffectNoiseVideo& settings =
+                                    Proc::SettingsEffectNoiseVideo(0, Proc::SettingsEffectNoiseVideo::Method(0)));
     ~NoiseVideoSettings() override;
 };
 

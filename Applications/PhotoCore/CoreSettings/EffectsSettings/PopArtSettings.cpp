@@ -7,7 +7,9 @@
 
 namespace Orvane::PhotoCore {
 
-PopArtSettings::PopArtSettings(const Proc::SettingsEffectPopArt& settings) : EffectSettingsInputReflection(settings) {}
+PopArtSettings::PopArtSettings(const Proc::SettingsEffectPopArt& settings) : EffectSettingsInputReflection(settings)
+{
+}
 
 PopArtSettings::PopArtSettings(const PopArtSettings& other) = default;
 PopArtSettings& PopArtSettings::operator=(const PopArtSettings& other) = default;

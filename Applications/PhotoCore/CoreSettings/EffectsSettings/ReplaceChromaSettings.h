@@ -22,9 +22,8 @@ public:
     static void RegisterMetaClass();
 
 private:
-    explicit ReplaceChromaSettings(
-        const Proc::SettingsEffectReplaceChroma& settings =
-            Proc::SettingsEffectReplaceChroma(Proc::Color::White(0), Proc::Color::Black(0)));
+    explicit ReplaceChromaSettings(const Proc::SettingsEffectReplaceChroma& settings =
+                                       Proc::SettingsEffectReplaceChroma(Proc::Color::White(0), Proc::Color::Black(0)));
     ~ReplaceChromaSettings() override;
 };
 

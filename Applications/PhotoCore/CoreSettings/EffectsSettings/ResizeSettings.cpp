@@ -20,7 +20,9 @@ uint32_t ClearLowestBit(uint32_t value)
 
 } // namespace
 
-ResizeSettings::ResizeSettings(const Proc::SettingsResizer& settings) : EffectSettingsInput(settings) {}
+ResizeSettings::ResizeSettings(const Proc::SettingsResizer& settings) : EffectSettingsInput(settings)
+{
+}
 
 ResizeSettings::ResizeSettings(const ResizeSettings& other) = default;
 ResizeSettings& ResizeSettings::operator=(const ResizeSettings& other) = default;
@@ -79,8 +81,7 @@ void ResizeSettings::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISe
     resizer.cropBottom = serializer->Get(Names::CROP_BOTTOM, 0u);
     resizer.cropLeft = ClearLowestBit(serializer->Get(Names::CROP_LEFT, 0u));
     resizer.cropRight = serializer->Get(Names::CROP_RIGHT, 0u);
-    resizer.SetSizeMode(
-        Proc::SettingsResizer::SizeModes(serializer->Get(FRAME_SIZE_MODE, int(resizer.GetSizeMode()))));
+    resizer.SetSizeMode(Proc::SettingsResizer::SizeModes(serializer->Get(FRAME_SIZE_MODE, int(resizer.GetSizeMode()))));
     resizer.resizeMethod = Proc::SettingsResizer::ResizeMethods(serializer->Get(METHOD, int(resizer.resizeMethod)));
 
     if (resizer.GetSizeMode() == Proc::SettingsResizer::SIZE_MODE_CUSTOM) {
@@ -89,8 +90,8 @@ void ResizeSettings::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISe
         const uint32_t aspectX = serializer->Get(Codec::TAG_PIXEL_ASPECT_X, 0u);
         const uint32_t aspectY = serializer->Get(Codec::TAG_PIXEL_ASPECT_Y, 0u);
         if (aspectX == 0 || aspectY == 0)
-            boost::throw_exception(PhotoCoreException() << TagDescription("Aspect is not specified")
-                                                        << TagCallStack(GetCallStack()),
+            boost::throw_exception(PhotoCoreException()
+                                       << TagDescription("Aspect is not specified") << TagCallStack(GetCallStack()),
                                    BOOST_CURRENT_LOCATION);
         const auto mode = Proc::SettingsResizer::CustomModes(serializer->Get(MODE, int(resizer.GetCustomMode())));
         resizer.SetCustomMode(mode, Conf::FrameInfo(width, height, aspectX, aspectY));

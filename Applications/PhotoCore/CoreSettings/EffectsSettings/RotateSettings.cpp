@@ -7,7 +7,9 @@
 
 namespace Orvane::PhotoCore {
 
-RotateSettings::RotateSettings(const Proc::SettingsEffectRotate& settings) : EffectSettingsInputReflection(settings) {}
+RotateSettings::RotateSettings(const Proc::SettingsEffectRotate& settings) : EffectSettingsInputReflection(settings)
+{
+}
 
 RotateSettings::RotateSettings(const RotateSettings& other) = default;
 RotateSettings& RotateSettings::operator=(const RotateSettings& other) = default;

@@ -23,8 +23,8 @@ public:
     static void RegisterMetaClass();
 
 private:
-    explicit SegmentationSettings(const Proc::SettingsEffectSegmentation& settings
-                                  = Proc::SettingsEffectSegmentation());
+    explicit SegmentationSettings(
+        const Proc::SettingsEffectSegmentation& settings = Proc::SettingsEffectSegmentation());
     ~SegmentationSettings() override;
 };
 

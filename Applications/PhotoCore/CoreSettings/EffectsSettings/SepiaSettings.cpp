@@ -7,7 +7,9 @@
 
 namespace Orvane::PhotoCore {
 
-SepiaSettings::SepiaSettings(const Proc::SettingsEffectSepia& settings) : EffectSettingsInputReflection(settings) {}
+SepiaSettings::SepiaSettings(const Proc::SettingsEffectSepia& settings) : EffectSettingsInputReflection(settings)
+{
+}
 
 SepiaSettings::SepiaSettings(const SepiaSettings& other) = default;
 SepiaSettings& SepiaSettings::operator=(const SepiaSettings& other) = default;

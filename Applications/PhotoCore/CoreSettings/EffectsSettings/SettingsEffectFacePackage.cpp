@@ -35,7 +35,10 @@ SettingsEffectFacePackage& SettingsEffectFacePackage::operator=(const SettingsEf
 
 SettingsEffectFacePackage::~SettingsEffectFacePackage() = default;
 
-bool SettingsEffectFacePackage::IsEmpty() const { return m_faces.empty(); }
+bool SettingsEffectFacePackage::IsEmpty() const
+{
+    return m_faces.empty();
+}
 
 bool SettingsEffectFacePackage::operator==(const SettingsEffectFacePackage& other) const
 {

@@ -28,7 +28,9 @@ void ReadPart(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializ
 
 } // namespace
 
-SketchSettings::SketchSettings(const Proc::SettingsEffectSketch& settings) : EffectSettingsInputReflection(settings) {}
+SketchSettings::SketchSettings(const Proc::SettingsEffectSketch& settings) : EffectSettingsInputReflection(settings)
+{
+}
 
 SketchSettings::SketchSettings(const SketchSettings& other) = default;
 SketchSettings& SketchSettings::operator=(const SketchSettings& other) = default;

@@ -13,7 +13,9 @@ namespace Orvane::PhotoCore {
 
 using Names = EffectSettingsNames::Texture;
 
-TextureSettings::TextureSettings(const Proc::SettingsEffectTexture& settings) : EffectSettingsInput(settings) {}
+TextureSettings::TextureSettings(const Proc::SettingsEffectTexture& settings) : EffectSettingsInput(settings)
+{
+}
 
 TextureSettings::TextureSettings(const TextureSettings& other) = default;
 TextureSettings& TextureSettings::operator=(const TextureSettings& other) = default;

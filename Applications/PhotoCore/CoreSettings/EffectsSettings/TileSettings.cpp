@@ -46,7 +46,9 @@ uint64_t ReadSide(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& seri
 
 } // namespace
 
-TileSettings::TileSettings(const TileSettingsStub& settings) : EffectSettingsInput(settings) {}
+TileSettings::TileSettings(const TileSettingsStub& settings) : EffectSettingsInput(settings)
+{
+}
 
 TileSettings::TileSettings(const TileSettings& other) : EffectSettingsInput(other)
 {

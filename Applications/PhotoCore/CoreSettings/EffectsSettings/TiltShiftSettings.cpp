@@ -8,7 +8,9 @@ namespace Orvane::PhotoCore {
 
 using Names = EffectSettingsNames::TiltShift;
 
-TiltShiftSettings::TiltShiftSettings(const Proc::SettingsEffectTiltShift& settings) : EffectSettingsInput(settings) {}
+TiltShiftSettings::TiltShiftSettings(const Proc::SettingsEffectTiltShift& settings) : EffectSettingsInput(settings)
+{
+}
 
 TiltShiftSettings::TiltShiftSettings(const TiltShiftSettings& other) = default;
 TiltShiftSettings& TiltShiftSettings::operator=(const TiltShiftSettings& other) = default;

@@ -7,7 +7,9 @@ namespace Orvane::PhotoCore {
 
 using Names = EffectSettingsNames::Transpose;
 
-TransposeSettings::TransposeSettings(const Proc::SettingsEffectTranspose& settings) : EffectSettingsInput(settings) {}
+TransposeSettings::TransposeSettings(const Proc::SettingsEffectTranspose& settings) : EffectSettingsInput(settings)
+{
+}
 
 TransposeSettings::TransposeSettings(const TransposeSettings& other) = default;
 TransposeSettings& TransposeSettings::operator=(const TransposeSettings& other) = default;

@@ -8,7 +8,9 @@ namespace Orvane::PhotoCore {
 
 using Names = EffectSettingsNames::Vignette;
 
-VignetteSettings::VignetteSettings(const Proc::SettingsEffectVignette& settings) : EffectSettingsInput(settings) {}
+VignetteSettings::VignetteSettings(const Proc::SettingsEffectVignette& settings) : EffectSettingsInput(settings)
+{
+}
 
 VignetteSettings::VignetteSettings(const VignetteSettings& other) = default;
 VignetteSettings& VignetteSettings::operator=(const VignetteSettings& other) = default;

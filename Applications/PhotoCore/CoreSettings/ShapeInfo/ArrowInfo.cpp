@@ -4,9 +4,13 @@ namespace Orvane::PhotoCore {
 
 template class ShapeInfoT<ArrowInfoDetails::RenderingType>;
 
-ArrowInfo::ArrowInfo(IToolsId::Value tool) : ShapeInfoT(tool) {}
+ArrowInfo::ArrowInfo(IToolsId::Value tool) : ShapeInfoT(tool)
+{
+}
 
-ArrowInfo::ArrowInfo(const ArrowInfo& other) : IRefCountable(), ShapeInfoT(other) {}
+ArrowInfo::ArrowInfo(const ArrowInfo& other) : IRefCountable(), ShapeInfoT(other)
+{
+}
 
 ArrowInfo& ArrowInfo::operator=(const ArrowInfo& other)
 {

@@ -29,9 +29,13 @@ constexpr PresetColor kPresetColors[] = {
 
 } // namespace
 
-BalloonInfo::BalloonInfo(IToolsId::Value tool) : ShapeInfoT(tool) {}
+BalloonInfo::BalloonInfo(IToolsId::Value tool) : ShapeInfoT(tool)
+{
+}
 
-BalloonInfo::BalloonInfo(const BalloonInfo& other) : IRefCountable(), ShapeInfoT(other) {}
+BalloonInfo::BalloonInfo(const BalloonInfo& other) : IRefCountable(), ShapeInfoT(other)
+{
+}
 
 BalloonInfo& BalloonInfo::operator=(const BalloonInfo& other)
 {

@@ -4,9 +4,13 @@ namespace Orvane::PhotoCore {
 
 template class ShapeInfoT<BorderInfoDetails::RenderingType>;
 
-BorderInfo::BorderInfo(IToolsId::Value tool) : ShapeInfoT(tool) {}
+BorderInfo::BorderInfo(IToolsId::Value tool) : ShapeInfoT(tool)
+{
+}
 
-BorderInfo::BorderInfo(const BorderInfo& other) : IRefCountable(), ShapeInfoT(other) {}
+BorderInfo::BorderInfo(const BorderInfo& other) : IRefCountable(), ShapeInfoT(other)
+{
+}
 
 BorderInfo& BorderInfo::operator=(const BorderInfo& other)
 {

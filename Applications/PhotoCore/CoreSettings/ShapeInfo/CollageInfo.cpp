@@ -4,9 +4,13 @@ namespace Orvane::PhotoCore {
 
 template class ShapeInfoT<CollageInfoDetails::RenderingType>;
 
-CollageInfo::CollageInfo(IToolsId::Value tool) : ShapeInfoT(tool) {}
+CollageInfo::CollageInfo(IToolsId::Value tool) : ShapeInfoT(tool)
+{
+}
 
-CollageInfo::CollageInfo(const CollageInfo& other) : IRefCountable(), ShapeInfoT(other) {}
+CollageInfo::CollageInfo(const CollageInfo& other) : IRefCountable(), ShapeInfoT(other)
+{
+}
 
 CollageInfo& CollageInfo::operator=(const CollageInfo& other)
 {

@@ -4,9 +4,13 @@ namespace Orvane::PhotoCore {
 
 template class ShapeInfoT<EllipseInfoDetails::RenderingType>;
 
-EllipseInfo::EllipseInfo(IToolsId::Value tool) : ShapeInfoT(tool) {}
+EllipseInfo::EllipseInfo(IToolsId::Value tool) : ShapeInfoT(tool)
+{
+}
 
-EllipseInfo::EllipseInfo(const EllipseInfo& other) : IRefCountable(), ShapeInfoT(other) {}
+EllipseInfo::EllipseInfo(const EllipseInfo& other) : IRefCountable(), ShapeInfoT(other)
+{
+}
 
 EllipseInfo& EllipseInfo::operator=(const EllipseInfo& other)
 {

@@ -4,9 +4,13 @@ namespace Orvane::PhotoCore {
 
 template class ShapeInfoT<ForegroundInfoDetails::RenderingType>;
 
-ForegroundInfo::ForegroundInfo(IToolsId::Value tool) : ShapeInfoT(tool) {}
+ForegroundInfo::ForegroundInfo(IToolsId::Value tool) : ShapeInfoT(tool)
+{
+}
 
-ForegroundInfo::ForegroundInfo(const ForegroundInfo& other) : IRefCountable(), ShapeInfoT(other) {}
+ForegroundInfo::ForegroundInfo(const ForegroundInfo& other) : IRefCountable(), ShapeInfoT(other)
+{
+}
 
 ForegroundInfo& ForegroundInfo::operator=(const ForegroundInfo& other)
 {

@@ -6,9 +6,13 @@ namespace Orvane::PhotoCore {
 
 template class ShapeInfoT<GroupInfoDetails::RenderingType>;
 
-GroupInfo::GroupInfo(IToolsId::Value tool) : ShapeInfoT(tool) {}
+GroupInfo::GroupInfo(IToolsId::Value tool) : ShapeInfoT(tool)
+{
+}
 
-GroupInfo::GroupInfo(const GroupInfo& other) : IRefCountable(), ShapeInfoT(other) {}
+GroupInfo::GroupInfo(const GroupInfo& other) : IRefCountable(), ShapeInfoT(other)
+{
+}
 
 GroupInfo& GroupInfo::operator=(const GroupInfo& other)
 {

@@ -86,10 +86,9 @@ void RenderingType::Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer>
 void RenderingType::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer)
 {
     if (t_readDepth >= MAX_READ_DEPTH)
-        boost::throw_exception(PhotoCoreException()
-                                   << TagDescription("Shape groups are nested deeper than "
-                                                     + std::to_string(MAX_READ_DEPTH) + " levels")
-                                   << TagCallStack(GetCallStack()),
+        boost::throw_exception(PhotoCoreException() << TagDescription("Shape groups are nested deeper than "
+                                                                      + std::to_string(MAX_READ_DEPTH) + " levels")
+                                                    << TagCallStack(GetCallStack()),
                                BOOST_CURRENT_LOCATION);
     ++t_readDepth;
     BOOST_SCOPE_EXIT_ALL()

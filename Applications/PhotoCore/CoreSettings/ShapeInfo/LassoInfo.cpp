@@ -4,9 +4,13 @@ namespace Orvane::PhotoCore {
 
 template class ShapeInfoT<LassoInfoDetails::RenderingType>;
 
-LassoInfo::LassoInfo(IToolsId::Value tool) : ShapeInfoT(tool) {}
+LassoInfo::LassoInfo(IToolsId::Value tool) : ShapeInfoT(tool)
+{
+}
 
-LassoInfo::LassoInfo(const LassoInfo& other) : IRefCountable(), ShapeInfoT(other) {}
+LassoInfo::LassoInfo(const LassoInfo& other) : IRefCountable(), ShapeInfoT(other)
+{
+}
 
 LassoInfo& LassoInfo::operator=(const LassoInfo& other)
 {

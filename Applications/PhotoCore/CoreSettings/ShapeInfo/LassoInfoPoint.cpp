@@ -2,7 +2,9 @@
 
 namespace Orvane::PhotoCore::LassoInfoDetails {
 
-Point::Point(int32_t x, int32_t y, bool isButton) : PositionX(x), PositionY(y), IsButton(isButton) {}
+Point::Point(int32_t x, int32_t y, bool isButton) : PositionX(x), PositionY(y), IsButton(isButton)
+{
+}
 
 bool Point::operator==(const Point& other) const
 {

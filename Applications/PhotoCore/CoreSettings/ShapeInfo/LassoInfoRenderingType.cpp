@@ -15,8 +15,8 @@ RenderingType::~RenderingType() = default;
 
 bool RenderingType::operator==(const RenderingType& other) const
 {
-    return RenderingTypeBase::operator==(other) && ActiveLasso == other.ActiveLasso
-           && ActivePoint == other.ActivePoint && LassoItems == other.LassoItems;
+    return RenderingTypeBase::operator==(other) && ActiveLasso == other.ActiveLasso && ActivePoint == other.ActivePoint
+           && LassoItems == other.LassoItems;
 }
 
 void RenderingType::Reset()
@@ -37,7 +37,8 @@ void RenderingType::Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer>
     RenderingTypeBase::Serialize(serializer);
     serializer->Set(Keys::ACTIVE_LASSO, ActiveLasso);
     serializer->Set(Keys::ACTIVE_POINT, ActivePoint);
-    const boost::intrusive_ptr<PhotoUtil::ISerializerCollection> lassos = serializer->CreateCollection(Keys::LASSO_ITEMS);
+    const boost::intrusive_ptr<PhotoUtil::ISerializerCollection> lassos =
+        serializer->CreateCollection(Keys::LASSO_ITEMS);
     for (const Lasso& lasso : LassoItems) {
         const boost::intrusive_ptr<PhotoUtil::ISerializer> item = lassos->Add();
         item->Set(Keys::LASSO_IS_MINUS, lasso.LassoIsMinus);
@@ -56,7 +57,8 @@ void RenderingType::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISer
     RenderingTypeBase::Deserialize(serializer);
     ActiveLasso = serializer->Get(Keys::ACTIVE_LASSO, ActiveLasso);
     ActivePoint = serializer->Get(Keys::ACTIVE_POINT, ActivePoint);
-    const boost::intrusive_ptr<const PhotoUtil::ISerializerCollection> lassos = serializer->GetCollection(Keys::LASSO_ITEMS);
+    const boost::intrusive_ptr<const PhotoUtil::ISerializerCollection> lassos =
+        serializer->GetCollection(Keys::LASSO_ITEMS);
     if (!lassos)
         return;
     const uint64_t lassoCount = lassos->Count();
@@ -64,11 +66,13 @@ void RenderingType::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISer
         const boost::intrusive_ptr<const PhotoUtil::ISerializer> item = lassos->GetItem(i);
         Lasso lasso;
         lasso.LassoIsMinus = item->Get(Keys::LASSO_IS_MINUS, false);
-        if (const boost::intrusive_ptr<const PhotoUtil::ISerializerCollection> points = item->GetCollection(Keys::POINTS)) {
+        if (const boost::intrusive_ptr<const PhotoUtil::ISerializerCollection> points =
+                item->GetCollection(Keys::POINTS)) {
             const uint64_t pointCount = points->Count();
             for (uint64_t j = 0; j < pointCount; ++j) {
                 const boost::intrusive_ptr<const PhotoUtil::ISerializer> stored = points->GetItem(j);
-                lasso.Points.emplace_back(stored->Get(Keys::POSITION_X, int32_t(0)), stored->Get(Keys::POSITION_Y, int32_t(0)),
+                lasso.Points.emplace_back(stored->Get(Keys::POSITION_X, int32_t(0)),
+                                          stored->Get(Keys::POSITION_Y, int32_t(0)),
                                           stored->Get(Keys::IS_BUTTON, false));
             }
         }

@@ -4,9 +4,13 @@ namespace Orvane::PhotoCore {
 
 template class ShapeInfoT<LineInfoDetails::RenderingType>;
 
-LineInfo::LineInfo(IToolsId::Value tool) : ShapeInfoT(tool) {}
+LineInfo::LineInfo(IToolsId::Value tool) : ShapeInfoT(tool)
+{
+}
 
-LineInfo::LineInfo(const LineInfo& other) : IRefCountable(), ShapeInfoT(other) {}
+LineInfo::LineInfo(const LineInfo& other) : IRefCountable(), ShapeInfoT(other)
+{
+}
 
 LineInfo& LineInfo::operator=(const LineInfo& other)
 {

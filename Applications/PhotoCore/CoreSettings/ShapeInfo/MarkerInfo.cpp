@@ -4,9 +4,13 @@ namespace Orvane::PhotoCore {
 
 template class ShapeInfoT<MarkerInfoDetails::RenderingType>;
 
-MarkerInfo::MarkerInfo(IToolsId::Value tool) : ShapeInfoT(tool) {}
+MarkerInfo::MarkerInfo(IToolsId::Value tool) : ShapeInfoT(tool)
+{
+}
 
-MarkerInfo::MarkerInfo(const MarkerInfo& other) : IRefCountable(), ShapeInfoT(other) {}
+MarkerInfo::MarkerInfo(const MarkerInfo& other) : IRefCountable(), ShapeInfoT(other)
+{
+}
 
 MarkerInfo& MarkerInfo::operator=(const MarkerInfo& other)
 {

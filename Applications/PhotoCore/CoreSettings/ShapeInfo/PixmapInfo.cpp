@@ -4,9 +4,13 @@ namespace Orvane::PhotoCore {
 
 template class ShapeInfoT<PixmapInfoDetails::RenderingType>;
 
-PixmapInfo::PixmapInfo(IToolsId::Value tool) : ShapeInfoT(tool) {}
+PixmapInfo::PixmapInfo(IToolsId::Value tool) : ShapeInfoT(tool)
+{
+}
 
-PixmapInfo::PixmapInfo(const PixmapInfo& other) : IRefCountable(), ShapeInfoT(other) {}
+PixmapInfo::PixmapInfo(const PixmapInfo& other) : IRefCountable(), ShapeInfoT(other)
+{
+}
 
 PixmapInfo& PixmapInfo::operator=(const PixmapInfo& other)
 {

@@ -31,18 +31,25 @@ bool RenderingType::operator==(const RenderingType& other) const
            && ShadowOffsetY == other.ShadowOffsetY && Opacity == other.Opacity;
 }
 
-void RenderingType::Transpose(const Conf::FrameInfo&, const Proc::SettingsEffectTranspose&) {}
+void RenderingType::Transpose(const Conf::FrameInfo&, const Proc::SettingsEffectTranspose&)
+{
+}
 
-void RenderingType::Resize(const Conf::FrameInfo&, const Conf::FrameInfo&, PositionType&) {}
+void RenderingType::Resize(const Conf::FrameInfo&, const Conf::FrameInfo&, PositionType&)
+{
+}
 
-void RenderingType::Crop(const Conf::FrameInfo&, const ROI&) {}
+void RenderingType::Crop(const Conf::FrameInfo&, const ROI&)
+{
+}
 
 void RenderingType::FillStatisticsParams(std::map<std::string, std::string>& params) const
 {
     using Statistics = IStatisticsEventHandler;
     RenderingTypeBase::FillStatisticsParams(params);
     params[Statistics::KEY_PASTE_SHADOW] = Statistics::GetFlagValue(Shadow);
-    params[Statistics::KEY_PASTE_SHADOW_ANGLE_CHANGE] = Statistics::GetFlagValue(ShadowOffsetX != 1 || ShadowOffsetY != 1);
+    params[Statistics::KEY_PASTE_SHADOW_ANGLE_CHANGE] =
+        Statistics::GetFlagValue(ShadowOffsetX != 1 || ShadowOffsetY != 1);
     params[Statistics::KEY_PASTE_SHADOW_BLUR_CHANGE] =
         Statistics::GetFlagValue(!IsNearlyEqual(ShadowIntensity, kDefaultShadowIntensity));
     params[Statistics::KEY_PASTE_SHADOW_COLOUR_CHANGE] = Statistics::GetFlagValue(ShadowColor != kDefaultShadowColor);

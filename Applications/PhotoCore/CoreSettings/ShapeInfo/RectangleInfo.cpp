@@ -4,9 +4,13 @@ namespace Orvane::PhotoCore {
 
 template class ShapeInfoT<RectangleInfoDetails::RenderingType>;
 
-RectangleInfo::RectangleInfo(IToolsId::Value tool) : ShapeInfoT(tool) {}
+RectangleInfo::RectangleInfo(IToolsId::Value tool) : ShapeInfoT(tool)
+{
+}
 
-RectangleInfo::RectangleInfo(const RectangleInfo& other) : IRefCountable(), ShapeInfoT(other) {}
+RectangleInfo::RectangleInfo(const RectangleInfo& other) : IRefCountable(), ShapeInfoT(other)
+{
+}
 
 RectangleInfo& RectangleInfo::operator=(const RectangleInfo& other)
 {

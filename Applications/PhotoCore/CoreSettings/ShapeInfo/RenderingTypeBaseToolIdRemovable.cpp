@@ -7,8 +7,8 @@ namespace Orvane::PhotoCore {
 RenderingTypeBaseToolIdRemovable::RenderingTypeBaseToolIdRemovable() = default;
 RenderingTypeBaseToolIdRemovable::RenderingTypeBaseToolIdRemovable(const RenderingTypeBaseToolIdRemovable& other) =
     default;
-RenderingTypeBaseToolIdRemovable& RenderingTypeBaseToolIdRemovable::operator=(
-    const RenderingTypeBaseToolIdRemovable& other) = default;
+RenderingTypeBaseToolIdRemovable&
+RenderingTypeBaseToolIdRemovable::operator=(const RenderingTypeBaseToolIdRemovable& other) = default;
 RenderingTypeBaseToolIdRemovable::~RenderingTypeBaseToolIdRemovable() = default;
 
 void RenderingTypeBaseToolIdRemovable::Remove(ShapeInfoBase& shape, bool clearTool)

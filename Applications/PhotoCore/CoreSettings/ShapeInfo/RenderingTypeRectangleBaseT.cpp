@@ -31,7 +31,8 @@ void RenderingTypeRectangleBaseT<W, H>::Crop(const Conf::FrameInfo& frame, const
 }
 
 template <class W, class H>
-void RenderingTypeRectangleBaseT<W, H>::SerializeImpl(const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer) const
+void RenderingTypeRectangleBaseT<W, H>::SerializeImpl(
+    const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer) const
 {
     serializer->Set(Keys::WIDTH, Width);
     serializer->Set(Keys::HEIGHT, Height);

@@ -6,13 +6,21 @@ namespace Orvane::PhotoCore {
 
 ShapeInfo::ShapeInfo() = default;
 
-ShapeInfo::ShapeInfo(const ShapeInfoBase& shape) : m_impl(shape.Clone()) {}
+ShapeInfo::ShapeInfo(const ShapeInfoBase& shape) : m_impl(shape.Clone())
+{
+}
 
-ShapeInfo::ShapeInfo(const boost::intrusive_ptr<const ShapeInfoBase>& shape) : m_impl(shape->Clone()) {}
+ShapeInfo::ShapeInfo(const boost::intrusive_ptr<const ShapeInfoBase>& shape) : m_impl(shape->Clone())
+{
+}
 
-ShapeInfo::ShapeInfo(const ShapeInfo& other) : ISerializableBase(), m_impl(other.m_impl) {}
+ShapeInfo::ShapeInfo(const ShapeInfo& other) : ISerializableBase(), m_impl(other.m_impl)
+{
+}
 
-ShapeInfo::ShapeInfo(ShapeInfo&& other) noexcept : ISerializableBase(), m_impl(std::move(other.m_impl)) {}
+ShapeInfo::ShapeInfo(ShapeInfo&& other) noexcept : ISerializableBase(), m_impl(std::move(other.m_impl))
+{
+}
 
 ShapeInfo& ShapeInfo::operator=(const ShapeInfo& other)
 {

@@ -44,7 +44,9 @@ ShapeInfoBase& ShapeInfoBase::operator=(const ShapeInfoBase& other)
     return *this;
 }
 
-void ShapeInfoBase::FillStatisticsParams(std::map<std::string, std::string>&) const {}
+void ShapeInfoBase::FillStatisticsParams(std::map<std::string, std::string>&) const
+{
+}
 
 void ShapeInfoBase::Transpose(const Conf::FrameInfo& frame, const Proc::SettingsEffectTranspose& transpose)
 {
@@ -132,14 +134,14 @@ void ShapeInfoBase::ThrowBadCast(const boost::source_location& location)
 }
 
 // Every kind but the shape's own answers with the bad cast.
-#define PHOTOCORE_SHAPE_CAST_FAILS(Kind)                                                                            \
-    Kind& ShapeInfoBase::To##Kind()                                                                                 \
-    {                                                                                                               \
-        ThrowBadCast(BOOST_CURRENT_LOCATION);                                                                       \
-    }                                                                                                               \
-    const Kind& ShapeInfoBase::To##Kind() const                                                                     \
-    {                                                                                                               \
-        ThrowBadCast(BOOST_CURRENT_LOCATION);                                                                       \
+#define PHOTOCORE_SHAPE_CAST_FAILS(Kind)                                                                               \
+    Kind& ShapeInfoBase::To##Kind()                                                                                    \
+    {                                                                                                                  \
+        ThrowBadCast(BOOST_CURRENT_LOCATION);                                                                          \
+    }                                                                                                                  \
+    const Kind& ShapeInfoBase::To##Kind() const                                                                        \
+    {                                                                                                                  \
+        ThrowBadCast(BOOST_CURRENT_LOCATION);                                                                          \
     }
 
 PHOTOCORE_SHAPE_CAST_FAILS(ArrowInfo)

@@ -27,7 +27,8 @@ public:
 
     explicit ShapeInfoT(IToolsId::Value tool) : ShapeInfoBase(tool) {}
     /// The copy starts a reference count of its own.
-    ShapeInfoT(const ShapeInfoT& other) : IRefCountable(), ShapeInfoBase(other), renderingSettings(other.renderingSettings)
+    ShapeInfoT(const ShapeInfoT& other)
+        : IRefCountable(), ShapeInfoBase(other), renderingSettings(other.renderingSettings)
     {
     }
     ~ShapeInfoT() override = default;

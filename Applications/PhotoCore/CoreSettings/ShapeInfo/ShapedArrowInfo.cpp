@@ -4,9 +4,13 @@ namespace Orvane::PhotoCore {
 
 template class ShapeInfoT<ShapedArrowInfoDetails::RenderingType>;
 
-ShapedArrowInfo::ShapedArrowInfo(IToolsId::Value tool) : ShapeInfoT(tool) {}
+ShapedArrowInfo::ShapedArrowInfo(IToolsId::Value tool) : ShapeInfoT(tool)
+{
+}
 
-ShapedArrowInfo::ShapedArrowInfo(const ShapedArrowInfo& other) : IRefCountable(), ShapeInfoT(other) {}
+ShapedArrowInfo::ShapedArrowInfo(const ShapedArrowInfo& other) : IRefCountable(), ShapeInfoT(other)
+{
+}
 
 ShapedArrowInfo& ShapedArrowInfo::operator=(const ShapedArrowInfo& other)
 {

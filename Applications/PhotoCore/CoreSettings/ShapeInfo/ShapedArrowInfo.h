@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Applications/PhotoCore/CoreSettings/ShapeInfo/ShapedArrowInfoRenderingType.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/ShapeInfoT.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/ShapedArrowInfoRenderingType.h"
 #include "GlimmoraPhotoCoreExport.h"
 
 namespace Orvane::PhotoCore {

@@ -4,9 +4,13 @@ namespace Orvane::PhotoCore {
 
 template class ShapeInfoT<TextInfoDetails::RenderingType>;
 
-TextInfo::TextInfo(IToolsId::Value tool) : ShapeInfoT(tool) {}
+TextInfo::TextInfo(IToolsId::Value tool) : ShapeInfoT(tool)
+{
+}
 
-TextInfo::TextInfo(const TextInfo& other) : IRefCountable(), ShapeInfoT(other) {}
+TextInfo::TextInfo(const TextInfo& other) : IRefCountable(), ShapeInfoT(other)
+{
+}
 
 TextInfo& TextInfo::operator=(const TextInfo& other)
 {

@@ -4,9 +4,13 @@ namespace Orvane::PhotoCore {
 
 template class ShapeInfoT<TranscalableImageInfoDetails::RenderingType>;
 
-TranscalableImageInfo::TranscalableImageInfo(IToolsId::Value tool) : ShapeInfoT(tool) {}
+TranscalableImageInfo::TranscalableImageInfo(IToolsId::Value tool) : ShapeInfoT(tool)
+{
+}
 
-TranscalableImageInfo::TranscalableImageInfo(const TranscalableImageInfo& other) : IRefCountable(), ShapeInfoT(other) {}
+TranscalableImageInfo::TranscalableImageInfo(const TranscalableImageInfo& other) : IRefCountable(), ShapeInfoT(other)
+{
+}
 
 TranscalableImageInfo& TranscalableImageInfo::operator=(const TranscalableImageInfo& other)
 {

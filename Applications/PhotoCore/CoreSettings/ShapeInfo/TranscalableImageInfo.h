@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Applications/PhotoCore/CoreSettings/ShapeInfo/TranscalableImageInfoRenderingType.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/ShapeInfoT.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/TranscalableImageInfoRenderingType.h"
 #include "GlimmoraPhotoCoreExport.h"
 
 namespace Orvane::PhotoCore {

@@ -52,7 +52,8 @@ void RenderingType::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISer
     RenderingTypeBase::Deserialize(serializer);
     ImageScale = serializer->Get(Keys::IMAGE_SCALE, ImageScale);
     ImageIndex = serializer->Get(Keys::IMAGE_INDEX, ImageIndex);
-    if (const boost::intrusive_ptr<const PhotoUtil::ISerializer> centre = serializer->GetChild(Keys::IMAGE_CENTER_POINT)) {
+    if (const boost::intrusive_ptr<const PhotoUtil::ISerializer> centre =
+            serializer->GetChild(Keys::IMAGE_CENTER_POINT)) {
         ImageCenterPoint.x = centre->Get(Keys::POINT_X, ImageCenterPoint.x);
         ImageCenterPoint.y = centre->Get(Keys::POINT_Y, ImageCenterPoint.y);
     }

@@ -33,8 +33,7 @@ struct FamilyRow
 };
 
 class PhotoCoreExceptionFamily : public testing::TestWithParam<FamilyRow>
-{
-};
+{};
 
 TEST_P(PhotoCoreExceptionFamily, AttachesItsCodeAndFile)
 {
@@ -60,7 +59,8 @@ TEST_P(PhotoCoreExceptionFamily, AttachesItsCodeAndFile)
     }
 }
 
-template <typename E> std::function<void()> Throwing(std::function<E()> make)
+template <typename E>
+std::function<void()> Throwing(std::function<E()> make)
 {
     return [make] { boost::throw_exception(make(), BOOST_CURRENT_LOCATION); };
 }
@@ -94,8 +94,8 @@ TEST(PhotoCoreException, WhatTellsTheDescriptionOrTheCode)
 {
     EXPECT_STREQ(PhotoCoreException(CROP_OUT_OF_FRAME).what(), "PhotoCoreError 7");
     EXPECT_STREQ(IOExceptionGlimmora().what(), "PhotoCoreError 10");
-    const PhotoCoreException described =
-        PhotoCoreException(GENERAL_ERROR) << TagDescription("Cannot load another product session");
+    const PhotoCoreException described = PhotoCoreException(GENERAL_ERROR)
+                                         << TagDescription("Cannot load another product session");
     EXPECT_STREQ(described.what(), "Cannot load another product session");
     // The texts stay valid for as long as the program runs.
     const char* first = PhotoCoreException(IMAGE_TOO_SMALL).what();

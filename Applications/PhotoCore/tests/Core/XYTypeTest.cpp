@@ -36,8 +36,7 @@ struct WriteRow
 };
 
 class XYTypeWrite : public testing::TestWithParam<WriteRow>
-{
-};
+{};
 
 TEST_P(XYTypeWrite, WritesEachComponentOnlyOffItsDefault)
 {

@@ -1,7 +1,7 @@
 // Effect lists and their packages: ownership of effects on copy, equality,
 // the reset tests and the stored form.
-#include "Applications/PhotoCore/Core/PhotoCoreException.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings.h"
+#include "Applications/PhotoCore/Core/PhotoCoreException.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/AcidSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/CharcoalSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/EffectsPackageWithBrushSettings.h"
@@ -54,8 +54,7 @@ TEST(EffectsSettings, ACopyHoldsNewEffectsEqualToTheSource)
 
     const EffectsSettings copy(source);
     ASSERT_EQ(copy.Effects().size(), 3u);
-    for (size_t i = 0; i < 3; ++i)
-    {
+    for (size_t i = 0; i < 3; ++i) {
         EXPECT_NE(copy.Effects()[i].get(), source.Effects()[i].get()) << i;
         EXPECT_EQ(*copy.Effects()[i], *source.Effects()[i]) << i;
     }
@@ -98,8 +97,7 @@ struct EqualityRow
 };
 
 class EffectsSettingsEquality : public testing::TestWithParam<EqualityRow>
-{
-};
+{};
 
 TEST_P(EffectsSettingsEquality, ComparesPackageNamesIndexAndEffects)
 {
@@ -144,8 +142,7 @@ struct ResetRow
 };
 
 class EffectsSettingsReset : public testing::TestWithParam<ResetRow>
-{
-};
+{};
 
 TEST_P(EffectsSettingsReset, TellsWhetherTheImageStaysAsLoaded)
 {
@@ -160,7 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ResetRow{"EmptyList", [](EffectsSettings&) {}, false, false},
         ResetRow{"OneEmptyEffect",
-                 [](EffectsSettings& l) { l.Effects() = {IEffectSettings::CreateEffectSettings(Proc::SettingsEffectEmpty::CLASS_ID)}; },
+                 [](EffectsSettings& l) {
+                     l.Effects() = {IEffectSettings::CreateEffectSettings(Proc::SettingsEffectEmpty::CLASS_ID)};
+                 },
                  true, true},
         ResetRow{"OneEmptyEffectForATool",
                  [](EffectsSettings& l) {
@@ -177,12 +176,14 @@ INSTANTIATE_TEST_SUITE_P(
         ResetRow{"ResetPackageWithAnyEffects",
                  [](EffectsSettings& l) {
                      l.Effects() = {Acid(1), Acid(2)};
-                     l.PackageSettings().SetPackageName(PhotoCore::IPhotoCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_RESET);
+                     l.PackageSettings().SetPackageName(
+                         PhotoCore::IPhotoCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_RESET);
                  },
                  true, true},
         ResetRow{"OtherEffect", [](EffectsSettings& l) { l.Effects() = {Acid(1)}; }, false, false},
         ResetRow{"BrushPackageAtFullStrength", [](EffectsSettings& l) { l.Effects() = {Blender(255)}; }, true, true},
-        ResetRow{"BrushPackageBelowFullStrength", [](EffectsSettings& l) { l.Effects() = {Blender(254)}; }, false, false}),
+        ResetRow{"BrushPackageBelowFullStrength", [](EffectsSettings& l) { l.Effects() = {Blender(254)}; }, false,
+                 false}),
     Testing::RowName());
 
 TEST(EffectsSettingsPackage, DefaultsStoreAllBitsSetAndReadBack)
@@ -190,10 +191,10 @@ TEST(EffectsSettingsPackage, DefaultsStoreAllBitsSetAndReadBack)
     Core::Property node("package");
     EffectsSettingsPackage().Serialize(PhotoUtil::SerializerProperty::Create(node));
     EXPECT_EQ(ChildNames(node),
-              (std::vector<std::string>{"keyEffectSettingsPackageName", "keyEffectSettingsPackageIndex",
-                                        "keyEffectSettingsPackagePresetName", "keyEffectSettingsPackagePresetGroupIndex",
-                                        "keyEffectSettingsPackageDrawingTool", "keyEffectSettingsEffectIndex",
-                                        "keyEffectSettingsBlendSource", "ToolName"}));
+              (std::vector<std::string>{
+                  "keyEffectSettingsPackageName", "keyEffectSettingsPackageIndex", "keyEffectSettingsPackagePresetName",
+                  "keyEffectSettingsPackagePresetGroupIndex", "keyEffectSettingsPackageDrawingTool",
+                  "keyEffectSettingsEffectIndex", "keyEffectSettingsBlendSource", "ToolName"}));
     EXPECT_EQ(Core::GetValue<int64_t>(node["keyEffectSettingsPackageIndex"]), 4294967295);
     EXPECT_EQ(Core::GetValue<int64_t>(node["keyEffectSettingsPackagePresetGroupIndex"]), 4294967295);
     EXPECT_EQ(Core::GetValue<int64_t>(node["keyEffectSettingsEffectIndex"]), 4294967295);
@@ -226,8 +227,7 @@ TEST(EffectsSettingsPackage, EveryFieldRoundTripsAndMissingKeysKeepFields)
     const EffectsSettingsPackage copy(written);
     EffectsSettingsPackage read;
     read.Deserialize(PhotoUtil::SerializerProperty::Create(node));
-    for (const EffectsSettingsPackage* p : {&copy, const_cast<const EffectsSettingsPackage*>(&read)})
-    {
+    for (const EffectsSettingsPackage* p : {&copy, const_cast<const EffectsSettingsPackage*>(&read)}) {
         EXPECT_EQ(p->GetPackageName(), "valEffectSettingsPackageNameAdjust");
         EXPECT_EQ(p->GetPackageIndex(), 7u);
         EXPECT_EQ(p->GetPresetName(), "Warm");
@@ -242,7 +242,8 @@ TEST(EffectsSettingsPackage, EveryFieldRoundTripsAndMissingKeysKeepFields)
     EffectsSettingsPackage kept;
     kept.SetPresetName("kept");
     kept.SetBlendSource(4);
-    Testing::ReadFrom(kept, Testing::Without(node, {"keyEffectSettingsPackagePresetName", "keyEffectSettingsBlendSource"}));
+    Testing::ReadFrom(kept,
+                      Testing::Without(node, {"keyEffectSettingsPackagePresetName", "keyEffectSettingsBlendSource"}));
     EXPECT_EQ(kept.GetPresetName(), "kept");
     EXPECT_EQ(kept.GetBlendSource(), 4);
     EXPECT_EQ(kept.GetPackageIndex(), 7u);
@@ -314,8 +315,7 @@ struct HandlerRow
 };
 
 class SpecialApplyHandlersFind : public testing::TestWithParam<HandlerRow>
-{
-};
+{};
 
 TEST_P(SpecialApplyHandlersFind, MatchesWholeClassIdsOnly)
 {

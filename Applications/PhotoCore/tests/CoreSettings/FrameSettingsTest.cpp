@@ -36,8 +36,7 @@ struct ResolutionRow
 };
 
 class PassThroughResolution : public testing::TestWithParam<ResolutionRow>
-{
-};
+{};
 
 TEST_P(PassThroughResolution, IsEmptyOnlyWhenUnsetAndWritesOnlyPositiveValues)
 {

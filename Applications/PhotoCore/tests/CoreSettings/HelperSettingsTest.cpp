@@ -11,8 +11,8 @@
 #include <functional>
 
 using namespace Orvane;
-using Testing::ChildNames;
 using PhotoCore::HelperSettings;
+using Testing::ChildNames;
 
 namespace {
 
@@ -20,9 +20,10 @@ TEST(HelperSettings, DefaultsWriteNoneForEveryUnsetNumber)
 {
     Core::Property node("helper");
     HelperSettings().Serialize(PhotoUtil::SerializerProperty::Create(node));
-    EXPECT_EQ(ChildNames(node), (std::vector<std::string>{"keyEffectSettingsHelperUndoSet", "tagEffectSettingsHelperFrameIndex",
-                                                    "tagEffectSettingsHelperApplyMode", "tagEffectSettingsHelperMaxWidth",
-                                                    "tagEffectSettingsHelperMaxHeight"}));
+    EXPECT_EQ(ChildNames(node),
+              (std::vector<std::string>{"keyEffectSettingsHelperUndoSet", "tagEffectSettingsHelperFrameIndex",
+                                        "tagEffectSettingsHelperApplyMode", "tagEffectSettingsHelperMaxWidth",
+                                        "tagEffectSettingsHelperMaxHeight"}));
     EXPECT_FALSE(Core::GetValue<bool>(node["keyEffectSettingsHelperUndoSet"]));
     EXPECT_EQ(Core::GetValue<int64_t>(node["tagEffectSettingsHelperFrameIndex"]), 4294967295);
     EXPECT_EQ(Core::GetValue<int64_t>(node["tagEffectSettingsHelperApplyMode"]), 0);
@@ -39,8 +40,7 @@ struct ReadRow
 };
 
 class HelperSettingsRead : public testing::TestWithParam<ReadRow>
-{
-};
+{};
 
 TEST_P(HelperSettingsRead, ReadsWhatTheNodeHolds)
 {
@@ -59,35 +59,36 @@ TEST_P(HelperSettingsRead, ReadsWhatTheNodeHolds)
 
 INSTANTIATE_TEST_SUITE_P(
     PhotoCore, HelperSettingsRead,
-    testing::Values(
-        ReadRow{"ApplyModeBitsRoundTrip",
-                [](HelperSettings& h) {
-                    h.SetApplyMode(HelperSettings::APPLY_KEEP_MASK | HelperSettings::APPLY_UNDO_STEP);
-                    h.SetMaxHeight(480);
-                },
-                [](Core::Property& n) { EXPECT_EQ(Core::GetValue<int64_t>(n["tagEffectSettingsHelperApplyMode"]), 36); },
-                [](const HelperSettings& h) {
-                    EXPECT_EQ(h.GetApplyMode(), 36);
-                    EXPECT_FALSE(h.GetUndoSet());
-                    EXPECT_EQ(h.GetFrameIndex(), 4294967295u);
-                    EXPECT_EQ(h.GetMaxWidth(), 4294967295u);
-                    EXPECT_EQ(h.GetMaxHeight(), 480u);
-                }},
-        ReadRow{"OnlyTheApplyModeChangesOnlyIt", [](HelperSettings&) {},
-                [](Core::Property& n) {
-                    n = Core::Property("helper");
-                    n.SetChild("tagEffectSettingsHelperApplyMode", 18);
-                },
-                [](const HelperSettings& h) {
-                    EXPECT_EQ(h.GetApplyMode(), 18);
-                    EXPECT_TRUE(h.GetUndoSet());
-                    EXPECT_EQ(h.GetFrameIndex(), 2u);
-                    EXPECT_EQ(h.GetMaxWidth(), 640u);
-                    EXPECT_EQ(h.GetMaxHeight(), 4294967295u);
-                }},
-        // A negative mode (all bits) survives as its 32 bits.
-        ReadRow{"AllBitsOfTheMode", [](HelperSettings& h) { h.SetApplyMode(-1); }, [](Core::Property&) {},
-                [](const HelperSettings& h) { EXPECT_EQ(h.GetApplyMode(), -1); }}),
+    testing::Values(ReadRow{"ApplyModeBitsRoundTrip",
+                            [](HelperSettings& h) {
+                                h.SetApplyMode(HelperSettings::APPLY_KEEP_MASK | HelperSettings::APPLY_UNDO_STEP);
+                                h.SetMaxHeight(480);
+                            },
+                            [](Core::Property& n) {
+                                EXPECT_EQ(Core::GetValue<int64_t>(n["tagEffectSettingsHelperApplyMode"]), 36);
+                            },
+                            [](const HelperSettings& h) {
+                                EXPECT_EQ(h.GetApplyMode(), 36);
+                                EXPECT_FALSE(h.GetUndoSet());
+                                EXPECT_EQ(h.GetFrameIndex(), 4294967295u);
+                                EXPECT_EQ(h.GetMaxWidth(), 4294967295u);
+                                EXPECT_EQ(h.GetMaxHeight(), 480u);
+                            }},
+                    ReadRow{"OnlyTheApplyModeChangesOnlyIt", [](HelperSettings&) {},
+                            [](Core::Property& n) {
+                                n = Core::Property("helper");
+                                n.SetChild("tagEffectSettingsHelperApplyMode", 18);
+                            },
+                            [](const HelperSettings& h) {
+                                EXPECT_EQ(h.GetApplyMode(), 18);
+                                EXPECT_TRUE(h.GetUndoSet());
+                                EXPECT_EQ(h.GetFrameIndex(), 2u);
+                                EXPECT_EQ(h.GetMaxWidth(), 640u);
+                                EXPECT_EQ(h.GetMaxHeight(), 4294967295u);
+                            }},
+                    // A negative mode (all bits) survives as its 32 bits.
+                    ReadRow{"AllBitsOfTheMode", [](HelperSettings& h) { h.SetApplyMode(-1); }, [](Core::Property&) {},
+                            [](const HelperSettings& h) { EXPECT_EQ(h.GetApplyMode(), -1); }}),
     Testing::RowName());
 
 TEST(HelperSettings, ACopySharesTheSelectionAndReadingLeavesItAlone)

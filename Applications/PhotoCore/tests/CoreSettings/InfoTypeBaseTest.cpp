@@ -37,8 +37,8 @@ TEST(InfoTypeBase, WritesChangedFieldsInTheirOrderAndTheToolByName)
     info.visible = false;
     info.index = 3;
     Core::Property node = Written(info);
-    EXPECT_EQ(ChildNames(node), (std::vector<std::string>{"Index", "Visible", "Saved", "InfoTypeBaseToolName",
-                                                          "ZValue", "ChangeType", "PresetID"}));
+    EXPECT_EQ(ChildNames(node), (std::vector<std::string>{"Index", "Visible", "Saved", "InfoTypeBaseToolName", "ZValue",
+                                                          "ChangeType", "PresetID"}));
     EXPECT_EQ(node["InfoTypeBaseToolName"].GetString(), "TRANSFORMCROP");
     EXPECT_EQ(Core::GetValue<int64_t>(node["ChangeType"]), 2);
 

@@ -17,8 +17,7 @@ struct FrameRow
 };
 
 class MaxFrameNumber : public testing::TestWithParam<FrameRow>
-{
-};
+{};
 
 // 4294967295 stands for no frame and never wins over a frame.
 TEST_P(MaxFrameNumber, IsTheLargerFrameInUse)
@@ -29,8 +28,7 @@ TEST_P(MaxFrameNumber, IsTheLargerFrameInUse)
 INSTANTIATE_TEST_SUITE_P(PhotoCore, MaxFrameNumber,
                          testing::Values(FrameRow{"NoneThenZero", 4294967295u, 0, 0},
                                          FrameRow{"SevenThenNone", 7, 4294967295u, 7},
-                                         FrameRow{"ThreeThenFive", 3, 5, 5},
-                                         FrameRow{"FiveThenThree", 5, 3, 5},
+                                         FrameRow{"ThreeThenFive", 3, 5, 5}, FrameRow{"FiveThenThree", 5, 3, 5},
                                          FrameRow{"BothNone", 4294967295u, 4294967295u, 4294967295u},
                                          FrameRow{"BothZero", 0, 0, 0},
                                          FrameRow{"LargestFrame", 4294967294u, 1, 4294967294u}),

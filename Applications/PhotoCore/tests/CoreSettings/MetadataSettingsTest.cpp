@@ -15,10 +15,10 @@
 #include <functional>
 
 using namespace Orvane;
-using Testing::CompressionSetting;
-using Testing::JpegSettings;
 using PhotoCore::MetadataSettings;
 using Proc::IImageMetadata;
+using Testing::CompressionSetting;
+using Testing::JpegSettings;
 
 namespace {
 
@@ -34,7 +34,8 @@ std::vector<std::string> Tags(const MetadataPtr& metadata)
     for (const Core::Property& type : all)
         for (const Core::Property& item : type)
             tags.push_back(type.Name() + "." + item[IImageMetadata::BLOCK].GetString() + "."
-                           + item[IImageMetadata::TAG_NAME].GetString() + "=" + item[IImageMetadata::TEXT_VALUE].GetString());
+                           + item[IImageMetadata::TAG_NAME].GetString() + "="
+                           + item[IImageMetadata::TEXT_VALUE].GetString());
     return tags;
 }
 
@@ -60,7 +61,7 @@ TEST(MetadataSettings, MetadataReadFromAJpegHoldsItsExifResolution)
     settings.CreateMetadata(ioPath(kFixtures + "/print-300.jpg"), nullptr);
     ASSERT_TRUE(settings.GetMetadata());
     const Core::Property x = settings.GetMetadata()->GetValue(IImageMetadata::EXIF, IImageMetadata::BLOCK_IMAGE,
-                                                             IImageMetadata::TAG_XRESOLUTION);
+                                                              IImageMetadata::TAG_XRESOLUTION);
     ASSERT_TRUE(x.ChildExists(IImageMetadata::TEXT_VALUE));
     EXPECT_EQ(x[IImageMetadata::TEXT_VALUE].GetString(), "300/1");
 
@@ -100,8 +101,7 @@ struct ClearRow
 };
 
 class MetadataSettingsClear : public testing::TestWithParam<ClearRow>
-{
-};
+{};
 
 TEST_P(MetadataSettingsClear, RemovesTheSixBlocksExceptTheKeptExifKeys)
 {
@@ -111,17 +111,17 @@ TEST_P(MetadataSettingsClear, RemovesTheSixBlocksExceptTheKeptExifKeys)
     EXPECT_EQ(Tags(settings.GetMetadata()), GetParam().left);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PhotoCore, MetadataSettingsClear,
-    testing::Values(ClearRow{"NothingKept", {}, {"BaseInfoMain.BaseInfo.width=40"}},
-                    ClearRow{"KeptExifKeys",
-                             {"Exif.Image.Artist", "Exif.GPSInfo.GPSLatitude"},
-                             {"Exif.Image.Artist=Ana", "Exif.GPSInfo.GPSLatitude=52/1", "BaseInfoMain.BaseInfo.width=40"}},
-                    // The list keeps EXIF keys only; the other blocks go whole.
-                    ClearRow{"KeysOfOtherBlocksAreNotKept",
-                             {"Iptc.Application2.Caption", "Comment.Data.Data"},
-                             {"BaseInfoMain.BaseInfo.width=40"}}),
-    Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(PhotoCore, MetadataSettingsClear,
+                         testing::Values(ClearRow{"NothingKept", {}, {"BaseInfoMain.BaseInfo.width=40"}},
+                                         ClearRow{"KeptExifKeys",
+                                                  {"Exif.Image.Artist", "Exif.GPSInfo.GPSLatitude"},
+                                                  {"Exif.Image.Artist=Ana", "Exif.GPSInfo.GPSLatitude=52/1",
+                                                   "BaseInfoMain.BaseInfo.width=40"}},
+                                         // The list keeps EXIF keys only; the other blocks go whole.
+                                         ClearRow{"KeysOfOtherBlocksAreNotKept",
+                                                  {"Iptc.Application2.Caption", "Comment.Data.Data"},
+                                                  {"BaseInfoMain.BaseInfo.width=40"}}),
+                         Testing::RowName());
 
 TEST(MetadataSettings, MetadataWrittenToTextReadsBackEqual)
 {
@@ -151,8 +151,7 @@ struct ReadRow
 };
 
 class MetadataSettingsRead : public testing::TestWithParam<ReadRow>
-{
-};
+{};
 
 TEST_P(MetadataSettingsRead, PutsStoredFormatSettingsAfterThoseHeld)
 {
@@ -257,8 +256,7 @@ struct CodecRow
 };
 
 class MetadataSettingsCodec : public testing::TestWithParam<CodecRow>
-{
-};
+{};
 
 TEST_P(MetadataSettingsCodec, AddsTheDecodersDescription)
 {

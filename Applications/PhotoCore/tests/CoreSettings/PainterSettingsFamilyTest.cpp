@@ -2,12 +2,12 @@
 // back by a new object of the same id, and copies.
 #include "Applications/PhotoCore/Core/PhotoCoreException.h"
 #include "Applications/PhotoCore/CoreSettings/CreateBlenderForPainter.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/AcidSettings.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterClone.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterColorBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEdgeRemove.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBlenderWithBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBrush.h"
-#include "Applications/PhotoCore/CoreSettings/EffectsSettings/AcidSettings.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageOneInput.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterFace.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectEraser.h"
@@ -88,7 +88,8 @@ void FillStored(ISettingsPainter& settings)
         withBrush->SetDefaultSetting({"Acid", PhotoCore::AcidSettings::Create(Proc::SettingsEffectAcid(7, 0.5))});
     }
     if (auto* blender = dynamic_cast<PhotoCore::SettingsPainterEffectBlenderBase*>(&settings))
-        blender->GetEffectsSettings().Effects().push_back(PhotoCore::AcidSettings::Create(Proc::SettingsEffectAcid(3, 0.5)));
+        blender->GetEffectsSettings().Effects().push_back(
+            PhotoCore::AcidSettings::Create(Proc::SettingsEffectAcid(3, 0.5)));
     if (auto* face = dynamic_cast<PhotoCore::SettingsPainterFace*>(&settings)) {
         face->SetFaces({FaceWithOutline(1), FaceWithOutline(2)});
         face->SetCurrentFace(1);
@@ -155,8 +156,7 @@ const ClassRow kRows[] = {
 };
 
 class PainterSettingsByClassId : public testing::TestWithParam<ClassRow>
-{
-};
+{};
 
 TEST_P(PainterSettingsByClassId, CreatesANewDefaultObjectOfTheClassPerCall)
 {
@@ -209,7 +209,8 @@ TEST(PainterSettingsByClassId, ThePackageIdAndTheBackgroundBrushIdMakeTheirClass
     EXPECT_EQ(typeid(*background), typeid(PhotoCore::SettingsPainterSelBrushBackgroundRemoveBackground));
     EXPECT_EQ(background->GetCurrentToolID(), PhotoCore::IToolsId::NONE);
     EXPECT_EQ(static_cast<int>(background->GetCurrentToolID()), -1);
-    EXPECT_EQ(dynamic_cast<const PhotoCore::SettingsPainterSelCommonRemoveBackground&>(*background).GetSmoothBoundary(), 0);
+    EXPECT_EQ(dynamic_cast<const PhotoCore::SettingsPainterSelCommonRemoveBackground&>(*background).GetSmoothBoundary(),
+              0);
     EXPECT_EQ(background->GetBlenderSettingsSetter(), nullptr);
 }
 
@@ -236,8 +237,9 @@ TEST(PainterSettingsStoredForms, TheCloneStampWritesOpacityAndOffsetsAfterTheBas
     EXPECT_EQ(clone->GetOpacityPct(), 100);
     Core::Property node("painter");
     clone->Serialize(PhotoUtil::SerializerProperty::Create(node));
-    EXPECT_EQ(ChildNames(node), (std::vector<std::string>{"keySettingsPainterDrawingTool", "keySettingsCoreMode", "ToolName",
-                                                          "keySettingsPainterBrushOpacity", "cloneOffsetX", "cloneOffsetY"}));
+    EXPECT_EQ(ChildNames(node),
+              (std::vector<std::string>{"keySettingsPainterDrawingTool", "keySettingsCoreMode", "ToolName",
+                                        "keySettingsPainterBrushOpacity", "cloneOffsetX", "cloneOffsetY"}));
 
     // A key that is missing keeps the value the object had.
     clone->SetOffsetX(9);
@@ -335,7 +337,8 @@ TEST(PainterSettingsStoredForms, PackageBrushSharesItsSettingsWithCopiesAndReads
         PhotoCore::AcidSettings::Create(Proc::SettingsEffectAcid(7, 0.5));
     written->SetDefaultSetting({"Acid", acid});
     const PainterPtr clone = written->Clone();
-    EXPECT_EQ(dynamic_cast<const PhotoCore::SettingsPainterEffectsPackageWithBrush&>(*clone).GetDefaultSetting().second, acid);
+    EXPECT_EQ(dynamic_cast<const PhotoCore::SettingsPainterEffectsPackageWithBrush&>(*clone).GetDefaultSetting().second,
+              acid);
 
     const auto read = PhotoCore::SettingsPainterOneInputEffectEraser::Create();
     read->Deserialize(PhotoUtil::SerializerString::Create(static_cast<const std::string&>(Json(*written))));
@@ -380,7 +383,8 @@ TEST(PainterSettingsStoredForms, FaceSettingsHoldAClonedDefaultEffectThatCopiesS
 TEST(PainterSettingsStoredForms, EffectBlenderCopiesOwnTheirListAndAMissingListIsKept)
 {
     const auto original = PhotoCore::SettingsPainterEffectBlenderWithBrush::Create();
-    original->GetEffectsSettings().Effects().push_back(PhotoCore::AcidSettings::Create(Proc::SettingsEffectAcid(3, 0.5)));
+    original->GetEffectsSettings().Effects().push_back(
+        PhotoCore::AcidSettings::Create(Proc::SettingsEffectAcid(3, 0.5)));
     const PainterPtr clone = original->Clone();
     auto& copy = dynamic_cast<PhotoCore::SettingsPainterEffectBlenderBase&>(*clone);
     copy.GetEffectsSettings().Effects().clear();
@@ -465,8 +469,7 @@ struct TruncatedRow
 };
 
 class PointSelectionStoredMask : public testing::TestWithParam<TruncatedRow>
-{
-};
+{};
 
 TEST_P(PointSelectionStoredMask, DropsTheBytesAfterTheLastWholeValue)
 {

@@ -36,8 +36,7 @@ struct TransposeRow
 };
 
 class PositionTranspose : public testing::TestWithParam<TransposeRow>
-{
-};
+{};
 
 TEST_P(PositionTranspose, TurnsTheCentreAndKeepsTheAngleWithinAHalfTurn)
 {

@@ -17,8 +17,7 @@ struct UniteRow
 };
 
 class UniteRectCases : public testing::TestWithParam<UniteRow>
-{
-};
+{};
 
 TEST_P(UniteRectCases, GrowsTheFirstToTheBoundingRectangle)
 {

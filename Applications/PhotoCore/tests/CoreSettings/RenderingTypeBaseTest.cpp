@@ -153,8 +153,7 @@ struct StretchRow
 };
 
 class RenderingTypeStretch : public testing::TestWithParam<StretchRow>
-{
-};
+{};
 
 // A 100 by 100 image stretched to 200 by 100. The box keeps the side that
 // comes out longer: its pixel length and direction are those of that side
@@ -174,25 +173,24 @@ TEST_P(RenderingTypeStretch, TheLongerStretchedSideCarriesTheTurnedBox)
     EXPECT_EQ(thickness, row.resizedThickness);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PhotoCore, RenderingTypeStretch,
-    testing::Values(
-        // The 40 pixel side, at 60 degrees from upright, becomes (-69.28, 20):
-        // 72.11 pixels at 73.9 degrees.
-        StretchRow{"HeightSideLonger", 60, 0.1, 0.4, 10, 73.89788624801399, 0.05547001962252292, 0.7211102550927979,
-                   11},
-        StretchRow{"HeightSideLongerTurnedTheOtherWay", -60, 0.1, 0.4, 10, -73.89788624801399, 0.05547001962252292,
-                   0.7211102550927979, 11},
-        // A square: the width side (14.14, 14.14) becomes (28.28, 14.14).
-        StretchRow{"SquareFollowsItsWidthSide", 45, 0.2, 0.2, 3, 26.565051177077994, 0.158113883008419,
-                   0.25298221281347033, 4},
-        StretchRow{"UprightKeepsItsShares", 0, 0.2, 0.4, 3, 0, 0.2, 0.4, 3}),
-    Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(PhotoCore, RenderingTypeStretch,
+                         testing::Values(
+                             // The 40 pixel side, at 60 degrees from upright, becomes (-69.28, 20):
+                             // 72.11 pixels at 73.9 degrees.
+                             StretchRow{"HeightSideLonger", 60, 0.1, 0.4, 10, 73.89788624801399, 0.05547001962252292,
+                                        0.7211102550927979, 11},
+                             StretchRow{"HeightSideLongerTurnedTheOtherWay", -60, 0.1, 0.4, 10, -73.89788624801399,
+                                        0.05547001962252292, 0.7211102550927979, 11},
+                             // A square: the width side (14.14, 14.14) becomes (28.28, 14.14).
+                             StretchRow{"SquareFollowsItsWidthSide", 45, 0.2, 0.2, 3, 26.565051177077994,
+                                        0.158113883008419, 0.25298221281347033, 4},
+                             StretchRow{"UprightKeepsItsShares", 0, 0.2, 0.4, 3, 0, 0.2, 0.4, 3}),
+                         Testing::RowName());
 
 TEST(RenderingTypeGeometry, AResizeNeverLeavesAnAngleThatIsNotANumber)
 {
-    const Conf::FrameInfo sizes[] = {Conf::FrameInfo(1000, 800), Conf::FrameInfo(3000, 800),
-                                     Conf::FrameInfo(999, 7), Conf::FrameInfo(1, 1000)};
+    const Conf::FrameInfo sizes[] = {Conf::FrameInfo(1000, 800), Conf::FrameInfo(3000, 800), Conf::FrameInfo(999, 7),
+                                     Conf::FrameInfo(1, 1000)};
     for (const Conf::FrameInfo& from : sizes)
         for (const Conf::FrameInfo& to : sizes)
             for (int tenth = -1800; tenth <= 1800; tenth += 5) {

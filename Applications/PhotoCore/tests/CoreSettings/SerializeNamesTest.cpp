@@ -16,8 +16,7 @@ struct BorderRow
 };
 
 class BorderShapeNames : public testing::TestWithParam<BorderRow>
-{
-};
+{};
 
 TEST_P(BorderShapeNames, MapBothWays)
 {
@@ -28,10 +27,12 @@ TEST_P(BorderShapeNames, MapBothWays)
 }
 
 INSTANTIATE_TEST_SUITE_P(PhotoCore, BorderShapeNames,
-                         testing::Values(BorderRow{"Border2D", "Border2D", 0}, BorderRow{"BorderDouble", "BorderDouble", 1},
+                         testing::Values(BorderRow{"Border2D", "Border2D", 0},
+                                         BorderRow{"BorderDouble", "BorderDouble", 1},
                                          BorderRow{"BorderSimple", "BorderSimple", 2}, BorderRow{"Corner", "Corner", 3},
-                                         BorderRow{"Polaroid", "Polaroid", 4}, BorderRow{"PostageStamp", "PostageStamp", 5},
-                                         BorderRow{"Rect", "Rect", 6}, BorderRow{"RectDouble", "RectDouble", 7},
+                                         BorderRow{"Polaroid", "Polaroid", 4},
+                                         BorderRow{"PostageStamp", "PostageStamp", 5}, BorderRow{"Rect", "Rect", 6},
+                                         BorderRow{"RectDouble", "RectDouble", 7},
                                          BorderRow{"RectDoubleCrossed", "RectDoubleCrossed", 8}),
                          Testing::RowName());
 

@@ -1,8 +1,8 @@
 // The editing state of one undo step: deep copies, the stored form, how a
 // stored background replaces the held one, and the next state built from it.
+#include "Applications/PhotoCore/CoreSettings/SettingsCore.h"
 #include "Applications/PhotoCore/Core/Const.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/AcidSettings.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsCore.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCore.h"
 #include "Applications/PhotoCore/tests/SerializedNode.h"
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
@@ -140,7 +140,8 @@ TEST(SettingsCore, AStoredBackgroundReplacesTheHeldObject)
     SettingsCore kept;
     kept.SetBackgroundSettings(old);
     kept.SettingsPassThrough().SetResolution(72.0);
-    Testing::ReadFrom(kept, Testing::Without(node, {"tagBackgroundSettings", "tagCustomFrameSettings", "tagPassThroughSettings"}));
+    Testing::ReadFrom(
+        kept, Testing::Without(node, {"tagBackgroundSettings", "tagCustomFrameSettings", "tagPassThroughSettings"}));
     EXPECT_EQ(kept.GetBackgroundSettings(), old);
     EXPECT_FALSE(kept.GetCustomFrameSettings());
     EXPECT_DOUBLE_EQ(kept.SettingsPassThrough().GetResolution(), 72.0);
@@ -154,8 +155,7 @@ struct PrepareRow
 };
 
 class PrepareFrameInfoResolution : public testing::TestWithParam<PrepareRow>
-{
-};
+{};
 
 TEST_P(PrepareFrameInfoResolution, AnUnsetRequestKeepsTheCurrentResolution)
 {

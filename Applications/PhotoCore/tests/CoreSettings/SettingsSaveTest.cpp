@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 using namespace Orvane;
+using PhotoCore::SettingsSave;
 using Testing::CompressionSetting;
 using Testing::JpegSettings;
-using PhotoCore::SettingsSave;
 
 namespace {
 
@@ -41,8 +41,7 @@ struct CodecRow
 };
 
 class SettingsSaveEncodeMode : public testing::TestWithParam<CodecRow>
-{
-};
+{};
 
 TEST_P(SettingsSaveEncodeMode, IsOffOnlyForTheProjectArchive)
 {
@@ -121,7 +120,8 @@ TEST(SettingsSave, AMissingKeyKeepsItsFieldAndStoredSettingsJoinThoseHeld)
 
     SettingsSave read;
     read.SetCodecID("tiff");
-    read.SetFormatSettings({PhotoUtil::IFormatSettings::CreateFormatSettings("tiffFormatSettings"), CompressionSetting("raw")});
+    read.SetFormatSettings(
+        {PhotoUtil::IFormatSettings::CreateFormatSettings("tiffFormatSettings"), CompressionSetting("raw")});
     read.Deserialize(PhotoUtil::SerializerProperty::Create(node));
     EXPECT_EQ(read.GetCodecID(), "tiff");
     EXPECT_EQ(read.GetFileName(), "b.tif");

@@ -25,8 +25,9 @@ TEST(StatisticSettings, AddSettingKeepsOneValuePerKeyAndSendsFlagsAsWords)
     statistic.AddSetting("SOURCE", "HOTKEY_ARROW");
     statistic.AddSetting("SAVE_PROPORTION", true);
     statistic.AddSetting("FIRST_START", false);
-    EXPECT_EQ(statistic.GetSettings(), (StatisticSettings::Parameters{
-                                           {"FIRST_START", "NO"}, {"SAVE_PROPORTION", "YES"}, {"SOURCE", "HOTKEY_ARROW"}}));
+    EXPECT_EQ(
+        statistic.GetSettings(),
+        (StatisticSettings::Parameters{{"FIRST_START", "NO"}, {"SAVE_PROPORTION", "YES"}, {"SOURCE", "HOTKEY_ARROW"}}));
 }
 
 TEST(StatisticSettings, CopiesAndMovesTakeEveryField)

@@ -26,9 +26,9 @@ using Testing::ModuleCoreFactories;
 
 namespace {
 
-const std::vector<std::string> kModuleNames{"EffectsGlimmoraPhoto",       "EffectsGlimmoraDlib", "EffectsGlimmoraOpenCV",
-                                            "EffectsGlimmoraGMIC",        "EffectsGlimmoraImageMagick",
-                                            "EffectsGlimmoraRAW",         "EffectsGlimmoraNN",   "EffectsGlimmoraStock"};
+const std::vector<std::string> kModuleNames{
+    "EffectsGlimmoraPhoto",       "EffectsGlimmoraDlib", "EffectsGlimmoraOpenCV", "EffectsGlimmoraGMIC",
+    "EffectsGlimmoraImageMagick", "EffectsGlimmoraRAW",  "EffectsGlimmoraNN",     "EffectsGlimmoraStock"};
 
 bool ModuleFileExists(const std::string& name)
 {
@@ -55,8 +55,9 @@ TEST(EffectModuleLoadingTest, EveryModuleOfTheListIsTriedByName)
         // A module that is there loads and registers; one that is not is
         // skipped.
         EXPECT_EQ(record->status, ModuleFileExists(name) ? 0 : 1);
-        EXPECT_TRUE(log.Contains(name + (ModuleFileExists(name) ? "' loading succeed, resources registration started."
-                                                                 : "' loading failed ")));
+        EXPECT_TRUE(log.Contains(
+            name
+            + (ModuleFileExists(name) ? "' loading succeed, resources registration started." : "' loading failed ")));
     }
     EXPECT_TRUE(ModuleFileExists("EffectsGlimmoraPhoto"));
     EXPECT_TRUE(ModuleFileExists("EffectsGlimmoraStock"));
@@ -103,9 +104,8 @@ TEST(EffectModuleLoadingTest, TheEffectIoModuleIsFoundWhenPresent)
     const bool present = ModuleFileExists("EffectsGlimmoraOpenCV") || ModuleFileExists("EffectsGlimmoraRAW");
     if (!present)
         GTEST_SKIP() << "no effect-IO module in " << ModuleCoreFactories::GetModuleFolder().utf8string();
-    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
-        factories.GetEffectFactory()->CreateOneInputEffect(Proc::SettingsEffectVideoIO::CLASS_ID,
-                                                           Proc::ImplNames::DEFAULT);
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = factories.GetEffectFactory()->CreateOneInputEffect(
+        Proc::SettingsEffectVideoIO::CLASS_ID, Proc::ImplNames::DEFAULT);
     ASSERT_TRUE(effect);
     EXPECT_EQ(effect->GetSettingsBase().GetClassId(), Proc::SettingsEffectVideoIO::CLASS_ID);
 }

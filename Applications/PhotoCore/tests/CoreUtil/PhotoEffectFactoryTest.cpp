@@ -170,15 +170,14 @@ TEST_F(PhotoEffectFactoryTest, AllModulesMissingLogsEightFailures)
     LogCapture log;
     const boost::intrusive_ptr<Proc::IEffectFactory> factory = Proc::PhotoEffectFactory::Create(m_framework, nullptr);
 
-    const std::vector<std::string> names{"EffectsGlimmoraPhoto",       "EffectsGlimmoraDlib", "EffectsGlimmoraOpenCV",
-                                         "EffectsGlimmoraGMIC",        "EffectsGlimmoraImageMagick",
-                                         "EffectsGlimmoraRAW",         "EffectsGlimmoraNN",   "EffectsGlimmoraStock"};
+    const std::vector<std::string> names{"EffectsGlimmoraPhoto", "EffectsGlimmoraDlib",        "EffectsGlimmoraOpenCV",
+                                         "EffectsGlimmoraGMIC",  "EffectsGlimmoraImageMagick", "EffectsGlimmoraRAW",
+                                         "EffectsGlimmoraNN",    "EffectsGlimmoraStock"};
     const std::vector<std::string> lines = log.Texts(google::GLOG_INFO);
     ASSERT_EQ(lines.size(), 9u);
-    EXPECT_EQ(lines[0],
-              "Plugins list to load: EffectsGlimmoraPhoto, EffectsGlimmoraDlib, EffectsGlimmoraOpenCV, "
-              "EffectsGlimmoraGMIC, EffectsGlimmoraImageMagick, EffectsGlimmoraRAW, EffectsGlimmoraNN, "
-              "EffectsGlimmoraStock");
+    EXPECT_EQ(lines[0], "Plugins list to load: EffectsGlimmoraPhoto, EffectsGlimmoraDlib, EffectsGlimmoraOpenCV, "
+                        "EffectsGlimmoraGMIC, EffectsGlimmoraImageMagick, EffectsGlimmoraRAW, EffectsGlimmoraNN, "
+                        "EffectsGlimmoraStock");
     for (size_t i = 0; i < names.size(); ++i) {
         SCOPED_TRACE(names[i]);
         EXPECT_EQ(lines[i + 1], names[i] + "' loading failed ");
@@ -230,11 +229,9 @@ void PrintTo(const MissingEffectCase& value, std::ostream* out)
     *out << value.name;
 }
 
-
 class PhotoEffectFactoryMissingTest : public PhotoEffectFactoryTest,
                                       public ::testing::WithParamInterface<MissingEffectCase>
-{
-};
+{};
 
 TEST_P(PhotoEffectFactoryMissingTest, ThrowsCannotFind)
 {
@@ -326,8 +323,8 @@ TEST_F(PhotoEffectFactoryTest, ADisabledModuleIsNeitherOpenedNorRecorded)
 // and no search path is consulted.
 TEST_F(PhotoEffectFactoryTest, NamesThatAreNotBareModuleNamesAreRefused)
 {
-    const std::vector<std::string> names{"../photocore-test-modules/TestEffectsFirst", "photocore-test-modules/TestEffectsFirst",
-                                         "..", "", "/TestEffectsFirst"};
+    const std::vector<std::string> names{"../photocore-test-modules/TestEffectsFirst",
+                                         "photocore-test-modules/TestEffectsFirst", "..", "", "/TestEffectsFirst"};
     LogCapture info;
     Core::ModuleLoader::Instance().SetPluginsPath(ModuleCoreFactories::GetModuleFolder());
     Proc::PhotoEffectFactory::LoadEffectModules(Core::ModuleLoader::Instance(), names, "Registrator", Registrator());

@@ -1,8 +1,8 @@
 // The stored forms of crop boxes, faces and parameters that the serializer
 // helper gives, and what it reads from incomplete data.
+#include "Applications/PhotoCore/CoreUtil/SerializerHelper.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/AcidSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/BalanceLumaSettings.h"
-#include "Applications/PhotoCore/CoreUtil/SerializerHelper.h"
 #include "Applications/PhotoCore/tests/SerializedNode.h"
 #include "ParamCore/CropInfo.h"
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
@@ -17,9 +17,9 @@
 
 using namespace Orvane;
 using PhotoCore::CoreUtil::SerializerHelper;
+using Proc::Face;
 using Testing::ChildNames;
 using Testing::Without;
-using Proc::Face;
 
 namespace {
 
@@ -91,8 +91,7 @@ struct MissingRow
 };
 
 class SerializerHelperMissingParts : public testing::TestWithParam<MissingRow>
-{
-};
+{};
 
 TEST_P(SerializerHelperMissingParts, ReadWithoutFailing)
 {
@@ -116,8 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    EXPECT_TRUE(f.GetOutline().IsEmpty());
                                    EXPECT_TRUE(f.GetNose().GetVertical().IsEmpty());
                                }},
-                    MissingRow{"EyebrowsKeepTheirs",
-                               [](const Core::Property& n) { return Without(n, {"EYEBROWS"}); },
+                    MissingRow{"EyebrowsKeepTheirs", [](const Core::Property& n) { return Without(n, {"EYEBROWS"}); },
                                [](const Face& f) {
                                    EXPECT_EQ(f.GetEyebrows(), FullFace().GetEyebrows());
                                    EXPECT_TRUE(f.GetOutline().IsEmpty());

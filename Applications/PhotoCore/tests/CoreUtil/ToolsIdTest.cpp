@@ -11,9 +11,9 @@
 #include <functional>
 
 using namespace Orvane;
-using Testing::ChildNames;
 using PhotoCore::IToolsId;
 using PhotoCore::ToolsId;
+using Testing::ChildNames;
 
 namespace {
 
@@ -25,8 +25,7 @@ struct NameRow
 };
 
 class ToolNames : public testing::TestWithParam<NameRow>
-{
-};
+{};
 
 TEST_P(ToolNames, NameTheToolBothWays)
 {
@@ -34,21 +33,19 @@ TEST_P(ToolNames, NameTheToolBothWays)
     EXPECT_EQ(IToolsId::GetToolID(GetParam().text), GetParam().tool);
 }
 
-INSTANTIATE_TEST_SUITE_P(PhotoCore, ToolNames,
-                         testing::Values(NameRow{"None", IToolsId::NONE, "NONE"},
-                                         NameRow{"Adjust", IToolsId::ADJUST, "ADJUST"},
-                                         NameRow{"AutoRestorer", IToolsId::AUTO_RESTORER, "AUTO_RESTORER"},
-                                         NameRow{"Effects", IToolsId::EFFECTS, "EFFECTS"},
-                                         NameRow{"CopyPaste", IToolsId::COPYPASTE, "COPYPASTE"},
-                                         NameRow{"ObjectErase", IToolsId::OBJECT_ERASE, "OBJECT_ERASE"},
-                                         NameRow{"BackgroundErase", IToolsId::BACKGROUND_ERASE, "BACKGROUND_ERASE"},
-                                         NameRow{"Text", IToolsId::TEXT, "TEXT"},
-                                         NameRow{"Science", IToolsId::SCIENCE, "SCIENCE"},
-                                         NameRow{"Retouch", IToolsId::RETOUCH, "RETOUCH"},
-                                         NameRow{"TransformCropWithoutUnderscore", IToolsId::TRANSFORM_CROP,
-                                                 "TRANSFORMCROP"},
-                                         NameRow{"Stub", IToolsId::STUB, "STUB"}),
-                         Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    PhotoCore, ToolNames,
+    testing::Values(NameRow{"None", IToolsId::NONE, "NONE"}, NameRow{"Adjust", IToolsId::ADJUST, "ADJUST"},
+                    NameRow{"AutoRestorer", IToolsId::AUTO_RESTORER, "AUTO_RESTORER"},
+                    NameRow{"Effects", IToolsId::EFFECTS, "EFFECTS"},
+                    NameRow{"CopyPaste", IToolsId::COPYPASTE, "COPYPASTE"},
+                    NameRow{"ObjectErase", IToolsId::OBJECT_ERASE, "OBJECT_ERASE"},
+                    NameRow{"BackgroundErase", IToolsId::BACKGROUND_ERASE, "BACKGROUND_ERASE"},
+                    NameRow{"Text", IToolsId::TEXT, "TEXT"}, NameRow{"Science", IToolsId::SCIENCE, "SCIENCE"},
+                    NameRow{"Retouch", IToolsId::RETOUCH, "RETOUCH"},
+                    NameRow{"TransformCropWithoutUnderscore", IToolsId::TRANSFORM_CROP, "TRANSFORMCROP"},
+                    NameRow{"Stub", IToolsId::STUB, "STUB"}),
+    Testing::RowName());
 
 TEST(ToolNames, UnknownNamesAndNumbersMeanNoTool)
 {
@@ -94,8 +91,7 @@ struct WriteRow
 };
 
 class ToolsIdWrite : public testing::TestWithParam<WriteRow>
-{
-};
+{};
 
 TEST_P(ToolsIdWrite, StoresTheNameAndAFalseFlagOnly)
 {
@@ -108,20 +104,24 @@ TEST_P(ToolsIdWrite, StoresTheNameAndAFalseFlagOnly)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PhotoCore, ToolsIdWrite,
-    testing::Values(WriteRow{"DefaultFlag", [] { return StoredToolsId(IToolsId::TRANSFORM_CROP); }, {"ToolName"},
-                             "TRANSFORMCROP"},
-                    WriteRow{"FalseFlag",
-                             [] {
-                                 StoredToolsId id(IToolsId::TRANSFORM_CROP);
-                                 id.SetPreserveToolIdOnUndo(false);
-                                 return id;
-                             },
-                             {"ToolName", "PreserveToolId"}, "TRANSFORMCROP"},
-                    WriteRow{"NumberOfNoToolIsStoredAsNone",
-                             [] { return StoredToolsId(static_cast<IToolsId::Value>(42)); }, {"ToolName"}, "NONE"}),
-    Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(PhotoCore, ToolsIdWrite,
+                         testing::Values(WriteRow{"DefaultFlag",
+                                                  [] { return StoredToolsId(IToolsId::TRANSFORM_CROP); },
+                                                  {"ToolName"},
+                                                  "TRANSFORMCROP"},
+                                         WriteRow{"FalseFlag",
+                                                  [] {
+                                                      StoredToolsId id(IToolsId::TRANSFORM_CROP);
+                                                      id.SetPreserveToolIdOnUndo(false);
+                                                      return id;
+                                                  },
+                                                  {"ToolName", "PreserveToolId"},
+                                                  "TRANSFORMCROP"},
+                                         WriteRow{"NumberOfNoToolIsStoredAsNone",
+                                                  [] { return StoredToolsId(static_cast<IToolsId::Value>(42)); },
+                                                  {"ToolName"},
+                                                  "NONE"}),
+                         Testing::RowName());
 
 struct ReadRow
 {
@@ -132,8 +132,7 @@ struct ReadRow
 };
 
 class ToolsIdRead : public testing::TestWithParam<ReadRow>
-{
-};
+{};
 
 TEST_P(ToolsIdRead, ReadsTheToolByName)
 {
@@ -157,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // Without the flag the object keeps its own.
                     ReadRow{"NameOnly", [](Core::Property& n) { n.SetChild("ToolName", std::string("TEXT")); },
                             IToolsId::TEXT, false},
-                    ReadRow{"OtherCase", [](Core::Property& n) { n.SetChild("ToolName", std::string("transformcrop")); },
+                    ReadRow{"OtherCase",
+                            [](Core::Property& n) { n.SetChild("ToolName", std::string("transformcrop")); },
                             IToolsId::NONE, false},
                     ReadRow{"MissingName", [](Core::Property&) {}, IToolsId::NONE, false}),
     Testing::RowName());

@@ -1,6 +1,6 @@
 // The compression of an opened file, remembered for a later TIFF save.
-#include "Applications/PhotoCore/CoreSettings/MetadataSettings.h"
 #include "Applications/PhotoCore/Helpers/IOHelper.h"
+#include "Applications/PhotoCore/CoreSettings/MetadataSettings.h"
 #include "MetadataKit/ImageMetadata.h"
 #include "PhotoUtil/Interfaces/Format/CompressionSettings.h"
 #include "PhotoUtil/Interfaces/Format/JpegFormatSettings.h"
@@ -21,8 +21,7 @@ struct CompressionRow
 };
 
 class LoadPrepareCompression : public testing::TestWithParam<CompressionRow>
-{
-};
+{};
 
 TEST_P(LoadPrepareCompression, MapsTheExifCodeToTheTiffAlgorithm)
 {
@@ -53,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CompressionRow{"Code32773PackBits", "32773", "packbits"},
                     CompressionRow{"Code32809PackBits", "32809", "packbits"},
                     CompressionRow{"Code32896PackBits", "32896", "packbits"},
-                    CompressionRow{"Code32908Lzw", "32908", "lzw"}, CompressionRow{"Code32946Deflate", "32946", "deflate"},
+                    CompressionRow{"Code32908Lzw", "32908", "lzw"},
+                    CompressionRow{"Code32946Deflate", "32946", "deflate"},
                     CompressionRow{"Code34676PackBits", "34676", "packbits"},
                     // JPEG in TIFF and Adobe deflate have no TIFF save algorithm.
                     CompressionRow{"Code7Absent", "7", ""}, CompressionRow{"Code8Absent", "8", ""},

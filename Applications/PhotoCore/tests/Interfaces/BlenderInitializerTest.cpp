@@ -32,8 +32,11 @@ TEST(BlenderInitializer, DefaultIsAnOpaqueBlackPaletteBlenderOverTheWholeRange)
 
 TEST(BlenderInitializer, SettersChainOnAFreshRecordAndMayInvertTheRange)
 {
-    const Initializer record =
-        Initializer(Initializer::Frame, Proc::Color::White(), false).SetOpacity(166).SetRangeMin(255).SetRangeMax(0).SetHonestAlpha(true);
+    const Initializer record = Initializer(Initializer::Frame, Proc::Color::White(), false)
+                                   .SetOpacity(166)
+                                   .SetRangeMin(255)
+                                   .SetRangeMax(0)
+                                   .SetHonestAlpha(true);
     ExpectFields(record, Initializer::Frame, Proc::Color(255, 255, 255, 255), 166, 255, 0, true);
 }
 
@@ -44,8 +47,7 @@ struct DifferenceRow
 };
 
 class BlenderInitializerDifference : public testing::TestWithParam<DifferenceRow>
-{
-};
+{};
 
 TEST_P(BlenderInitializerDifference, MakesRecordsUnequal)
 {
@@ -92,8 +94,7 @@ struct ReadRow
 };
 
 class BlenderInitializerRead : public testing::TestWithParam<ReadRow>
-{
-};
+{};
 
 TEST_P(BlenderInitializerRead, TakesWhatIsStored)
 {

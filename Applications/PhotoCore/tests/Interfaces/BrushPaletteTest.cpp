@@ -18,8 +18,7 @@ struct PaletteRow
 };
 
 class BrushPalette : public testing::TestWithParam<PaletteRow>
-{
-};
+{};
 
 TEST_P(BrushPalette, ShowsTheIndexInItsColour)
 {
@@ -30,16 +29,15 @@ TEST_P(BrushPalette, ShowsTheIndexInItsColour)
 
 INSTANTIATE_TEST_SUITE_P(
     PhotoCore, BrushPalette,
-    testing::Values(PaletteRow{"TransparentIndex", IPhotoCoreBrush::INDEX_TRANSPARENT, Proc::Color(0, 0, 0, 0)},
-                    // Found pixels are marked without colour.
-                    PaletteRow{"FoundHasAlpha0", IPhotoCoreBrush::INDEX_SELECT_FOUND, Proc::Color(255, 255, 0, 0)},
-                    PaletteRow{"ForegroundGreen", IPhotoCoreBrush::INDEX_SELECT_FOREGROUND,
-                               Proc::Color(18, 255, 46, 90)},
-                    PaletteRow{"DefaultIsTheForeground", IPhotoCoreBrush::INDEX_DEFAULT, Proc::Color(18, 255, 46, 90)},
-                    PaletteRow{"BackgroundRed", IPhotoCoreBrush::INDEX_SELECT_BACKGROUND, Proc::Color(255, 0, 0, 90)},
-                    PaletteRow{"RefineEdgeBlue", IPhotoCoreBrush::INDEX_SELECT_REFINE_EDGE,
-                               Proc::Color(0, 159, 255, 90)},
-                    PaletteRow{"TestIndexOpaqueBlack", IPhotoCoreBrush::INDEX_TEST, Proc::Color(0, 0, 0, 255)}),
+    testing::Values(
+        PaletteRow{"TransparentIndex", IPhotoCoreBrush::INDEX_TRANSPARENT, Proc::Color(0, 0, 0, 0)},
+        // Found pixels are marked without colour.
+        PaletteRow{"FoundHasAlpha0", IPhotoCoreBrush::INDEX_SELECT_FOUND, Proc::Color(255, 255, 0, 0)},
+        PaletteRow{"ForegroundGreen", IPhotoCoreBrush::INDEX_SELECT_FOREGROUND, Proc::Color(18, 255, 46, 90)},
+        PaletteRow{"DefaultIsTheForeground", IPhotoCoreBrush::INDEX_DEFAULT, Proc::Color(18, 255, 46, 90)},
+        PaletteRow{"BackgroundRed", IPhotoCoreBrush::INDEX_SELECT_BACKGROUND, Proc::Color(255, 0, 0, 90)},
+        PaletteRow{"RefineEdgeBlue", IPhotoCoreBrush::INDEX_SELECT_REFINE_EDGE, Proc::Color(0, 159, 255, 90)},
+        PaletteRow{"TestIndexOpaqueBlack", IPhotoCoreBrush::INDEX_TEST, Proc::Color(0, 0, 0, 255)}),
     Testing::RowName());
 
 TEST(BrushPalette, HoldsExactlyTheSixIndicesInOrderAndIsOneMap)

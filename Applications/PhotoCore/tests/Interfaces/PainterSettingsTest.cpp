@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 using namespace Orvane;
-using Testing::ChildNames;
 using PhotoCore::ISettingsPainter;
 using PhotoCore::SettingsPainter;
+using Testing::ChildNames;
 
 namespace {
 
@@ -31,7 +31,8 @@ TEST(PainterSettings, EmptySettingsAreOfTheEmptyClassAndStoreNoPreserveFlag)
 
     Core::Property node("painter");
     settings->Serialize(PhotoUtil::SerializerProperty::Create(node));
-    EXPECT_EQ(ChildNames(node), (std::vector<std::string>{"keySettingsPainterDrawingTool", "keySettingsCoreMode", "ToolName"}));
+    EXPECT_EQ(ChildNames(node),
+              (std::vector<std::string>{"keySettingsPainterDrawingTool", "keySettingsCoreMode", "ToolName"}));
     EXPECT_EQ(node["keySettingsPainterDrawingTool"].GetString(), "");
     EXPECT_EQ(node["keySettingsCoreMode"].GetString(), "");
     EXPECT_EQ(node["ToolName"].GetString(), "NONE");
@@ -114,8 +115,7 @@ struct UnknownIdRow
 };
 
 class PainterSettingsCreation : public testing::TestWithParam<UnknownIdRow>
-{
-};
+{};
 
 // The family's base and ids of no class are not created by class id.
 TEST_P(PainterSettingsCreation, RefusesAnIdThatNoClassBears)
@@ -126,7 +126,8 @@ TEST_P(PainterSettingsCreation, RefusesAnIdThatNoClassBears)
     } catch (const PhotoCore::PhotoCoreException& e) {
         EXPECT_EQ(boost::get_error_info<PhotoCore::TagPhotoCoreErrorCode>(e), nullptr);
         ASSERT_NE(boost::get_error_info<TagDescription>(e), nullptr);
-        EXPECT_EQ(*boost::get_error_info<TagDescription>(e), "Unknown Painter Setting type (" + GetParam().classId + ")!");
+        EXPECT_EQ(*boost::get_error_info<TagDescription>(e),
+                  "Unknown Painter Setting type (" + GetParam().classId + ")!");
         EXPECT_NE(boost::get_error_info<TagCallStack>(e), nullptr);
     }
 }

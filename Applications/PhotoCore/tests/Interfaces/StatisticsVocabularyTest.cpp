@@ -25,8 +25,7 @@ struct NameRow
 };
 
 class LibraryNames : public testing::TestWithParam<NameRow>
-{
-};
+{};
 
 TEST_P(LibraryNames, HoldTheirText)
 {
@@ -57,15 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
         NameRow{"ColourKeyFromTheWord", &IStatisticsEventHandler::KEY_COLOUR, "COLOUR"},
         NameRow{"BackgroundColorFromTheColorKey", &IStatisticsEventHandler::VAL_BACKGROUND_RM_BACKGROUND_TYPE_COLOR,
                 "COLOR"},
-        NameRow{"WhiteBalanceHintFromTheEvent", &IStatisticsEventHandler::VAL_HINT_NAME_WHITE_BALANCE,
-                "WHITE_BALANCE"},
+        NameRow{"WhiteBalanceHintFromTheEvent", &IStatisticsEventHandler::VAL_HINT_NAME_WHITE_BALANCE, "WHITE_BALANCE"},
         NameRow{"SelectionToolFrame", &IStatisticsEventHandler::VAL_SELECTON_TOOL_TYPE_FRAME, "FRAME"},
         NameRow{"ShapePresetId", &IStatisticsEventHandler::KEY_SHAPE_PRESET_ID, "PRESET_ID"},
         NameRow{"CollageLaunchMode", &IStatisticsEventHandler::VAL_LAUNCH_MODE_COLLAGE, "COLLAGE"},
         NameRow{"ToolTransformCrop", &ToolsName::TRANSFORM_CROP, "TRANSFORMCROP"},
         NameRow{"ToolAdjust", &ToolsName::ADJUST, "ADJUST"},
-        NameRow{"ToolCopyPaste", &ToolsName::COPYPASTE, "COPYPASTE"},
-        NameRow{"ToolText", &ToolsName::TEXT, "TEXT"},
+        NameRow{"ToolCopyPaste", &ToolsName::COPYPASTE, "COPYPASTE"}, NameRow{"ToolText", &ToolsName::TEXT, "TEXT"},
         NameRow{"ToolNone", &ToolsName::NONE, "NONE"},
         NameRow{"CommonInfo", &PhotoCore::SerializeNames::Common::INFO, "Info"},
         NameRow{"OpenDirectoryIsSpelledOut", &PhotoCore::Settings::OPEN_DIR, "OpenDirectory"},
@@ -87,8 +84,7 @@ struct ViewRow
 };
 
 class LibraryViews : public testing::TestWithParam<ViewRow>
-{
-};
+{};
 
 TEST_P(LibraryViews, HoldTheirText)
 {
@@ -113,8 +109,7 @@ TEST(StatisticsVocabulary, FlagValueIsTheConstantItself)
 
 TEST(StatisticsVocabulary, AnotherLibrarySeesTheTextsWhileItLoads)
 {
-    EXPECT_EQ(Testing::ConstantsSeenWhileLoading(),
-              (std::vector<std::string>{"OPEN", "TRANSFORMCROP", ".json"}));
+    EXPECT_EQ(Testing::ConstantsSeenWhileLoading(), (std::vector<std::string>{"OPEN", "TRANSFORMCROP", ".json"}));
 }
 
 } // namespace

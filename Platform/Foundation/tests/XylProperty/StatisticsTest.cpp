@@ -74,22 +74,21 @@ struct RatioTextCase
 };
 
 class RatioTextTest : public ::testing::TestWithParam<RatioTextCase>
-{
-};
+{};
 
 TEST_P(RatioTextTest, NumeratorSlashDenominator)
 {
     EXPECT_EQ(Core::StringFromRatio(GetParam().ratio), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, RatioTextTest,
-    ::testing::Values(RatioTextCase{"Whole", Core::RatioFromDoubleApprox(300.0, 1000), "300/1"},
-                      RatioTextCase{"LowestTerms", Core::Rational(600, 4), "150/1"},
-                      RatioTextCase{"Fraction", Core::RatioFromDoubleApprox(72.5, 1000), "145/2"},
-                      RatioTextCase{"Negative", Core::Rational(3, -4), "-3/4"},
-                      RatioTextCase{"Zero", Core::Rational(0), "0/1"},
-                      RatioTextCase{"Large", Core::Rational(INT64_C(9000000000), 7), "9000000000/7"}),
-    Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Values, RatioTextTest,
+                         ::testing::Values(RatioTextCase{"Whole", Core::RatioFromDoubleApprox(300.0, 1000), "300/1"},
+                                           RatioTextCase{"LowestTerms", Core::Rational(600, 4), "150/1"},
+                                           RatioTextCase{"Fraction", Core::RatioFromDoubleApprox(72.5, 1000), "145/2"},
+                                           RatioTextCase{"Negative", Core::Rational(3, -4), "-3/4"},
+                                           RatioTextCase{"Zero", Core::Rational(0), "0/1"},
+                                           RatioTextCase{"Large", Core::Rational(INT64_C(9000000000), 7),
+                                                         "9000000000/7"}),
+                         Testing::RowName());
 
 } // namespace

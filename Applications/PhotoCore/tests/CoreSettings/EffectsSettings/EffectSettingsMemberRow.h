@@ -70,8 +70,7 @@ MemberRow Row(const char* name, PhotoCore::IEffectSettings::InputType inputType,
 }
 
 class EffectSettingsMembers : public testing::TestWithParam<MemberRow>
-{
-};
+{};
 
 inline std::string MemberRowName(const testing::TestParamInfo<MemberRow>& info)
 {

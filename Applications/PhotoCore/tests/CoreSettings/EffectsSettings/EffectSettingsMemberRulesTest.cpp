@@ -34,9 +34,9 @@
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
 #include "XylProperty/Property.h"
 
+#include "TestSupport/Basics/RowName.h"
 #include <boost/exception/get_error_info.hpp>
 #include <gmock/gmock.h>
-#include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -53,8 +53,8 @@
 using namespace Orvane;
 using PhotoCore::IEffectSettings;
 using Testing::ChildNames;
-using Testing::Without;
 using testing::ThrowsMessage;
+using Testing::Without;
 using EffectPtr = boost::intrusive_ptr<IEffectSettings>;
 
 namespace {
@@ -77,7 +77,10 @@ std::shared_ptr<Reflection::IMetaClass> Meta(const std::string& classId)
     return PhotoCore::GetReflectionContainer()->FindMetaClass(classId);
 }
 
-int64_t Integer(const Core::Property& node) { return Core::GetValue<int64_t>(node); }
+int64_t Integer(const Core::Property& node)
+{
+    return Core::GetValue<int64_t>(node);
+}
 
 const std::vector<std::string> kBaseKeys{"implName", "tagEffectSettingsHelper"};
 
@@ -98,8 +101,7 @@ struct KeysRow
 };
 
 class StoredKeys : public testing::TestWithParam<KeysRow>
-{
-};
+{};
 
 TEST_P(StoredKeys, FollowTheBasePartInNameOrder)
 {
@@ -274,16 +276,16 @@ TEST(ColorspaceConverterSettings, ReadingReplacesTheFormatsAndKeepsThemWhenTheLi
     EXPECT_EQ(ChildNames(node), BaseKeysAnd({"HAS_ALPHA", "R", "G", "B", "FORMATS"}));
     EXPECT_EQ(Integer(node["FORMATS"][1]["FORMAT"]), -1);
 
-    const auto read
-        = PhotoCore::ColorspaceConverterSettings::Create(Proc::SettingsColorspaceConverter(PIX_FMT_GRAY8, false));
+    const auto read =
+        PhotoCore::ColorspaceConverterSettings::Create(Proc::SettingsColorspaceConverter(PIX_FMT_GRAY8, false));
     Read(*read, node);
     Read(*read, node);
     EXPECT_EQ(read->GetTypedSettings().pixFmts, (std::vector<PixFmt>{PIX_FMT_BGRA, PixFmt(-1)}));
     EXPECT_EQ(read->GetTypedSettings().padColor, (std::array<uint8_t, 3>{{1, 2, 3}}));
     EXPECT_TRUE(read->GetTypedSettings().hasAlpha);
 
-    const auto kept
-        = PhotoCore::ColorspaceConverterSettings::Create(Proc::SettingsColorspaceConverter(PIX_FMT_GRAY8, false));
+    const auto kept =
+        PhotoCore::ColorspaceConverterSettings::Create(Proc::SettingsColorspaceConverter(PIX_FMT_GRAY8, false));
     kept->GetTypedSettings().SetPadColor(9, 9, 9);
     Read(*kept, Without(node, {"FORMATS", "R"}));
     EXPECT_EQ(kept->GetTypedSettings().pixFmts, std::vector<PixFmt>{PIX_FMT_GRAY8});
@@ -320,8 +322,7 @@ struct FlipRow
 };
 
 class FlipAdd : public testing::TestWithParam<FlipRow>
-{
-};
+{};
 
 TEST_P(FlipAdd, EachFlagIsTheExclusiveOrOfBoth)
 {
@@ -454,8 +455,7 @@ struct PackageEqualityRow
 };
 
 class FacePackageEquality : public testing::TestWithParam<PackageEqualityRow>
-{
-};
+{};
 
 TEST_P(FacePackageEquality, ComparesTheCurrentFaceThenItemByItem)
 {
@@ -476,8 +476,8 @@ PhotoCore::SettingsEffectFacePackage::FaceItems Items(std::vector<EffectPtr> eff
 INSTANTIATE_TEST_SUITE_P(
     PhotoCore, FacePackageEquality,
     testing::Values(
-        PackageEqualityRow{"Defaults", PhotoCore::SettingsEffectFacePackage(),
-                           PhotoCore::SettingsEffectFacePackage(), true},
+        PackageEqualityRow{"Defaults", PhotoCore::SettingsEffectFacePackage(), PhotoCore::SettingsEffectFacePackage(),
+                           true},
         PackageEqualityRow{"OtherCurrentFace", PhotoCore::SettingsEffectFacePackage(0, Items({nullptr})),
                            PhotoCore::SettingsEffectFacePackage(1, Items({nullptr})), false},
         PackageEqualityRow{"CurrentFaceBeyondTheItems", PhotoCore::SettingsEffectFacePackage(7, Items({nullptr})),
@@ -562,8 +562,8 @@ TEST(FacePackageSettings, AnUnknownEffectFailsTheReadAndKeepsTheItems)
 
 TEST(FacePackageSettings, ANullEffectIsLeftOutAndReadsBackNull)
 {
-    const auto package
-        = PhotoCore::FacePackageSettings::Create(PhotoCore::SettingsEffectFacePackage(0, {{Proc::Face(), nullptr}}));
+    const auto package =
+        PhotoCore::FacePackageSettings::Create(PhotoCore::SettingsEffectFacePackage(0, {{Proc::Face(), nullptr}}));
     const Core::Property node = Store(*package);
     EXPECT_EQ(ChildNames(node["FACE_EFFECTS"][0]), std::vector<std::string>{"FACE"});
     const auto read = PhotoCore::FacePackageSettings::Create(Package(0));
@@ -656,8 +656,7 @@ struct EmptinessRow
 };
 
 class Emptiness : public testing::TestWithParam<EmptinessRow>
-{
-};
+{};
 
 TEST_P(Emptiness, IsTheMembersOwn)
 {

@@ -24,8 +24,8 @@
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
 #include "XylProperty/Property.h"
 
-#include <boost/exception/get_error_info.hpp>
 #include "TestSupport/Basics/RowName.h"
+#include <boost/exception/get_error_info.hpp>
 
 #include <gtest/gtest.h>
 
@@ -111,8 +111,7 @@ struct ToleranceRow
 };
 
 class ToleranceOfMembers : public testing::TestWithParam<ToleranceRow>
-{
-};
+{};
 
 TEST_P(ToleranceOfMembers, ComparesWithinTheParametersTolerance)
 {
@@ -268,11 +267,10 @@ TEST(ResizeSettings, ACustomFrameWithoutAspectIsRefused)
     resize->SetUOM(PhotoCore::ResizeSettings::Inches);
     Core::Property node("resize");
     Write(*resize, node);
-    EXPECT_EQ(ChildNames(node),
-              (Names{"implName", "tagEffectSettingsHelper", "frameSize", "resizeMode", "width", "height",
-                     "pixel_aspect_x", "pixel_aspect_y", "resizeMethod", "cropTop", "cropBottom", "cropLeft",
-                     "cropRight", "frameSizeMaxWidth", "frameSizeMaxHeight", "ODD_WIDTH_ALLOWED", "ODD_HEIGHT_ALLOWED",
-                     "resolution", "UOM"}));
+    EXPECT_EQ(ChildNames(node), (Names{"implName", "tagEffectSettingsHelper", "frameSize", "resizeMode", "width",
+                                       "height", "pixel_aspect_x", "pixel_aspect_y", "resizeMethod", "cropTop",
+                                       "cropBottom", "cropLeft", "cropRight", "frameSizeMaxWidth", "frameSizeMaxHeight",
+                                       "ODD_WIDTH_ALLOWED", "ODD_HEIGHT_ALLOWED", "resolution", "UOM"}));
     node.SetChild("pixel_aspect_x", 0);
     node.SetChild("cropLeft", 8);
 
@@ -334,8 +332,7 @@ struct StoredAngleRow
 };
 
 class TransposeStoredAngle : public testing::TestWithParam<StoredAngleRow>
-{
-};
+{};
 
 // A stored angle is the turn itself, in whole quarter turns toward zero:
 // reading never adds to what the object held.
@@ -394,8 +391,8 @@ TEST(FlipSettings, AddingMirrorsAgain)
 TEST(TextureSettings, StoresItsPartsInOneNodeAndReadsATextureOfTheStock)
 {
     Proc::SettingsEffectTexture parameters;
-    parameters.SetTexture(Proc::SettingsEffectVideoGenerator(Proc::SettingsEffectVideoGenerator::NoPrefix, "paper",
-                                                             "/textures"));
+    parameters.SetTexture(
+        Proc::SettingsEffectVideoGenerator(Proc::SettingsEffectVideoGenerator::NoPrefix, "paper", "/textures"));
     parameters.SetFlip(Proc::SettingsEffectFlip(false, true));
     parameters.SetTranspose(Proc::SettingsEffectTranspose(270));
     Core::Property node("texture");
@@ -424,8 +421,7 @@ struct BasePartRow
 };
 
 class EmbeddedPartsKeepTheBasePart : public testing::TestWithParam<BasePartRow>
-{
-};
+{};
 
 // The embedded flip, turn and masks are stored in the member's own node; the
 // member's implementation name and apply options survive them.
@@ -456,8 +452,8 @@ TEST(TiltShiftSettings, ANewOneStoresItsMaskAndStrengths)
     const EffectPtr tiltShift = PhotoCore::TiltShiftSettings::CreateBase();
     Write(*tiltShift, node);
     EXPECT_EQ(ChildNames(node), (Names{"implName", "tagEffectSettingsHelper", "Background", "BackgroundTilt",
-                                       "Foreground", "ForegroundTilt", "Height", "RotationAngle", "Shape",
-                                       "Threshold", "ThresholdMode", "Width", "X", "Y", "BLUR", "SHARPEN"}));
+                                       "Foreground", "ForegroundTilt", "Height", "RotationAngle", "Shape", "Threshold",
+                                       "ThresholdMode", "Width", "X", "Y", "BLUR", "SHARPEN"}));
     EXPECT_EQ(Core::GetValue<int64_t>(node["BLUR"]), 100);
     EXPECT_EQ(Core::GetValue<int64_t>(node["SHARPEN"]), 0);
     EXPECT_EQ(Core::GetValue<int64_t>(node["Foreground"]), 0);
@@ -533,9 +529,9 @@ TEST(TileSettings, StoresItsCellsInRowMajorOrderAndReadsThemBack)
     tile->Effect(1, 0).push_back(PhotoCore::TileSettings::Create(1, 1));
     Core::Property node("tile");
     Write(*tile, node);
-    EXPECT_EQ(ChildNames(node), (Names{"implName", "tagEffectSettingsHelper", "keyTileSettingsPre",
-                                       "keyTileSettingsPost", "keyTileSettingsWidth", "keyTileSettingsHeight",
-                                       "keyEffectsCollection"}));
+    EXPECT_EQ(ChildNames(node),
+              (Names{"implName", "tagEffectSettingsHelper", "keyTileSettingsPre", "keyTileSettingsPost",
+                     "keyTileSettingsWidth", "keyTileSettingsHeight", "keyEffectsCollection"}));
     EXPECT_EQ(Core::GetValue<int64_t>(node["keyTileSettingsWidth"]), 2);
     EXPECT_EQ(Core::GetValue<int64_t>(node["keyTileSettingsHeight"]), 1);
     const Core::Property& cells = node["keyEffectsCollection"];
@@ -560,8 +556,7 @@ struct BadGridRow
 };
 
 class TileSettingsBadGrid : public testing::TestWithParam<BadGridRow>
-{
-};
+{};
 
 // A stored size decides how much is allocated, so it must agree with the
 // cells that are really there.

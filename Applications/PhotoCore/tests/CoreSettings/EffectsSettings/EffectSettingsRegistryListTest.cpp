@@ -1,8 +1,8 @@
 // The class-id registry and the meta classes against the system's list of
 // effects: every listed class id creates its member, and exactly the members
 // that reflect their parameters have a meta class.
-#include "Applications/PhotoCore/CoreSettings/EffectsSettings/CutSettingsStub.h"
 #include "Applications/PhotoCore/Core/PhotoCoreException.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/CutSettingsStub.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/ReflectionContainer.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/TileSettingsStub.h"
 #include "Applications/PhotoCore/Interfaces/IEffectSettings.h"

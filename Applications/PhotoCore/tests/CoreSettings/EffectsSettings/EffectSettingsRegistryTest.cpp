@@ -58,8 +58,7 @@ struct UnknownRow
 };
 
 class EffectSettingsRegistryUnknown : public testing::TestWithParam<UnknownRow>
-{
-};
+{};
 
 TEST_P(EffectSettingsRegistryUnknown, ThrowsAndNamesTheId)
 {
@@ -89,17 +88,16 @@ std::string WithLastByteChanged(std::string id)
 
 // The blend, guided filter and matting wrappers are made from parameters
 // only. Ids next to a key in length or in bytes are no key.
-INSTANTIATE_TEST_SUITE_P(PhotoCore, EffectSettingsRegistryUnknown,
-                         testing::Values(UnknownRow{"ImageBlender", Proc::SettingsEffectImageBlender::CLASS_ID},
-                                         UnknownRow{"GuidedFilter", Proc::SettingsEffectGuidedFilter::CLASS_ID},
-                                         UnknownRow{"Matting", Proc::SettingsEffectMatting::CLASS_ID},
-                                         UnknownRow{"Empty", ""}, UnknownRow{"OtherLetterCase", "effect_acid"},
-                                         UnknownRow{"AKeyWithMore", Proc::SettingsEffectBlur::CLASS_ID + "_"},
-                                         UnknownRow{"AKeyShortened",
-                                                    WithoutLastByte(Proc::SettingsEffectBlurBokeh::CLASS_ID)},
-                                         UnknownRow{"AKeyWithItsLastByteChanged",
-                                                    WithLastByteChanged(Proc::SettingsEffectAcid::CLASS_ID)}),
-                         Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    PhotoCore, EffectSettingsRegistryUnknown,
+    testing::Values(UnknownRow{"ImageBlender", Proc::SettingsEffectImageBlender::CLASS_ID},
+                    UnknownRow{"GuidedFilter", Proc::SettingsEffectGuidedFilter::CLASS_ID},
+                    UnknownRow{"Matting", Proc::SettingsEffectMatting::CLASS_ID}, UnknownRow{"Empty", ""},
+                    UnknownRow{"OtherLetterCase", "effect_acid"},
+                    UnknownRow{"AKeyWithMore", Proc::SettingsEffectBlur::CLASS_ID + "_"},
+                    UnknownRow{"AKeyShortened", WithoutLastByte(Proc::SettingsEffectBlurBokeh::CLASS_ID)},
+                    UnknownRow{"AKeyWithItsLastByteChanged", WithLastByteChanged(Proc::SettingsEffectAcid::CLASS_ID)}),
+    Testing::RowName());
 
 TEST(EffectSettingsFind, AnswersTheFirstEffectOfTheClassItself)
 {
@@ -150,8 +148,7 @@ struct EqualRow
 };
 
 class EffectSettingsListEquality : public testing::TestWithParam<EqualRow>
-{
-};
+{};
 
 TEST_P(EffectSettingsListEquality, ComparesPositionByPosition)
 {

@@ -111,8 +111,7 @@ struct EqualityRow
 };
 
 class EffectSettingsEquality : public testing::TestWithParam<EqualityRow>
-{
-};
+{};
 
 TEST_P(EffectSettingsEquality, ComparesTheParameterObjectsOnly)
 {

@@ -111,8 +111,7 @@ struct ConversionRow
 };
 
 class ReflectionConversion : public testing::TestWithParam<ConversionRow>
-{
-};
+{};
 
 TEST_P(ReflectionConversion, ConvertsAsTheValueTypeSays)
 {

@@ -1,11 +1,11 @@
 // The mask blender of effects packages: its defaults, the placing and removal
 // of single effects by class id, equality and emptiness.
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/SettingsEffectMaskBlender.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/AcidSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/BlurSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/CharcoalSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/ColorBalanceSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/EffectSettingsSimple.h"
-#include "Applications/PhotoCore/CoreSettings/EffectsSettings/SettingsEffectMaskBlender.h"
 #include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
@@ -131,8 +131,7 @@ struct EqualityRow
 };
 
 class SettingsEffectMaskBlenderEquality : public testing::TestWithParam<EqualityRow>
-{
-};
+{};
 
 TEST_P(SettingsEffectMaskBlenderEquality, ComparesAllButTheSwapFlagAndTheBackgroundFrame)
 {
@@ -218,8 +217,7 @@ struct EmptinessRow
 };
 
 class SettingsEffectMaskBlenderEmptiness : public testing::TestWithParam<EmptinessRow>
-{
-};
+{};
 
 TEST_P(SettingsEffectMaskBlenderEmptiness, AsksTheParametersOfEveryEffect)
 {

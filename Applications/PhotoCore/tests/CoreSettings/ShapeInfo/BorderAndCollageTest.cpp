@@ -139,8 +139,7 @@ struct CellTextRow
 };
 
 class CollageCellText : public testing::TestWithParam<CellTextRow>
-{
-};
+{};
 
 TEST_P(CollageCellText, ParsesAsTheStandardConversionDoes)
 {
@@ -155,8 +154,7 @@ INSTANTIATE_TEST_SUITE_P(PhotoCore, CollageCellText,
                          testing::Values(CellTextRow{"TrailingComma", "3,4,", {{3, 4}}},
                                          CellTextRow{"LeadingBlank", " 7", {{7}}},
                                          CellTextRow{"LetterAfterTheDigits", "7a", {{7}}},
-                                         CellTextRow{"Signs", "+2,-3", {{2, -3}}},
-                                         CellTextRow{"Empty", "", {{}}}),
+                                         CellTextRow{"Signs", "+2,-3", {{2, -3}}}, CellTextRow{"Empty", "", {{}}}),
                          Testing::RowName());
 
 TEST(CollageInfo, ACellTextThatDoesNotParseFailsAndLeavesTheShapeAsItWas)

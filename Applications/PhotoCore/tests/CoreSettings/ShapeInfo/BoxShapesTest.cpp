@@ -107,12 +107,8 @@ template <class Info>
 BoxRow Box(const char* name, double defaultSize)
 {
     return BoxRow{name, [] { return MakeShape<Info>(); },
-                  [](ShapeInfoBase& s) -> double& {
-                      return dynamic_cast<Info&>(s).renderingSettings.Width;
-                  },
-                  [](ShapeInfoBase& s) -> double& {
-                      return dynamic_cast<Info&>(s).renderingSettings.Height;
-                  },
+                  [](ShapeInfoBase& s) -> double& { return dynamic_cast<Info&>(s).renderingSettings.Width; },
+                  [](ShapeInfoBase& s) -> double& { return dynamic_cast<Info&>(s).renderingSettings.Height; },
                   defaultSize};
 }
 
@@ -161,8 +157,7 @@ struct LegacyBalloonRow
 };
 
 class LegacyBalloon : public testing::TestWithParam<LegacyBalloonRow>
-{
-};
+{};
 
 TEST_P(LegacyBalloon, TakesItsPresetsFillOnlyWhenWrittenByAnOlderVersion)
 {

@@ -1,5 +1,5 @@
-#include "Applications/PhotoCore/Core/PhotoCoreShapeInfoBadCast.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/ForegroundInfo.h"
+#include "Applications/PhotoCore/Core/PhotoCoreShapeInfoBadCast.h"
 #include "Applications/PhotoCore/tests/CoreSettings/ShapeInfo/StoredShape.h"
 
 #include <gtest/gtest.h>

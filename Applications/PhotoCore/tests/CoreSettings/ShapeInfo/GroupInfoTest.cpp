@@ -1,6 +1,6 @@
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/GroupInfo.h"
 #include "Applications/PhotoCore/Core/PhotoCoreException.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/EllipseInfo.h"
-#include "Applications/PhotoCore/CoreSettings/ShapeInfo/GroupInfo.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/LineInfo.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/TextInfo.h"
 #include "Applications/PhotoCore/tests/CoreSettings/ShapeInfo/StoredShape.h"
@@ -79,8 +79,7 @@ TEST(GroupInfo, CopiesOwnTheirChildren)
     EXPECT_EQ(source.renderingSettings.Items[0]->position.x, 0.5);
 
     const boost::intrusive_ptr<ShapeInfoBase> clone = source.Clone();
-    EXPECT_NE(&clone->ToGroupInfo().renderingSettings.Items[0].GetImpl(),
-              &source.renderingSettings.Items[0].GetImpl());
+    EXPECT_NE(&clone->ToGroupInfo().renderingSettings.Items[0].GetImpl(), &source.renderingSettings.Items[0].GetImpl());
     EXPECT_TRUE(*clone == source);
 
     assigned = assigned;

@@ -6,10 +6,10 @@
 
 using namespace Orvane;
 using namespace Orvane::PhotoCore;
+using LassoInfoDetails::Lasso;
 using Testing::ReadNode;
 using Testing::Without;
 using Testing::WriteNode;
-using LassoInfoDetails::Lasso;
 using Point = LassoInfoDetails::Point;
 
 namespace {

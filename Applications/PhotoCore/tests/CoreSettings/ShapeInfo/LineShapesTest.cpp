@@ -29,8 +29,7 @@ struct LineResizeRow
 };
 
 class LineResize : public testing::TestWithParam<LineResizeRow>
-{
-};
+{};
 
 TEST_P(LineResize, KeepsTheSegmentsProportionsOnTheStretchedImage)
 {
@@ -45,12 +44,11 @@ TEST_P(LineResize, KeepsTheSegmentsProportionsOnTheStretchedImage)
 
 INSTANTIATE_TEST_SUITE_P(
     PhotoCore, LineResize,
-    testing::Values(
-        LineResizeRow{"HalfSizeRoundsThreeHalvesUp", {100, 100}, {50, 50}, 0, 3, 0.25, 0, 2},
-        LineResizeRow{"ThicknessNeverDropsBelowOne", {100, 100}, {20, 20}, 0, 1, 0.25, 0, 1},
-        LineResizeRow{"HorizontalStretchesWithTheWidth", {100, 100}, {200, 100}, 0, 1, 0.25, 0, 1},
-        LineResizeRow{"VerticalKeepsItsPixelLength", {100, 100}, {200, 100}, 90, 1, 0.125, 90, 2},
-        LineResizeRow{"NegativeAngleKeepsItsSign", {100, 100}, {200, 100}, -90, 1, 0.125, -90, 2}),
+    testing::Values(LineResizeRow{"HalfSizeRoundsThreeHalvesUp", {100, 100}, {50, 50}, 0, 3, 0.25, 0, 2},
+                    LineResizeRow{"ThicknessNeverDropsBelowOne", {100, 100}, {20, 20}, 0, 1, 0.25, 0, 1},
+                    LineResizeRow{"HorizontalStretchesWithTheWidth", {100, 100}, {200, 100}, 0, 1, 0.25, 0, 1},
+                    LineResizeRow{"VerticalKeepsItsPixelLength", {100, 100}, {200, 100}, 90, 1, 0.125, 90, 2},
+                    LineResizeRow{"NegativeAngleKeepsItsSign", {100, 100}, {200, 100}, -90, 1, 0.125, -90, 2}),
     Testing::RowName());
 
 TEST(ArrowInfo, ANewArrowHasTheLineDefaultsAndAHead)

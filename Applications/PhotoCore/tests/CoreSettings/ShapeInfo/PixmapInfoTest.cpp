@@ -18,7 +18,7 @@ using Params = std::map<std::string, std::string>;
 
 namespace {
 
-const char* const kLookKeys[] = {"SHADOW", "SHADOW_ANGLE_CHANGE", "SHADOW_BLUR_CHANGE", "SHADOW_COLOUR_CHANGE",
+const char* const kLookKeys[] = {"SHADOW",         "SHADOW_ANGLE_CHANGE", "SHADOW_BLUR_CHANGE", "SHADOW_COLOUR_CHANGE",
                                  "OPACITY_CHANGE", "ROUNDED_CORNERS"};
 
 struct StatisticsRow
@@ -30,8 +30,7 @@ struct StatisticsRow
 };
 
 class PixmapStatistics : public testing::TestWithParam<StatisticsRow>
-{
-};
+{};
 
 TEST_P(PixmapStatistics, SaysYesOnlyForTheChangedLook)
 {
@@ -48,25 +47,23 @@ TEST_P(PixmapStatistics, SaysYesOnlyForTheChangedLook)
 
 INSTANTIATE_TEST_SUITE_P(
     PhotoCore, PixmapStatistics,
-    testing::Values(StatisticsRow{"NewPixmap", [](PixmapRendering&) {}, nullptr},
-                    StatisticsRow{"ShadowOn", [](PixmapRendering& r) { r.Shadow = true; }, "SHADOW"},
-                    StatisticsRow{"ShadowOffset", [](PixmapRendering& r) { r.ShadowOffsetY = 2; },
-                                  "SHADOW_ANGLE_CHANGE"},
-                    StatisticsRow{"IntensityAtTheBound", [](PixmapRendering& r) { r.ShadowIntensity = 0.25001; },
-                                  nullptr},
-                    StatisticsRow{"IntensityPastTheBound", [](PixmapRendering& r) { r.ShadowIntensity = 0.2501; },
-                                  "SHADOW_BLUR_CHANGE"},
-                    StatisticsRow{"ShadowColour", [](PixmapRendering& r) { r.ShadowColor = Proc::Color(0, 0, 1); },
-                                  "SHADOW_COLOUR_CHANGE"},
-                    StatisticsRow{"Opacity", [](PixmapRendering& r) { r.Opacity = 254; }, "OPACITY_CHANGE"},
-                    StatisticsRow{"RoundedCorners", [](PixmapRendering& r) { r.RoundingRadius = 5; },
-                                  "ROUNDED_CORNERS"},
-                    StatisticsRow{"RadiusWithoutRounding",
-                                  [](PixmapRendering& r) {
-                                      r.RoundingEnabled = false;
-                                      r.RoundingRadius = 5;
-                                  },
-                                  nullptr}),
+    testing::Values(
+        StatisticsRow{"NewPixmap", [](PixmapRendering&) {}, nullptr},
+        StatisticsRow{"ShadowOn", [](PixmapRendering& r) { r.Shadow = true; }, "SHADOW"},
+        StatisticsRow{"ShadowOffset", [](PixmapRendering& r) { r.ShadowOffsetY = 2; }, "SHADOW_ANGLE_CHANGE"},
+        StatisticsRow{"IntensityAtTheBound", [](PixmapRendering& r) { r.ShadowIntensity = 0.25001; }, nullptr},
+        StatisticsRow{"IntensityPastTheBound", [](PixmapRendering& r) { r.ShadowIntensity = 0.2501; },
+                      "SHADOW_BLUR_CHANGE"},
+        StatisticsRow{"ShadowColour", [](PixmapRendering& r) { r.ShadowColor = Proc::Color(0, 0, 1); },
+                      "SHADOW_COLOUR_CHANGE"},
+        StatisticsRow{"Opacity", [](PixmapRendering& r) { r.Opacity = 254; }, "OPACITY_CHANGE"},
+        StatisticsRow{"RoundedCorners", [](PixmapRendering& r) { r.RoundingRadius = 5; }, "ROUNDED_CORNERS"},
+        StatisticsRow{"RadiusWithoutRounding",
+                      [](PixmapRendering& r) {
+                          r.RoundingEnabled = false;
+                          r.RoundingRadius = 5;
+                      },
+                      nullptr}),
     Testing::RowName());
 
 TEST(PixmapInfo, TheStatisticsTellAMovedFragmentAndAChangedOutline)

@@ -224,8 +224,8 @@ TEST(ShapeInfoBase, WritesItsKeysFlatInTheOrderOfItsParts)
     text.position = PositionType(0.1, 0.2);
     std::vector<std::string> keys = ChildNames(WriteNode(text));
     keys.resize(8);
-    EXPECT_EQ(keys, (std::vector<std::string>{"Index", "InfoTypeBaseToolName", "PresetID", "ToolName",
-                                              "PreserveToolId", "PositionX", "PositionY", "Text"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"Index", "InfoTypeBaseToolName", "PresetID", "ToolName", "PreserveToolId",
+                                              "PositionX", "PositionY", "Text"}));
 }
 
 TEST(ShapeInfoBase, ReadingANodeWithOnlyTheBaseKeysLeavesTheKindsDefaults)

@@ -44,8 +44,7 @@ struct RegistryRow
 };
 
 class ShapeRegistry : public testing::TestWithParam<RegistryRow>
-{
-};
+{};
 
 TEST_P(ShapeRegistry, LooksTheRowUpByClassIdAndByType)
 {
@@ -109,7 +108,8 @@ TEST_P(ShapeRegistry, ACastToAnotherKindThrowsTheBadCast)
 
 TEST_P(ShapeRegistry, AnAssignmentFromAnotherKindThrowsStdBadCast)
 {
-    const boost::intrusive_ptr<ShapeInfoBase> target = ShapeInfoBase::GetCreatorItem(GetParam().type).creator(IToolsId::NONE);
+    const boost::intrusive_ptr<ShapeInfoBase> target =
+        ShapeInfoBase::GetCreatorItem(GetParam().type).creator(IToolsId::NONE);
     const boost::intrusive_ptr<ShapeInfoBase> other =
         (GetParam().type == ShapeType::Line ? ArrowInfo::Create : LineInfo::Create)(IToolsId::NONE);
     EXPECT_THROW(*target = *other, std::bad_cast);
@@ -123,21 +123,21 @@ struct CastPair
     std::function<void(const ShapeInfoBase&)> constCast;
 };
 
-#define PHOTOCORE_TEST_CASTS(Kind)                                                                                  \
-    CastPair                                                                                                        \
-    {                                                                                                               \
-        ShapeType::Kind, [](ShapeInfoBase& s) { (void)s.To##Kind##Info(); },                                        \
-            [](const ShapeInfoBase& s) { (void)s.To##Kind##Info(); }                                                \
+#define PHOTOCORE_TEST_CASTS(Kind)                                                                                     \
+    CastPair                                                                                                           \
+    {                                                                                                                  \
+        ShapeType::Kind, [](ShapeInfoBase& s) { (void)s.To##Kind##Info(); },                                           \
+            [](const ShapeInfoBase& s) { (void)s.To##Kind##Info(); }                                                   \
     }
 
 const std::vector<CastPair>& AllCasts()
 {
     static const std::vector<CastPair> casts{
-        PHOTOCORE_TEST_CASTS(Arrow),     PHOTOCORE_TEST_CASTS(Balloon),     PHOTOCORE_TEST_CASTS(Border),
-        PHOTOCORE_TEST_CASTS(Collage),   PHOTOCORE_TEST_CASTS(Ellipse),     PHOTOCORE_TEST_CASTS(Foreground),
-        PHOTOCORE_TEST_CASTS(Group),     PHOTOCORE_TEST_CASTS(Lasso),       PHOTOCORE_TEST_CASTS(Line),
-        PHOTOCORE_TEST_CASTS(Marker),    PHOTOCORE_TEST_CASTS(Pixmap),      PHOTOCORE_TEST_CASTS(Rectangle),
-        PHOTOCORE_TEST_CASTS(ShapedArrow), PHOTOCORE_TEST_CASTS(Text),      PHOTOCORE_TEST_CASTS(TranscalableImage)};
+        PHOTOCORE_TEST_CASTS(Arrow),       PHOTOCORE_TEST_CASTS(Balloon), PHOTOCORE_TEST_CASTS(Border),
+        PHOTOCORE_TEST_CASTS(Collage),     PHOTOCORE_TEST_CASTS(Ellipse), PHOTOCORE_TEST_CASTS(Foreground),
+        PHOTOCORE_TEST_CASTS(Group),       PHOTOCORE_TEST_CASTS(Lasso),   PHOTOCORE_TEST_CASTS(Line),
+        PHOTOCORE_TEST_CASTS(Marker),      PHOTOCORE_TEST_CASTS(Pixmap),  PHOTOCORE_TEST_CASTS(Rectangle),
+        PHOTOCORE_TEST_CASTS(ShapedArrow), PHOTOCORE_TEST_CASTS(Text),    PHOTOCORE_TEST_CASTS(TranscalableImage)};
     return casts;
 }
 
@@ -246,9 +246,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ShapeRegistry, ListsTheFifteenClassIdsInTheirFixedOrder)
 {
     const std::vector<std::string> expected{
-        "ArrowInfo",  "BalloonInfo", "BorderInfo",    "CollageInfo",   "EllipseInfo",
-        "ForegroundInfo", "GroupInfo", "LassoInfo",  "LineInfo",      "MarkerInfo",
-        "PixmapInfo", "RectangleInfo", "ShapedArrow", "TextInfo",      "TranscalableImageInfo"};
+        "ArrowInfo",      "BalloonInfo",   "BorderInfo",  "CollageInfo", "EllipseInfo",
+        "ForegroundInfo", "GroupInfo",     "LassoInfo",   "LineInfo",    "MarkerInfo",
+        "PixmapInfo",     "RectangleInfo", "ShapedArrow", "TextInfo",    "TranscalableImageInfo"};
     EXPECT_EQ(ShapeInfo::GetSerializableClassIdList(), expected);
     EXPECT_EQ(ShapeInfo::GetSerializableClassIdList(), expected);
 }

@@ -27,8 +27,7 @@ struct FontResizeRow
 };
 
 class TextResize : public testing::TestWithParam<FontResizeRow>
-{
-};
+{};
 
 TEST_P(TextResize, ScalesTheFontWithTheTextBlock)
 {
@@ -108,9 +107,9 @@ TEST(TextInfo, WritesTheTextKeysAlwaysAndTheDashPatternOnlyWhenItHasValues)
     EXPECT_FALSE(node.ChildExists("Color"));
     std::vector<std::string> keys = ChildNames(node);
     keys.erase(keys.begin(), keys.begin() + 2); // PresetID and ToolName
-    EXPECT_EQ(keys, (std::vector<std::string>{"Text", "TextAlignment", "Font", "FontSize", "FontEffects",
-                                              "OutlineSize", "OutlineStyle", "BorderSize", "BorderColor",
-                                              "BackgroundColor", "Direction", "Deformation", "DeformationStrength"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"Text", "TextAlignment", "Font", "FontSize", "FontEffects", "OutlineSize",
+                                              "OutlineStyle", "BorderSize", "BorderColor", "BackgroundColor",
+                                              "Direction", "Deformation", "DeformationStrength"}));
 
     TextInfo dashed(IToolsId::NONE);
     dashed.renderingSettings.OutlineDashPattern = {4, 2, 0.5};

@@ -3,10 +3,10 @@
 // their settings' class id.
 #include "TestEffectsFirstExport.h"
 
+#include "ConfBridge/ImplNames.h"
 #include "CoreRegistry/CoreRegistry.h"
 #include "ParamCore/SettingsEffectFlip.h"
 #include "ParamCore/SettingsEffectImageBlender.h"
-#include "ConfBridge/ImplNames.h"
 #include "Proc/Effects/Interfaces/IPhotoEffectFactoryRegistrator.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
@@ -29,8 +29,7 @@ extern "C" TESTEFFECTSFIRST_EXPORT void Registrator(Proc::IPhotoEffectFactoryReg
         return boost::intrusive_ptr<Proc::IVarInputEffectVideo>();
     });
     // Also offered by the framework itself: creation must go there.
-    registrator->RegisterOneInputEffect(Proc::SettingsEffectFlip::CLASS_ID, "FIRST_IMPL",
-                                        [](const Proc::ICoreFactories*) {
-                                            return boost::intrusive_ptr<Proc::IOneInputEffectVideo>();
-                                        });
+    registrator->RegisterOneInputEffect(
+        Proc::SettingsEffectFlip::CLASS_ID, "FIRST_IMPL",
+        [](const Proc::ICoreFactories*) { return boost::intrusive_ptr<Proc::IOneInputEffectVideo>(); });
 }

@@ -2,7 +2,9 @@
 
 namespace Orvane::Reflection {
 
-MetaPropertyAbstract::MetaPropertyAbstract(const std::string& name, PropertyType type) : m_name(name), m_type(type) {}
+MetaPropertyAbstract::MetaPropertyAbstract(const std::string& name, PropertyType type) : m_name(name), m_type(type)
+{
+}
 
 MetaPropertyAbstract::~MetaPropertyAbstract() = default;
 
