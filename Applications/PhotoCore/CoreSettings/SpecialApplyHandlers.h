@@ -8,11 +8,9 @@
 
 namespace Orvane::PhotoCore {
 
-/// The effects the core applies by a handler of their own instead of its
-/// default path: the tile effect, which runs other effects per tile, and
-/// background removal, which also fills the removed background. The engine
-/// binds each kind to its handler and asks, per effect of a list it applies,
-/// which one to call.
+/// Which apply path an effect takes. Most effects run on the frame directly;
+/// a tile grid runs its own effects cell by cell, and background removal also
+/// fills the area it removes, so each of those needs a handler of its own.
 /// @code
 /// switch (PhotoCore::SpecialApplyHandlers::Find(effect->GetClassId())) { ... }
 /// @endcode
@@ -21,7 +19,7 @@ class GLIMMORAPHOTOCORE_EXPORT SpecialApplyHandlers
 public:
     enum Handler
     {
-        /// No row: the default apply path.
+        /// The ordinary apply path.
         DEFAULT,
         TILE,
         REMOVE_BACKGROUND,
@@ -29,10 +27,10 @@ public:
 
     typedef std::vector<std::pair<std::string, Handler>> Rows;
 
-    /// The handler of the first row whose class id equals the given one
-    /// exactly; DEFAULT when none does.
+    /// The handler of the effect with this class id (compared byte for byte),
+    /// or DEFAULT for any other effect.
     static Handler Find(const std::string& classId);
-    /// The rows in the order they are scanned.
+    /// The class ids that have a handler of their own, in lookup order.
     static const Rows& GetRows();
 };
 
