@@ -1,18 +1,75 @@
 #include "Applications/PhotoCore/Helpers/IOHelper.h"
 
 #include "Applications/PhotoCore/CoreSettings/MetadataSettings.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsCore.h"
+#include "Applications/PhotoCore/Helpers/FormatHelper.h"
 #include "PhotoUtil/Interfaces/Format/CompressionSettings.h"
 #include "PhotoUtil/Interfaces/Format/Settings.h"
 #include "ProcBridge/IImageMetadata.h"
 #include "XylProperty/Property.h"
+#include "XylProperty/RatioFromDouble.h"
 
 #include <glog/logging.h>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <tuple>
 
 namespace Orvane::PhotoCore::Helpers {
 
 namespace {
 
 using Tiff = PhotoUtil::Settings::SaveOptions::Tiff;
+
+/// The print resolution of a file that gives none.
+constexpr int32_t RESOLUTION_DEFAULT = 96;
+/// Resolutions below this are no print resolutions (JFIF's aspect-only 1:1,
+/// a helper's "none"), and are taken for the default.
+constexpr int32_t RESOLUTION_LOWEST = RESOLUTION_DEFAULT / 4;
+/// The EXIF resolution unit "centimetre".
+const std::string UNIT_CENTIMETRE = "3";
+constexpr double CENTIMETRES_PER_INCH = 2.54;
+
+/// The tag's text, or nothing when the image has no such tag.
+std::optional<std::string> ImageTag(const Proc::IImageMetadata& metadata, const std::string& tag)
+{
+    const Core::Property value = metadata.GetValue(Proc::IImageMetadata::EXIF, Proc::IImageMetadata::BLOCK_IMAGE, tag);
+    if (!value.ChildExists(Proc::IImageMetadata::TEXT_VALUE))
+        return std::nullopt;
+    return value[Proc::IImageMetadata::TEXT_VALUE].GetString();
+}
+
+void SetImageTag(Proc::IImageMetadata& metadata, const std::string& tag, const std::string& text)
+{
+    metadata.SetValue(Proc::IImageMetadata::EXIF, Proc::IImageMetadata::BLOCK_IMAGE, tag, text);
+}
+
+/// An EXIF resolution as a whole number, or 0 when it is missing or not whole
+/// (1/3 gives 0, 144/2 gives 72). Some writers store a zero denominator, so
+/// "300/0" is read as "300/1".
+int32_t ResolutionTag(const Proc::IImageMetadata& metadata, const std::string& tag)
+{
+    std::optional<std::string> text = ImageTag(metadata, tag);
+    if (!text)
+        return 0;
+    Core::Rational ratio(0);
+    try {
+        Core::RatioFromString(*text, ratio);
+    } catch (const boost::bad_rational&) {
+        text->back() = '1';
+        Core::RatioFromString(*text, ratio);
+    }
+    if (ratio.denominator() != 1 || ratio.numerator() > std::numeric_limits<int32_t>::max()
+        || ratio.numerator() < std::numeric_limits<int32_t>::min())
+        return 0;
+    return static_cast<int32_t>(ratio.numerator());
+}
+
+std::string WholeRatio(int64_t value)
+{
+    return std::to_string(value) + "/1";
+}
 
 /// The decimal code at the start of the text (as std::stoi reads it), or 0.
 int CompressionCode(const std::string& text)
@@ -35,17 +92,40 @@ const std::map<int, std::string> IOHelper::s_exif2FFCompressionMapping = {
     {34676, Tiff::VAL_COMPRESSION_ALGORITHM_PACKBITS},
 };
 
+void IOHelper::LoadPrepareResolution(SettingsCore& core, const ioPath& path, const std::string& codecId,
+                                     const boost::intrusive_ptr<Proc::IImageMetadata>& metadata)
+{
+    int32_t x = ResolutionTag(*metadata, Proc::IImageMetadata::TAG_XRESOLUTION);
+    int32_t y = ResolutionTag(*metadata, Proc::IImageMetadata::TAG_YRESOLUTION);
+    if (x == 0 || y == 0) {
+        std::tie(x, y) = FormatHelper::Create(codecId, path)->GetResolution();
+        if (x == 0 || y == 0)
+            x = y = RESOLUTION_DEFAULT;
+    }
+    if (x < RESOLUTION_LOWEST)
+        x = RESOLUTION_DEFAULT;
+    if (y < RESOLUTION_LOWEST)
+        y = RESOLUTION_DEFAULT;
+    double resolution = std::max(x, y);
+    if (ImageTag(*metadata, Proc::IImageMetadata::TAG_RESOLUTION_UOM) == UNIT_CENTIMETRE)
+        resolution *= CENTIMETRES_PER_INCH;
+    core.SettingsPassThrough().SetResolution(resolution);
+    VLOG(30) << "Resolution of the opened image: " << resolution;
+
+    SetImageTag(*metadata, Proc::IImageMetadata::TAG_XRESOLUTION, WholeRatio(x));
+    SetImageTag(*metadata, Proc::IImageMetadata::TAG_YRESOLUTION, WholeRatio(y));
+    SetImageTag(*metadata, Proc::IImageMetadata::TAG_RESOLUTION_UOM, Proc::IImageMetadata::VAL_RESOLUTION_UOM_PPI);
+}
+
 void IOHelper::LoadPrepareCompression(MetadataSettings& metadataSettings)
 {
     const boost::intrusive_ptr<Proc::IImageMetadata> metadata = metadataSettings.GetMetadata();
     if (!metadata)
         return;
-    const Core::Property tag = metadata->GetValue(Proc::IImageMetadata::EXIF, Proc::IImageMetadata::BLOCK_IMAGE,
-                                                  Proc::IImageMetadata::TAG_COMPRESSION);
-    if (!tag.ChildExists(Proc::IImageMetadata::TEXT_VALUE))
+    const std::optional<std::string> tag = ImageTag(*metadata, Proc::IImageMetadata::TAG_COMPRESSION);
+    if (!tag)
         return;
-    const auto it =
-        s_exif2FFCompressionMapping.find(CompressionCode(tag[Proc::IImageMetadata::TEXT_VALUE].GetString()));
+    const auto it = s_exif2FFCompressionMapping.find(CompressionCode(*tag));
     if (it == s_exif2FFCompressionMapping.end())
         return;
     const boost::intrusive_ptr<PhotoUtil::IFormatSettings> settings =

@@ -1,13 +1,30 @@
 #pragma once
 
 #include "GlimmoraPhotoCoreExport.h"
+#include "XylFilesystem/ioPath.h"
 
+#include <boost/intrusive_ptr.hpp>
+
+#include <cstdint>
 #include <map>
 #include <string>
 
-namespace Orvane::PhotoCore {
+namespace Orvane {
+
+namespace Core {
+class PerformanceTimer;
+}
+
+namespace Proc {
+class ICoreFactories;
+class IDataVideo;
+class IImageMetadata;
+} // namespace Proc
+
+namespace PhotoCore {
 
 class MetadataSettings;
+class SettingsCore;
 
 namespace Helpers {
 
@@ -16,6 +33,15 @@ class GLIMMORAPHOTOCORE_EXPORT IOHelper
 {
 public:
     IOHelper() = delete;
+
+    /// Settles the print resolution: the EXIF X and Y resolution when both are
+    /// whole numbers, else the file header's (BMP, JPEG), else 96; a value
+    /// below 24 is taken for 96. The larger of the two, converted from
+    /// centimetres when the EXIF unit says so, becomes the core settings'
+    /// resolution, and the tags are written back as whole numbers per inch
+    /// unit. `metadata` must be set.
+    static void LoadPrepareResolution(SettingsCore& core, const ioPath& path, const std::string& codecId,
+                                      const boost::intrusive_ptr<Proc::IImageMetadata>& metadata);
 
     /// Remembers the compression of the file for a later save: when the
     /// metadata's EXIF compression code is one that TIFF can write again, the
@@ -30,4 +56,6 @@ private:
 
 } // namespace Helpers
 
-} // namespace Orvane::PhotoCore
+} // namespace PhotoCore
+
+} // namespace Orvane
