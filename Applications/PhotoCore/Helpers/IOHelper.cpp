@@ -1,10 +1,13 @@
 #include "Applications/PhotoCore/Helpers/IOHelper.h"
 
+#include "Applications/PhotoCore/Core/RunEffectWithSettings.h"
 #include "Applications/PhotoCore/CoreSettings/MetadataSettings.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsCore.h"
 #include "Applications/PhotoCore/Helpers/FormatHelper.h"
+#include "ParamCore/SettingsResizer.h"
 #include "PhotoUtil/Interfaces/Format/CompressionSettings.h"
 #include "PhotoUtil/Interfaces/Format/Settings.h"
+#include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IImageMetadata.h"
 #include "XylProperty/Property.h"
 #include "XylProperty/RatioFromDouble.h"
@@ -71,6 +74,20 @@ std::string WholeRatio(int64_t value)
     return std::to_string(value) + "/1";
 }
 
+/// Resizes the frame in place to the target, with the options of every resize
+/// of the core: odd sizes kept, bilinear.
+void Resize(const Proc::ICoreFactories* factories, Core::PerformanceTimer& timer,
+            boost::intrusive_ptr<Proc::IDataVideo>& frame, Proc::SettingsResizer::CustomModes mode,
+            const Conf::FrameInfo& target)
+{
+    Proc::SettingsResizer resizer;
+    resizer.SetCustomMode(mode, target);
+    resizer.oddWidthAllowed = true;
+    resizer.oddHeightAllowed = true;
+    resizer.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_BILINEAR;
+    RunEffectWithSettings(factories, resizer, frame, &timer);
+}
+
 /// The decimal code at the start of the text (as std::stoi reads it), or 0.
 int CompressionCode(const std::string& text)
 {
@@ -115,6 +132,52 @@ void IOHelper::LoadPrepareResolution(SettingsCore& core, const ioPath& path, con
     SetImageTag(*metadata, Proc::IImageMetadata::TAG_XRESOLUTION, WholeRatio(x));
     SetImageTag(*metadata, Proc::IImageMetadata::TAG_YRESOLUTION, WholeRatio(y));
     SetImageTag(*metadata, Proc::IImageMetadata::TAG_RESOLUTION_UOM, Proc::IImageMetadata::VAL_RESOLUTION_UOM_PPI);
+}
+
+void IOHelper::LoadPrepareAspect(const Proc::ICoreFactories* factories, Core::PerformanceTimer& timer,
+                                 SettingsCore& core, boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                                 const boost::intrusive_ptr<Proc::IImageMetadata>& metadata)
+{
+    const Conf::FrameInfo info = frame->GetFrameInfo();
+    const uint32_t n = info.aspectX;
+    const uint32_t d = info.aspectY;
+    // An aspect with a zero term says nothing about the pixels' shape (and
+    // would divide by zero): such pixels are taken as square.
+    if (n == d || n == 0 || d == 0)
+        return;
+    Conf::FrameInfo target(info.width, info.height);
+    // In 64 bits: a wide aspect on a large frame overflows 32, and a size that
+    // does not fit is then refused by the resizer instead of wrapping around.
+    const auto Scaled = [](uint32_t size, uint32_t by, uint32_t over) {
+        const uint64_t scaled = uint64_t(size) * by / over;
+        return static_cast<uint32_t>(std::min<uint64_t>(scaled, std::numeric_limits<uint32_t>::max()));
+    };
+    if (n > d)
+        target.width = Scaled(info.width, n, d);
+    else
+        target.height = Scaled(info.height, d, n);
+    const uint32_t resolution = std::max(n, d);
+    VLOG(30) << "Square pixels: " << info.width << " x " << info.height << " with aspect " << n << "/" << d
+             << " becomes " << target.width << " x " << target.height;
+    Resize(factories, timer, frame, Proc::SettingsResizer::CUSTOM_MODE_EXACT, target);
+
+    core.SettingsPassThrough().SetResolution(resolution);
+    SetImageTag(*metadata, Proc::IImageMetadata::TAG_XRESOLUTION, WholeRatio(resolution));
+    SetImageTag(*metadata, Proc::IImageMetadata::TAG_YRESOLUTION, WholeRatio(resolution));
+}
+
+void IOHelper::LoadPrepareResize(const Proc::ICoreFactories* factories, Core::PerformanceTimer& timer,
+                                 boost::intrusive_ptr<Proc::IDataVideo>& frame, int32_t width, int32_t height)
+{
+    const Conf::FrameInfo info = frame->GetFrameInfo();
+    Conf::FrameInfo target = info;
+    if (width > 0)
+        target.width = static_cast<uint32_t>(width);
+    if (height > 0)
+        target.height = static_cast<uint32_t>(height);
+    if (target == info)
+        return;
+    Resize(factories, timer, frame, Proc::SettingsResizer::CUSTOM_MODE_SIDES, target);
 }
 
 void IOHelper::LoadPrepareCompression(MetadataSettings& metadataSettings)

@@ -6,10 +6,15 @@
 #include "Applications/PhotoCore/CoreSettings/SettingsCore.h"
 #include "Applications/PhotoCore/tests/Helpers/TestBitmaps.h"
 #include "ConfBridge/IFormatCodecVideo.h"
+#include "MediaKinds/DataVideoFF.h"
 #include "MetadataKit/ImageMetadata.h"
 #include "PhotoUtil/Interfaces/Format/CompressionSettings.h"
 #include "PhotoUtil/Interfaces/Format/JpegFormatSettings.h"
+#include "ProcBridge/IDataVideo.h"
+#include "ProcBridge/IFactoryDataVideo.h"
 #include "TestSupport/Basics/RowName.h"
+#include "TestSupport/Framework/TestCoreFactories.h"
+#include "XylProperty/PerformanceTimer.h"
 #include "XylProperty/Property.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +116,96 @@ TEST(LoadPrepareResolution, AJpegWithoutTagsGivesItsJfifDensity)
     EXPECT_DOUBLE_EQ(core.SettingsPassThrough().GetResolution(), 300);
     EXPECT_EQ(Tag(*metadata, Proc::IImageMetadata::TAG_XRESOLUTION), "300/1");
 }
+
+struct AspectRow
+{
+    const char* name;
+    Conf::FrameInfo info;
+    uint32_t width;
+    uint32_t height;
+    /// -1: the frame is left alone and nothing is written.
+    double resolution;
+};
+
+class LoadPrepareAspect : public testing::TestWithParam<AspectRow>
+{};
+
+TEST_P(LoadPrepareAspect, MakesThePixelsSquare)
+{
+    const AspectRow& row = GetParam();
+    Testing::TestCoreFactories factories;
+    Core::PerformanceTimer timer;
+    boost::intrusive_ptr<Proc::IDataVideo> frame = Proc::DataVideoFF::GetFactory()->Create(PIX_FMT_RGB24, row.info);
+    const Proc::IDataVideo* before = frame.get();
+    const auto metadata = Proc::ImageMetadata::Create();
+    PhotoCore::SettingsCore core;
+
+    PhotoCore::Helpers::IOHelper::LoadPrepareAspect(&factories, timer, core, frame, metadata);
+    EXPECT_EQ(frame->GetFrameInfo().width, row.width);
+    EXPECT_EQ(frame->GetFrameInfo().height, row.height);
+    EXPECT_DOUBLE_EQ(core.SettingsPassThrough().GetResolution(), row.resolution);
+    if (row.resolution < 0) {
+        EXPECT_EQ(frame.get(), before);
+        EXPECT_EQ(Tag(*metadata, Proc::IImageMetadata::TAG_XRESOLUTION), std::nullopt);
+        return;
+    }
+    EXPECT_EQ(frame->GetFrameInfo().aspectX, 1u);
+    EXPECT_EQ(frame->GetFrameInfo().aspectY, 1u);
+    const std::string written = std::to_string(static_cast<int>(row.resolution)) + "/1";
+    EXPECT_EQ(Tag(*metadata, Proc::IImageMetadata::TAG_XRESOLUTION), written);
+    EXPECT_EQ(Tag(*metadata, Proc::IImageMetadata::TAG_YRESOLUTION), written);
+}
+
+Conf::FrameInfo Unreduced(uint32_t width, uint32_t height, uint32_t aspectX, uint32_t aspectY)
+{
+    Conf::FrameInfo info(width, height);
+    info.aspectX = aspectX;
+    info.aspectY = aspectY;
+    return info;
+}
+
+INSTANTIATE_TEST_SUITE_P(PhotoCore, LoadPrepareAspect,
+                         testing::Values(AspectRow{"SquareIsLeftAlone", Unreduced(100, 100, 1, 1), 100, 100, -1},
+                                         AspectRow{"EqualTermsAreSquare", Unreduced(100, 100, 300, 300), 100, 100, -1},
+                                         AspectRow{"TallPixelsGrowTheHeight", Unreduced(100, 100, 2, 3), 100, 150, 3},
+                                         AspectRow{"WidePixelsGrowTheWidth", Unreduced(100, 50, 2, 1), 200, 50, 2},
+                                         AspectRow{"ZeroNumeratorIsNoShape", Unreduced(100, 100, 0, 1), 100, 100, -1},
+                                         AspectRow{"ZeroDenominatorIsNoShape", Unreduced(100, 100, 1, 0), 100, 100,
+                                                   -1}),
+                         Testing::RowName());
+
+struct ResizeRow
+{
+    const char* name;
+    int32_t width;
+    int32_t height;
+    uint32_t resultWidth;
+    uint32_t resultHeight;
+};
+
+class LoadPrepareResize : public testing::TestWithParam<ResizeRow>
+{};
+
+TEST_P(LoadPrepareResize, SetsTheGivenSidesAndKeepsTheOthers)
+{
+    const ResizeRow& row = GetParam();
+    Testing::TestCoreFactories factories;
+    Core::PerformanceTimer timer;
+    boost::intrusive_ptr<Proc::IDataVideo> frame =
+        Proc::DataVideoFF::GetFactory()->Create(PIX_FMT_RGB24, Conf::FrameInfo(1600, 1200));
+    const Proc::IDataVideo* before = frame.get();
+    PhotoCore::Helpers::IOHelper::LoadPrepareResize(&factories, timer, frame, row.width, row.height);
+    EXPECT_EQ(frame->GetFrameInfo(), Conf::FrameInfo(row.resultWidth, row.resultHeight));
+    if (row.resultWidth == 1600 && row.resultHeight == 1200)
+        EXPECT_EQ(frame.get(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PhotoCore, LoadPrepareResize,
+    testing::Values(ResizeRow{"NothingAsked", 0, 0, 1600, 1200}, ResizeRow{"NegativeIsNothing", -1, -1, 1600, 1200},
+                    ResizeRow{"ItsOwnSize", 1600, 1200, 1600, 1200}, ResizeRow{"WidthAlone", 800, 0, 800, 1200},
+                    ResizeRow{"HeightAlone", -5, 300, 1600, 300}, ResizeRow{"Both", 801, 601, 801, 601}),
+    Testing::RowName());
 
 struct CompressionRow
 {
