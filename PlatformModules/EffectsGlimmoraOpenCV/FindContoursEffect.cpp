@@ -5,8 +5,6 @@
 
 #include <opencv2/imgproc.hpp>
 
-#include <array>
-
 namespace Orvane::Proc {
 
 namespace {
@@ -30,18 +28,15 @@ private:
             ThrowEffectError("Unknown contour approximation");
 
         // One look-up per byte instead of a search through the values.
-        std::array<uint8_t, 256> selected{};
+        cv::Mat selected(1, 256, CV_8UC1, cv::Scalar(0));
         for (uint8_t value : m_settings.GetValues())
-            selected[value] = 255;
+            selected.at<uint8_t>(value) = 255;
         const Conf::FrameInfo info = frame->GetFrameInfo();
         const Details::PlaneTemplate<1> plane = frame->GetReadOnlyPlane(0);
-        cv::Mat binary(static_cast<int>(info.height), static_cast<int>(info.width), CV_8UC1);
-        for (uint32_t y = 0; y < info.height; ++y) {
-            const uint8_t* in = plane.GetOffsetPtr(0, y);
-            uint8_t* out = binary.ptr<uint8_t>(static_cast<int>(y));
-            for (uint32_t x = 0; x < info.width; ++x)
-                out[x] = selected[in[x]];
-        }
+        const cv::Mat mask(static_cast<int>(info.height), static_cast<int>(info.width), CV_8UC1,
+                           const_cast<uint8_t*>(plane.GetData()), static_cast<size_t>(plane.GetPitch()));
+        cv::Mat binary;
+        cv::LUT(mask, selected, binary);
 
         std::vector<std::vector<cv::Point>> found;
         std::vector<cv::Vec4i> nesting;

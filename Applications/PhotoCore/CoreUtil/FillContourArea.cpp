@@ -148,11 +148,20 @@ Proc::CropInfo FillContourArea(const Proc::ICoreFactories* factories,
         const uint8_t* inside = area.GetOffsetPtr(0, y);
         const uint8_t* permitted = limit ? allowed.GetOffsetPtr(0, y) : nullptr;
         uint8_t* row = target.GetOffsetPtr(0, y);
+        // The box grows by the row's first and last change only: growing it
+        // pixel by pixel costs more than the fill itself on large masks.
+        uint32_t first = UINT32_MAX;
+        uint32_t last = 0;
         for (uint32_t x = 0; x < info.width; ++x) {
             if (inside[x] != 0 && (!permitted || permitted[x] != 0) && row[x] < value) {
                 row[x] = value;
-                changed.Apart(x, y);
+                first = std::min(first, x);
+                last = x;
             }
+        }
+        if (first != UINT32_MAX) {
+            changed.Apart(first, y);
+            changed.Apart(last, y);
         }
     }
     return changed;
