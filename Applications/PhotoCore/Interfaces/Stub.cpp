@@ -158,7 +158,7 @@
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/TextInfo.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/TranscalableImageInfo.h"
 #include "Applications/PhotoCore/CoreSettings/SpecialApplyHandlers.h"
-#include "Applications/PhotoCore/CoreUtil/Details/EffectOrder.h"
+#include "Applications/PhotoCore/CoreUtil/Details/CoreTables.h"
 #include "Applications/PhotoCore/CoreUtil/Details/StatisticPostProcessors.h"
 #include "Applications/PhotoCore/Helpers/Details/FormatHelperCreators.h"
 #include "Applications/PhotoCore/Helpers/FormatHelperBmp.h"

@@ -97,7 +97,7 @@
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/VignetteFilterSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/VignetteSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/WhiteBalanceSettings.h"
-#include "Applications/PhotoCore/CoreUtil/Details/EffectOrder.h"
+#include "Applications/PhotoCore/CoreUtil/Details/CoreTables.h"
 #include "ParamCore/SettingsEffectColorBalance.h"
 #include "ParamCore/SettingsEffectSmartBlur.h"
 #include "Proc/Settings/Blur/SettingsEffectInverseDiffusion.h"

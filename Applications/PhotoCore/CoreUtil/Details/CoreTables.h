@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+// Small tables of the core utilities, built with the library's other load-time
+// objects and only read afterwards.
 namespace Orvane::PhotoCore::CoreUtil {
 
 /// The ordering priority of an effect by the class id of its parameters;
