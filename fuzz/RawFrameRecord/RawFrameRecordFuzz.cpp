@@ -9,8 +9,6 @@
 #include "XylIO/DataInputMemory.h"
 #include "XylIO/DataOutputString.h"
 
-#include <glog/logging.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -19,14 +17,11 @@ using namespace Orvane;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const Core::RegistryCoreFactories* factories = [] {
-        FLAGS_minloglevel = google::GLOG_FATAL;
-        return new Core::RegistryCoreFactories();
-    }();
+    static const Core::RegistryCoreFactories factories;
     const boost::intrusive_ptr<Core::IDataInput> input = Core::DataInputMemory::Create(data, size);
     boost::intrusive_ptr<Proc::IDataVideo> frame;
     try {
-        PhotoCore::CoreUtil::LoadRawFrame(factories, frame, input);
+        PhotoCore::CoreUtil::LoadRawFrame(&factories, frame, input);
     } catch (const PhotoCore::PhotoCoreException&) {
         if (frame)
             std::abort(); // every check comes before the frame, and memory inputs never fail mid-way
