@@ -63,18 +63,22 @@ private:
     boost::intrusive_ptr<const Proc::IFactoryDataVideo> m_frames{m_counter};
 };
 
-/// An input whose reads stop (failing) after `limit` bytes while it still
-/// reports the whole size, as a broken archive entry does.
-class BrokenInput final : public Core::IDataInput
+/// An input over bytes that hands out at most `chunk` bytes a read and fails
+/// (-1) once `failAt` bytes are read, while it reports the whole size: a
+/// decompressing archive entry splits its reads, a broken one stops.
+class StagedInput final : public Core::IDataInput
 {
     XYL_IMPLEMENT_REFCOUNTING(m_refCount)
 public:
-    BrokenInput(std::string bytes, size_t limit) : m_bytes(std::move(bytes)), m_limit(limit) {}
+    StagedInput(std::string bytes, size_t chunk, size_t failAt)
+        : m_bytes(std::move(bytes)), m_chunk(chunk), m_failAt(failAt)
+    {
+    }
     int64_t Read(void* data, uint64_t size) override
     {
-        if (m_position >= m_limit)
+        if (m_position >= m_failAt)
             return -1;
-        const size_t count = std::min<size_t>(size, m_limit - m_position);
+        const size_t count = std::min<size_t>({size, m_chunk, m_failAt - m_position, m_bytes.size() - m_position});
         std::memcpy(data, m_bytes.data() + m_position, count);
         m_position += count;
         return static_cast<int64_t>(count);
@@ -85,10 +89,11 @@ public:
     bool IsEOF() const override { return m_position >= m_bytes.size(); }
 
 private:
-    ~BrokenInput() override = default;
+    ~StagedInput() override = default;
     RefCountImpl m_refCount;
     std::string m_bytes;
-    size_t m_limit;
+    size_t m_chunk;
+    size_t m_failAt;
     size_t m_position = 0;
 };
 
@@ -293,7 +298,7 @@ TEST(RawFrameRecord, RowsThatEndEarlyFailWithTheNewFrameHeld)
     const boost::intrusive_ptr<Proc::IDataVideo> before = TestFrames::Make(PIX_FMT_GRAY8, 2, 2);
     boost::intrusive_ptr<Proc::IDataVideo> loaded = before;
     // The input says it holds the whole record but fails inside row 1.
-    const boost::intrusive_ptr<Core::IDataInput> input(new BrokenInput(record, 20 + 6));
+    const boost::intrusive_ptr<Core::IDataInput> input(new StagedInput(record, record.size(), 20 + 6));
     EXPECT_EQ(Failure([&] { LoadRawFrame(&factories, loaded, input); }), READ_FAILED);
     ASSERT_NE(loaded, before);
     EXPECT_EQ(loaded->GetFrameInfo(), Conf::FrameInfo(4, 3));
@@ -302,35 +307,11 @@ TEST(RawFrameRecord, RowsThatEndEarlyFailWithTheNewFrameHeld)
 
 TEST(RawFrameRecord, ASplitReadIsNoFailure)
 {
-    // An input that hands out a few bytes at a time, as a decompressing
-    // archive entry may.
-    class Trickle final : public Core::IDataInput
-    {
-        XYL_IMPLEMENT_REFCOUNTING(m_refCount)
-    public:
-        explicit Trickle(std::string bytes) : m_bytes(std::move(bytes)) {}
-        int64_t Read(void* data, uint64_t size) override
-        {
-            const size_t count = std::min<size_t>({size, 3, m_bytes.size() - m_position});
-            std::memcpy(data, m_bytes.data() + m_position, count);
-            m_position += count;
-            return static_cast<int64_t>(count);
-        }
-        uint64_t GetSize() const override { return m_bytes.size(); }
-        uint64_t GetPosition() const override { return m_position; }
-        void Seek(int64_t offset, Core::SeekOrigin) override { m_position = static_cast<size_t>(offset); }
-        bool IsEOF() const override { return m_position >= m_bytes.size(); }
-
-    private:
-        ~Trickle() override = default;
-        RefCountImpl m_refCount;
-        std::string m_bytes;
-        size_t m_position = 0;
-    };
     CountingFactories factories;
     const auto frame = TestFrames::Make(factories, PIX_FMT_RGB24, 7, 3, &TestFrames::Pattern);
     boost::intrusive_ptr<Proc::IDataVideo> loaded;
-    LoadRawFrame(&factories, loaded, boost::intrusive_ptr<Core::IDataInput>(new Trickle(Record(frame))));
+    const std::string record = Record(frame);
+    LoadRawFrame(&factories, loaded, boost::intrusive_ptr<Core::IDataInput>(new StagedInput(record, 3, record.size())));
     EXPECT_TRUE(TestFrames::SamePicture(loaded, frame));
 }
 
