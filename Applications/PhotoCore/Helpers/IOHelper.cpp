@@ -4,6 +4,8 @@
 #include "Applications/PhotoCore/CoreSettings/MetadataSettings.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsCore.h"
 #include "Applications/PhotoCore/Helpers/FormatHelper.h"
+#include "Applications/PhotoCore/Helpers/ResizeFrame.h"
+#include "Applications/PhotoCore/Interfaces/IPhotoCoreDrawer.h"
 #include "ParamCore/SettingsResizer.h"
 #include "PhotoUtil/Interfaces/Format/CompressionSettings.h"
 #include "PhotoUtil/Interfaces/Format/Settings.h"
@@ -25,8 +27,7 @@ namespace {
 
 using Tiff = PhotoUtil::Settings::SaveOptions::Tiff;
 
-/// The print resolution of a file that gives none.
-constexpr int32_t RESOLUTION_DEFAULT = 96;
+constexpr int32_t RESOLUTION_DEFAULT = IPhotoCoreDrawer::RESOLUTION_DEFAULT;
 /// Resolutions below this are no print resolutions (JFIF's aspect-only 1:1,
 /// a helper's "none"), and are taken for the default.
 constexpr int32_t RESOLUTION_LOWEST = RESOLUTION_DEFAULT / 4;
@@ -74,14 +75,14 @@ std::string WholeRatio(int64_t value)
     return std::to_string(value) + "/1";
 }
 
-/// Resizes the frame in place to the target, with the options of every resize
-/// of the core: odd sizes kept, bilinear.
-void Resize(const Proc::ICoreFactories* factories, Core::PerformanceTimer& timer,
-            boost::intrusive_ptr<Proc::IDataVideo>& frame, Proc::SettingsResizer::CustomModes mode,
-            const Conf::FrameInfo& target)
+/// Sets the given sides of the frame in place (the resizer's exact-sides
+/// mode), with the options of the core's other resizes: odd sizes kept,
+/// bilinear.
+void ResizeToSides(const Proc::ICoreFactories* factories, Core::PerformanceTimer& timer,
+                   boost::intrusive_ptr<Proc::IDataVideo>& frame, const Conf::FrameInfo& target)
 {
     Proc::SettingsResizer resizer;
-    resizer.SetCustomMode(mode, target);
+    resizer.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_SIDES, target);
     resizer.oddWidthAllowed = true;
     resizer.oddHeightAllowed = true;
     resizer.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_BILINEAR;
@@ -159,7 +160,7 @@ void IOHelper::LoadPrepareAspect(const Proc::ICoreFactories* factories, Core::Pe
     const uint32_t resolution = std::max(n, d);
     VLOG(30) << "Square pixels: " << info.width << " x " << info.height << " with aspect " << n << "/" << d
              << " becomes " << target.width << " x " << target.height;
-    Resize(factories, timer, frame, Proc::SettingsResizer::CUSTOM_MODE_EXACT, target);
+    ResizeFrame(factories, frame, target, &timer);
 
     core.SettingsPassThrough().SetResolution(resolution);
     SetImageTag(*metadata, Proc::IImageMetadata::TAG_XRESOLUTION, WholeRatio(resolution));
@@ -177,7 +178,7 @@ void IOHelper::LoadPrepareResize(const Proc::ICoreFactories* factories, Core::Pe
         target.height = static_cast<uint32_t>(height);
     if (target == info)
         return;
-    Resize(factories, timer, frame, Proc::SettingsResizer::CUSTOM_MODE_SIDES, target);
+    ResizeToSides(factories, timer, frame, target);
 }
 
 void IOHelper::LoadPrepareCompression(MetadataSettings& metadataSettings)
