@@ -8,14 +8,12 @@
 #include "Applications/PhotoCore/Core/RunEffectWithSettings.h"
 #include "ParamCore/SettingsColorspaceConverter.h"
 #include "ProcBridge/IDataVideo.h"
-#include "ProcBridge/IFactoryDataVideo.h"
 #include "TestSupport/Framework/TestCoreFactories.h"
+#include "TestSupport/Framework/TestFrames.h"
 
 #include <benchmark/benchmark.h>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
-
-#include <random>
 
 using namespace Orvane;
 
@@ -26,17 +24,10 @@ constexpr uint32_t HEIGHT = 4000;
 
 struct Fixture
 {
-    Fixture()
+    Fixture() : frame(Testing::TestFrames::Make(factories, PIX_FMT_RGB24, WIDTH, HEIGHT, &Testing::TestFrames::Pattern))
     {
         cv::setNumThreads(1);
-        frame = factories.GetDataVideoFFFactory()->Create(PIX_FMT_RGB24, Conf::FrameInfo(WIDTH, HEIGHT, 1, 1));
         const Proc::Details::PlaneTemplate<0> plane = frame->GetWritablePlane(0);
-        std::mt19937 random(7);
-        for (uint32_t y = 0; y < HEIGHT; ++y) {
-            uint8_t* row = plane.GetOffsetPtr(0, y);
-            for (uint32_t x = 0; x < plane.GetWidth(); ++x)
-                row[x] = static_cast<uint8_t>(random());
-        }
         image = cv::Mat(static_cast<int>(HEIGHT), static_cast<int>(WIDTH), CV_8UC3, plane.GetData(),
                         static_cast<size_t>(plane.GetPitch()));
     }
