@@ -37,7 +37,8 @@ int32_t Map(float limit, float value, float scale)
 class DeepAdjuster final : public Details::DeepNeuralMember<SettingsEffectDeepAdjuster>
 {
 public:
-    explicit DeepAdjuster(const ICoreFactories* factories) : Details::DeepNeuralMember<SettingsEffectDeepAdjuster>(factories)
+    explicit DeepAdjuster(const ICoreFactories* factories)
+        : Details::DeepNeuralMember<SettingsEffectDeepAdjuster>(factories)
     {
     }
 

@@ -22,8 +22,7 @@ uint32_t Even(uint32_t value)
 
 } // namespace
 
-std::optional<PatchRect> ExpandFaceRect(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t width,
-                                        uint32_t height)
+std::optional<PatchRect> ExpandFaceRect(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t width, uint32_t height)
 {
     const uint32_t left = static_cast<uint32_t>(std::max(x0, 0));
     const uint32_t top = static_cast<uint32_t>(std::max(y0, 0));

@@ -8,8 +8,8 @@
 #include "ConfBridge/ImplNames.h"
 #include "ParamCore/SettingsEffectImageBlender.h"
 #include "ParamCore/SettingsEffectRotate.h"
-#include "Proc/Settings/Neural/SettingsEffectDeepAligner.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepAdjuster.h"
+#include "Proc/Settings/Neural/SettingsEffectDeepAligner.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepAutoRetoucher.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepDenoiser.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepEnhancer.h"
@@ -78,7 +78,8 @@ struct Fixture
         const Proc::ICoreFactories* core = &factories;
         factories.Register(Proc::SettingsEffectDeepNeuralProcessor::CLASS_ID, Proc::ImplNames::ORVANE,
                            [shared, core](const Proc::ICoreFactories*) {
-                               return boost::intrusive_ptr<Proc::IOneInputEffectVideo>(new WhiteProcessor(core, shared));
+                               return boost::intrusive_ptr<Proc::IOneInputEffectVideo>(
+                                   new WhiteProcessor(core, shared));
                            });
     }
 
@@ -153,11 +154,16 @@ INSTANTIATE_TEST_SUITE_P(
         EnhancerRow{"DarkAt77", std::vector<uint8_t>(8, 77), 0.0f, {ModelFileId::DeepEnhancerJedi}, 0, -1},
         // The integer mean of 77 and 78 is 77.
         EnhancerRow{"HalfAt77HalfAt78", {77, 78, 77, 78, 77, 78, 77, 78}, 0.0f, {ModelFileId::DeepEnhancerJedi}, 0, -1},
-        EnhancerRow{"BrightAt78BlendsAt177", std::vector<uint8_t>(8, 78), 0.0f, {ModelFileId::DeepEnhancerJedi}, 1, 177},
-        EnhancerRow{"BrightAt200BlendsAtTheLowest", std::vector<uint8_t>(8, 200), 0.0f, {ModelFileId::DeepEnhancerJedi},
-                    1, 127},
-        EnhancerRow{"HazyTakesTheDehazingModel", std::vector<uint8_t>(8, 200), 1.0f, {ModelFileId::DeepEnhancerSyth},
-                    1, -1}),
+        EnhancerRow{
+            "BrightAt78BlendsAt177", std::vector<uint8_t>(8, 78), 0.0f, {ModelFileId::DeepEnhancerJedi}, 1, 177},
+        EnhancerRow{"BrightAt200BlendsAtTheLowest",
+                    std::vector<uint8_t>(8, 200),
+                    0.0f,
+                    {ModelFileId::DeepEnhancerJedi},
+                    1,
+                    127},
+        EnhancerRow{
+            "HazyTakesTheDehazingModel", std::vector<uint8_t>(8, 200), 1.0f, {ModelFileId::DeepEnhancerSyth}, 1, -1}),
     Orvane::Testing::RowName());
 
 TEST(EnhancerTest, EveryFrameStartsWithTheEnhancementModel)
@@ -232,21 +238,19 @@ TEST_P(AdjusterTest, StoresSixValuesAndLeavesThePhotoAlone)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, AdjusterTest,
-    ::testing::Values(AdjusterRow{"HalfIsNoChange", std::vector<float>(6, 0.5f), {1.0f, 1.0f}, {0, 0, 0, 0, 0, 0}},
-                      AdjusterRow{"ZeroIsTheMost", std::vector<float>(6, 0.0f), {1.0f, 1.0f}, {30, 30, 40, 15, 50, 70}},
-                      AdjusterRow{"OneIsTheLeast", std::vector<float>(6, 1.0f), {1.0f, 1.0f},
-                                  {-30, -30, -40, -15, -50, -70}},
-                      // truncate(30 - 60 x 0.5 x 0.25) = 22, not 15.
-                      AdjusterRow{"WorseQualityWeakens", {0.25f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, {1.0f, 0.5f},
-                                  {22, 15, 20, 7, 25, 35}},
-                      AdjusterRow{"RatioAtTheLimitKeeps", {0.25f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, {1.0f, 0.95f},
-                                  {15, 0, 0, 0, 0, 0}},
-                      // -0.7 and 12.9 go toward zero.
-                      AdjusterRow{"TruncatesTowardZero", {0.51166f, 0.285f, 0.5f, 0.5f, 0.5f, 0.5f}, {1.0f, 1.0f},
-                                  {0, 12, 0, 0, 0, 0}},
-                      // No usable ratio from a first score of zero.
-                      AdjusterRow{"ZeroFirstScoreKeeps", std::vector<float>(6, 0.0f), {0.0f, -1.0f},
-                                  {30, 30, 40, 15, 50, 70}}),
+    ::testing::Values(
+        AdjusterRow{"HalfIsNoChange", std::vector<float>(6, 0.5f), {1.0f, 1.0f}, {0, 0, 0, 0, 0, 0}},
+        AdjusterRow{"ZeroIsTheMost", std::vector<float>(6, 0.0f), {1.0f, 1.0f}, {30, 30, 40, 15, 50, 70}},
+        AdjusterRow{"OneIsTheLeast", std::vector<float>(6, 1.0f), {1.0f, 1.0f}, {-30, -30, -40, -15, -50, -70}},
+        // truncate(30 - 60 x 0.5 x 0.25) = 22, not 15.
+        AdjusterRow{
+            "WorseQualityWeakens", {0.25f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, {1.0f, 0.5f}, {22, 15, 20, 7, 25, 35}},
+        AdjusterRow{"RatioAtTheLimitKeeps", {0.25f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, {1.0f, 0.95f}, {15, 0, 0, 0, 0, 0}},
+        // -0.7 and 12.9 go toward zero.
+        AdjusterRow{
+            "TruncatesTowardZero", {0.51166f, 0.285f, 0.5f, 0.5f, 0.5f, 0.5f}, {1.0f, 1.0f}, {0, 12, 0, 0, 0, 0}},
+        // No usable ratio from a first score of zero.
+        AdjusterRow{"ZeroFirstScoreKeeps", std::vector<float>(6, 0.0f), {0.0f, -1.0f}, {30, 30, 40, 15, 50, 70}}),
     Orvane::Testing::RowName());
 
 TEST(AdjusterTest, ProcessedBeforeItsSettingsStillLeavesThePhotoAlone)
@@ -344,34 +348,6 @@ TEST(DenoiserTest, RunsTheDeblurringPassWhenItsModelIsInstalled)
 
 // ---- Aligner
 
-/// Stands for the rotate effect: keeps the settings of each run.
-class RecordingRotate final : public Proc::IOneInputEffectVideo
-{
-    XYL_IMPLEMENT_REFCOUNTING(m_refCount)
-public:
-    explicit RecordingRotate(std::shared_ptr<std::vector<Proc::SettingsEffectRotate>> runs) : m_runs(std::move(runs)) {}
-
-    Core::Property GetInfo() const override { return Core::Property(std::string()); }
-    void SetSettings(const Proc::Settings& settings) override
-    {
-        m_settings = dynamic_cast<const Proc::SettingsEffectRotate&>(settings);
-    }
-    void Flush() override {}
-    void Reset() override {}
-    Core::Property GetStatistic() const override { return Core::Property(std::string()); }
-    const Proc::Settings& GetSettingsBase() const override { return m_settings; }
-    bool IsGpuEffect() const override { return false; }
-    void Process(boost::intrusive_ptr<Proc::IDataVideo>&) override { m_runs->push_back(m_settings); }
-    void ProcessFormat(boost::intrusive_ptr<Conf::IFormatCodecVideo>&) override {}
-
-private:
-    ~RecordingRotate() override = default;
-
-    RefCountImpl m_refCount;
-    std::shared_ptr<std::vector<Proc::SettingsEffectRotate>> m_runs;
-    Proc::SettingsEffectRotate m_settings;
-};
-
 struct AlignerRow
 {
     const char* name;
@@ -389,16 +365,20 @@ void PrintTo(const AlignerRow& row, std::ostream* os)
 class AlignerTest : public ::testing::TestWithParam<AlignerRow>
 {};
 
+/// The row of the darkest pixel of a column.
+uint32_t DarkestRow(const boost::intrusive_ptr<Proc::IDataVideo>& frame, uint32_t x)
+{
+    uint32_t darkest = 0;
+    for (uint32_t y = 1; y < frame->GetFrameInfo().height; ++y)
+        if (TestFrames::At(frame, x, y, 0) < TestFrames::At(frame, x, darkest, 0))
+            darkest = y;
+    return darkest;
+}
+
 TEST_P(AlignerTest, TurnsThePhotoBackByTheMeasuredTilt)
 {
     const AlignerRow& row = GetParam();
     Fixture fixture;
-    const auto rotations = std::make_shared<std::vector<Proc::SettingsEffectRotate>>();
-    fixture.factories.Register(Proc::SettingsEffectRotate::CLASS_ID, Proc::ImplNames::ORVANE,
-                               [rotations](const Proc::ICoreFactories*) {
-                                   return boost::intrusive_ptr<Proc::IOneInputEffectVideo>(
-                                       new RecordingRotate(rotations));
-                               });
     if (!row.horizon.empty())
         fixture.factories.Script(ModelFileId::DeepHorizonDetector, {row.horizon});
     // The model's 0..1 spans -13.2463 to 13.2463 degrees: 2.5 degrees on a
@@ -410,22 +390,33 @@ TEST_P(AlignerTest, TurnsThePhotoBackByTheMeasuredTilt)
     settings.SetAngle(7.0);
     settings.SetHorizonDetected(row.before);
     const auto effect = fixture.Create(Proc::SettingsEffectDeepAligner::CLASS_ID, settings);
-    boost::intrusive_ptr<Proc::IDataVideo> frame = TestFrames::Uniform(fixture.factories, PIX_FMT_RGB24, 64, 64, 90);
+    // A level dark line across a light square.
+    boost::intrusive_ptr<Proc::IDataVideo> frame = TestFrames::Uniform(fixture.factories, PIX_FMT_RGB24, 200, 200, 200);
+    TestFrames::PaintRect(frame, 0, 99, 200, 2, Proc::Color(0, 0, 0));
     Orvane::Testing::LogCapture log(google::GLOG_WARNING);
     effect->Process(frame);
 
     const auto& stored = dynamic_cast<const Proc::SettingsEffectDeepAligner&>(effect->GetSettingsBase());
     EXPECT_EQ(stored.IsHorizonDetected(), row.detected);
     EXPECT_EQ(log.Count(google::GLOG_WARNING, "horizon check failed"), row.horizon.empty() ? 1 : 0);
+    const size_t rotations = fixture.factories.Calls(Proc::SettingsEffectRotate::CLASS_ID).size();
     if (!row.rotates) {
-        EXPECT_TRUE(rotations->empty());
+        EXPECT_EQ(rotations, 0u);
         EXPECT_EQ(stored.GetAngle(), 7.0);
+        EXPECT_EQ(frame->GetFrameInfo().width, 200u);
         return;
     }
-    ASSERT_EQ(rotations->size(), 1u);
+    ASSERT_EQ(rotations, 1u);
     EXPECT_NEAR(stored.GetAngle(), 2.5, 1e-4);
-    EXPECT_NEAR(rotations->front().GetAngle(), -2.5, 1e-4);
-    EXPECT_EQ(rotations->front().GetOutputSizeMode(), Proc::SettingsEffectRotate::OUTPUT_SIZE_INSCRIBED);
+    // Turned back counterclockwise: the line now rises to the right. The
+    // square turned by 2.5 degrees holds an upright square of side
+    // 200 / (cos 2.5 + sin 2.5), about 191.8.
+    const Conf::FrameInfo info = frame->GetFrameInfo();
+    EXPECT_NEAR(double(info.width), 191.0, 1.0);
+    EXPECT_NEAR(double(info.height), 191.0, 1.0);
+    EXPECT_GT(int(DarkestRow(frame, 10)) - int(DarkestRow(frame, info.width - 11)), 5);
+    for (const auto& [x, y] : {std::pair<uint32_t, uint32_t>{0, 0}, {info.width - 1, info.height - 1}})
+        EXPECT_NEAR(TestFrames::At(frame, x, y, 0), 200, 2) << "a corner shows the fill: " << x << ", " << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, AlignerTest,

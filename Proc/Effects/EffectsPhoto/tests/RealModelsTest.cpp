@@ -66,7 +66,8 @@ uint8_t Scene(uint32_t x, uint32_t y, uint32_t c)
     return static_cast<uint8_t>(std::clamp(value, 0.0, 255.0));
 }
 
-double Psnr(const boost::intrusive_ptr<const Proc::IDataVideo>& a, const boost::intrusive_ptr<const Proc::IDataVideo>& b)
+double Psnr(const boost::intrusive_ptr<const Proc::IDataVideo>& a,
+            const boost::intrusive_ptr<const Proc::IDataVideo>& b)
 {
     const Conf::FrameInfo info = a->GetFrameInfo();
     double squares = 0.0;
@@ -138,8 +139,8 @@ TEST(RealModelsTest, TheDenoiserRemovesMuchOfTheNoise)
     const boost::intrusive_ptr<Proc::IDataVideo> clean = TestFrames::Make(factories, PIX_FMT_RGB24, 256, 256, &Scene);
     std::mt19937 random(20);
     std::normal_distribution<double> noise(0.0, 20.0);
-    const boost::intrusive_ptr<Proc::IDataVideo> noisy = TestFrames::Make(
-        factories, PIX_FMT_RGB24, 256, 256, [&](uint32_t x, uint32_t y, uint32_t c) {
+    const boost::intrusive_ptr<Proc::IDataVideo> noisy =
+        TestFrames::Make(factories, PIX_FMT_RGB24, 256, 256, [&](uint32_t x, uint32_t y, uint32_t c) {
             return static_cast<uint8_t>(std::clamp(std::lround(Scene(x, y, c) + noise(random)), 0L, 255L));
         });
 
@@ -160,10 +161,10 @@ TEST(RealModelsTest, TheSuperResolutorWorksOnAnEnlargedPhotoAtItsSize)
 {
     REQUIRE_MODEL("DeepSuperResolutor");
     RealModelFactories factories;
-    const boost::intrusive_ptr<Proc::IDataVideo> original = TestFrames::Make(factories, PIX_FMT_RGB24, 256, 256, &Detail);
+    const boost::intrusive_ptr<Proc::IDataVideo> original =
+        TestFrames::Make(factories, PIX_FMT_RGB24, 256, 256, &Detail);
     const boost::intrusive_ptr<Proc::IDataVideo> small =
-        Resized(factories, original, 128, 128,
-                Proc::SettingsResizer::RESIZE_METHOD_AREA);
+        Resized(factories, original, 128, 128, Proc::SettingsResizer::RESIZE_METHOD_AREA);
     const boost::intrusive_ptr<Proc::IDataVideo> enlarged =
         Resized(factories, small, 256, 256, Proc::SettingsResizer::RESIZE_METHOD_BICUBIC);
 

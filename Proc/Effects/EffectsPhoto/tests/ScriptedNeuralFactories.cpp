@@ -24,7 +24,8 @@ public:
             bindings.outputs.emplace_back();
         OutputBinding& output = bindings.outputs.front();
         output.storage = values;
-        output.span = Neural::SpanFloatConst(Neural::SpanShape(), static_cast<uint32_t>(values->size()), values->data());
+        output.span =
+            Neural::SpanFloatConst(Neural::SpanShape(), static_cast<uint32_t>(values->size()), values->data());
     }
 
     void RunPointSegmentation(std::vector<float>&, const Neural::ImageTensorFormat&, const std::vector<float>&,
@@ -46,7 +47,9 @@ private:
     mutable size_t m_runs = 0;
 };
 
-ScriptedNeuralFactories::ScriptedNeuralFactories(const std::vector<std::string>& modules) : ProbeFactories(modules) {}
+ScriptedNeuralFactories::ScriptedNeuralFactories(const std::vector<std::string>& modules) : ProbeFactories(modules)
+{
+}
 
 ScriptedNeuralFactories::~ScriptedNeuralFactories() = default;
 

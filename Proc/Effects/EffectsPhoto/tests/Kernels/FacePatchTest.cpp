@@ -43,19 +43,19 @@ TEST_P(FacePatchTest, WidensTheFaceWithinTheFrame)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, FacePatchTest,
-    ::testing::Values(
-        PatchRow{"SquareFace", 200, 200, 300, 300, 1000, 800, PatchRect{170, 170, 160, 160}},
-        // Margins 30 (30.3) and 15 (15.3) reach past the top-left corner; the
-        // width 141 is made even.
-        PatchRow{"WideFaceNearTheCorner", 10, 10, 111, 61, 1000, 800, PatchRect{0, 0, 140, 76}},
-        // 0.3 x 5 = 1.5 goes away from zero.
-        PatchRow{"HalfAMarginRoundsUp", 100, 100, 105, 105, 1000, 800, PatchRect{98, 98, 8, 8}},
-        PatchRow{"PastTheRightAndBottomBorders", 900, 700, 1100, 900, 1000, 800, PatchRect{870, 670, 130, 130}},
-        PatchRow{"WhollyLeftOfTheFrame", -50, 10, -10, 50, 1000, 800, std::nullopt},
-        PatchRow{"WhollyBelowTheFrame", 10, 900, 50, 950, 1000, 800, std::nullopt},
-        PatchRow{"Inverted", 300, 300, 200, 200, 1000, 800, std::nullopt},
-        // One pixel wide at the right border: a patch of no width.
-        PatchRow{"NoWidthLeft", 999, 10, 1000, 20, 1000, 800, std::nullopt}),
+    ::testing::Values(PatchRow{"SquareFace", 200, 200, 300, 300, 1000, 800, PatchRect{170, 170, 160, 160}},
+                      // Margins 30 (30.3) and 15 (15.3) reach past the top-left corner; the
+                      // width 141 is made even.
+                      PatchRow{"WideFaceNearTheCorner", 10, 10, 111, 61, 1000, 800, PatchRect{0, 0, 140, 76}},
+                      // 0.3 x 5 = 1.5 goes away from zero.
+                      PatchRow{"HalfAMarginRoundsUp", 100, 100, 105, 105, 1000, 800, PatchRect{98, 98, 8, 8}},
+                      PatchRow{"PastTheRightAndBottomBorders", 900, 700, 1100, 900, 1000, 800,
+                               PatchRect{870, 670, 130, 130}},
+                      PatchRow{"WhollyLeftOfTheFrame", -50, 10, -10, 50, 1000, 800, std::nullopt},
+                      PatchRow{"WhollyBelowTheFrame", 10, 900, 50, 950, 1000, 800, std::nullopt},
+                      PatchRow{"Inverted", 300, 300, 200, 200, 1000, 800, std::nullopt},
+                      // One pixel wide at the right border: a patch of no width.
+                      PatchRow{"NoWidthLeft", 999, 10, 1000, 20, 1000, 800, std::nullopt}),
     Orvane::Testing::RowName());
 
 } // namespace
