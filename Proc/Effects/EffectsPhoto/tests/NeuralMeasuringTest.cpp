@@ -4,6 +4,7 @@
 // tasks; a stand-in takes the place of the neural module's processor and
 // paints its result white.
 #include "Proc/Effects/EffectsPhoto/tests/ScriptedNeuralFactories.h"
+#include "Proc/Effects/EffectsPhoto/tests/StandInEffect.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "ParamCore/SettingsEffectImageBlender.h"
@@ -36,37 +37,26 @@ namespace {
 
 /// Stands for the neural module's processor: records the model of each run
 /// and gives back a white BGR frame of the same size.
-class WhiteProcessor final : public Proc::IOneInputEffectVideo
+class WhiteProcessor final : public Proc::Testing::StandInEffect
 {
-    XYL_IMPLEMENT_REFCOUNTING(m_refCount)
 public:
     WhiteProcessor(const Proc::ICoreFactories* factories, std::shared_ptr<std::vector<ModelFileId>> runs)
         : m_factories(factories), m_runs(std::move(runs))
     {
     }
 
-    Core::Property GetInfo() const override { return Core::Property(std::string()); }
-    void SetSettings(const Proc::Settings& settings) override { m_settings.reset(settings.Clone()); }
-    void Flush() override {}
-    void Reset() override {}
-    Core::Property GetStatistic() const override { return Core::Property(std::string()); }
-    const Proc::Settings& GetSettingsBase() const override { return *m_settings; }
-    bool IsGpuEffect() const override { return false; }
     void Process(boost::intrusive_ptr<Proc::IDataVideo>& frame) override
     {
-        m_runs->push_back(dynamic_cast<const Proc::BaseSettingsModelFile&>(*m_settings).GetModelId());
+        m_runs->push_back(dynamic_cast<const Proc::BaseSettingsModelFile&>(CurrentSettings()).GetModelId());
         frame = TestFrames::Uniform(*m_factories, PIX_FMT_BGR24, frame->GetFrameInfo().width,
                                     frame->GetFrameInfo().height, 255);
     }
-    void ProcessFormat(boost::intrusive_ptr<Conf::IFormatCodecVideo>&) override {}
 
 private:
     ~WhiteProcessor() override = default;
 
-    RefCountImpl m_refCount;
     const Proc::ICoreFactories* m_factories;
     std::shared_ptr<std::vector<ModelFileId>> m_runs;
-    std::unique_ptr<Proc::Settings> m_settings;
 };
 
 struct Fixture

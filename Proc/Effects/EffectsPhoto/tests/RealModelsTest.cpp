@@ -66,31 +66,32 @@ uint8_t Scene(uint32_t x, uint32_t y, uint32_t c)
     return static_cast<uint8_t>(std::clamp(value, 0.0, 255.0));
 }
 
-double Psnr(const boost::intrusive_ptr<const Proc::IDataVideo>& a,
-            const boost::intrusive_ptr<const Proc::IDataVideo>& b)
-{
-    const Conf::FrameInfo info = a->GetFrameInfo();
-    double squares = 0.0;
-    for (uint32_t y = 0; y < info.height; ++y)
-        for (uint32_t x = 0; x < info.width; ++x)
-            for (uint32_t c = 0; c < 3; ++c) {
-                const double d = double(TestFrames::At(a, x, y, c)) - TestFrames::At(b, x, y, c);
-                squares += d * d;
-            }
-    const double mse = squares / (3.0 * info.width * info.height);
-    return 10.0 * std::log10(255.0 * 255.0 / mse);
-}
-
-double MeanDifference(const boost::intrusive_ptr<const Proc::IDataVideo>& a,
-                      const boost::intrusive_ptr<const Proc::IDataVideo>& b)
+/// The sum of f(difference) over every colour sample of two frames of one
+/// size, divided by the number of samples.
+template <class F>
+double MeanOverSamples(const boost::intrusive_ptr<const Proc::IDataVideo>& a,
+                       const boost::intrusive_ptr<const Proc::IDataVideo>& b, F f)
 {
     const Conf::FrameInfo info = a->GetFrameInfo();
     double sum = 0.0;
     for (uint32_t y = 0; y < info.height; ++y)
         for (uint32_t x = 0; x < info.width; ++x)
             for (uint32_t c = 0; c < 3; ++c)
-                sum += std::abs(double(TestFrames::At(a, x, y, c)) - TestFrames::At(b, x, y, c));
+                sum += f(double(TestFrames::At(a, x, y, c)) - TestFrames::At(b, x, y, c));
     return sum / (3.0 * info.width * info.height);
+}
+
+double Psnr(const boost::intrusive_ptr<const Proc::IDataVideo>& a,
+            const boost::intrusive_ptr<const Proc::IDataVideo>& b)
+{
+    const double mse = MeanOverSamples(a, b, [](double d) { return d * d; });
+    return 10.0 * std::log10(255.0 * 255.0 / mse);
+}
+
+double MeanDifference(const boost::intrusive_ptr<const Proc::IDataVideo>& a,
+                      const boost::intrusive_ptr<const Proc::IDataVideo>& b)
+{
+    return MeanOverSamples(a, b, [](double d) { return std::abs(d); });
 }
 
 /// Fine detail: thin lines and a fine wave over a soft gradient.
