@@ -42,6 +42,9 @@ public:
     }
     using Details::DeepNeuralMember<SettingsEffectDeepEnhancer>::SetSettings;
 
+private:
+    ~DeepEnhancer() override = default;
+
     /// The integer mean of plane 0 of the frame as the converter makes it,
     /// measured on a copy; a plane without bytes has level 0.
     static uint64_t MeanPlaneLevel(const boost::intrusive_ptr<IDataVideo>& frame,
@@ -63,9 +66,6 @@ public:
         }
         return sum / (width * rows);
     }
-
-private:
-    ~DeepEnhancer() override = default;
 
     static uint64_t Sum(const uint8_t* bytes, uint64_t count)
     {
