@@ -250,8 +250,7 @@ void ResizerEffect::ProcessFormat(boost::intrusive_ptr<Conf::IFormatCodecVideo>&
     if (!format)
         return;
     const Conf::FrameInfo out = TargetSize(m_settings, format->GetFrameInfo());
-    format = format->Clone();
-    format->InitByFrameInfo(out);
+    DescribeSize(format, out);
 }
 
 } // namespace Orvane::Proc
