@@ -647,6 +647,18 @@ TEST(FrameworkEffectsTest, ConverterMovesEveryPackedLayoutIntoEveryOther)
     }
 }
 
+// The core keeps frames in an X format: one filled in it and one converted
+// into it from the same colour are the same bytes, padding included.
+TEST(FrameworkEffectsTest, FilledAndConvertedPaddedFramesAreAlike)
+{
+    boost::intrusive_ptr<IDataVideo> converted = TestFrames::Make(PIX_FMT_ARGB, 17, 3, Proc::Color(30, 60, 90));
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> converter =
+        Effects()->CreateOneInputEffect(Proc::SettingsColorspaceConverter::CLASS_ID, Proc::ImplNames::DEFAULT);
+    converter->SetSettings(Proc::SettingsColorspaceConverter(PIX_FMT_BGR0, true));
+    converter->Process(converted);
+    EXPECT_TRUE(TestFrames::SamePicture(converted, TestFrames::Make(PIX_FMT_BGR0, 17, 3, Proc::Color(30, 60, 90))));
+}
+
 // Without the alpha kept, a four-byte target is opaque however the source's
 // alpha was.
 TEST(FrameworkEffectsTest, ConverterMakesTheWorkingFormatOpaqueWhenAsked)
