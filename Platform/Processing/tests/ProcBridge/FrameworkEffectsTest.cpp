@@ -560,7 +560,7 @@ INSTANTIATE_TEST_SUITE_P(
     Testing::RowName());
 
 // Each packed layout into each other, over rows wider than one sixteen-pixel
-// step, so that whole steps and the rest both count.
+// step, so that whole steps and the rest both count, and over narrow rows.
 TEST(FrameworkEffectsTest, ConverterMovesEveryPackedLayoutIntoEveryOther)
 {
     struct Layout
@@ -574,47 +574,49 @@ TEST(FrameworkEffectsTest, ConverterMovesEveryPackedLayoutIntoEveryOther)
                               {PIX_FMT_ABGR, 4, 3, 2, 1, 0},   {PIX_FMT_BGRA, 4, 2, 1, 0, 3},
                               {PIX_FMT_0RGB, 4, 1, 2, 3, -1},  {PIX_FMT_RGB0, 4, 0, 1, 2, -1},
                               {PIX_FMT_0BGR, 4, 3, 2, 1, -1},  {PIX_FMT_BGR0, 4, 2, 1, 0, -1}};
-    constexpr uint32_t WIDTH = 19;
     auto colour = [](uint32_t x, uint32_t y) {
         return Proc::Color(uint8_t(x * 13 + y), uint8_t(x * 7 + 50 * y + 1), uint8_t(255 - x * 5), uint8_t(x * 11 + y));
     };
-    for (const Layout& from : layouts) {
-        Bytes rows(2, std::vector<uint8_t>(WIDTH * from.size, 77));
-        for (uint32_t y = 0; y < 2; ++y)
-            for (uint32_t x = 0; x < WIDTH; ++x) {
-                const Proc::Color c = colour(x, y);
-                uint8_t* p = &rows[y][x * from.size];
-                p[from.r] = c.r;
-                p[from.g] = c.g;
-                p[from.b] = c.b;
-                if (from.a >= 0)
-                    p[from.a] = c.a;
-            }
-        const boost::intrusive_ptr<IDataVideo> input = TestFrames::FromRows(from.format, WIDTH, rows);
-        for (const Layout& to : layouts) {
-            // Dropping an alpha lays the picture over the pad colour: another road.
-            if (from.a >= 0 && to.a < 0)
-                continue;
-            SCOPED_TRACE(std::to_string(int(from.format)) + " to " + std::to_string(int(to.format)));
-            const boost::intrusive_ptr<Proc::IOneInputEffectVideo> converter =
-                Effects()->CreateOneInputEffect(Proc::SettingsColorspaceConverter::CLASS_ID, Proc::ImplNames::DEFAULT);
-            converter->SetSettings(Proc::SettingsColorspaceConverter(to.format, true));
-            boost::intrusive_ptr<IDataVideo> frame = input;
-            converter->Process(frame);
-            ASSERT_EQ(frame->GetPixFmt(), to.format);
-            const Bytes out = TestFrames::RowsOf(frame);
+    // Rows of one and two pixels take the narrow roads.
+    for (const uint32_t width : {19u, 2u, 1u})
+        for (const Layout& from : layouts) {
+            Bytes rows(2, std::vector<uint8_t>(width * from.size, 77));
             for (uint32_t y = 0; y < 2; ++y)
-                for (uint32_t x = 0; x < WIDTH; ++x) {
+                for (uint32_t x = 0; x < width; ++x) {
                     const Proc::Color c = colour(x, y);
-                    const uint8_t* q = &out[y][x * to.size];
-                    ASSERT_EQ(q[to.r], c.r) << x;
-                    ASSERT_EQ(q[to.g], c.g) << x;
-                    ASSERT_EQ(q[to.b], c.b) << x;
-                    if (to.a >= 0)
-                        ASSERT_EQ(q[to.a], from.a >= 0 ? c.a : 255) << x;
+                    uint8_t* p = &rows[y][x * from.size];
+                    p[from.r] = c.r;
+                    p[from.g] = c.g;
+                    p[from.b] = c.b;
+                    if (from.a >= 0)
+                        p[from.a] = c.a;
                 }
+            const boost::intrusive_ptr<IDataVideo> input = TestFrames::FromRows(from.format, width, rows);
+            for (const Layout& to : layouts) {
+                // Dropping an alpha lays the picture over the pad colour: another road.
+                if (from.a >= 0 && to.a < 0)
+                    continue;
+                SCOPED_TRACE(std::to_string(int(from.format)) + " to " + std::to_string(int(to.format)) + ", width "
+                             + std::to_string(width));
+                const boost::intrusive_ptr<Proc::IOneInputEffectVideo> converter = Effects()->CreateOneInputEffect(
+                    Proc::SettingsColorspaceConverter::CLASS_ID, Proc::ImplNames::DEFAULT);
+                converter->SetSettings(Proc::SettingsColorspaceConverter(to.format, true));
+                boost::intrusive_ptr<IDataVideo> frame = input;
+                converter->Process(frame);
+                ASSERT_EQ(frame->GetPixFmt(), to.format);
+                const Bytes out = TestFrames::RowsOf(frame);
+                for (uint32_t y = 0; y < 2; ++y)
+                    for (uint32_t x = 0; x < width; ++x) {
+                        const Proc::Color c = colour(x, y);
+                        const uint8_t* q = &out[y][x * to.size];
+                        ASSERT_EQ(q[to.r], c.r) << x;
+                        ASSERT_EQ(q[to.g], c.g) << x;
+                        ASSERT_EQ(q[to.b], c.b) << x;
+                        if (to.a >= 0)
+                            ASSERT_EQ(q[to.a], from.a >= 0 ? c.a : 255) << x;
+                    }
+            }
         }
-    }
 }
 
 // The core keeps frames in an X format: one filled in it and one converted
