@@ -6,7 +6,9 @@
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/ArrowInfo.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/ForegroundInfo.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/LassoInfo.h"
+#include "Applications/PhotoCore/Helpers/AlphaHelper.h"
 #include "Applications/PhotoCore/Helpers/ApplyEffectHelperFactory.h"
+#include "Applications/PhotoCore/Helpers/BlendHelper.h"
 #include "Applications/PhotoCore/Helpers/ShapeCropHelper.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreBrush.h"
 #include "Applications/PhotoCore/tests/FakeUndo.h"
@@ -15,6 +17,7 @@
 
 #include "Applications/PhotoCore/Core/PhotoCoreException.h"
 #include "ParamCore/SettingsEffectCrop.h"
+#include "ParamCore/SettingsEffectImageBlender.h"
 #include "ParamCore/SettingsEffectRotate.h"
 #include "ParamCore/SettingsEffectTranspose.h"
 #include "ParamCore/SettingsResizer.h"
@@ -128,6 +131,63 @@ TEST_F(UndoHelpers, ObjectRemovalWithAGivenMaskButNoCurrentOneChecksNoLimit)
     m_undo->maskPixelCounts[{}] = 1000000;
     Frames frames{TestFrames::Make(PIX_FMT_GRAY8, 100, 100), TestFrames::Make(PIX_FMT_GRAY8, 100, 100)};
     m_helpers.Create(Proc::SettingsEffectInpaint::CLASS_ID)->PrepareFrames(frames, settings, m_core);
+}
+
+TEST_F(UndoHelpers, AlphaRangeReadsTheCurrentImageWhenGivenNone)
+{
+    const auto alpha =
+        boost::dynamic_pointer_cast<AlphaHelper>(m_helpers.Create(ApplyEffectHelperFactory::ALPHA_HELPER));
+    // No image at all: nothing to scan, no crash.
+    AlphaHelper::AlphaRange range = alpha->GetAlphaRange(nullptr);
+    EXPECT_FALSE(range.hasAlpha);
+    EXPECT_EQ(range.min, 255);
+    EXPECT_EQ(range.max, 0);
+
+    m_undo->frame = TestFrames::Make(m_factories, PIX_FMT_BGRA, 2, 2, [](uint32_t x, uint32_t y, uint32_t c) {
+        return static_cast<uint8_t>(c == 3 ? 40 + x + 2 * y : 0);
+    });
+    range = alpha->GetAlphaRange(nullptr);
+    EXPECT_TRUE(range.hasAlpha);
+    EXPECT_EQ(range.min, 40);
+    EXPECT_EQ(range.max, 43);
+}
+
+TEST_F(UndoHelpers, TheImageBlenderGetsThePictureInTheImagesFormatAndKeepsNoAlpha)
+{
+    const auto helper = m_helpers.Create(Proc::SettingsEffectImageBlender::CLASS_ID);
+    const auto settings = Settings(Proc::SettingsEffectImageBlender(), PhotoCore::IEffectSettings::TWO_INPUTS);
+    settings->HelperSetting().SetMaxWidth(2);
+    const boost::intrusive_ptr<Proc::IDataVideo> image = TestFrames::Make(PIX_FMT_BGRA, 8, 4);
+    Frames frames{image, TestFrames::Make(PIX_FMT_RGB24, 3, 3)};
+    helper->PrepareFrames(frames, settings, m_core);
+    EXPECT_EQ(frames[0], image);
+    EXPECT_EQ(frames[1]->GetPixFmt(), PIX_FMT_BGRA);
+    EXPECT_EQ(frames[1]->GetFrameInfo(), Conf::FrameInfo(3, 3));
+    boost::intrusive_ptr<Proc::IDataVideo> result = TestFrames::Make(PIX_FMT_RGB24, 8, 4);
+    helper->PostprocessFrame(result);
+    EXPECT_EQ(result->GetPixFmt(), PIX_FMT_RGB24);
+}
+
+TEST_F(UndoHelpers, ABlendSourceTakesTheMaskAsAlphaOrAsExtraWeightPlanes)
+{
+    const auto helper =
+        boost::dynamic_pointer_cast<BlendHelper>(m_helpers.Create(Proc::SettingsEffectImageBlender::CLASS_ID));
+    const boost::intrusive_ptr<Proc::IDataVideo> mask =
+        TestFrames::FromRows(PIX_FMT_GRAY8, 4, {{0, 10, 20, 30}, {40, 50, 60, 70}});
+
+    boost::intrusive_ptr<Proc::IDataVideo> withAlpha = TestFrames::Make(PIX_FMT_BGRA, 4, 2);
+    helper->PrepareBlendSourceAlpha(withAlpha, mask);
+    EXPECT_EQ(TestFrames::At(withAlpha, 3, 1, 3), 70);
+    EXPECT_EQ(Proc::GetPlanesCount(withAlpha), 1u);
+
+    boost::intrusive_ptr<Proc::IDataVideo> planar = TestFrames::Make(PIX_FMT_YUV420P, 4, 2);
+    helper->PrepareBlendSourceAlpha(planar, mask);
+    ASSERT_EQ(Proc::GetPlanesCount(planar), 5u);
+    const boost::intrusive_ptr<const Proc::IDataVideo> weights = planar;
+    EXPECT_EQ(*weights->GetPlane(3).GetOffsetPtr(2, 1), 60);
+    // The chroma weights: the mean of each 2 by 2 block.
+    EXPECT_EQ(weights->GetPlane(4).GetWidth(), 2u);
+    EXPECT_EQ(*weights->GetPlane(4).GetOffsetPtr(1, 0), 45);
 }
 
 class ShapeHelpers : public UndoHelpers
