@@ -12,6 +12,7 @@
 #include "Applications/PhotoCore/Helpers/ShapeCropHelper.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreBrush.h"
 #include "Applications/PhotoCore/tests/FakeUndo.h"
+#include "Applications/PhotoCore/tests/Helpers/HelperFailure.h"
 #include "TestSupport/Framework/TestCoreFactories.h"
 #include "TestSupport/Framework/TestFrames.h"
 
@@ -35,28 +36,12 @@ using namespace Orvane;
 using namespace Orvane::PhotoCore::Helpers;
 using PhotoCore::ShapeInfo;
 using Testing::FakeUndo;
+using Testing::HelperFailure;
 using Testing::TestFrames;
 
 namespace {
 
 typedef std::vector<boost::intrusive_ptr<Proc::IDataVideo>> Frames;
-
-/// The code and the level of the PhotoCoreException `call` throws.
-std::pair<std::optional<int>, std::optional<int>> ErrorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const PhotoCore::PhotoCoreException& error) {
-        std::pair<std::optional<int>, std::optional<int>> result;
-        if (const auto* code = boost::get_error_info<PhotoCore::TagPhotoCoreErrorCode>(error))
-            result.first = *code;
-        if (const auto* level = boost::get_error_info<PhotoCore::TagLevelID>(error))
-            result.second = *level;
-        return result;
-    }
-    ADD_FAILURE() << "no PhotoCoreException";
-    return {};
-}
 
 /// A shape of the kind at a place of its own, numbered.
 ShapeInfo Shape(const boost::intrusive_ptr<PhotoCore::ShapeInfoBase>& base, int32_t index, bool visible = true)
@@ -94,9 +79,9 @@ TEST_F(UndoHelpers, TwoInputEffectsTakeTheCurrentMaskOnlyWhenNoSecondFrameIsGive
     const auto settings = Settings(Proc::SettingsEffectInpaint(), PhotoCore::IEffectSettings::TWO_INPUTS);
     const auto helper = m_helpers.Create(Proc::SettingsEffectInpaint::CLASS_ID);
     Frames frames{TestFrames::Make(PIX_FMT_RGB24, 4, 4), nullptr};
-    const auto noMask = ErrorOf([&] { helper->PrepareFrames(frames, settings, m_core); });
-    EXPECT_EQ(noMask.first, PhotoCore::GENERAL_ERROR);
-    EXPECT_EQ(noMask.second, PhotoCore::MESSAGE_LEVEL_WARNING);
+    const auto noMask = HelperFailure::Of([&] { helper->PrepareFrames(frames, settings, m_core); });
+    EXPECT_EQ(noMask.code, PhotoCore::GENERAL_ERROR);
+    EXPECT_EQ(noMask.level, PhotoCore::MESSAGE_LEVEL_WARNING);
 
     m_undo->mask = TestFrames::Make(PIX_FMT_GRAY8, 4, 4);
     helper->PrepareFrames(frames, settings, m_core);
@@ -120,9 +105,9 @@ TEST_F(UndoHelpers, ObjectRemovalFillsAtMostFortyPercentOfTheImage)
 
     m_undo->maskPixelCounts[{}] = 400001;
     frames = {TestFrames::Make(PIX_FMT_GRAY8, 1000, 1000), nullptr};
-    const auto tooLarge = ErrorOf([&] { helper->PrepareFrames(frames, settings, m_core); });
-    EXPECT_EQ(tooLarge.first, PhotoCore::INPAINT_AREA_TOO_LARGE);
-    EXPECT_EQ(tooLarge.second, PhotoCore::MESSAGE_LEVEL_WARNING);
+    const auto tooLarge = HelperFailure::Of([&] { helper->PrepareFrames(frames, settings, m_core); });
+    EXPECT_EQ(tooLarge.code, PhotoCore::INPAINT_AREA_TOO_LARGE);
+    EXPECT_EQ(tooLarge.level, PhotoCore::MESSAGE_LEVEL_WARNING);
 }
 
 TEST_F(UndoHelpers, ObjectRemovalWithAGivenMaskButNoCurrentOneChecksNoLimit)
@@ -364,8 +349,8 @@ TEST_F(Segmentation, AnAlgorithmOtherThanAutomaticOrGridGraphIsRefused)
          {Proc::SettingsEffectSegmentation::OpenCvA, Proc::SettingsEffectSegmentation::OpenCvB}) {
         const auto helper = m_helpers.Create(Proc::SettingsEffectSegmentation::CLASS_ID);
         const Frames frames{m_undo->frame, nullptr};
-        const auto refused = ErrorOf([&] { helper->PrepareEffect(frames, Algorithm(algorithm), m_core); });
-        EXPECT_EQ(refused.first, PhotoCore::GENERAL_ERROR);
+        const auto refused = HelperFailure::Of([&] { helper->PrepareEffect(frames, Algorithm(algorithm), m_core); });
+        EXPECT_EQ(refused.code, PhotoCore::GENERAL_ERROR);
     }
 }
 
