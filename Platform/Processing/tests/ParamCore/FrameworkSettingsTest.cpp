@@ -13,14 +13,18 @@
 #include "ParamCore/SettingsEffectNoiseVideo.h"
 #include "ParamCore/SettingsEffectPad.h"
 #include "ParamCore/SettingsEffectPosterize.h"
+#include "ParamCore/SettingsEffectRotate.h"
 #include "ParamCore/SettingsEffectSharpen.h"
 #include "ParamCore/SettingsEffectTranspose.h"
+#include "ParamCore/SettingsFrameDownloader.h"
+#include "ParamCore/SettingsFrameUploader.h"
 #include "ParamCore/SettingsResizer.h"
 #include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <typeinfo>
 
@@ -138,6 +142,21 @@ INSTANTIATE_TEST_SUITE_P(
                 return s;
             },
             false),
+        Row<SettingsResizer>(
+            "ResizerPadColour",
+            [] {
+                SettingsResizer s;
+                s.SetCustomMode(SettingsResizer::CustomModes(3), Conf::FrameInfo(64, 48));
+                s.SetPadColor(1, 2, 3, 0);
+                return s;
+            },
+            [] {
+                SettingsResizer s;
+                s.SetCustomMode(SettingsResizer::CustomModes(3), Conf::FrameInfo(64, 48));
+                s.SetPadColor(1, 2, 3);
+                return s;
+            },
+            false),
         Row<SettingsEffectColorChannelMixer>(
             "ColorChannelMixer",
             [] {
@@ -251,7 +270,10 @@ TEST(FrameworkSettingsTest, ClassIdsAreDistinct)
                                 &SettingsEffectEmboss::CLASS_ID,
                                 &SettingsEffectFishEye::CLASS_ID,
                                 &SettingsEffectSharpen::CLASS_ID,
-                                &SettingsEffectPosterize::CLASS_ID};
+                                &SettingsEffectPosterize::CLASS_ID,
+                                &SettingsEffectRotate::CLASS_ID,
+                                &SettingsFrameUploader::CLASS_ID,
+                                &SettingsFrameDownloader::CLASS_ID};
     for (const std::string* a : ids) {
         EXPECT_FALSE(a->empty());
         for (const std::string* b : ids) {
@@ -280,7 +302,23 @@ TEST(FrameworkSettingsTest, TransposeTurnsInQuarterTurnsWithinOneTurn)
     EXPECT_TRUE(t.IsEmpty());
     EXPECT_EQ(SettingsEffectTranspose(-90).GetAngle(), 270);
     EXPECT_EQ(SettingsEffectTranspose(450).GetAngle(), 90);
-    EXPECT_EQ(SettingsEffectTranspose(-1).GetAngle(), 270);
+    EXPECT_EQ(SettingsEffectTranspose(-1).GetRotation(), 3);
+    EXPECT_EQ(SettingsEffectTranspose(std::numeric_limits<int>::min()).GetRotation(), 2);
+}
+
+// The given angle is kept, so that adding turns can round it up; the frame
+// turns by the angle rounded down.
+TEST(FrameworkSettingsTest, TransposeKeepsTheGivenAngleAndTurnsByWholeQuarters)
+{
+    EXPECT_EQ(SettingsEffectTranspose(91).GetAngle(), 91);
+    EXPECT_EQ(SettingsEffectTranspose(91).GetRotation(), 1);
+    EXPECT_EQ(SettingsEffectTranspose(-1).GetAngle(), 359);
+    EXPECT_TRUE(SettingsEffectTranspose(89).IsEmpty());
+    EXPECT_TRUE(SettingsEffectTranspose(91) == SettingsEffectTranspose(90));
+    EXPECT_FALSE(SettingsEffectTranspose(89) == SettingsEffectTranspose(90));
+    SettingsEffectTranspose t(91);
+    t.AddAngle90();
+    EXPECT_EQ(t.GetRotation(), 2);
 }
 
 TEST(FrameworkSettingsTest, ResizerModesFollowTheLastRequest)

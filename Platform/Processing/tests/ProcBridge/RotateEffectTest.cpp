@@ -147,6 +147,26 @@ TEST(RotateEffectTest, BoundingBoxHoldsTheWholePictureAndFillsTheCorners)
     EXPECT_NEAR(coverage, 800.0, 8.0);
 }
 
+// A turned cut-out laid over a transparent white fill keeps its own colour
+// where it covers a pixel only in part: no light fringe round its edge.
+TEST(RotateEffectTest, PartlyCoveredEdgePixelsKeepThePicturesColour)
+{
+    boost::intrusive_ptr<IDataVideo> frame = TestFrames::Make(PIX_FMT_BGRA, 30, 20, Proc::Color(200, 0, 0));
+    Rotator(Rotation(30, SettingsEffectRotate::OUTPUT_SIZE_BOUNDING, Proc::Color(255, 255, 255, 0)))->Process(frame);
+    int partial = 0;
+    for (const std::vector<uint8_t>& pixel : TestFrames::PixelsOf(frame)) {
+        if (pixel[3] == 0) {
+            EXPECT_EQ(pixel, (std::vector<uint8_t>{255, 255, 255, 0}));
+            continue;
+        }
+        partial += pixel[3] < 255;
+        ASSERT_EQ(pixel[2], 200);
+        ASSERT_EQ(pixel[1], 0);
+        ASSERT_EQ(pixel[0], 0);
+    }
+    EXPECT_GT(partial, 20) << "the edge should be smooth";
+}
+
 TEST(RotateEffectTest, InscribedRectangleLeavesNoCorner)
 {
     struct Case
@@ -183,6 +203,25 @@ TEST(RotateEffectTest, SubsampledPlanesTurnWithTheirOwnScale)
     EXPECT_EQ(TestFrames::RowsOf(frame, 0)[0][0], 16);
     EXPECT_EQ(TestFrames::RowsOf(frame, 1)[0][0], 128);
     EXPECT_EQ(TestFrames::RowsOf(frame, 2)[15][31], 128);
+}
+
+TEST(RotateEffectTest, PaletteFramesFillWithTheirOwnNearestEntry)
+{
+    boost::intrusive_ptr<IDataVideo> frame = TestFrames::FromRows(PIX_FMT_PAL8, 4, {{1, 1, 1, 1}, {1, 1, 1, 1}});
+    uint8_t* palette = frame->GetPlane(1).GetData();
+    for (uint32_t i = 0; i < 256; ++i) {
+        palette[i * 4] = palette[i * 4 + 1] = palette[i * 4 + 2] = 0;
+        palette[i * 4 + 3] = 255;
+    }
+    // Entry 200 is the only red one.
+    palette[200 * 4 + 2] = 255;
+    Rotator(Rotation(45, SettingsEffectRotate::OUTPUT_SIZE_BOUNDING, Proc::Color(250, 0, 0)))->Process(frame);
+    ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_PAL8);
+    const Bytes rows = TestFrames::RowsOf(frame);
+    EXPECT_EQ(rows.front().front(), 200);
+    EXPECT_EQ(rows.back().back(), 200);
+    EXPECT_EQ(rows[rows.size() / 2][rows.front().size() / 2], 1);
+    EXPECT_EQ(frame->GetPlane(1).GetData()[200 * 4 + 2], 255);
 }
 
 TEST(RotateEffectTest, FormatsDescribeTheResultAndBadSizesFail)
