@@ -390,8 +390,9 @@ TEST_F(Segmentation, GridGraphStartsFromTheUsersMarksOnly)
         for (uint32_t x = 4; x < 6; ++x)
             expected[y * 40 + x] = 91;
     EXPECT_EQ(TestFrames::GrayBytes(frames[1]), expected);
-    // The user's mask is not changed.
+    // Neither the user's mask nor the selection frame is changed.
     EXPECT_EQ(TestFrames::GrayBytes(m_undo->mask), old);
+    EXPECT_EQ(selection->GetFrameInfo(), Conf::FrameInfo(40, 50));
 
     // The subject the run found, and the box of what was found before and
     // of the selection.
@@ -403,6 +404,18 @@ TEST_F(Segmentation, GridGraphStartsFromTheUsersMarksOnly)
     EXPECT_EQ(m_undo->pushedMasks[0].info.crop, Proc::CropInfo(3, 31, 2, 33));
     EXPECT_NE(m_undo->pushedMasks[0].info.ex.painterSettings, nullptr);
     EXPECT_EQ(result, nullptr);
+}
+
+TEST_F(Segmentation, GridGraphIgnoresASelectionWithoutArea)
+{
+    const auto settings = Algorithm(Proc::SettingsEffectSegmentation::GridGraph);
+    settings->HelperSetting().SetSelection(TestFrames::Make(PIX_FMT_GRAY8, 40, 50, Proc::Color(91, 91, 91, 255)));
+    settings->HelperSetting().SetSelectionInfo(PhotoCore::MaskInfo(Proc::CropInfo(5, 5, 0, 9), {}));
+    const auto helper = m_helpers.Create(Proc::SettingsEffectSegmentation::CLASS_ID);
+    Frames frames{m_undo->frame, nullptr};
+    helper->PrepareEffect(frames, settings, m_core);
+    helper->PrepareFrames(frames, settings, m_core);
+    EXPECT_EQ(TestFrames::GrayBytes(frames[1]), std::vector<uint8_t>(40 * 50, 0));
 }
 
 TEST_F(Segmentation, GridGraphWithoutMaskStartsFromBlackAndHidesTheLastForegroundWhenNoMarkIsLeft)
