@@ -132,7 +132,8 @@ TEST_F(ApplyStatistic, ListsTheEffectsNotFilteredAndTheCallersSettingsWin)
     effects.StatisticsSettings().SetSendByCore(false);
 
     const AppliedStatistic both = PhotoCore::MakeApplyStatistic(handlers, effects, true);
-    EXPECT_EQ(both.parameters.at("EFFECTS"), Proc::SettingsEffectBlur::CLASS_ID + "," + Proc::SettingsEffectFlip::CLASS_ID);
+    EXPECT_EQ(both.parameters.at("EFFECTS"),
+              Proc::SettingsEffectBlur::CLASS_ID + "," + Proc::SettingsEffectFlip::CLASS_ID);
 
     effects.StatisticsSettings().SetFilteredEffects({Proc::SettingsEffectBlur::CLASS_ID});
     EXPECT_EQ(PhotoCore::MakeApplyStatistic(handlers, effects, true).parameters.at("EFFECTS"),
@@ -140,6 +141,17 @@ TEST_F(ApplyStatistic, ListsTheEffectsNotFilteredAndTheCallersSettingsWin)
 
     effects.StatisticsSettings().SetSettings({{"EFFECTS", "mine"}});
     EXPECT_EQ(PhotoCore::MakeApplyStatistic(handlers, effects, true).parameters.at("EFFECTS"), "mine");
+}
+
+// An effect list may hold an empty place; the report passes over it.
+TEST_F(ApplyStatistic, AnEmptyPlaceInTheListIsPassedOver)
+{
+    EffectsSettings effects = Named("EFFECTS_MENU");
+    effects.Effects().insert(effects.Effects().begin(), nullptr);
+
+    const AppliedStatistic statistic = PhotoCore::MakeApplyStatistic(handlers, effects, true);
+
+    EXPECT_EQ(statistic.parameters.at("EFFECTS"), Proc::SettingsEffectBlur::CLASS_ID);
 }
 
 TEST_F(ApplyStatistic, TheSettingsAreShapedByTheRuleOfTheEvent)
