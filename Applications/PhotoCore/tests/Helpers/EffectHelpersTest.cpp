@@ -218,6 +218,11 @@ TEST_F(EffectHelpers, ResizeMovesARequestedResolutionIntoThePassThroughSettings)
     EXPECT_EQ(m_core.SettingsPassThrough().GetResolution(), 300.0);
     EXPECT_EQ(resizeSettings.GetResolution(), -1.0);
     EXPECT_EQ(resize->GetHelperSettings().GetApplyMode(), 18);
+
+    const auto bare = Settings(Proc::SettingsResizer());
+    helper->PrepareEffect(frames, bare, m_core);
+    EXPECT_EQ(m_core.SettingsPassThrough().GetResolution(), 300.0);
+    EXPECT_EQ(bare->GetHelperSettings().GetApplyMode(), 18);
 }
 
 TEST_F(EffectHelpers, ComputedParametersGoToTheFirstEntryOfTheirClassOnly)
