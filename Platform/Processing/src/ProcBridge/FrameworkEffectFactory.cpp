@@ -1,6 +1,8 @@
 #include "Platform/Processing/src/ProcBridge/FrameworkEffectFactory.h"
 
 #include "ConfBridge/ImplNames.h"
+#include "ParamCore/SettingsFrameDownloader.h"
+#include "ParamCore/SettingsFrameUploader.h"
 #include "Platform/Processing/src/ProcBridge/AlphaExtractorEffect.h"
 #include "Platform/Processing/src/ProcBridge/AlphaInserterEffect.h"
 #include "Platform/Processing/src/ProcBridge/BlurEffect.h"
@@ -9,11 +11,13 @@
 #include "Platform/Processing/src/ProcBridge/CropEffect.h"
 #include "Platform/Processing/src/ProcBridge/ExtraAlphaExtractorEffect.h"
 #include "Platform/Processing/src/ProcBridge/FlipEffect.h"
+#include "Platform/Processing/src/ProcBridge/IdentityEffect.h"
 #include "Platform/Processing/src/ProcBridge/ImageBlenderEffect.h"
 #include "Platform/Processing/src/ProcBridge/NoiseEffect.h"
 #include "Platform/Processing/src/ProcBridge/PadEffect.h"
 #include "Platform/Processing/src/ProcBridge/PosterizeEffect.h"
 #include "Platform/Processing/src/ProcBridge/ResizerEffect.h"
+#include "Platform/Processing/src/ProcBridge/RotateEffect.h"
 #include "Platform/Processing/src/ProcBridge/SmartBlurEffect.h"
 #include "Platform/Processing/src/ProcBridge/TransposeEffect.h"
 #include "ProcBridge/EffectException.h"
@@ -52,6 +56,11 @@ FrameworkEffectFactory::FrameworkEffectFactory()
     m_oneInput[SettingsEffectPosterize::CLASS_ID].push_back(Entry<PosterizeEffect, IOneInputEffectVideo>());
     m_oneInput[SettingsEffectNoiseVideo::CLASS_ID].push_back(Entry<NoiseEffect, IOneInputEffectVideo>());
     m_oneInput[SettingsEffectSmartBlur::CLASS_ID].push_back(Entry<SmartBlurEffect, IOneInputEffectVideo>());
+    m_oneInput[SettingsEffectRotate::CLASS_ID].push_back(Entry<RotateEffect, IOneInputEffectVideo>());
+    m_oneInput[SettingsFrameUploader::CLASS_ID].push_back(
+        Entry<IdentityEffect<SettingsFrameUploader>, IOneInputEffectVideo>());
+    m_oneInput[SettingsFrameDownloader::CLASS_ID].push_back(
+        Entry<IdentityEffect<SettingsFrameDownloader>, IOneInputEffectVideo>());
 }
 
 FrameworkEffectFactory::~FrameworkEffectFactory() = default;
