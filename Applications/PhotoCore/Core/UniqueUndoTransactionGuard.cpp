@@ -26,7 +26,8 @@ UniqueUndoTransactionGuard::UniqueUndoTransactionGuard(IUndoTransactionManager& 
 
 UniqueUndoTransactionGuard::UniqueUndoTransactionGuard(UniqueUndoTransactionGuard&& other) noexcept
     : m_state(std::move(other.m_state))
-{}
+{
+}
 
 UniqueUndoTransactionGuard& UniqueUndoTransactionGuard::operator=(UniqueUndoTransactionGuard&& other) noexcept(false)
 {
@@ -49,8 +50,7 @@ void UniqueUndoTransactionGuard::End()
 {
     std::unique_ptr<State> state = std::move(m_state);
     if (state)
-        Details::EndUndoTransaction(state->manager, state->commit,
-                                    std::uncaught_exceptions() > state->uncaughtAtStart);
+        Details::EndUndoTransaction(state->manager, state->commit, std::uncaught_exceptions() > state->uncaughtAtStart);
 }
 
 } // namespace Orvane::PhotoCore::RAII

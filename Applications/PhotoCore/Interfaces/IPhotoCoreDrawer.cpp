@@ -13,9 +13,8 @@ IPhotoCoreDrawer::IPhotoCoreDrawer(const IPhotoCoreDrawer& other) = default;
 IPhotoCoreDrawer& IPhotoCoreDrawer::operator=(const IPhotoCoreDrawer& other) = default;
 IPhotoCoreDrawer::~IPhotoCoreDrawer() = default;
 
-IPhotoCoreDrawer::ShapeFrames IPhotoCoreDrawer::ApplyEffect(Frames& frames,
-                                                            boost::intrusive_ptr<const IEffectSettings> effect,
-                                                            ApplyEffectMode mode)
+IPhotoCoreDrawer::ShapeFrames
+IPhotoCoreDrawer::ApplyEffect(Frames& frames, boost::intrusive_ptr<const IEffectSettings> effect, ApplyEffectMode mode)
 {
     EffectsSettings effects(effect);
     return ApplyEffect(frames, effects, mode);

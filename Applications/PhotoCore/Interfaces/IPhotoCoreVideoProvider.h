@@ -48,7 +48,7 @@ public:
     /// The image over its background when the foreground was cut out.
     virtual boost::intrusive_ptr<Proc::IDataVideo> GetVideoWithBackground() = 0;
     virtual boost::intrusive_ptr<Proc::IDataVideo> MakeFramePreview(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
-                                                                     const Conf::FrameInfo& size) = 0;
+                                                                    const Conf::FrameInfo& size) = 0;
     /// The effects applied to a small copy of the step's image (-1: current).
     virtual boost::intrusive_ptr<Proc::IDataVideo> GetEffectsPreview(const EffectsSettings& effects,
                                                                      const Conf::FrameInfo& size,

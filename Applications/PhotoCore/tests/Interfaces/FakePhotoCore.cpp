@@ -95,12 +95,15 @@ boost::intrusive_ptr<Proc::IDataVideo> FakePhotoCore::GetVideoWithBackground()
     NotUsed("GetVideoWithBackground");
 }
 
-boost::intrusive_ptr<Proc::IDataVideo> FakePhotoCore::MakeFramePreview(const boost::intrusive_ptr<Proc::IDataVideo>& frame, const Conf::FrameInfo& size)
+boost::intrusive_ptr<Proc::IDataVideo>
+FakePhotoCore::MakeFramePreview(const boost::intrusive_ptr<Proc::IDataVideo>& frame, const Conf::FrameInfo& size)
 {
     NotUsed("MakeFramePreview");
 }
 
-boost::intrusive_ptr<Proc::IDataVideo> FakePhotoCore::GetEffectsPreview(const EffectsSettings& effects, const Conf::FrameInfo& size, const PreviewOptions& options, int step)
+boost::intrusive_ptr<Proc::IDataVideo> FakePhotoCore::GetEffectsPreview(const EffectsSettings& effects,
+                                                                        const Conf::FrameInfo& size,
+                                                                        const PreviewOptions& options, int step)
 {
     NotUsed("GetEffectsPreview");
 }
@@ -210,7 +213,8 @@ void FakePhotoCore::ApplySettings(const SettingsCore& settings, const EffectOrde
     NotUsed("ApplySettings");
 }
 
-FakePhotoCore::ShapeFrames FakePhotoCore::ApplyEffectToFrames(Frames& frames, const SettingsCore& settings, ApplyEffectMode mode)
+FakePhotoCore::ShapeFrames FakePhotoCore::ApplyEffectToFrames(Frames& frames, const SettingsCore& settings,
+                                                              ApplyEffectMode mode)
 {
     framesCalls.push_back(FramesCall{&frames, settings, mode});
     return framesResult;
@@ -231,7 +235,8 @@ void FakePhotoCore::SetPreviewFrameSource(IPreviewFrameSource* source)
     NotUsed("SetPreviewFrameSource");
 }
 
-void FakePhotoCore::ApplyCustomFrame(const boost::intrusive_ptr<CustomFrameSettings>& settings, const std::vector<ShapeInfo>& shapes)
+void FakePhotoCore::ApplyCustomFrame(const boost::intrusive_ptr<CustomFrameSettings>& settings,
+                                     const std::vector<ShapeInfo>& shapes)
 {
     NotUsed("ApplyCustomFrame");
 }
@@ -361,12 +366,14 @@ uint64_t FakePhotoCore::GetMemoryUsage() const
     NotUsed("GetMemoryUsage");
 }
 
-void FakePhotoCore::AddStep(const SettingsCore& settings, const boost::intrusive_ptr<Proc::IDataVideo>& frame, const boost::intrusive_ptr<Proc::IDataVideo>& mask, const MaskInfo& maskInfo)
+void FakePhotoCore::AddStep(const SettingsCore& settings, const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                            const boost::intrusive_ptr<Proc::IDataVideo>& mask, const MaskInfo& maskInfo)
 {
     NotUsed("AddStep");
 }
 
-void FakePhotoCore::AddFrameStep(const SettingsCore& settings, const boost::intrusive_ptr<Proc::IDataVideo>& frame, const boost::intrusive_ptr<Proc::IDataVideo>& mask, const MaskInfo& maskInfo)
+void FakePhotoCore::AddFrameStep(const SettingsCore& settings, const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                                 const boost::intrusive_ptr<Proc::IDataVideo>& mask, const MaskInfo& maskInfo)
 {
     NotUsed("AddFrameStep");
 }

@@ -60,10 +60,10 @@ public:
     boost::intrusive_ptr<Proc::IDataVideo> GetSelectionVideo(const SelectionRequest& request) override;
     boost::intrusive_ptr<Proc::IDataVideo> GetVideoWithBackground() override;
     boost::intrusive_ptr<Proc::IDataVideo> MakeFramePreview(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
-                                                             const Conf::FrameInfo& size) override;
+                                                            const Conf::FrameInfo& size) override;
     boost::intrusive_ptr<Proc::IDataVideo> GetEffectsPreview(const EffectsSettings& effects,
-                                                             const Conf::FrameInfo& size,
-                                                             const PreviewOptions& options, int step) override;
+                                                             const Conf::FrameInfo& size, const PreviewOptions& options,
+                                                             int step) override;
     bool IsPlainFrame() override;
     // IPhotoCoreShape
     void ApplyShape(const ShapeInfo& value, const boost::intrusive_ptr<Proc::IDataVideo>& frame) override;

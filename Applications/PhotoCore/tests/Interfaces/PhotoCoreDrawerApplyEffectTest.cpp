@@ -21,7 +21,8 @@ namespace {
 
 boost::intrusive_ptr<IEffectSettings> MakeBlur(int kernel)
 {
-    boost::intrusive_ptr<IEffectSettings> blur = IEffectSettings::CreateEffectSettings(Proc::SettingsEffectBlur::CLASS_ID);
+    boost::intrusive_ptr<IEffectSettings> blur =
+        IEffectSettings::CreateEffectSettings(Proc::SettingsEffectBlur::CLASS_ID);
     dynamic_cast<Proc::SettingsEffectBlur&>(blur->GetEffectSettingsRef()).SetKernelLength(kernel);
     return blur;
 }
