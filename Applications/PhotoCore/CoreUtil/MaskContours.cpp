@@ -29,6 +29,26 @@ constexpr int32_t BORDER_APPROXIMATION = 3;
 /// Alpha up to this counts as not showing.
 constexpr uint8_t VISIBLE_ALPHA = 5;
 
+/// Calls visit(source byte, target byte) for every pixel the two one-byte
+/// frames share, from their top-left corners.
+template <class Visit>
+void ForSharedPixels(const boost::intrusive_ptr<Proc::IDataVideo>& source,
+                     const boost::intrusive_ptr<Proc::IDataVideo>& target, Visit visit)
+{
+    const Conf::FrameInfo sourceInfo = source->GetFrameInfo();
+    const Conf::FrameInfo targetInfo = target->GetFrameInfo();
+    const Proc::Details::PlaneTemplate<1> in = source->GetReadOnlyPlane(0);
+    const Proc::Details::PlaneTemplate<0> out = target->GetWritablePlane(0);
+    const uint32_t width = std::min(sourceInfo.width, targetInfo.width);
+    const uint32_t height = std::min(sourceInfo.height, targetInfo.height);
+    for (uint32_t y = 0; y < height; ++y) {
+        const uint8_t* from = in.GetOffsetPtr(0, y);
+        uint8_t* to = out.GetOffsetPtr(0, y);
+        for (uint32_t x = 0; x < width; ++x)
+            visit(from[x], to[x]);
+    }
+}
+
 } // namespace
 
 MaskContours::MaskContours(const Proc::ICoreFactories* factories, IPhotoCoreDrawer* drawer, Contours contours)
@@ -153,20 +173,12 @@ void MaskContours::MergeBrushStrokes(int firstIndex, int secondIndex) const
 
     boost::intrusive_ptr<Proc::IDataVideo> merged = m_drawer->CreateBlackFrame();
     PaintContours(m_factories, m_smoothed, merged, false);
-    const Conf::FrameInfo mergedInfo = merged->GetFrameInfo();
-    const Proc::Details::PlaneTemplate<0> target = merged->GetWritablePlane(0);
-    const uint32_t width = std::min(info.width, mergedInfo.width);
-    const uint32_t height = std::min(info.height, mergedInfo.height);
-    for (uint32_t y = 0; y < height; ++y) {
-        const uint8_t* in = plane.GetOffsetPtr(0, y);
-        uint8_t* out = target.GetOffsetPtr(0, y);
-        for (uint32_t x = 0; x < width; ++x) {
-            if (in[x] == firstIndex)
-                out[x] = 255;
-            else if (in[x] == secondIndex)
-                out[x] = 0;
-        }
-    }
+    ForSharedPixels(strokes, merged, [&](uint8_t stroke, uint8_t& selected) {
+        if (stroke == firstIndex)
+            selected = 255;
+        else if (stroke == secondIndex)
+            selected = 0;
+    });
     m_smoothed = FindMaskContours(m_factories, merged, {255});
 }
 
@@ -269,21 +281,11 @@ MaskContours::CutFrame(const boost::intrusive_ptr<Proc::IDataVideo>& source) con
         alpha = m_factories->GetDataVideoFFFactory()->Create(PIX_FMT_GRAY8, copy->GetFrameInfo());
         alpha->Fill(Proc::Color::White());
     }
-    if (m_mask) {
-        const Conf::FrameInfo maskInfo = m_mask->GetFrameInfo();
-        const Conf::FrameInfo alphaInfo = alpha->GetFrameInfo();
-        const Proc::Details::PlaneTemplate<1> selected = m_mask->GetReadOnlyPlane(0);
-        const Proc::Details::PlaneTemplate<0> opacity = alpha->GetWritablePlane(0);
-        const uint32_t width = std::min(maskInfo.width, alphaInfo.width);
-        const uint32_t height = std::min(maskInfo.height, alphaInfo.height);
-        for (uint32_t y = 0; y < height; ++y) {
-            const uint8_t* in = selected.GetOffsetPtr(0, y);
-            uint8_t* out = opacity.GetOffsetPtr(0, y);
-            for (uint32_t x = 0; x < width; ++x)
-                if (in[x] != 0)
-                    out[x] = 0;
-        }
-    }
+    if (m_mask)
+        ForSharedPixels(m_mask, alpha, [](uint8_t selected, uint8_t& opacity) {
+            if (selected != 0)
+                opacity = 0;
+        });
     RunEffectWithSettings(m_factories, Proc::SettingsEffectAlphaInserter(), copy, alpha, nullptr);
     return copy;
 }
