@@ -24,13 +24,12 @@ const std::vector<std::string>& GetApplyStatisticExcludedNames()
 {
     // Built on first use: the event-name constants belong to another unit's
     // static initialisation.
-    static const std::vector<std::string> names{IStatisticsEventHandler::NAME_BACKGROUND_RM +
-                                                IStatisticsEventHandler::SUFFIX_APPLIED};
+    static const std::vector<std::string> names{IStatisticsEventHandler::NAME_BACKGROUND_RM
+                                                + IStatisticsEventHandler::SUFFIX_APPLIED};
     return names;
 }
 
-AppliedStatistic MakeApplyStatistic(StatisticsEventHandlerList& handlers, const EffectsSettings& effects,
-                                    bool applied)
+AppliedStatistic MakeApplyStatistic(StatisticsEventHandlerList& handlers, const EffectsSettings& effects, bool applied)
 {
     const StatisticSettings& statistic = effects.StatisticsSettings();
     if (statistic.GetName().empty())

@@ -26,8 +26,8 @@ void PublishDrawerEventFrameTemporary(DrawerEventHandlerList& handlers,
 void PublishStatisticEvent(StatisticsEventHandlerList& handlers, const std::string& name,
                            const std::map<std::string, std::string>& parameters, bool trackOnce)
 {
-    const auto track = trackOnce ? &IStatisticsEventHandler::TrackOnceEventString
-                                 : &IStatisticsEventHandler::TrackEventString;
+    const auto track =
+        trackOnce ? &IStatisticsEventHandler::TrackOnceEventString : &IStatisticsEventHandler::TrackEventString;
     handlers.NotifyAll(std::bind(track, _1, name, parameters));
 }
 

@@ -127,8 +127,7 @@ void ApplyEffect(const Proc::ICoreFactories* factories, Frames& frames,
                 ApplyEffectImpl(factories, frames, settings, core, names[i], helper, progress, uploader, downloader);
             } else {
                 Frames attempt = AttemptFrames(frames);
-                ApplyEffectImpl(factories, attempt, settings, core, names[i], helper, progress, uploader,
-                                downloader);
+                ApplyEffectImpl(factories, attempt, settings, core, names[i], helper, progress, uploader, downloader);
                 frames = std::move(attempt);
             }
             return;

@@ -49,15 +49,13 @@ namespace CoreUtil {
 /// @code
 /// CoreUtil::ApplyEffect(factories, frames, settings, core, helper, progress, timer, uploader, downloader);
 /// @endcode
-GLIMMORAPHOTOCORE_EXPORT void ApplyEffect(const Proc::ICoreFactories* factories,
-                                          std::vector<boost::intrusive_ptr<Proc::IDataVideo>>& frames,
-                                          const boost::intrusive_ptr<const IEffectSettings>& settings,
-                                          SettingsCore& core,
-                                          const boost::intrusive_ptr<Helpers::IApplyEffectHelper>& helper,
-                                          const boost::intrusive_ptr<Core::IProgressController>& progress,
-                                          Core::PerformanceTimer& timer,
-                                          const boost::intrusive_ptr<Proc::IOneInputEffectVideo>& uploader,
-                                          const boost::intrusive_ptr<Proc::IOneInputEffectVideo>& downloader);
+GLIMMORAPHOTOCORE_EXPORT void
+ApplyEffect(const Proc::ICoreFactories* factories, std::vector<boost::intrusive_ptr<Proc::IDataVideo>>& frames,
+            const boost::intrusive_ptr<const IEffectSettings>& settings, SettingsCore& core,
+            const boost::intrusive_ptr<Helpers::IApplyEffectHelper>& helper,
+            const boost::intrusive_ptr<Core::IProgressController>& progress, Core::PerformanceTimer& timer,
+            const boost::intrusive_ptr<Proc::IOneInputEffectVideo>& uploader,
+            const boost::intrusive_ptr<Proc::IOneInputEffectVideo>& downloader);
 
 } // namespace CoreUtil
 

@@ -62,8 +62,7 @@ void AlphaHelper::RestoreAlpha(boost::intrusive_ptr<Proc::IDataVideo>& frame)
 {
     if (!m_alpha || frame->GetFrameInfo() != m_alpha->GetFrameInfo())
         return;
-    RunEffectWithSettings(GetFactories(), Proc::SettingsColorspaceConverter(PIX_FMT_BGRA, true), frame,
-                          &GetTimer());
+    RunEffectWithSettings(GetFactories(), Proc::SettingsColorspaceConverter(PIX_FMT_BGRA, true), frame, &GetTimer());
     if (frame->GetFrameInfo() == m_alpha->GetFrameInfo())
         RunEffectWithSettings(GetFactories(), Proc::SettingsEffectAlphaInserter(), frame, m_alpha, &GetTimer());
 }

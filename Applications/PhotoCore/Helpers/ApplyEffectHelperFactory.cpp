@@ -72,8 +72,7 @@ ApplyEffectHelperFactory::Table MakeTable()
 
 const std::string ApplyEffectHelperFactory::ALPHA_HELPER{"applyEffectAlphaHelper"};
 
-ApplyEffectHelperFactory::ApplyEffectHelperFactory(const Proc::ICoreFactories* factories,
-                                                   Core::PerformanceTimer& timer,
+ApplyEffectHelperFactory::ApplyEffectHelperFactory(const Proc::ICoreFactories* factories, Core::PerformanceTimer& timer,
                                                    const boost::intrusive_ptr<IPhotoCoreUndo>& undo)
     : m_factories(factories), m_timer(&timer), m_undo(&undo)
 {

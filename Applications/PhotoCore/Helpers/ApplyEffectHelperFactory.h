@@ -35,8 +35,8 @@ namespace Helpers {
 class GLIMMORAPHOTOCORE_EXPORT ApplyEffectHelperFactory
 {
 public:
-    typedef std::function<boost::intrusive_ptr<IApplyEffectHelper>(
-        const Proc::ICoreFactories*, Core::PerformanceTimer&, const boost::intrusive_ptr<IPhotoCoreUndo>&)>
+    typedef std::function<boost::intrusive_ptr<IApplyEffectHelper>(const Proc::ICoreFactories*, Core::PerformanceTimer&,
+                                                                   const boost::intrusive_ptr<IPhotoCoreUndo>&)>
         Creator;
     /// A class id (a reference to the parameter class's CLASS_ID) and the
     /// creator of its helper.

@@ -24,8 +24,7 @@ std::optional<uint64_t> FindKilobytes(const std::string& text, const std::string
         fields.imbue(std::locale::classic());
         uint64_t kilobytes = 0;
         std::string unit;
-        if (!(fields >> kilobytes >> unit) || unit != "kB" ||
-            kilobytes > std::numeric_limits<uint64_t>::max() / 1024)
+        if (!(fields >> kilobytes >> unit) || unit != "kB" || kilobytes > std::numeric_limits<uint64_t>::max() / 1024)
             return std::nullopt;
         return kilobytes * 1024;
     }

@@ -1,15 +1,14 @@
 #include "Applications/PhotoCore/Helpers/DenoiseOvercompleteWaveletHelper.h"
 
 #include "Applications/PhotoCore/Helpers/AvailableMemory.h"
-#include "Applications/PhotoCore/Interfaces/IEffectSettings.h"
 #include "Applications/PhotoCore/Helpers/Details/ThrowHelperError.h"
+#include "Applications/PhotoCore/Interfaces/IEffectSettings.h"
 #include "ProcBridge/IDataVideo.h"
 
 namespace Orvane::PhotoCore::Helpers {
 
 DenoiseOvercompleteWaveletHelper::DenoiseOvercompleteWaveletHelper(const Proc::ICoreFactories* factories,
-                                                                   Core::PerformanceTimer& timer,
-                                                                   const UndoPtr& undo)
+                                                                   Core::PerformanceTimer& timer, const UndoPtr& undo)
     : ApplyEffectHelper(factories, timer, undo, HelperSettings::APPLY_RUN_ON_MASK | HelperSettings::APPLY_NO_ALPHA)
 {
 }

@@ -1,7 +1,7 @@
 #include "Applications/PhotoCore/Helpers/InpaintHelper.h"
 
-#include "Applications/PhotoCore/Interfaces/IEffectSettings.h"
 #include "Applications/PhotoCore/Helpers/Details/ThrowHelperError.h"
+#include "Applications/PhotoCore/Interfaces/IEffectSettings.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreUndo.h"
 #include "Proc/Effects/Interfaces/EffectsPhotoError.h"
 #include "ProcBridge/ErrorInfo.h"
@@ -10,8 +10,7 @@
 
 namespace Orvane::PhotoCore::Helpers {
 
-InpaintHelper::InpaintHelper(const Proc::ICoreFactories* factories, Core::PerformanceTimer& timer,
-                             const UndoPtr& undo)
+InpaintHelper::InpaintHelper(const Proc::ICoreFactories* factories, Core::PerformanceTimer& timer, const UndoPtr& undo)
     : TwoInputEffectHelper(factories, timer, undo, 0)
 {
 }
@@ -42,8 +41,9 @@ void InpaintHelper::CheckException(const std::exception&) const
 
 void InpaintHelper::CheckException(const Exception& error) const
 {
-    if (boost::get_error_info<Proc::TagTranscodingErrorCode>(error) ||
-        boost::get_error_info<TagPhotoCoreErrorCode>(error) || boost::get_error_info<Proc::EffectsPhotoErrorInfo>(error))
+    if (boost::get_error_info<Proc::TagTranscodingErrorCode>(error)
+        || boost::get_error_info<TagPhotoCoreErrorCode>(error)
+        || boost::get_error_info<Proc::EffectsPhotoErrorInfo>(error))
         throw;
     Details::ThrowHelperError(INPAINT_ERROR, MESSAGE_LEVEL_WARNING, BOOST_CURRENT_LOCATION);
 }

@@ -1,8 +1,8 @@
 #include "Applications/PhotoCore/Helpers/PopArtHelper.h"
 
 #include "Applications/PhotoCore/Core/RunEffectWithSettings.h"
-#include "Applications/PhotoCore/Interfaces/IEffectSettings.h"
 #include "Applications/PhotoCore/Helpers/Details/ThrowHelperError.h"
+#include "Applications/PhotoCore/Interfaces/IEffectSettings.h"
 #include "ParamCore/SettingsEffectCrop.h"
 
 namespace Orvane::PhotoCore::Helpers {

@@ -27,8 +27,8 @@ void TransposeHelper::ProcessShape(IPhotoCoreShape& shape, const boost::intrusiv
 }
 
 boost::intrusive_ptr<IApplyEffectHelper> CreateTransposeHelper(const Proc::ICoreFactories* factories,
-                                                              Core::PerformanceTimer& timer,
-                                                              const ApplyEffectHelperBase::UndoPtr& undo)
+                                                               Core::PerformanceTimer& timer,
+                                                               const ApplyEffectHelperBase::UndoPtr& undo)
 {
     return new TransposeHelper(factories, timer, undo);
 }

@@ -1,7 +1,7 @@
 #include "Applications/PhotoCore/Helpers/TwoInputEffectHelper.h"
 
-#include "Applications/PhotoCore/Interfaces/IEffectSettings.h"
 #include "Applications/PhotoCore/Helpers/Details/ThrowHelperError.h"
+#include "Applications/PhotoCore/Interfaces/IEffectSettings.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreUndo.h"
 
 namespace Orvane::PhotoCore::Helpers {

@@ -22,7 +22,9 @@ void CheckCurrent(uint32_t index)
 
 } // namespace
 
-FakeUndo::FakeUndo(boost::intrusive_ptr<Proc::IDataVideo> image) : frame(std::move(image)) {}
+FakeUndo::FakeUndo(boost::intrusive_ptr<Proc::IDataVideo> image) : frame(std::move(image))
+{
+}
 
 FakeUndo::~FakeUndo() = default;
 
@@ -83,9 +85,9 @@ std::vector<PhotoCore::ShapeInfo> FakeUndo::GetShapes(PhotoCore::ShapeType mask)
 std::vector<PhotoCore::ShapeInfo> FakeUndo::GetVisibleShapes(PhotoCore::ShapeType mask) const
 {
     std::vector<PhotoCore::ShapeInfo> result = GetShapes(mask);
-    result.erase(std::remove_if(result.begin(), result.end(),
-                                [](const PhotoCore::ShapeInfo& shape) { return !shape->visible; }),
-                 result.end());
+    result.erase(
+        std::remove_if(result.begin(), result.end(), [](const PhotoCore::ShapeInfo& shape) { return !shape->visible; }),
+        result.end());
     return result;
 }
 
@@ -99,13 +101,34 @@ const Conf::FrameInfo& FakeUndo::GetDrawableFrameInfo() const
     return drawableFrameInfo;
 }
 
-bool FakeUndo::CanUndo() const { NotFaked("CanUndo"); }
-bool FakeUndo::CanRedo() const { NotFaked("CanRedo"); }
-void FakeUndo::Undo() { NotFaked("Undo"); }
-void FakeUndo::Redo() { NotFaked("Redo"); }
-void FakeUndo::Reset(const PhotoCore::ResetSettings&) { NotFaked("Reset"); }
-PhotoCore::IUndoTransactionManager* FakeUndo::GetTransactionManager() { NotFaked("GetTransactionManager"); }
-uint64_t FakeUndo::GetMemoryUsage() const { NotFaked("GetMemoryUsage"); }
+bool FakeUndo::CanUndo() const
+{
+    NotFaked("CanUndo");
+}
+bool FakeUndo::CanRedo() const
+{
+    NotFaked("CanRedo");
+}
+void FakeUndo::Undo()
+{
+    NotFaked("Undo");
+}
+void FakeUndo::Redo()
+{
+    NotFaked("Redo");
+}
+void FakeUndo::Reset(const PhotoCore::ResetSettings&)
+{
+    NotFaked("Reset");
+}
+PhotoCore::IUndoTransactionManager* FakeUndo::GetTransactionManager()
+{
+    NotFaked("GetTransactionManager");
+}
+uint64_t FakeUndo::GetMemoryUsage() const
+{
+    NotFaked("GetMemoryUsage");
+}
 void FakeUndo::AddStep(const PhotoCore::SettingsCore&, const boost::intrusive_ptr<Proc::IDataVideo>&,
                        const boost::intrusive_ptr<Proc::IDataVideo>&, const PhotoCore::MaskInfo&)
 {
@@ -116,50 +139,158 @@ void FakeUndo::AddFrameStep(const PhotoCore::SettingsCore&, const boost::intrusi
 {
     NotFaked("AddFrameStep");
 }
-void FakeUndo::MergeForeground() { NotFaked("MergeForeground"); }
-boost::intrusive_ptr<Proc::IDataVideo> FakeUndo::GetBackground(const ioPath&) { NotFaked("GetBackground"); }
-const std::string& FakeUndo::GetClassId() const { NotFaked("GetClassId"); }
-void FakeUndo::Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer>&) const { NotFaked("Serialize"); }
-void FakeUndo::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISerializer>&) { NotFaked("Deserialize"); }
-void FakeUndo::ApplyShapes(const std::vector<PhotoCore::ShapeInfo>&) { NotFaked("ApplyShapes"); }
+void FakeUndo::MergeForeground()
+{
+    NotFaked("MergeForeground");
+}
+boost::intrusive_ptr<Proc::IDataVideo> FakeUndo::GetBackground(const ioPath&)
+{
+    NotFaked("GetBackground");
+}
+const std::string& FakeUndo::GetClassId() const
+{
+    NotFaked("GetClassId");
+}
+void FakeUndo::Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer>&) const
+{
+    NotFaked("Serialize");
+}
+void FakeUndo::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISerializer>&)
+{
+    NotFaked("Deserialize");
+}
+void FakeUndo::ApplyShapes(const std::vector<PhotoCore::ShapeInfo>&)
+{
+    NotFaked("ApplyShapes");
+}
 void FakeUndo::UpdateShape(const PhotoCore::ShapeInfo&, const boost::intrusive_ptr<Proc::IDataVideo>&)
 {
     NotFaked("UpdateShape");
 }
-void FakeUndo::RemoveShapes(PhotoCore::ShapeType, bool) { NotFaked("RemoveShapes"); }
-uint64_t FakeUndo::GetShapesCount(PhotoCore::ShapeType) const { NotFaked("GetShapesCount"); }
-uint64_t FakeUndo::GetVisibleShapesCount(PhotoCore::ShapeType) const { NotFaked("GetVisibleShapesCount"); }
-uint32_t FakeUndo::GetShapeUndoIndex(uint32_t) const { NotFaked("GetShapeUndoIndex"); }
-const PhotoCore::ShapeInfo& FakeUndo::GetShapeInfo(uint32_t, int) const { NotFaked("GetShapeInfo"); }
-boost::intrusive_ptr<Proc::IDataVideo> FakeUndo::GetShapeFrame(uint32_t, int) { NotFaked("GetShapeFrame"); }
-uint32_t FakeUndo::GetShapeFrameIndex(uint32_t, int) const { NotFaked("GetShapeFrameIndex"); }
-void FakeUndo::PushShape(const PhotoCore::ShapeInfo&) { NotFaked("PushShape"); }
-Conf::FrameInfo FakeUndo::GetVideoInfo(int) const { NotFaked("GetVideoInfo"); }
-bool FakeUndo::IsSaved() const { NotFaked("IsSaved"); }
-void FakeUndo::SetSaved(bool) { NotFaked("SetSaved"); }
-void FakeUndo::SetDataOutputCreator(const DataOutputCreator&) { NotFaked("SetDataOutputCreator"); }
-void FakeUndo::SetDirectOutput(bool) { NotFaked("SetDirectOutput"); }
-uint64_t FakeUndo::GetStepCount() const { NotFaked("GetStepCount"); }
-boost::intrusive_ptr<Proc::IDataVideo> FakeUndo::GetOriginalFrame() { NotFaked("GetOriginalFrame"); }
-const PhotoCore::SettingsCore& FakeUndo::GetSettings(int) const { NotFaked("GetSettings"); }
-uint32_t FakeUndo::GetCurrentStep() const { NotFaked("GetCurrentStep"); }
-int FakeUndo::GetMaskIndex() const { NotFaked("GetMaskIndex"); }
-int FakeUndo::MatchCurrentPackage(const std::string&) const { NotFaked("MatchCurrentPackage"); }
-int FakeUndo::MatchCurrentCustomFrame(const std::string&) const { NotFaked("MatchCurrentCustomFrame"); }
-uint32_t FakeUndo::GetLastNonCustomIndex() const { NotFaked("GetLastNonCustomIndex"); }
-uint32_t FakeUndo::FindSettings(const PhotoCore::EffectsSettings&) const { NotFaked("FindSettings"); }
+void FakeUndo::RemoveShapes(PhotoCore::ShapeType, bool)
+{
+    NotFaked("RemoveShapes");
+}
+uint64_t FakeUndo::GetShapesCount(PhotoCore::ShapeType) const
+{
+    NotFaked("GetShapesCount");
+}
+uint64_t FakeUndo::GetVisibleShapesCount(PhotoCore::ShapeType) const
+{
+    NotFaked("GetVisibleShapesCount");
+}
+uint32_t FakeUndo::GetShapeUndoIndex(uint32_t) const
+{
+    NotFaked("GetShapeUndoIndex");
+}
+const PhotoCore::ShapeInfo& FakeUndo::GetShapeInfo(uint32_t, int) const
+{
+    NotFaked("GetShapeInfo");
+}
+boost::intrusive_ptr<Proc::IDataVideo> FakeUndo::GetShapeFrame(uint32_t, int)
+{
+    NotFaked("GetShapeFrame");
+}
+uint32_t FakeUndo::GetShapeFrameIndex(uint32_t, int) const
+{
+    NotFaked("GetShapeFrameIndex");
+}
+void FakeUndo::PushShape(const PhotoCore::ShapeInfo&)
+{
+    NotFaked("PushShape");
+}
+Conf::FrameInfo FakeUndo::GetVideoInfo(int) const
+{
+    NotFaked("GetVideoInfo");
+}
+bool FakeUndo::IsSaved() const
+{
+    NotFaked("IsSaved");
+}
+void FakeUndo::SetSaved(bool)
+{
+    NotFaked("SetSaved");
+}
+void FakeUndo::SetDataOutputCreator(const DataOutputCreator&)
+{
+    NotFaked("SetDataOutputCreator");
+}
+void FakeUndo::SetDirectOutput(bool)
+{
+    NotFaked("SetDirectOutput");
+}
+uint64_t FakeUndo::GetStepCount() const
+{
+    NotFaked("GetStepCount");
+}
+boost::intrusive_ptr<Proc::IDataVideo> FakeUndo::GetOriginalFrame()
+{
+    NotFaked("GetOriginalFrame");
+}
+const PhotoCore::SettingsCore& FakeUndo::GetSettings(int) const
+{
+    NotFaked("GetSettings");
+}
+uint32_t FakeUndo::GetCurrentStep() const
+{
+    NotFaked("GetCurrentStep");
+}
+int FakeUndo::GetMaskIndex() const
+{
+    NotFaked("GetMaskIndex");
+}
+int FakeUndo::MatchCurrentPackage(const std::string&) const
+{
+    NotFaked("MatchCurrentPackage");
+}
+int FakeUndo::MatchCurrentCustomFrame(const std::string&) const
+{
+    NotFaked("MatchCurrentCustomFrame");
+}
+uint32_t FakeUndo::GetLastNonCustomIndex() const
+{
+    NotFaked("GetLastNonCustomIndex");
+}
+uint32_t FakeUndo::FindSettings(const PhotoCore::EffectsSettings&) const
+{
+    NotFaked("FindSettings");
+}
 void FakeUndo::AddStepWithShapes(const PhotoCore::SettingsCore&, const boost::intrusive_ptr<Proc::IDataVideo>&,
                                  const std::vector<PhotoCore::ShapeInfo>&)
 {
     NotFaked("AddStepWithShapes");
 }
-void FakeUndo::PushMaskFromFrame(const boost::intrusive_ptr<Proc::IDataVideo>&) { NotFaked("PushMaskFromFrame"); }
-const PhotoCore::MaskInfo& FakeUndo::GetMaskInfo(int) const { NotFaked("GetMaskInfo"); }
-void FakeUndo::ResetMask(uint32_t) { NotFaked("ResetMask"); }
-void FakeUndo::CheckMemory() { NotFaked("CheckMemory"); }
-bool FakeUndo::HasChanges() const { NotFaked("HasChanges"); }
-PhotoCore::IToolsId& FakeUndo::GetCurrentState() { NotFaked("GetCurrentState"); }
-void FakeUndo::ResetTextOffsets() { NotFaked("ResetTextOffsets"); }
-void FakeUndo::SetFileName(const std::string&) { NotFaked("SetFileName"); }
+void FakeUndo::PushMaskFromFrame(const boost::intrusive_ptr<Proc::IDataVideo>&)
+{
+    NotFaked("PushMaskFromFrame");
+}
+const PhotoCore::MaskInfo& FakeUndo::GetMaskInfo(int) const
+{
+    NotFaked("GetMaskInfo");
+}
+void FakeUndo::ResetMask(uint32_t)
+{
+    NotFaked("ResetMask");
+}
+void FakeUndo::CheckMemory()
+{
+    NotFaked("CheckMemory");
+}
+bool FakeUndo::HasChanges() const
+{
+    NotFaked("HasChanges");
+}
+PhotoCore::IToolsId& FakeUndo::GetCurrentState()
+{
+    NotFaked("GetCurrentState");
+}
+void FakeUndo::ResetTextOffsets()
+{
+    NotFaked("ResetTextOffsets");
+}
+void FakeUndo::SetFileName(const std::string&)
+{
+    NotFaked("SetFileName");
+}
 
 } // namespace Orvane::Testing

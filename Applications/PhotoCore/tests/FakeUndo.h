@@ -67,8 +67,7 @@ public:
     void AddStep(const PhotoCore::SettingsCore& settings, const boost::intrusive_ptr<Proc::IDataVideo>& frame,
                  const boost::intrusive_ptr<Proc::IDataVideo>& mask, const PhotoCore::MaskInfo& maskInfo) override;
     void AddFrameStep(const PhotoCore::SettingsCore& settings, const boost::intrusive_ptr<Proc::IDataVideo>& frame,
-                      const boost::intrusive_ptr<Proc::IDataVideo>& mask,
-                      const PhotoCore::MaskInfo& maskInfo) override;
+                      const boost::intrusive_ptr<Proc::IDataVideo>& mask, const PhotoCore::MaskInfo& maskInfo) override;
     void MergeForeground() override;
     boost::intrusive_ptr<Proc::IDataVideo> GetBackground(const ioPath& file) override;
     const std::string& GetClassId() const override;

@@ -126,8 +126,7 @@ const ScriptedEffectFactory::Body& ScriptedEffectFactory::FindBody(Kind kind, co
             m_journal->created.push_back(classId + "/" + implementation.first);
             return implementation.second;
         }
-    boost::throw_exception(Proc::EffectException()
-                           << TagDescription("Cannot find effect with class id: " + classId));
+    boost::throw_exception(Proc::EffectException() << TagDescription("Cannot find effect with class id: " + classId));
 }
 
 std::vector<std::string> ScriptedEffectFactory::Names(Kind kind, const std::string& classId) const

@@ -132,7 +132,8 @@ TEST_F(ApplyStatistic, ListsTheEffectsNotFilteredAndTheCallersSettingsWin)
     effects.StatisticsSettings().SetSendByCore(false);
 
     const AppliedStatistic both = PhotoCore::MakeApplyStatistic(handlers, effects, true);
-    EXPECT_EQ(both.parameters.at("EFFECTS"), Proc::SettingsEffectBlur::CLASS_ID + "," + Proc::SettingsEffectFlip::CLASS_ID);
+    EXPECT_EQ(both.parameters.at("EFFECTS"),
+              Proc::SettingsEffectBlur::CLASS_ID + "," + Proc::SettingsEffectFlip::CLASS_ID);
 
     effects.StatisticsSettings().SetFilteredEffects({Proc::SettingsEffectBlur::CLASS_ID});
     EXPECT_EQ(PhotoCore::MakeApplyStatistic(handlers, effects, true).parameters.at("EFFECTS"),

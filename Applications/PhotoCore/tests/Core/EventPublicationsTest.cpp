@@ -20,8 +20,8 @@ struct RecordingDrawerHandler : IDrawerEventHandler
     void HandleUndo(const DrawerEventUndo&) override { journal.push_back("undo"); }
     void HandleFrame(const DrawerEventFrame& event) override
     {
-        journal.push_back("frame " + event.file + ":" + std::to_string(event.line) + " " +
-                          std::to_string(event.status));
+        journal.push_back("frame " + event.file + ":" + std::to_string(event.line) + " "
+                          + std::to_string(event.status));
         if (onFrame)
             onFrame();
     }

@@ -85,8 +85,8 @@ protected:
                const boost::intrusive_ptr<Proc::IOneInputEffectVideo>& uploader = {},
                const boost::intrusive_ptr<Proc::IOneInputEffectVideo>& downloader = {})
     {
-        PhotoCore::CoreUtil::ApplyEffect(&m_factories, frames, settings, m_core, helper, m_progress, m_timer,
-                                         uploader, downloader);
+        PhotoCore::CoreUtil::ApplyEffect(&m_factories, frames, settings, m_core, helper, m_progress, m_timer, uploader,
+                                         downloader);
     }
 
     /// A one-input effect that marks each frame it passes in the journal.
@@ -135,7 +135,8 @@ TEST_F(EffectApplier, DefaultTriesEachImplementationUntilOneSucceeds)
     Apply(frames, Settings());
     EXPECT_EQ(m_effects->GetJournal().runs,
               (std::vector<std::string>{EFFECT + "/FIRST", EFFECT + "/SECOND", EFFECT + "/THIRD"}));
-    EXPECT_EQ(log.Texts(google::GLOG_WARNING), (std::vector<std::string>{"first implementation failed", "second failed"}));
+    EXPECT_EQ(log.Texts(google::GLOG_WARNING),
+              (std::vector<std::string>{"first implementation failed", "second failed"}));
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0]->GetPixFmt(), PIX_FMT_GRAY8);
     // The failed attempt painted a copy, never the caller's image.
@@ -148,11 +149,11 @@ TEST_F(EffectApplier, DefaultRethrowsTheFirstFailureAndEachAttemptStartsFromTheF
     uint8_t secondSawPixel = 0;
     m_effects->Script(EFFECT, ScriptedEffectFactory::ONE,
                       {{"FIRST", &PaintAndFail}, {"SECOND", [&](Frames& frames, const Proc::Settings&) {
-                           secondSaw = frames[0]->GetFrameInfo();
-                           secondSawPixel = TestFrames::At(frames[0], 0, 0, 0);
-                           frames[0]->Fill(Proc::Color(9, 9, 9, 255));
-                           throw std::runtime_error("second failed");
-                       }}});
+                                                      secondSaw = frames[0]->GetFrameInfo();
+                                                      secondSawPixel = TestFrames::At(frames[0], 0, 0, 0);
+                                                      frames[0]->Fill(Proc::Color(9, 9, 9, 255));
+                                                      throw std::runtime_error("second failed");
+                                                  }}});
     const boost::intrusive_ptr<NarrowingHelper> helper(new NarrowingHelper(&m_factories, m_timer, m_undo));
     const boost::intrusive_ptr<Proc::IDataVideo> image = TestFrames::Make(PIX_FMT_RGB24, 8, 6);
     Frames frames{image};
@@ -204,18 +205,16 @@ TEST_F(EffectApplier, OpenGlImplementationsGetTheirNonEmptyFramesUploadedAndEver
 {
     std::vector<PixFmt> uploaded;
     std::vector<PixFmt> downloaded;
-    m_effects->Script("TEST_UPLOADER", ScriptedEffectFactory::ONE,
-                      {{"PASS", [&](Frames& frames, const Proc::Settings&) {
-                           uploaded.push_back(frames[0]->GetPixFmt());
-                       }}});
-    m_effects->Script("TEST_DOWNLOADER", ScriptedEffectFactory::ONE,
-                      {{"PASS", [&](Frames& frames, const Proc::Settings&) {
-                           downloaded.push_back(frames[0]->GetPixFmt());
-                       }}});
+    m_effects->Script(
+        "TEST_UPLOADER", ScriptedEffectFactory::ONE,
+        {{"PASS", [&](Frames& frames, const Proc::Settings&) { uploaded.push_back(frames[0]->GetPixFmt()); }}});
+    m_effects->Script(
+        "TEST_DOWNLOADER", ScriptedEffectFactory::ONE,
+        {{"PASS", [&](Frames& frames, const Proc::Settings&) { downloaded.push_back(frames[0]->GetPixFmt()); }}});
     m_effects->Script(EFFECT, ScriptedEffectFactory::VAR,
                       {{Proc::ImplNames::OGL, [](Frames& frames, const Proc::Settings&) {
-                           frames[0] = TestFrames::Make(PIX_FMT_BGRA, 2, 2);
-                       }}});
+                            frames[0] = TestFrames::Make(PIX_FMT_BGRA, 2, 2);
+                        }}});
     const auto uploader = m_effects->CreateOneInputEffect("TEST_UPLOADER", "PASS");
     const auto downloader = m_effects->CreateOneInputEffect("TEST_DOWNLOADER", "PASS");
     const boost::intrusive_ptr<Proc::IDataVideo> third = TestFrames::Make(PIX_FMT_RGBA, 4, 4);
@@ -253,11 +252,10 @@ TEST_F(EffectApplier, OtherImplementationsUploadNothingButStillDownloadTheResult
 TEST_F(EffectApplier, TheEffectGetsItsParametersAndTheProgressControllerAndTheHelperItsStages)
 {
     int kernel = 0;
-    m_effects->Script(EFFECT, ScriptedEffectFactory::ONE, {{"ONLY", [&](Frames&, const Proc::Settings& settings) {
-                                                                kernel = dynamic_cast<const Proc::SettingsEffectBlur&>(
-                                                                             settings)
-                                                                             .GetKernelLength();
-                                                            }}});
+    m_effects->Script(EFFECT, ScriptedEffectFactory::ONE,
+                      {{"ONLY", [&](Frames&, const Proc::Settings& settings) {
+                            kernel = dynamic_cast<const Proc::SettingsEffectBlur&>(settings).GetKernelLength();
+                        }}});
     const auto settings = Settings();
     dynamic_cast<Proc::SettingsEffectBlur&>(settings->GetEffectSettingsRef()).SetKernelLength(5);
     const boost::intrusive_ptr<NarrowingHelper> helper(new NarrowingHelper(&m_factories, m_timer, m_undo));

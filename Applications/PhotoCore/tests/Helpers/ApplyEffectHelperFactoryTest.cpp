@@ -25,6 +25,7 @@
 #include "ParamCore/SettingsEffectAlphaExtractor.h"
 #include "ParamCore/SettingsEffectBlur.h"
 #include "ParamCore/SettingsEffectCrop.h"
+#include "ParamCore/SettingsEffectDenoiseOvercompleteWavelet.h"
 #include "ParamCore/SettingsEffectFlip.h"
 #include "ParamCore/SettingsEffectImageBlender.h"
 #include "ParamCore/SettingsEffectPopArt.h"
@@ -39,7 +40,6 @@
 #include "Proc/Settings/Neural/SettingsEffectInpaint.h"
 #include "Proc/Settings/Neural/SettingsEffectRemoveBackground.h"
 #include "Proc/Settings/Neural/SettingsEffectSegmentation.h"
-#include "ParamCore/SettingsEffectDenoiseOvercompleteWavelet.h"
 #include "XylProperty/PerformanceTimer.h"
 
 #include <gtest/gtest.h>
@@ -68,27 +68,24 @@ const HelperRow kHelperRows[] = {
     {"Empty", [] { return Proc::SettingsEffectEmpty::CLASS_ID; }, typeid(AlphaHelper), -1},
     {"BlurBokeh", [] { return Proc::SettingsEffectBlurBokeh::CLASS_ID; }, typeid(BlurBokeHelper), 0},
     {"Crop", [] { return Proc::SettingsEffectCrop::CLASS_ID; }, typeid(CropHelper), 18},
-    {"DeepAdjuster", [] { return Proc::SettingsEffectDeepAdjuster::CLASS_ID; },
-     typeid(ApplyEffectCopySettingsHelper), 16},
-    {"DeepAligner", [] { return Proc::SettingsEffectDeepAligner::CLASS_ID; },
-     typeid(ApplyEffectCopySettingsHelper), 16},
+    {"DeepAdjuster", [] { return Proc::SettingsEffectDeepAdjuster::CLASS_ID; }, typeid(ApplyEffectCopySettingsHelper),
+     16},
+    {"DeepAligner", [] { return Proc::SettingsEffectDeepAligner::CLASS_ID; }, typeid(ApplyEffectCopySettingsHelper),
+     16},
     {"Wavelet", [] { return Proc::SettingsEffectDenoiseOvercompleteWavelet::CLASS_ID; },
      typeid(DenoiseOvercompleteWaveletHelper), 18},
-    {"FaceDetection", [] { return Proc::SettingsEffectFaceDetection::CLASS_ID; },
-     typeid(ApplyEffectCopySettingsHelper), 16},
+    {"FaceDetection", [] { return Proc::SettingsEffectFaceDetection::CLASS_ID; }, typeid(ApplyEffectCopySettingsHelper),
+     16},
     {"ImageBlender", [] { return Proc::SettingsEffectImageBlender::CLASS_ID; }, typeid(BlendHelper), 0},
     {"Inpaint", [] { return Proc::SettingsEffectInpaint::CLASS_ID; }, typeid(InpaintHelper), 0},
     {"PopArt", [] { return Proc::SettingsEffectPopArt::CLASS_ID; }, typeid(PopArtHelper), 18},
-    {"RemoveBackground", [] { return Proc::SettingsEffectRemoveBackground::CLASS_ID; },
-     typeid(RemoveBackgroundHelper), 16},
-    {"Segmentation", [] { return Proc::SettingsEffectSegmentation::CLASS_ID; },
-     typeid(SegmentationHelper), 0},
+    {"RemoveBackground", [] { return Proc::SettingsEffectRemoveBackground::CLASS_ID; }, typeid(RemoveBackgroundHelper),
+     16},
+    {"Segmentation", [] { return Proc::SettingsEffectSegmentation::CLASS_ID; }, typeid(SegmentationHelper), 0},
     {"Transpose", [] { return Proc::SettingsEffectTranspose::CLASS_ID; }, typeid(TransposeHelper), 18},
     {"Resizer", [] { return Proc::SettingsResizer::CLASS_ID; }, typeid(ResizeHelper), 18},
-    {"Converter", [] { return Proc::SettingsColorspaceConverter::CLASS_ID; }, typeid(ApplyEffectHelper),
-     18},
-    {"AlphaExtractor", [] { return Proc::SettingsEffectAlphaExtractor::CLASS_ID; },
-     typeid(ApplyEffectHelper), 16},
+    {"Converter", [] { return Proc::SettingsColorspaceConverter::CLASS_ID; }, typeid(ApplyEffectHelper), 18},
+    {"AlphaExtractor", [] { return Proc::SettingsEffectAlphaExtractor::CLASS_ID; }, typeid(ApplyEffectHelper), 16},
     {"Flip", [] { return Proc::SettingsEffectFlip::CLASS_ID; }, typeid(ApplyEffectHelper), 18},
     {"Rotate", [] { return Proc::SettingsEffectRotate::CLASS_ID; }, typeid(ShapeCropHelper), 18},
     {"OtherEffect", [] { return Proc::SettingsEffectBlur::CLASS_ID; }, typeid(ApplyEffectHelper), 4},
@@ -254,7 +251,8 @@ TEST_P(AlphaRangeTable, ScansTheAlphaPlane)
     const auto frame = TestFrames::Make(m_factories, PIX_FMT_BGRA, 3, 2, [&row](uint32_t x, uint32_t y, uint32_t c) {
         return c == 3 ? row.alpha[y][x] : uint8_t(9);
     });
-    const auto alpha = boost::dynamic_pointer_cast<AlphaHelper>(m_helpers.Create(ApplyEffectHelperFactory::ALPHA_HELPER));
+    const auto alpha =
+        boost::dynamic_pointer_cast<AlphaHelper>(m_helpers.Create(ApplyEffectHelperFactory::ALPHA_HELPER));
     const AlphaHelper::AlphaRange range = alpha->GetAlphaRange(frame);
     EXPECT_EQ(range.hasAlpha, row.hasAlpha);
     EXPECT_EQ(range.min, row.min);

@@ -123,9 +123,9 @@ class CropTable : public EffectHelpers, public testing::WithParamInterface<CropR
 TEST_P(CropTable, ClipsTheBoxToTheImage)
 {
     const CropRow& row = GetParam();
-    const auto settings = Settings(Proc::SettingsEffectCrop(static_cast<uint32_t>(row.x), static_cast<uint32_t>(row.y),
-                                                            static_cast<uint32_t>(row.width),
-                                                            static_cast<uint32_t>(row.height)));
+    const auto settings =
+        Settings(Proc::SettingsEffectCrop(static_cast<uint32_t>(row.x), static_cast<uint32_t>(row.y),
+                                          static_cast<uint32_t>(row.width), static_cast<uint32_t>(row.height)));
     const Frames frames{TestFrames::Make(PIX_FMT_RGB24, 100, 80)};
     const auto helper = m_helpers.Create(Proc::SettingsEffectCrop::CLASS_ID);
     if (row.code) {
@@ -199,8 +199,8 @@ TEST_F(EffectHelpers, PopArtRefusesImagesBelowEightPixelsAndEvensOddSizes)
     const auto settings = Settings(Proc::SettingsEffectPopArt());
     const auto helper = m_helpers.Create(Proc::SettingsEffectPopArt::CLASS_ID);
 
-    const Failure failure = FailureOf(
-        [&] { helper->PrepareEffect(Frames{TestFrames::Make(PIX_FMT_RGB24, 7, 100)}, settings, m_core); });
+    const Failure failure =
+        FailureOf([&] { helper->PrepareEffect(Frames{TestFrames::Make(PIX_FMT_RGB24, 7, 100)}, settings, m_core); });
     EXPECT_EQ(failure.code, PhotoCore::IMAGE_TOO_SMALL);
     EXPECT_EQ(failure.level, std::nullopt);
     helper->PrepareEffect(Frames{TestFrames::Make(PIX_FMT_RGB24, 8, 8)}, settings, m_core);
@@ -329,8 +329,9 @@ struct CheckRow
 const CheckRow kCheckRows[] = {
     {"BokehTooSmall", [] { return Proc::SettingsEffectBlurBokeh::CLASS_ID; },
      [](const IApplyEffectHelper& helper, bool& same) {
-         return Checked(helper, Proc::EffectException() << Proc::TagTranscodingErrorCode(Proc::TRANSCODING_ERROR_BAD_PARAMETERS),
-                        same);
+         return Checked(
+             helper, Proc::EffectException() << Proc::TagTranscodingErrorCode(Proc::TRANSCODING_ERROR_BAD_PARAMETERS),
+             same);
      },
      PhotoCore::IMAGE_TOO_SMALL, std::nullopt, false},
     {"BokehOtherTranscodingError", [] { return Proc::SettingsEffectBlurBokeh::CLASS_ID; },
@@ -353,8 +354,9 @@ const CheckRow kCheckRows[] = {
      std::nullopt, std::nullopt, true},
     {"InpaintTranscodingCode", [] { return Proc::SettingsEffectInpaint::CLASS_ID; },
      [](const IApplyEffectHelper& helper, bool& same) {
-         return Checked(helper, Proc::EffectException() << Proc::TagTranscodingErrorCode(Proc::TRANSCODING_ERROR_BAD_PARAMETERS),
-                        same);
+         return Checked(
+             helper, Proc::EffectException() << Proc::TagTranscodingErrorCode(Proc::TRANSCODING_ERROR_BAD_PARAMETERS),
+             same);
      },
      std::nullopt, std::nullopt, true},
     {"InpaintCoreCode", [] { return Proc::SettingsEffectInpaint::CLASS_ID; },

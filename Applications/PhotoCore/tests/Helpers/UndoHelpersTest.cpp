@@ -210,7 +210,8 @@ class Segmentation : public UndoHelpers
 protected:
     Segmentation() { m_undo->frame = TestFrames::Make(PIX_FMT_RGB24, 40, 50); }
 
-    static boost::intrusive_ptr<PhotoCore::EffectSettingsSimple> Algorithm(Proc::SettingsEffectSegmentation::Algorithm a)
+    static boost::intrusive_ptr<PhotoCore::EffectSettingsSimple>
+    Algorithm(Proc::SettingsEffectSegmentation::Algorithm a)
     {
         Proc::SettingsEffectSegmentation parameters;
         parameters.SetAlgorithm(a);
@@ -299,7 +300,8 @@ TEST_F(Segmentation, AnAutomaticBoxTakesInTheOldMaskBesideTheSubject)
 
 TEST_F(Segmentation, AnAlgorithmOtherThanAutomaticOrGridGraphIsRefused)
 {
-    for (const auto algorithm : {Proc::SettingsEffectSegmentation::OpenCvA, Proc::SettingsEffectSegmentation::OpenCvB}) {
+    for (const auto algorithm :
+         {Proc::SettingsEffectSegmentation::OpenCvA, Proc::SettingsEffectSegmentation::OpenCvB}) {
         const auto helper = m_helpers.Create(Proc::SettingsEffectSegmentation::CLASS_ID);
         const Frames frames{m_undo->frame, nullptr};
         const auto refused = ErrorOf([&] { helper->PrepareEffect(frames, Algorithm(algorithm), m_core); });
@@ -348,7 +350,8 @@ TEST_F(Segmentation, GridGraphStartsFromTheUsersMarksOnly)
 
     // The subject the run found, and the box of what was found before and
     // of the selection.
-    boost::intrusive_ptr<Proc::IDataVideo> result = Marked(PhotoCore::IPhotoCoreBrush::INDEX_SELECT_FOUND, 20, 25, 30, 33);
+    boost::intrusive_ptr<Proc::IDataVideo> result =
+        Marked(PhotoCore::IPhotoCoreBrush::INDEX_SELECT_FOUND, 20, 25, 30, 33);
     m_undo->maskPixelCounts[{PhotoCore::IPhotoCoreBrush::INDEX_SELECT_FOREGROUND}] = 3;
     helper->PostprocessFrame(result);
     ASSERT_EQ(m_undo->pushedMasks.size(), 1u);
