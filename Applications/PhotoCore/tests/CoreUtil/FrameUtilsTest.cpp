@@ -13,6 +13,7 @@
 #include "TestSupport/Framework/TestFrames.h"
 
 #include "ConfBridge/ImplNames.h"
+#include "ParamCore/SettingsResizer.h"
 #include "Proc/Settings/Mask/SettingsEffectFindContours.h"
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IEffectFactory.h"
@@ -56,6 +57,8 @@ struct ResizeRow
     BackgroundSettings::SizeLimit limit;
     Conf::FrameInfo expected;
     bool resized;
+    /// Whether the resizer ran (and was timed).
+    bool ran;
 };
 
 class ResizeFrameToSizeLimitTest : public ::testing::TestWithParam<ResizeRow>
@@ -71,19 +74,21 @@ TEST_P(ResizeFrameToSizeLimitTest, CoversTheLimitsBox)
     CoreUtil::ResizeFrameToSizeLimit(&Factories(), frame, row.limit, &timer);
     EXPECT_EQ(frame->GetFrameInfo(), row.expected);
     EXPECT_EQ(frame != input, row.resized);
+    EXPECT_EQ(timer.GetCount(Proc::SettingsResizer::CLASS_ID), row.ran ? 1u : 0u);
     EXPECT_EQ(TestFrames::At(frame, row.expected.width - 1, row.expected.height - 1, 0), 255);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ResizeFrameToSizeLimitTest,
     ::testing::Values(
-        ResizeRow{"WideFrameShrinksToTheWidth", {4000, 3000}, Limit(1920, 1080), {1920, 1440}, true},
-        ResizeRow{"TallFrameGrowsToTheWidth", {1000, 2000}, Limit(1920, 1080), {1920, 3840}, true},
-        ResizeRow{"SquareFrameGrowsToTheWidth", {500, 500}, Limit(1920, 1080), {1920, 1920}, true},
-        ResizeRow{"WiderThanTheBoxFitsTheHeight", {3000, 1000}, Limit(1920, 1080), {3240, 1080}, true},
-        ResizeRow{"OneSideEqualOtherRatioKeepsItsSize", {1000, 800}, Limit(1000, 500), {1000, 800}, false},
-        ResizeRow{"TheBoxsOwnSizeStays", {1920, 1080}, Limit(1920, 1080), {1920, 1080}, false},
-        ResizeRow{"ADisabledLimitLeavesTheFrame", {400, 300}, Limit(1920, 1080, false), {400, 300}, false}),
+        ResizeRow{"WideFrameShrinksToTheWidth", {4000, 3000}, Limit(1920, 1080), {1920, 1440}, true, true},
+        ResizeRow{"TallFrameGrowsToTheWidth", {1000, 2000}, Limit(1920, 1080), {1920, 3840}, true, true},
+        ResizeRow{"SquareFrameGrowsToTheWidth", {500, 500}, Limit(1920, 1080), {1920, 1920}, true, true},
+        ResizeRow{"WiderThanTheBoxFitsTheHeight", {3000, 1000}, Limit(1920, 1080), {3240, 1080}, true, true},
+        ResizeRow{
+            "OneSideEqualOtherRatioGoesThroughTheResizer", {1000, 800}, Limit(1000, 500), {1000, 800}, false, true},
+        ResizeRow{"TheBoxsOwnSizeStays", {1920, 1080}, Limit(1920, 1080), {1920, 1080}, false, false},
+        ResizeRow{"ADisabledLimitLeavesTheFrame", {400, 300}, Limit(1920, 1080, false), {400, 300}, false, false}),
     Testing::RowName());
 
 /// A frame without pixels, which the framework cannot make: only its size is
