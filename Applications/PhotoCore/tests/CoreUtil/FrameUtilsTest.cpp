@@ -175,6 +175,24 @@ TEST(PaintContoursTest, ColoursOfAListRepeatAndAnEmptyListIsTheDefault)
     EXPECT_EQ(TestFrames::RowsOf(mask), FRAMED_HOLE);
 }
 
+TEST(PaintContoursTest, SmoothEdgesAreAntialiased)
+{
+    const std::vector<Point> triangle{{1, 1}, {3, 12}, {14, 4}};
+    const auto greys = [](const boost::intrusive_ptr<IDataVideo>& frame) {
+        size_t count = 0;
+        for (uint8_t byte : TestFrames::GrayBytes(frame))
+            count += byte != 0 && byte != 255;
+        return count;
+    };
+    boost::intrusive_ptr<IDataVideo> hard = TestFrames::Make(PIX_FMT_GRAY8, 16, 16);
+    CoreUtil::PaintContours(&Factories(), {triangle}, hard, false);
+    EXPECT_EQ(TestFrames::At(hard, 5, 5, 0), 255);
+    EXPECT_EQ(greys(hard), 0u);
+    boost::intrusive_ptr<IDataVideo> smooth = TestFrames::Make(PIX_FMT_GRAY8, 16, 16);
+    CoreUtil::PaintContours(&Factories(), {triangle}, smooth, true);
+    EXPECT_GT(greys(smooth), 0u);
+}
+
 TEST(PaintContoursTest, FoundOutlinesDrawBackTheMask)
 {
     // Every outline point kept: two regions come back pixel for pixel.
