@@ -178,6 +178,16 @@ TEST(PaintContoursTest, ColoursOfAListRepeatAndAnEmptyListIsTheDefault)
     EXPECT_EQ(TestFrames::RowsOf(mask), FRAMED_HOLE);
 }
 
+TEST(PaintContoursTest, AnOutlineOfAVeryLargeMaskStaysAnOutline)
+{
+    // Twice its area, 7.2e9, does not fit in 32 bits: summed there it would
+    // come out negative and the outline would be drawn as a hole.
+    boost::intrusive_ptr<IDataVideo> mask = TestFrames::Make(PIX_FMT_GRAY8, 5, 5);
+    CoreUtil::PaintContours(&Factories(), {{{-30000, -30000}, {-30000, 30000}, {30000, 30000}, {30000, -30000}}}, mask,
+                            false);
+    EXPECT_EQ(TestFrames::RowsOf(mask), Bytes(5, std::vector<uint8_t>(5, 255)));
+}
+
 TEST(PaintContoursTest, SmoothEdgesAreAntialiased)
 {
     const std::vector<Point> triangle{{1, 1}, {3, 12}, {14, 4}};
