@@ -1,0 +1,84 @@
+#include "Applications/PhotoCore/CoreUtil/FillTransparentPixels.h"
+
+#include "ConfBridge/ImplNames.h"
+#include "ConfBridge/PixFmtDescription.h"
+#include "ParamCore/SettingsColorspaceConverter.h"
+#include "ProcBridge/ICoreFactories.h"
+#include "ProcBridge/IDataVideo.h"
+#include "ProcBridge/IEffectFactory.h"
+#include "ProcBridge/IOneInputEffectVideo.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace Orvane::PhotoCore::CoreUtil {
+
+namespace {
+
+/// The word a transparent pixel becomes and the bits that hold its alpha,
+/// for a pixel read as a little-endian 32-bit word.
+struct Fill
+{
+    uint32_t word;
+    uint32_t alphaMask;
+};
+
+Fill FillFor(PixFmt format, const Proc::Color& color)
+{
+    switch (format) {
+    case PIX_FMT_ARGB:
+        return {color.argb(), 0x000000FFu};
+    case PIX_FMT_RGBA:
+        return {color.rgba(), 0xFF000000u};
+    case PIX_FMT_ABGR:
+        return {color.abgr(), 0x000000FFu};
+    case PIX_FMT_BGRA:
+        return {color.bgra(), 0xFF000000u};
+    default:
+        // No format the converter was asked for: every pixel counts as
+        // opaque and nothing changes.
+        return {0, 0xFFFFFFFFu};
+    }
+}
+
+} // namespace
+
+boost::intrusive_ptr<Proc::IDataVideo> FillTransparentPixels(const Proc::ICoreFactories* factories,
+                                                             const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
+                                                             const Proc::Color& color)
+{
+    // A deep copy: a shared one would write the fill into the caller's frame,
+    // which is an undo step's image.
+    boost::intrusive_ptr<Proc::IDataVideo> copy = frame->Copy(Proc::IDataVideo::COPY_MODE_DEEP);
+    const Proc::PixFmtDescription* description = Proc::PixFmtDescription::Find(copy->GetPixFmt());
+    if (!description || !description->HasAlpha())
+        return copy;
+
+    static const std::vector<PixFmt> kPacked{PIX_FMT_BGRA, PIX_FMT_RGBA, PIX_FMT_ARGB, PIX_FMT_ABGR};
+    if (std::find(kPacked.begin(), kPacked.end(), copy->GetPixFmt()) == kPacked.end()) {
+        const boost::intrusive_ptr<Proc::IOneInputEffectVideo> converter =
+            factories->GetEffectFactory()->CreateOneInputEffect(Proc::SettingsColorspaceConverter::CLASS_ID,
+                                                                Proc::ImplNames::DEFAULT);
+        converter->SetSettings(Proc::SettingsColorspaceConverter(kPacked, true));
+        converter->Process(copy);
+    }
+
+    const Fill fill = FillFor(copy->GetPixFmt(), color);
+    const Proc::Details::PlaneTemplate<0> plane = copy->GetWritablePlane(0);
+    const uint32_t pixels = plane.GetWidth() / 4;
+    // Row by row from each row's own address: rows may be padded, and a plane
+    // may run bottom-up with a negative pitch.
+    for (uint32_t y = 0; y < plane.GetHeight(); ++y) {
+        uint8_t* row = plane.GetOffsetPtr(0, y);
+        for (uint32_t x = 0; x < pixels; ++x) {
+            uint32_t word;
+            std::memcpy(&word, row + 4 * x, 4);
+            if ((word & fill.alphaMask) == 0)
+                std::memcpy(row + 4 * x, &fill.word, 4);
+        }
+    }
+    return copy;
+}
+
+} // namespace Orvane::PhotoCore::CoreUtil
