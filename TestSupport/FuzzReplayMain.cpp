@@ -1,6 +1,7 @@
 // Replays a fuzz target's seed corpus when the tree is built without
-// libFuzzer: every file (or every file of every folder) named on the command
-// line goes through LLVMFuzzerTestOneInput once.
+// libFuzzer: after the start-up libFuzzer would run (LLVMFuzzerInitialize),
+// every file (or every file of every folder) named on the command line goes
+// through LLVMFuzzerTestOneInput once.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <iterator>
 #include <vector>
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 namespace {
@@ -24,6 +26,7 @@ int RunFile(const std::filesystem::path& path)
 
 int main(int argc, char** argv)
 {
+    LLVMFuzzerInitialize(&argc, &argv);
     int count = 0;
     for (int i = 1; i < argc; ++i) {
         const std::filesystem::path path(argv[i]);

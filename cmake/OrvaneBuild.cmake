@@ -213,11 +213,14 @@ endfunction()
 # orvane_add_fuzzer(<target> SOURCES ... [LINK ...] [CORPUS dir])
 # With ORVANE_FUZZ (clang) a libFuzzer program; otherwise the same entry point
 # linked with a small driver that replays the seed corpus, registered as a test
-# so that every fuzz target keeps building and its seeds keep passing.
+# so that every fuzz target keeps building and its seeds keep passing. Both
+# start through the shared LLVMFuzzerInitialize of OrvaneFuzzSupport
+# (TestSupport/Fuzz), which quiets the logging; a target with a start-up of
+# its own defines OrvaneFuzzTargetInitialize.
 function(orvane_add_fuzzer target)
   cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LINK" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
-  target_link_libraries(${target} PRIVATE orvane_base ${ARG_LINK})
+  target_link_libraries(${target} PRIVATE orvane_base OrvaneFuzzSupport ${ARG_LINK})
   if(ORVANE_FUZZ)
     target_compile_options(${target} PRIVATE -fsanitize=fuzzer)
     target_link_options(${target} PRIVATE -fsanitize=fuzzer)

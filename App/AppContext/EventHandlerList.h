@@ -26,13 +26,21 @@ class __attribute__((visibility("default"))) EventHandlerList;
 /// recursive, so a handler may register, unregister or notify again on the same
 /// thread; a handler registered during a notification is first called by the
 /// next one, and one unregistered during it may still be called by it.
+///
+/// Unregistering from another thread than a running notification's waits until
+/// that notification has ended, so that an object may unregister itself and
+/// then be destroyed: no notification that copied the list before can still
+/// reach it. A handler that unregisters while it is being called does not wait
+/// (the call lock is its own thread's), and the rest of that notification may
+/// still call it. A copy of the list starts without handlers: handlers chose
+/// the object they registered with.
 template <typename H>
 class __attribute__((visibility("default"))) EventHandlerList<H, SyncExecutePolicy> : public virtual EventPublisher<H>
 {
 public:
     EventHandlerList() = default;
-    EventHandlerList(const EventHandlerList&) = delete;
-    EventHandlerList& operator=(const EventHandlerList&) = delete;
+    EventHandlerList(const EventHandlerList&) : EventPublisher<H>() {}
+    EventHandlerList& operator=(const EventHandlerList&) { return *this; }
     ~EventHandlerList() override = default;
 
     /// A null handler, or one already registered, is ignored.
@@ -45,15 +53,21 @@ public:
             m_handlers.push_back(handler);
     }
 
-    /// Removes the handler; a null or unknown one is ignored.
+    /// Removes the handler; a null or unknown one is ignored. Returns once no
+    /// notification of another thread can call it any more.
     void UnregisterEventHandler(H* handler) override
     {
         if (handler == nullptr)
             return;
-        std::lock_guard<std::recursive_mutex> lock(m_listMutex);
-        const auto it = std::find(m_handlers.begin(), m_handlers.end(), handler);
-        if (it != m_handlers.end())
-            m_handlers.erase(it);
+        {
+            std::lock_guard<std::recursive_mutex> lock(m_listMutex);
+            const auto it = std::find(m_handlers.begin(), m_handlers.end(), handler);
+            if (it != m_handlers.end())
+                m_handlers.erase(it);
+        }
+        // Never both locks at once: a handler registering from inside a
+        // notification takes them in the other order.
+        std::lock_guard<std::recursive_mutex> wait(m_callMutex);
     }
 
     /// Calls `call(handler)` for every registered handler. An exception from a

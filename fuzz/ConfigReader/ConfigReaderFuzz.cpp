@@ -11,8 +11,6 @@
 #include "PhotoUtil/Interfaces/Serialization/ISerializer.h"
 #include "PhotoUtil/Interfaces/Serialization/ISerializerCollection.h"
 
-#include <glog/logging.h>
-
 #include <QFile>
 #include <QIODevice>
 #include <QTemporaryDir>
@@ -25,7 +23,6 @@
 using namespace Orvane;
 
 namespace {
-
 // Walks what it is given, as real targets do, so that every node handed over
 // is read.
 class WalkingTarget : public PhotoUtil::Config::IParserConfigGroup
@@ -110,11 +107,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static QTemporaryDir folder;
     static const std::string path = folder.filePath("Fuzz-utf8-photo.json").toStdString();
-    static const bool quiet = [] {
-        FLAGS_minloglevel = google::GLOG_FATAL;
-        return true;
-    }();
-    (void)quiet;
 
     {
         QFile file(QString::fromStdString(path));

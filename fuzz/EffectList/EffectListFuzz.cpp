@@ -4,12 +4,10 @@
 // out and read back without failing, to the same stored form.
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/EffectSettings.h"
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
-#include "XylIO/DataInputMemory.h"
+#include "TestSupport/Fuzz/FuzzJson.h"
 #include "XylIO/DataOutputString.h"
 #include "XylProperty/Property.h"
 #include "XylProperty/PropertySerializer.h"
-
-#include <glog/logging.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -21,7 +19,6 @@
 using namespace Orvane;
 
 namespace {
-
 using EffectList = std::vector<boost::intrusive_ptr<PhotoCore::IEffectSettings>>;
 
 const std::string KEY = "effects";
@@ -47,17 +44,9 @@ std::string Text(const Core::Property& root)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool quiet = [] {
-        FLAGS_minloglevel = google::GLOG_FATAL;
-        return true;
-    }();
-    (void)quiet;
     Core::Property root("data");
-    try {
-        Core::PropertySerializer::Deserialize(root, Core::DataInputMemory::Create(data, size), false);
-    } catch (const std::exception&) {
+    if (!Testing::ReadFuzzJson(data, size, root))
         return 0;
-    }
     EffectList list;
     if (!Read(root, list))
         return 0;

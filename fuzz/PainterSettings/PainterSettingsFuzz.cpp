@@ -9,14 +9,12 @@
 #include "Applications/PhotoCore/Core/PhotoCoreException.h"
 #include "Applications/PhotoCore/Interfaces/ISettingsPainter.h"
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
+#include "TestSupport/Fuzz/FuzzJson.h"
 #include "XylIO/CoreException.h"
-#include "XylIO/DataInputMemory.h"
 #include "XylIO/DataInputString.h"
 #include "XylIO/DataOutputString.h"
 #include "XylIO/JsonException.h"
 #include "XylProperty/PropertySerializer.h"
-
-#include <glog/logging.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -26,7 +24,6 @@
 using namespace Orvane;
 
 namespace {
-
 const std::string kKey = "Painter";
 
 /// The settings stored under the key, or null when the read is refused.
@@ -60,18 +57,9 @@ std::string Write(const PhotoCore::ISettingsPainter& settings)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool quiet = [] {
-        FLAGS_minloglevel = google::GLOG_FATAL;
-        return true;
-    }();
-    (void)quiet;
-
     Core::Property node("root");
-    try {
-        Core::PropertySerializer::Deserialize(node, Core::DataInputMemory::Create(data, size), false);
-    } catch (const Core::JsonException&) {
+    if (!Testing::ReadFuzzJson(data, size, node))
         return 0;
-    }
     const auto settings = Read(node);
     if (!settings)
         return 0;

@@ -7,8 +7,6 @@
 #include "XylIO/JsonException.h"
 #include "XylProperty/PropertySerializer.h"
 
-#include <glog/logging.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +15,6 @@
 using namespace Orvane;
 
 namespace {
-
 std::string Write(const Core::Property& root, bool wrapRoot)
 {
     std::string text;
@@ -52,11 +49,6 @@ void Check(const uint8_t* data, size_t size, bool wrapRoot)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool quiet = [] {
-        FLAGS_minloglevel = google::GLOG_FATAL;
-        return true;
-    }();
-    (void)quiet;
     Check(data, size, false);
     Check(data, size, true);
     return 0;

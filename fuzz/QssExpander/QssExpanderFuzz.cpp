@@ -4,8 +4,6 @@
 // is as safe as once; the result stays within the expander's size bound.
 #include "Utils/QssExpander/QssExpander.h"
 
-#include <glog/logging.h>
-
 #include <QString>
 
 #include <algorithm>
@@ -14,11 +12,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool quiet = [] {
-        FLAGS_minloglevel = google::GLOG_ERROR;
-        return true;
-    }();
-    (void)quiet;
     if (data == nullptr)
         return 0;
 

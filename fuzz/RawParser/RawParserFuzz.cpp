@@ -19,10 +19,9 @@
 #include "TestSupport/Framework/FileMediaInput.h"
 #include "TestSupport/Framework/PluginModule.h"
 #include "TestSupport/Framework/RecordingMediaRegistrator.h"
+#include "TestSupport/Fuzz/FuzzInitialize.h"
 #include "XylException/Exception.h"
 #include "XylProperty/Property.h"
-
-#include <glog/logging.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -59,7 +58,6 @@ struct Plugins
 const Plugins& LoadPlugins()
 {
     static const Plugins plugins = [] {
-        FLAGS_minloglevel = google::GLOG_FATAL;
         Testing::RecordingMediaRegistrator parsers;
         Testing::LoadMediaPluginRegistrator("RawStillParser")(&parsers);
         Testing::RecordingMediaRegistrator decoders;
@@ -79,7 +77,7 @@ const Plugins& LoadPlugins()
 // LibRaw develops pictures on OpenMP worker threads, which LeakSanitizer's
 // end-of-run check cannot stop; one worker is enough here. libgomp reads its
 // settings when it is loaded, so the process starts over with them set.
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+extern "C" int OrvaneFuzzTargetInitialize(int* argc, char*** argv)
 {
     if (!std::getenv("OMP_NUM_THREADS")) {
         ::setenv("OMP_NUM_THREADS", "1", 1);

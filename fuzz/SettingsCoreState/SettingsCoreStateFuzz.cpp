@@ -4,12 +4,10 @@
 // must write out and read back without failing, to the same stored form.
 #include "Applications/PhotoCore/CoreSettings/SettingsCore.h"
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
-#include "XylIO/DataInputMemory.h"
+#include "TestSupport/Fuzz/FuzzJson.h"
 #include "XylIO/DataOutputString.h"
 #include "XylProperty/Property.h"
 #include "XylProperty/PropertySerializer.h"
-
-#include <glog/logging.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -20,7 +18,6 @@
 using namespace Orvane;
 
 namespace {
-
 bool Read(Core::Property& root, PhotoCore::SettingsCore& state)
 {
     try {
@@ -44,25 +41,17 @@ std::string Write(const PhotoCore::SettingsCore& state)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool quiet = [] {
-        FLAGS_minloglevel = google::GLOG_FATAL;
-        return true;
-    }();
-    (void)quiet;
     Core::Property root("data");
-    try {
-        Core::PropertySerializer::Deserialize(root, Core::DataInputMemory::Create(data, size), false);
-    } catch (const std::exception&) {
+    if (!Testing::ReadFuzzJson(data, size, root))
         return 0;
-    }
     PhotoCore::SettingsCore state;
     if (!Read(root, state))
         return 0;
 
     const std::string first = Write(state);
     Core::Property written("data");
-    Core::PropertySerializer::Deserialize(
-        written, Core::DataInputMemory::Create(reinterpret_cast<const uint8_t*>(first.data()), first.size()), false);
+    if (!Testing::ReadFuzzJson(reinterpret_cast<const uint8_t*>(first.data()), first.size(), written))
+        std::abort();
     PhotoCore::SettingsCore again;
     if (!Read(written, again))
         std::abort();

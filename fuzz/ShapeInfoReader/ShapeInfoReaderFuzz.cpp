@@ -11,14 +11,12 @@
 #include "Applications/PhotoCore/Core/PhotoCoreException.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/ShapeInfo.h"
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
+#include "TestSupport/Fuzz/FuzzJson.h"
 #include "XylIO/CoreException.h"
-#include "XylIO/DataInputMemory.h"
 #include "XylIO/DataInputString.h"
 #include "XylIO/DataOutputString.h"
 #include "XylIO/JsonException.h"
 #include "XylProperty/PropertySerializer.h"
-
-#include <glog/logging.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -30,7 +28,6 @@
 using namespace Orvane;
 
 namespace {
-
 /// Reads a shape from a stored node; false when the read is refused.
 bool Read(Core::Property& node, PhotoCore::ShapeInfo& shape)
 {
@@ -61,18 +58,9 @@ std::string Write(const PhotoCore::ShapeInfo& shape)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool quiet = [] {
-        FLAGS_minloglevel = google::GLOG_FATAL;
-        return true;
-    }();
-    (void)quiet;
-
     Core::Property node("shape");
-    try {
-        Core::PropertySerializer::Deserialize(node, Core::DataInputMemory::Create(data, size), false);
-    } catch (const Core::JsonException&) {
+    if (!Testing::ReadFuzzJson(data, size, node))
         return 0;
-    }
     PhotoCore::ShapeInfo shape;
     if (!Read(node, shape))
         return 0;

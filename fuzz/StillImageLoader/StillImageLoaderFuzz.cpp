@@ -12,10 +12,9 @@
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IImageMetadata.h"
 #include "TestSupport/EffectModules/ModuleCoreFactories.h"
+#include "TestSupport/Fuzz/FuzzInitialize.h"
 #include "XylFilesystem/ioPath.h"
 #include "XylProperty/PerformanceTimer.h"
-
-#include <glog/logging.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -49,7 +48,7 @@ const std::filesystem::path& Folder()
 // LibRaw develops pictures on OpenMP worker threads, which LeakSanitizer's
 // end-of-run check cannot stop; one worker is enough here. libgomp reads its
 // settings when it is loaded, so the process starts over with them set.
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+extern "C" int OrvaneFuzzTargetInitialize(int* argc, char*** argv)
 {
     if (!std::getenv("OMP_NUM_THREADS")) {
         ::setenv("OMP_NUM_THREADS", "1", 1);
@@ -60,10 +59,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const Testing::ModuleCoreFactories* factories = [] {
-        FLAGS_minloglevel = google::GLOG_FATAL;
-        return new Testing::ModuleCoreFactories();
-    }();
+    static const Testing::ModuleCoreFactories* factories = new Testing::ModuleCoreFactories();
     if (!data || size == 0)
         return 0;
 

@@ -8,8 +8,6 @@
 #include "XylIO/IDataOutput.h"
 #include "XylIO/LockImpl.h"
 
-#include <glog/logging.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -66,10 +64,7 @@ const std::filesystem::path& ArchivePath()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::string password = [] {
-        FLAGS_minloglevel = google::GLOG_FATAL;
-        return PhotoUtil::SaltPassword("P");
-    }();
+    static const std::string password = PhotoUtil::SaltPassword("P");
     {
         std::ofstream file(ArchivePath(), std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

@@ -4,6 +4,9 @@
 
 namespace Orvane::PhotoCore {
 
+IPhotoCore::IPhotoCore() = default;
+IPhotoCore::IPhotoCore(const IPhotoCore& other) = default;
+IPhotoCore& IPhotoCore::operator=(const IPhotoCore& other) = default;
 IPhotoCore::~IPhotoCore() = default;
 
 SettingsCore IPhotoCore::PrepareFrameInfo(const SettingsCore& current, const SettingsCore& requested)

@@ -10,6 +10,7 @@
 #include "Applications/PhotoCore/CoreSettings/Details/EffectSettingsNames.h"
 #include "Applications/PhotoCore/CoreSettings/Details/SerializeKeys.h"
 #include "Applications/PhotoCore/CoreSettings/Details/SettingsKeys.h"
+#include "Applications/PhotoCore/CoreSettings/Details/StatisticTables.h"
 #include "Applications/PhotoCore/CoreSettings/Details/StorageKeys.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/AcidSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/AlphaExtractorSettings.h"
@@ -157,6 +158,7 @@
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/TextInfo.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/TranscalableImageInfo.h"
 #include "Applications/PhotoCore/CoreSettings/SpecialApplyHandlers.h"
+#include "Applications/PhotoCore/CoreUtil/Details/StatisticPostProcessors.h"
 #include "Applications/PhotoCore/Helpers/Details/FormatHelperCreators.h"
 #include "Applications/PhotoCore/Helpers/FormatHelperBmp.h"
 #include "Applications/PhotoCore/Helpers/FormatHelperJpeg.h"
@@ -168,6 +170,7 @@
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreDrawer.h"
 #include "Applications/PhotoCore/Interfaces/IStatisticsEventHandler.h"
 #include "ConfBridge/IFormatCodecVideo.h"
+#include "DataAids/IPreset.h"
 
 #include <utility>
 #include <vector>
@@ -984,6 +987,136 @@ const std::string SerializeNames::Keys::POINT_X{"x"};
 const std::string SerializeNames::Keys::POINT_Y{"y"};
 
 // 6. The tables.
+
+// The statistics value tables, then the rules that copy them. Every table is
+// a fixed list of rows inserted in order; a repeated key keeps its first row.
+const std::map<std::string, std::string> LineStyleValues = {
+    {"0", IStatisticsEventHandler::VAL_SHAPE_LINE_STYLE_SOLID},
+    {"1", IStatisticsEventHandler::VAL_SHAPE_LINE_STYLE_DASH},
+    {"2", IStatisticsEventHandler::VAL_SHAPE_LINE_STYLE_DOT},
+    {"3", IStatisticsEventHandler::VAL_SHAPE_LINE_STYLE_DASHDOT},
+    {"4", IStatisticsEventHandler::VAL_SHAPE_LINE_STYLE_DASHDOTDOT},
+};
+const std::map<std::string, std::string> InvertedFlagValues = {
+    {IStatisticsEventHandler::VAL_YES, IStatisticsEventHandler::VAL_NO},
+    {IStatisticsEventHandler::VAL_NO, IStatisticsEventHandler::VAL_YES},
+};
+const std::map<std::string, std::string> PainterToolNamesForSelections = {
+    {SettingsPainterSelBrush::CLASS_ID, IStatisticsEventHandler::VAL_TOOL_NAME_BRUSH},
+    {SettingsPainterSelEraser::CLASS_ID, IStatisticsEventHandler::VAL_TOOL_NAME_ERASER},
+    {SettingsPainterSelLasso::CLASS_ID, IStatisticsEventHandler::VAL_TOOL_NAME_LASSO},
+    {SettingsPainterSelPolygon::CLASS_ID, IStatisticsEventHandler::VAL_TOOL_NAME_POLIGONAL_LASSO},
+    {SettingsPainterSelWand::CLASS_ID, IStatisticsEventHandler::VAL_TOOL_NAME_MAGIC_WAND},
+    {SettingsPainterClone::CLASS_ID, IStatisticsEventHandler::VAL_TOOL_NAME_STAMP},
+};
+const std::map<std::string, StatisticKeyRename> ShapePropertyStatistics = {
+    {SerializeNames::Keys::COLOR, {{}, IStatisticsEventHandler::KEY_SHAPE_COLOR_CHANGE}},
+    {SerializeNames::Keys::OUTLINE_COLOR, {{}, IStatisticsEventHandler::KEY_SHAPE_OUTLINE_COLOR_CHANGE}},
+    {SerializeNames::Keys::LENGTH, {{}, IStatisticsEventHandler::KEY_SHAPE_LENGTH_CHANGE}},
+    {SerializeNames::Keys::OUTLINE_THICKNESS, {{}, IStatisticsEventHandler::KEY_SHAPE_OUTLINE_WIDTH_CHANGE}},
+    {SerializeNames::Keys::THICKNESS, {{}, IStatisticsEventHandler::KEY_SHAPE_WIDTH_CHANGE}},
+    {SerializeNames::Keys::STYLE, {LineStyleValues, IStatisticsEventHandler::KEY_SHAPE_LINE_STYLE}},
+    {SerializeNames::Keys::VISIBLE, {InvertedFlagValues, IStatisticsEventHandler::KEY_SHAPE_DELETED}},
+};
+const std::vector<const std::string*> ShapeLocationKeys = {
+    &SerializeNames::Keys::POSITION_X,
+    &SerializeNames::Keys::POSITION_Y,
+    &SerializeNames::Keys::ROTATION_ANGLE,
+    &SerializeNames::Keys::POSITION_DEFAULT,
+};
+const std::vector<const std::string*> ShapeResizeKeys = {&SerializeNames::Keys::WIDTH, &SerializeNames::Keys::HEIGHT};
+const std::map<std::string, std::string> ResizeUnitStatisticValues = {
+    {"0", IStatisticsEventHandler::VAL_RESIZE_UNITS_PIXELS}, {"1", IStatisticsEventHandler::VAL_RESIZE_UNITS_PERCENTS},
+    {"2", IStatisticsEventHandler::VAL_RESIZE_UNITS_CM},     {"3", IStatisticsEventHandler::VAL_RESIZE_UNITS_INCHES},
+    {"4", IStatisticsEventHandler::VAL_RESIZE_UNITS_MM},     {"5", IStatisticsEventHandler::VAL_RESIZE_UNITS_POINTS},
+};
+const std::map<std::string, StatisticKeyRename> TextShapeStatisticParams = {
+    {SerializeNames::Keys::COLOR, {{}, IStatisticsEventHandler::KEY_SHAPE_COLOR_CHANGE}},
+    {SerializeNames::Keys::OUTLINE_COLOR, {{}, IStatisticsEventHandler::KEY_SHAPE_OUTLINE_COLOR_CHANGE}},
+    {SerializeNames::Keys::FONT_SIZE, {{}, IStatisticsEventHandler::KEY_SHAPE_TEXT_SIZE_CHANGE}},
+    {SerializeNames::Keys::FONT, {{}, IStatisticsEventHandler::KEY_SHAPE_TEXT_FONT}},
+    {SerializeNames::Keys::FONT_EFFECTS, {{}, IStatisticsEventHandler::KEY_SHAPE_TEXT_FONT_STYLE}},
+    {SerializeNames::Keys::TEXT_ALIGNMENT, {{}, IStatisticsEventHandler::KEY_SHAPE_TEXT_ALIGNMENT_CHANGE}},
+    {SerializeNames::Keys::OUTLINE_SIZE, {{}, IStatisticsEventHandler::KEY_SHAPE_OUTLINE_WIDTH_CHANGE}},
+    {SerializeNames::Keys::BORDER_SIZE, {{}, IStatisticsEventHandler::KEY_SHAPE_TEXT_BORDER_SIZE_CHANGE}},
+    {SerializeNames::Keys::VISIBLE, {InvertedFlagValues, IStatisticsEventHandler::KEY_SHAPE_DELETED}},
+};
+const std::map<std::string, std::string> PainterToolNamesForEffectsPackages = {
+    {SettingsPainterOneInputEffectBrush::CLASS_ID, IStatisticsEventHandler::VAL_TOOL_NAME_BRUSH},
+    {SettingsPainterOneInputEffectEraser::CLASS_ID, IStatisticsEventHandler::VAL_TOOL_NAME_ERASER},
+    {SettingsPainterOneInputEffectLasso::CLASS_ID, IStatisticsEventHandler::VAL_TOOL_NAME_LASSO},
+    {SettingsPainterOneInputEffectPolygon::CLASS_ID, IStatisticsEventHandler::VAL_TOOL_NAME_POLIGONAL_LASSO},
+    {SettingsPainterOneInputEffectRectangle::CLASS_ID, IStatisticsEventHandler::VAL_SELECTON_TOOL_TYPE_FRAME},
+    {SettingsPainterOneInputEffectWand::CLASS_ID, IStatisticsEventHandler::VAL_TOOL_NAME_MAGIC_WAND},
+};
+const std::map<std::string, std::string> PainterToolNamesForRetouch = {
+    {SettingsPainterEffectBrush::CLASS_ID, IStatisticsEventHandler::VAL_TOOL_NAME_BRUSH},
+    {SettingsPainterEffectBlenderWithBrush::CLASS_ID, IStatisticsEventHandler::VAL_TOOL_NAME_BRUSH},
+    {SettingsPainterEffectBlenderWithErase::CLASS_ID, IStatisticsEventHandler::VAL_TOOL_NAME_ERASER},
+    {SettingsPainterEdgeRemove::CLASS_ID, IStatisticsEventHandler::VAL_TOOL_NAME_BRUSH},
+    {SettingsPainterFace::CLASS_ID, IStatisticsEventHandler::VAL_TOOL_NAME_AUTO},
+};
+const std::vector<std::string> StatisticExcludedEvents = {
+    Proc::SettingsEffectRemoveBackground::CLASS_ID + IStatisticsEventHandler::SUFFIX_APPLIED,
+    IStatisticsEventHandler::NAME_EFFECT_CLICK + IStatisticsEventHandler::SUFFIX_APPLIED,
+};
+const std::vector<std::string> StatisticIgnoredKeys = {IEffectSettings::IMPL_NAME, IEffectSettings::HELPER_SETTINGS};
+const std::vector<std::string> StatisticUntrackedPaintTools = {SettingsPainterEffectsPackageOneInput::CLASS_ID};
+const std::vector<std::string> StatisticSilentAppliedEvents = {IStatisticsEventHandler::NAME_BACKGROUND_RM
+                                                               + IStatisticsEventHandler::SUFFIX_APPLIED};
+
+namespace {
+
+/// A rule that only translates the values of one key.
+StatisticRule ValueRule(const std::string& key, const std::map<std::string, std::string>& values)
+{
+    return StatisticRule({}, {{key, {values, std::string()}}}, std::string(), [](StatisticRule::Parameters&) {});
+}
+
+/// A shape event's rule: the shape's renames after its prepare step.
+StatisticRule ShapeRule(std::vector<std::string> droppedKeys, const std::map<std::string, StatisticKeyRename>& renames,
+                        StatisticRule::Prepare prepare)
+{
+    return StatisticRule(std::move(droppedKeys), renames, std::string(), std::move(prepare));
+}
+
+} // namespace
+
+const std::map<std::string, StatisticRule> StatisticRules = [] {
+    using Statistics = IStatisticsEventHandler;
+    // The stand-in framework names the aspect tags of a codec description
+    // TAG_PIXEL_ASPECT_X and _Y; they are the resize's stored aspect keys.
+    const std::vector<std::string> resizerDropped = {
+        Conf::IPreset::KEY_TYPE_ID,
+        Conf::IFormatCodecVideo::TAG_PIXEL_ASPECT_X,
+        Conf::IFormatCodecVideo::TAG_PIXEL_ASPECT_Y,
+        ResizeSettings::FRAME_SIZE_MODE,
+        ResizeSettings::METHOD,
+        ResizeSettings::MODE,
+        ResizeSettings::SCALE_FACTOR,
+    };
+    const std::vector<std::pair<std::string, StatisticRule>> rows = {
+        {Statistics::NAME_RESIZE, ValueRule(Statistics::KEY_RESIZE_UNITS, ResizeUnitStatisticValues)},
+        {Proc::SettingsResizer::CLASS_ID,
+         StatisticRule(resizerDropped, {{ResizeSettings::UOM, {ResizeUnitStatisticValues, std::string()}}},
+                       std::string(), [](StatisticRule::Parameters&) {})},
+        {Statistics::NAME_SELECTION_TOOL_SELECTED,
+         ValueRule(Statistics::KEY_TOOL_NAME, PainterToolNamesForEffectsPackages)},
+        {Statistics::NAME_OBJECT_RM_TOOL_APPLIED, ValueRule(Statistics::KEY_TOOL_NAME, PainterToolNamesForSelections)},
+        {Statistics::NAME_RETOUCH_TOOL_SELECTED, ValueRule(Statistics::KEY_TOOL_NAME, PainterToolNamesForRetouch)},
+        {Statistics::NAME_SHAPE_ARROW, ShapeRule({}, ShapePropertyStatistics, &PrepareArrowStatistics)},
+        {Statistics::NAME_SHAPE_BALLOON, ShapeRule({}, ShapePropertyStatistics, &PrepareBalloonStatistics)},
+        {Statistics::NAME_SHAPE_LINE, ShapeRule({}, ShapePropertyStatistics, &PrepareArrowStatistics)},
+        {Statistics::NAME_SHAPE_FRAME, ShapeRule({}, ShapePropertyStatistics, &PrepareFrameStatistics)},
+        {Statistics::NAME_SHAPE_HIGHLIGHTER,
+         ShapeRule({SerializeNames::Keys::OUTLINE_COLOR}, ShapePropertyStatistics, &PrepareFrameStatistics)},
+        {Statistics::NAME_SHAPE_TEXT, ShapeRule({}, TextShapeStatisticParams, &PrepareTextStatistics)},
+        {Statistics::NAME_SHAPE_BORDER, ShapeRule({}, {}, &PrepareBorderStatistics)},
+        {Statistics::NAME_SHAPE_COLLAGE, StatisticRule()},
+        {Proc::SettingsEffectDeepAligner::CLASS_ID, StatisticRule()},
+    };
+    return std::map<std::string, StatisticRule>(rows.begin(), rows.end());
+}();
 
 // The shape registry: a kind's type, the class id it is stored under, its
 // creator. The order is that of the clipboard's groups of pasted shapes.

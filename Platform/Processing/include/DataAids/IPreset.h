@@ -11,6 +11,8 @@ struct IPreset
     /// The video codec of an encoder and its options, such as "png" or
     /// "mjpeg;quality=2" (see CreateDataHelper).
     inline static const std::string KEY_FILTER_VIDEO_CODEC{"filter_video_codec"};
+    /// The kind of preset a stored preset belongs to.
+    inline static const std::string KEY_TYPE_ID{"type_id"};
 
     IPreset() = delete;
 };

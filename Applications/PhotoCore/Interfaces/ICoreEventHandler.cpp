@@ -1,0 +1,7 @@
+#include "Applications/PhotoCore/Interfaces/ICoreEventHandler.h"
+
+namespace Orvane::PhotoCore {
+
+ICoreEventHandler::~ICoreEventHandler() = default;
+
+} // namespace Orvane::PhotoCore

@@ -1,0 +1,7 @@
+#include "Applications/PhotoCore/Interfaces/IDataOutputable.h"
+
+namespace Orvane::PhotoCore {
+
+IDataOutputable::~IDataOutputable() = default;
+
+} // namespace Orvane::PhotoCore

@@ -1,0 +1,7 @@
+#include "Applications/PhotoCore/Interfaces/IDrawerEventHandler.h"
+
+namespace Orvane::PhotoCore {
+
+IDrawerEventHandler::~IDrawerEventHandler() = default;
+
+} // namespace Orvane::PhotoCore

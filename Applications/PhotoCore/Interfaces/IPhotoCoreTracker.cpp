@@ -1,0 +1,7 @@
+#include "Applications/PhotoCore/Interfaces/IPhotoCoreTracker.h"
+
+namespace Orvane::PhotoCore {
+
+IPhotoCoreTracker::~IPhotoCoreTracker() = default;
+
+} // namespace Orvane::PhotoCore

@@ -1,0 +1,7 @@
+#include "Applications/PhotoCore/Interfaces/IUndoTransactionManager.h"
+
+namespace Orvane::PhotoCore {
+
+IUndoTransactionManager::~IUndoTransactionManager() = default;
+
+} // namespace Orvane::PhotoCore
