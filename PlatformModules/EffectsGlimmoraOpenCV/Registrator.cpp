@@ -5,7 +5,10 @@
 #include "PlatformModules/EffectsGlimmoraOpenCV/CLAHEEffect.h"
 #include "PlatformModules/EffectsGlimmoraOpenCV/CharcoalEffect.h"
 #include "PlatformModules/EffectsGlimmoraOpenCV/ComposeEffect.h"
+#include "PlatformModules/EffectsGlimmoraOpenCV/DrawContoursEffect.h"
 #include "PlatformModules/EffectsGlimmoraOpenCV/EffectVideoIOOpenCV.h"
+#include "PlatformModules/EffectsGlimmoraOpenCV/FindContoursEffect.h"
+#include "PlatformModules/EffectsGlimmoraOpenCV/FloodFillEffect.h"
 #include "PlatformModules/EffectsGlimmoraOpenCV/GrayscaleEffect.h"
 #include "PlatformModules/EffectsGlimmoraOpenCV/MorphologyEffect.h"
 #include "PlatformModules/EffectsGlimmoraOpenCV/RemappingEffect.h"
@@ -17,6 +20,9 @@
 #include "Proc/Settings/Blur/SettingsEffectRemapping.h"
 #include "Proc/Settings/Family/ImplPhotoNames.h"
 #include "Proc/Settings/Mask/SettingsEffectCompose.h"
+#include "Proc/Settings/Mask/SettingsEffectDrawContours.h"
+#include "Proc/Settings/Mask/SettingsEffectFindContours.h"
+#include "Proc/Settings/Mask/SettingsEffectFloodFill.h"
 #include "Proc/Settings/Mask/SettingsEffectVideoIO.h"
 #include "Proc/Settings/Tone/SettingsEffectCLAHE.h"
 #include "Proc/Settings/Tone/SettingsEffectGrayscale.h"
@@ -45,6 +51,12 @@ extern "C" EFFECTSGLIMMORAOPENCV_EXPORT void Registrator(Orvane::Proc::IPhotoEff
                                         &Proc::CreateRemappingEffect);
     registrator->RegisterOneInputEffect(Proc::SettingsEffectCharcoal::CLASS_ID, Proc::ImplPhotoNames::OPENCV,
                                         &Proc::CreateCharcoalEffect);
+    registrator->RegisterOneInputEffect(Proc::SettingsEffectFindContours::CLASS_ID, Proc::ImplPhotoNames::OPENCV,
+                                        &Proc::CreateFindContoursEffect);
+    registrator->RegisterOneInputEffect(Proc::SettingsEffectDrawContours::CLASS_ID, Proc::ImplPhotoNames::OPENCV,
+                                        &Proc::CreateDrawContoursEffect);
+    registrator->RegisterOneInputEffect(Proc::SettingsEffectFloodFill::CLASS_ID, Proc::ImplPhotoNames::OPENCV,
+                                        &Proc::CreateFloodFillEffect);
     registrator->RegisterTwoInputEffect(Proc::SettingsEffectCompose::CLASS_ID, Proc::ImplPhotoNames::OPENCV,
                                         &Proc::CreateComposeEffect);
 }

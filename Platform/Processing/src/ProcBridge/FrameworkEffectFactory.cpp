@@ -14,6 +14,7 @@
 #include "Platform/Processing/src/ProcBridge/PadEffect.h"
 #include "Platform/Processing/src/ProcBridge/PosterizeEffect.h"
 #include "Platform/Processing/src/ProcBridge/ResizerEffect.h"
+#include "Platform/Processing/src/ProcBridge/RotateEffect.h"
 #include "Platform/Processing/src/ProcBridge/SmartBlurEffect.h"
 #include "Platform/Processing/src/ProcBridge/TransposeEffect.h"
 #include "ProcBridge/EffectException.h"
@@ -52,6 +53,7 @@ FrameworkEffectFactory::FrameworkEffectFactory()
     m_oneInput[SettingsEffectPosterize::CLASS_ID].push_back(Entry<PosterizeEffect, IOneInputEffectVideo>());
     m_oneInput[SettingsEffectNoiseVideo::CLASS_ID].push_back(Entry<NoiseEffect, IOneInputEffectVideo>());
     m_oneInput[SettingsEffectSmartBlur::CLASS_ID].push_back(Entry<SmartBlurEffect, IOneInputEffectVideo>());
+    m_oneInput[SettingsEffectRotate::CLASS_ID].push_back(Entry<RotateEffect, IOneInputEffectVideo>());
 }
 
 FrameworkEffectFactory::~FrameworkEffectFactory() = default;

@@ -1,0 +1,332 @@
+// Fitting backgrounds to a size limit, frames of one colour, contours and
+// lassos drawn into masks, the lasso fill, and outlines found in a mask and
+// drawn back.
+#include "Applications/PhotoCore/CoreUtil/FrameUtils.h"
+#include "Applications/PhotoCore/CoreUtil/FillContourArea.h"
+
+#include "Applications/PhotoCore/Core/PhotoCoreShapeInfoBadCast.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/LassoInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/RectangleInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/ShapeInfo.h"
+#include "TestSupport/Basics/RowName.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
+#include "TestSupport/Framework/TestFrames.h"
+
+#include "ConfBridge/ImplNames.h"
+#include "Proc/Settings/Mask/SettingsEffectFindContours.h"
+#include "ProcBridge/IDataVideo.h"
+#include "ProcBridge/IEffectFactory.h"
+#include "ProcBridge/IOneInputEffectVideo.h"
+#include "XylProperty/PerformanceTimer.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace Orvane;
+using namespace Orvane::PhotoCore;
+using Proc::IDataVideo;
+using Testing::TestFrames;
+typedef TestFrames::Rows Bytes;
+typedef Proc::Geometry::Point<int> Point;
+
+namespace {
+
+const Testing::ModuleCoreFactories& Factories()
+{
+    static const Testing::ModuleCoreFactories factories;
+    return factories;
+}
+
+const Proc::CropInfo EMPTY_BOX(UINT32_MAX, 0, UINT32_MAX, 0);
+
+BackgroundSettings::SizeLimit Limit(unsigned int width, unsigned int height, bool enabled = true)
+{
+    BackgroundSettings::SizeLimit limit;
+    limit.enabled = enabled;
+    limit.width = width;
+    limit.height = height;
+    return limit;
+}
+
+struct ResizeRow
+{
+    const char* name;
+    Conf::FrameInfo frame;
+    BackgroundSettings::SizeLimit limit;
+    Conf::FrameInfo expected;
+    bool resized;
+};
+
+class ResizeFrameToSizeLimitTest : public ::testing::TestWithParam<ResizeRow>
+{};
+
+TEST_P(ResizeFrameToSizeLimitTest, CoversTheLimitsBox)
+{
+    const ResizeRow& row = GetParam();
+    const boost::intrusive_ptr<IDataVideo> input =
+        TestFrames::Make(PIX_FMT_GRAY8, row.frame.width, row.frame.height, Proc::Color::White());
+    boost::intrusive_ptr<IDataVideo> frame = input;
+    Core::PerformanceTimer timer;
+    CoreUtil::ResizeFrameToSizeLimit(&Factories(), frame, row.limit, &timer);
+    EXPECT_EQ(frame->GetFrameInfo(), row.expected);
+    EXPECT_EQ(frame != input, row.resized);
+    EXPECT_EQ(TestFrames::At(frame, row.expected.width - 1, row.expected.height - 1, 0), 255);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ResizeFrameToSizeLimitTest,
+    ::testing::Values(
+        ResizeRow{"WideFrameShrinksToTheWidth", {4000, 3000}, Limit(1920, 1080), {1920, 1440}, true},
+        ResizeRow{"TallFrameGrowsToTheWidth", {1000, 2000}, Limit(1920, 1080), {1920, 3840}, true},
+        ResizeRow{"SquareFrameGrowsToTheWidth", {500, 500}, Limit(1920, 1080), {1920, 1920}, true},
+        ResizeRow{"WiderThanTheBoxFitsTheHeight", {3000, 1000}, Limit(1920, 1080), {3240, 1080}, true},
+        ResizeRow{"OneSideEqualOtherRatioKeepsItsSize", {1000, 800}, Limit(1000, 500), {1000, 800}, false},
+        ResizeRow{"TheBoxsOwnSizeStays", {1920, 1080}, Limit(1920, 1080), {1920, 1080}, false},
+        ResizeRow{"ADisabledLimitLeavesTheFrame", {400, 300}, Limit(1920, 1080, false), {400, 300}, false}),
+    Testing::RowName());
+
+/// A frame without pixels, which the framework cannot make: only its size is
+/// read.
+class EmptyFrame : public IDataVideo
+{
+    XYL_IMPLEMENT_REFCOUNTING(m_refCount)
+
+public:
+    explicit EmptyFrame(const Conf::FrameInfo& info) : m_info(info) {}
+    MediaType GetMediaType() const override { return MEDIA_TYPE_VIDEO; }
+    int64_t GetTime() const override { return 0; }
+    void SetTime(int64_t) override {}
+    int64_t GetDuration() const override { return 0; }
+    void SetDuration(int64_t) override {}
+    PixFmt GetPixFmt() const override { return PIX_FMT_GRAY8; }
+    Conf::FrameInfo GetFrameInfo() const override { return m_info; }
+    uint32_t GetPlanesCount() const override { return 1; }
+    Proc::Details::PlaneTemplate<0> GetWritablePlane(uint32_t) override { return {}; }
+    Proc::Details::PlaneTemplate<1> GetReadOnlyPlane(uint32_t) const override { return {}; }
+    void GetPlanes(uint8_t* [3], int32_t[3]) override {}
+    void GetPlanes(const uint8_t* [3], int32_t[3]) const override {}
+    boost::intrusive_ptr<IDataVideo> Copy(int32_t) const override { throw std::logic_error("not copied"); }
+    void Crop(uint32_t, uint32_t, uint32_t, uint32_t) override { throw std::logic_error("not cropped"); }
+    void SetPlane(uint32_t, const Proc::Details::PlaneTemplate<1>&) override {}
+    void Fill(const Proc::Color&) override {}
+
+private:
+    RefCountImpl m_refCount;
+    Conf::FrameInfo m_info;
+};
+
+TEST(ResizeFrameToSizeLimitTest, AnEmptyFramePassesUnchanged)
+{
+    for (const Conf::FrameInfo& info : {Conf::FrameInfo(0, 1080), Conf::FrameInfo(1920, 0), Conf::FrameInfo(0, 0)}) {
+        const boost::intrusive_ptr<IDataVideo> input(new EmptyFrame(info));
+        boost::intrusive_ptr<IDataVideo> frame = input;
+        EXPECT_NO_THROW(CoreUtil::ResizeFrameToSizeLimit(&Factories(), frame, Limit(1920, 1080), nullptr));
+        EXPECT_EQ(frame, input);
+    }
+}
+
+TEST(CreateColorFrameTest, MakesAFrameOfOneColour)
+{
+    const boost::intrusive_ptr<IDataVideo> frame =
+        CoreUtil::CreateColorFrame(&Factories(), Proc::Color(10, 20, 30), PIX_FMT_RGB24, Conf::FrameInfo(3, 2, 4, 3));
+    EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_RGB24);
+    EXPECT_EQ(frame->GetFrameInfo(), Conf::FrameInfo(3, 2, 4, 3));
+    EXPECT_EQ(TestFrames::PixelsOf(frame), TestFrames::Pixels(6, {10, 20, 30}));
+}
+
+// An outline 1..5 square (outer, drawn clockwise on screen) and a hole 2..4
+// inside it (the other way round).
+const std::vector<Point> OUTER{{1, 1}, {1, 5}, {5, 5}, {5, 1}};
+const std::vector<Point> HOLE{{3, 2}, {4, 3}, {3, 4}, {2, 3}};
+
+const Bytes FRAMED_HOLE{{0, 0, 0, 0, 0, 0, 0},     {0, 255, 255, 255, 255, 255, 0}, {0, 255, 255, 0, 255, 255, 0},
+                        {0, 255, 0, 0, 0, 255, 0}, {0, 255, 255, 0, 255, 255, 0},   {0, 255, 255, 255, 255, 255, 0},
+                        {0, 0, 0, 0, 0, 0, 0}};
+
+TEST(PaintContoursTest, DrawsOutlinesFirstAndHolesOverThem)
+{
+    // The hole comes first in the list: painted in list order, the outline
+    // would cover it.
+    boost::intrusive_ptr<IDataVideo> mask = TestFrames::Make(PIX_FMT_GRAY8, 7, 7);
+    CoreUtil::PaintContours(&Factories(), {HOLE, OUTER}, mask, false);
+    EXPECT_EQ(TestFrames::RowsOf(mask), FRAMED_HOLE);
+}
+
+TEST(PaintContoursTest, OneColourPaintsEveryContour)
+{
+    boost::intrusive_ptr<IDataVideo> mask = TestFrames::Make(PIX_FMT_GRAY8, 7, 7);
+    CoreUtil::PaintContours(&Factories(), {HOLE, OUTER}, mask, Proc::Color(100, 100, 100), false);
+    const Bytes rows = TestFrames::RowsOf(mask);
+    EXPECT_EQ(rows[3][3], 100);
+    EXPECT_EQ(rows[1][1], 100);
+    EXPECT_EQ(rows[0][0], 0);
+}
+
+TEST(PaintContoursTest, ColoursOfAListRepeatAndAnEmptyListIsTheDefault)
+{
+    boost::intrusive_ptr<IDataVideo> mask = TestFrames::Make(PIX_FMT_GRAY8, 7, 7);
+    CoreUtil::PaintContours(&Factories(), {HOLE, OUTER}, mask, std::vector<Proc::Color>{}, false);
+    EXPECT_EQ(TestFrames::RowsOf(mask), FRAMED_HOLE);
+}
+
+TEST(PaintContoursTest, FoundOutlinesDrawBackTheMask)
+{
+    // Every outline point kept: two regions come back pixel for pixel.
+    const Bytes regions{{0, 0, 0, 0, 0, 0, 0, 0},           {0, 0, 255, 255, 0, 0, 0, 0},
+                        {0, 255, 255, 255, 255, 0, 255, 0}, {0, 255, 255, 255, 0, 0, 255, 0},
+                        {0, 0, 255, 0, 0, 0, 255, 255},     {0, 0, 0, 0, 0, 0, 0, 0}};
+    const boost::intrusive_ptr<IDataVideo> original = TestFrames::FromRows(PIX_FMT_GRAY8, 8, regions);
+    boost::intrusive_ptr<Proc::IOneInputEffectVideo> finder = Factories().GetEffectFactory()->CreateOneInputEffect(
+        Proc::SettingsEffectFindContours::CLASS_ID, Proc::ImplNames::DEFAULT);
+    finder->SetSettings(Proc::SettingsEffectFindContours({255}, Proc::SettingsEffectFindContours::ApproxNone));
+    boost::intrusive_ptr<IDataVideo> searched = original;
+    finder->Process(searched);
+    const auto& contours =
+        dynamic_cast<const Proc::SettingsEffectFindContours&>(finder->GetSettingsBase()).GetContours();
+    ASSERT_EQ(contours.size(), 2u);
+
+    boost::intrusive_ptr<IDataVideo> drawn = TestFrames::Make(PIX_FMT_GRAY8, 8, 6);
+    CoreUtil::PaintContours(&Factories(), contours, drawn, false);
+    EXPECT_EQ(TestFrames::RowsOf(drawn), regions);
+}
+
+ShapeInfo Lasso(const std::vector<std::pair<bool, std::vector<Point>>>& parts)
+{
+    LassoInfo lasso(IToolsId::NONE);
+    for (const auto& [minus, points] : parts) {
+        LassoInfoDetails::Lasso part;
+        part.LassoIsMinus = minus;
+        for (const Point& point : points)
+            part.Points.emplace_back(point.x, point.y);
+        lasso.renderingSettings.LassoItems.push_back(part);
+    }
+    return ShapeInfo(lasso);
+}
+
+TEST(PaintLassoTest, PlusPartsAreWhiteOnBlackInTheirBox)
+{
+    boost::intrusive_ptr<IDataVideo> mask = TestFrames::Make(PIX_FMT_GRAY8, 8, 6, Proc::Color(50, 50, 50));
+    Proc::CropInfo crop;
+    CoreUtil::PaintLasso(&Factories(),
+                         Lasso({{false, {{1, 1}, {3, 1}, {3, 2}, {1, 2}}}, {false, {}}, {false, {{6, 4}}}}), mask, crop,
+                         false);
+    EXPECT_EQ(crop, Proc::CropInfo(1, 7, 1, 5));
+    EXPECT_EQ(TestFrames::RowsOf(mask), (Bytes{{0, 0, 0, 0, 0, 0, 0, 0},
+                                               {0, 255, 255, 255, 0, 0, 0, 0},
+                                               {0, 255, 255, 255, 0, 0, 0, 0},
+                                               {0, 0, 0, 0, 0, 0, 0, 0},
+                                               {0, 0, 0, 0, 0, 0, 255, 0},
+                                               {0, 0, 0, 0, 0, 0, 0, 0}}));
+}
+
+TEST(PaintLassoTest, AFirstMinusPartStartsFromEverything)
+{
+    boost::intrusive_ptr<IDataVideo> mask = TestFrames::Make(PIX_FMT_GRAY8, 5, 4);
+    Proc::CropInfo crop;
+    CoreUtil::PaintLasso(&Factories(), Lasso({{true, {{1, 1}, {2, 1}, {2, 2}, {1, 2}}}}), mask, crop, false);
+    EXPECT_EQ(crop, Proc::CropInfo(0, 5, 0, 4));
+    EXPECT_EQ(
+        TestFrames::RowsOf(mask),
+        (Bytes{{255, 255, 255, 255, 255}, {255, 0, 0, 255, 255}, {255, 0, 0, 255, 255}, {255, 255, 255, 255, 255}}));
+}
+
+TEST(PaintLassoTest, AShapeThatIsNoLassoIsRefused)
+{
+    boost::intrusive_ptr<IDataVideo> mask = TestFrames::Make(PIX_FMT_GRAY8, 5, 4);
+    Proc::CropInfo crop;
+    EXPECT_THROW(CoreUtil::PaintLasso(&Factories(), ShapeInfo(RectangleInfo(IToolsId::NONE)), mask, crop, false),
+                 PhotoCoreShapeInfoBadCast);
+}
+
+TEST(FillContourAreaTest, FillsTheEnclosedAreaAndTheOutline)
+{
+    // Shifted by one: the square covers mask pixels 1..4.
+    const boost::intrusive_ptr<IDataVideo> mask = TestFrames::Make(PIX_FMT_GRAY8, 7, 6);
+    const Proc::CropInfo changed =
+        CoreUtil::FillContourArea(&Factories(), mask, {{2, 2}, {5, 2}, {5, 5}, {2, 5}}, 90, nullptr);
+    EXPECT_EQ(changed, Proc::CropInfo(1, 5, 1, 5));
+    EXPECT_EQ(TestFrames::RowsOf(mask), (Bytes{{0, 0, 0, 0, 0, 0, 0},
+                                               {0, 90, 90, 90, 90, 0, 0},
+                                               {0, 90, 90, 90, 90, 0, 0},
+                                               {0, 90, 90, 90, 90, 0, 0},
+                                               {0, 90, 90, 90, 90, 0, 0},
+                                               {0, 0, 0, 0, 0, 0, 0}}));
+}
+
+TEST(FillContourAreaTest, AHigherByteKeepsItsValue)
+{
+    const boost::intrusive_ptr<IDataVideo> mask =
+        TestFrames::FromRows(PIX_FMT_GRAY8, 3, {{200, 0, 0}, {0, 0, 0}, {0, 0, 0}});
+    const Proc::CropInfo changed =
+        CoreUtil::FillContourArea(&Factories(), mask, {{1, 1}, {2, 1}, {2, 2}, {1, 2}}, 128, nullptr);
+    EXPECT_EQ(TestFrames::RowsOf(mask), (Bytes{{200, 128, 0}, {128, 128, 0}, {0, 0, 0}}));
+    // The byte of 200 is no change: the box holds only the three raised bytes.
+    EXPECT_EQ(changed, Proc::CropInfo(0, 2, 0, 2));
+}
+
+TEST(FillContourAreaTest, ALassoOutsideTheImageChangesNothing)
+{
+    const boost::intrusive_ptr<IDataVideo> mask = TestFrames::Make(PIX_FMT_GRAY8, 4, 4);
+    EXPECT_EQ(CoreUtil::FillContourArea(&Factories(), mask, {{-10, -10}, {0, -10}, {0, 20}, {-10, 20}}, 255, nullptr),
+              EMPTY_BOX);
+    EXPECT_EQ(CoreUtil::FillContourArea(&Factories(), mask, {}, 255, nullptr), EMPTY_BOX);
+    EXPECT_EQ(TestFrames::RowsOf(mask), Bytes(4, std::vector<uint8_t>(4, 0)));
+}
+
+TEST(FillContourAreaTest, ALassoAcrossTheImageClearsEveryOuterPiece)
+{
+    // The band runs past both side edges: its clamped ends cut the outer area
+    // into a part above and a part below, each cleared by a fill of its own.
+    const boost::intrusive_ptr<IDataVideo> mask = TestFrames::Make(PIX_FMT_GRAY8, 6, 6);
+    const Proc::CropInfo changed =
+        CoreUtil::FillContourArea(&Factories(), mask, {{-5, 3}, {20, 3}, {20, 4}, {-5, 4}}, 255, nullptr);
+    EXPECT_EQ(changed, Proc::CropInfo(0, 6, 2, 4));
+    const std::vector<uint8_t> none(6, 0);
+    const std::vector<uint8_t> all(6, 255);
+    EXPECT_EQ(TestFrames::RowsOf(mask), (Bytes{none, none, all, all, none, none}));
+}
+
+TEST(FillContourAreaTest, ALimitFrameKeepsItsZeroBytes)
+{
+    const boost::intrusive_ptr<IDataVideo> mask = TestFrames::Make(PIX_FMT_GRAY8, 3, 2);
+    const boost::intrusive_ptr<IDataVideo> limit = TestFrames::FromRows(PIX_FMT_GRAY8, 3, {{0, 1, 1}, {1, 0, 1}});
+    const Proc::CropInfo changed =
+        CoreUtil::FillContourArea(&Factories(), mask, {{1, 1}, {3, 1}, {3, 2}, {1, 2}}, 7, limit);
+    EXPECT_EQ(TestFrames::RowsOf(mask), (Bytes{{0, 7, 7}, {7, 0, 7}}));
+    EXPECT_EQ(changed, Proc::CropInfo(0, 3, 0, 2));
+}
+
+TEST(FillContourAreaTest, RefusesFramesThatAreNoMasks)
+{
+    const std::vector<Point> square{{1, 1}, {2, 1}, {2, 2}};
+    EXPECT_THROW(CoreUtil::FillContourArea(&Factories(), TestFrames::Make(PIX_FMT_RGB24, 3, 3), square, 255, nullptr),
+                 std::invalid_argument);
+    EXPECT_THROW(CoreUtil::FillContourArea(&Factories(), TestFrames::Make(PIX_FMT_GRAY8, 3, 3), square, 255,
+                                           TestFrames::Make(PIX_FMT_GRAY8, 2, 3)),
+                 std::invalid_argument);
+}
+
+TEST(FillContourAreaTest, FoundOutlineFillsBackItsArea)
+{
+    // A blob found as an outline and filled through the lasso fill (shifted by
+    // one) gives the blob again.
+    const Bytes blob{{0, 0, 0, 0, 0, 0},       {0, 0, 255, 255, 0, 0}, {0, 255, 255, 255, 255, 0},
+                     {0, 255, 255, 255, 0, 0}, {0, 0, 255, 0, 0, 0},   {0, 0, 0, 0, 0, 0}};
+    boost::intrusive_ptr<IDataVideo> source = TestFrames::FromRows(PIX_FMT_GRAY8, 6, blob);
+    boost::intrusive_ptr<Proc::IOneInputEffectVideo> finder = Factories().GetEffectFactory()->CreateOneInputEffect(
+        Proc::SettingsEffectFindContours::CLASS_ID, Proc::ImplNames::DEFAULT);
+    finder->SetSettings(Proc::SettingsEffectFindContours({255}));
+    finder->Process(source);
+    const auto& contours =
+        dynamic_cast<const Proc::SettingsEffectFindContours&>(finder->GetSettingsBase()).GetContours();
+    ASSERT_EQ(contours.size(), 1u);
+    std::vector<Point> shifted;
+    for (const Point& point : contours[0])
+        shifted.emplace_back(point.x + 1, point.y + 1);
+    const boost::intrusive_ptr<IDataVideo> mask = TestFrames::Make(PIX_FMT_GRAY8, 6, 6);
+    CoreUtil::FillContourArea(&Factories(), mask, shifted, 255, nullptr);
+    EXPECT_EQ(TestFrames::RowsOf(mask), blob);
+}
+
+} // namespace
