@@ -24,7 +24,8 @@ class JournalManager : public PhotoCore::IUndoTransactionManager
 public:
     explicit JournalManager(std::vector<std::string>& journal, std::string name = "")
         : m_journal(journal), m_name(std::move(name))
-    {}
+    {
+    }
     void StartTransaction() override
     {
         m_journal.push_back(m_name + "start");
