@@ -212,17 +212,31 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate)
+            if (run.run_type == Run::RT_Aggregate) {
                 m_times[run.run_name.function_name][run.aggregate_name] = run.GetAdjustedRealTime();
+                m_cpuTimes[run.run_name.function_name][run.aggregate_name] = run.GetAdjustedCPUTime();
+            }
     }
 
+    /// Wall-clock ratios, then processor-time ratios, which hold better on a
+    /// machine busy with other work (the asynchronous call is timed by hand,
+    /// so only its wall-clock row means anything).
     void PrintRatios() const
     {
-        const auto reference = m_times.find("Jpeg/OpenCvImencode");
-        if (reference == m_times.end())
+        Print("wall-clock time", m_times);
+        Print("processor time", m_cpuTimes);
+    }
+
+private:
+    typedef std::map<std::string, std::map<std::string, double>> Times;
+
+    static void Print(const char* kind, const Times& times)
+    {
+        const auto reference = times.find("Jpeg/OpenCvImencode");
+        if (reference == times.end())
             return;
-        std::cout << "\nRatios to cv::imencode of the same pixels (minimum, median):\n";
-        for (const auto& [name, aggregates] : m_times) {
+        std::cout << "\nRatios to cv::imencode of the same pixels in " << kind << " (minimum, median):\n";
+        for (const auto& [name, aggregates] : times) {
             if (!aggregates.count("min") || !aggregates.count("median"))
                 continue;
             std::printf("  %-28s %8.4fx  %8.4fx\n", name.c_str(), aggregates.at("min") / reference->second.at("min"),
@@ -230,8 +244,8 @@ public:
         }
     }
 
-private:
-    std::map<std::string, std::map<std::string, double>> m_times;
+    Times m_times;
+    Times m_cpuTimes;
 };
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "Applications/PhotoCore/CoreUtil/FillTransparentPixels.h"
 
+#include "ConfBridge/FrameInfo.h"
 #include "ConfBridge/ImplNames.h"
 #include "ConfBridge/PixFmtDescription.h"
+#include "MediaKinds/DataVideoFF.h"
 #include "ParamCore/SettingsColorspaceConverter.h"
 #include "ProcBridge/ICoreFactories.h"
 #include "ProcBridge/IDataVideo.h"
@@ -42,7 +44,61 @@ Fill FillFor(PixFmt format, const Proc::Color& color)
     }
 }
 
+/// Byte positions of blue, green, red and alpha in a packed 32-bit pixel.
+struct Channels
+{
+    int b;
+    int g;
+    int r;
+    int a;
+};
+
+bool ChannelsOf(PixFmt format, Channels& channels)
+{
+    switch (format) {
+    case PIX_FMT_ARGB:
+        channels = {3, 2, 1, 0};
+        return true;
+    case PIX_FMT_RGBA:
+        channels = {2, 1, 0, 3};
+        return true;
+    case PIX_FMT_ABGR:
+        channels = {1, 2, 3, 0};
+        return true;
+    case PIX_FMT_BGRA:
+        channels = {0, 1, 2, 3};
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
+
+boost::intrusive_ptr<Proc::IDataVideo>
+FlattenTransparentPixels(const boost::intrusive_ptr<const Proc::IDataVideo>& frame, const Proc::Color& color)
+{
+    Channels at{};
+    if (!ChannelsOf(frame->GetPixFmt(), at))
+        return nullptr;
+    const Conf::FrameInfo info = frame->GetFrameInfo();
+    boost::intrusive_ptr<Proc::IDataVideo> flat = Proc::DataVideoFF::Create(PIX_FMT_BGR24, info);
+    flat->SetTime(frame->GetTime());
+    flat->SetDuration(frame->GetDuration());
+    const Proc::Details::PlaneTemplate<1> source = frame->GetReadOnlyPlane(0);
+    const Proc::Details::PlaneTemplate<0> target = flat->GetWritablePlane(0);
+    for (uint32_t y = 0; y < info.height; ++y) {
+        const uint8_t* in = source.GetOffsetPtr(0, y);
+        uint8_t* out = target.GetOffsetPtr(0, y);
+        for (uint32_t x = 0; x < info.width; ++x, in += 4, out += 3) {
+            const bool transparent = in[at.a] == 0;
+            out[0] = transparent ? color.b : in[at.b];
+            out[1] = transparent ? color.g : in[at.g];
+            out[2] = transparent ? color.r : in[at.r];
+        }
+    }
+    return flat;
+}
 
 boost::intrusive_ptr<Proc::IDataVideo> FillTransparentPixels(const Proc::ICoreFactories* factories,
                                                              const boost::intrusive_ptr<const Proc::IDataVideo>& frame,

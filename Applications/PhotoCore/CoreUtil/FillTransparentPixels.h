@@ -27,4 +27,14 @@ GLIMMORAPHOTOCORE_EXPORT boost::intrusive_ptr<Proc::IDataVideo>
 FillTransparentPixels(const Proc::ICoreFactories* factories, const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
                       const Proc::Color& color);
 
+/// The visible window of `frame` as a new opaque B, G, R frame, in one pass:
+/// pixels whose alpha is 0 take `color`, the others keep their colour and
+/// lose their alpha, as an encoder without alpha (JPEG) writes them. The
+/// same pixels FillTransparentPixels and a conversion to BGR would give,
+/// without the full-size frames in between. Null for a frame that is not one
+/// of the packed 32-bit formats with alpha; the caller's frame is never
+/// written.
+GLIMMORAPHOTOCORE_EXPORT boost::intrusive_ptr<Proc::IDataVideo>
+FlattenTransparentPixels(const boost::intrusive_ptr<const Proc::IDataVideo>& frame, const Proc::Color& color);
+
 } // namespace Orvane::PhotoCore::CoreUtil

@@ -85,6 +85,9 @@ std::string DescriptionOf(const Exception& e)
     return description && !description->empty() ? *description : std::string("Unknown io error");
 }
 
+/// What fully transparent pixels become: white, still transparent.
+const Proc::Color FILL_COLOR(255, 255, 255, 0);
+
 /// The session tree's child that holds the undo object.
 const std::string UNDO_KEY("Undo");
 
@@ -113,12 +116,13 @@ public:
                          const Core::Property& codecProperties) const
     {
         const SettingsSave& settings = wrapper->GetSettingsSave();
-        const boost::intrusive_ptr<IBlob> encoded = EncodeFrame(frame, settings, codecProperties);
+        const boost::intrusive_ptr<Proc::IDataVideo> prepared = PrepareFrame(frame, settings);
+        const boost::intrusive_ptr<IBlob> encoded = Encode(prepared, settings, codecProperties);
         const boost::intrusive_ptr<Proc::IImageMetadata> metadata = settings.GetMetadataSettings().GetMetadata();
         if (!metadata)
             return SavedEvent{encoded, wrapper, true};
 
-        const boost::intrusive_ptr<IBlob> thumbnail = MakeThumbnail(frame, settings, codecProperties);
+        const boost::intrusive_ptr<IBlob> thumbnail = MakeThumbnail(prepared, settings, codecProperties);
         if (passThrough.GetResolution() > 0)
             WritePrintResolution(settings, encoded, passThrough.GetResolution());
         // The save's own copy, so that the caller's metadata object, which the
@@ -171,15 +175,30 @@ private:
         }
     }
 
-    boost::intrusive_ptr<IBlob> EncodeFrame(const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
-                                            const SettingsSave& settings, const Core::Property& codecProperties) const
+    /// The frame as the encoder gets it: transparent pixels filled and the
+    /// settings' processing applied, in a frame of its own.
+    boost::intrusive_ptr<Proc::IDataVideo> PrepareFrame(const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
+                                                        const SettingsSave& settings) const
     {
-        boost::intrusive_ptr<Proc::IDataVideo> prepared =
-            FillTransparentPixels(m_factories, frame, Proc::Color(255, 255, 255, 0));
+        boost::intrusive_ptr<Proc::IDataVideo> prepared;
+        // JPEG keeps no alpha: one pass gives the encoder its B, G, R, instead
+        // of a full copy, a fill and two conversions of 24 megapixels.
+        if (IsJpeg(settings) && settings.GetEffectsVideoSettings().empty())
+            prepared = FlattenTransparentPixels(frame, FILL_COLOR);
+        if (!prepared) {
+            prepared = FillTransparentPixels(m_factories, frame, FILL_COLOR);
+            ApplyEffects(settings, prepared);
+        }
         prepared->SetTime(0);
         prepared->SetDuration(40000);
-        ApplyEffects(settings, prepared);
+        return prepared;
+    }
 
+    /// Through the codec factory's encoder first, except for JPEG, then
+    /// through the file-I/O effect.
+    boost::intrusive_ptr<IBlob> Encode(const boost::intrusive_ptr<Proc::IDataVideo>& prepared,
+                                       const SettingsSave& settings, const Core::Property& codecProperties) const
+    {
         boost::intrusive_ptr<IBlob> result;
         if (!IsJpeg(settings))
             result = EncodeWithCodec(prepared, codecProperties);
@@ -271,23 +290,60 @@ private:
         return result;
     }
 
-    boost::intrusive_ptr<IBlob> MakeThumbnail(const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
+    /// A JPEG thumbnail of the prepared frame, whose longer side is
+    /// THUMBNAIL_SIZE, or null when the settings ask for none. Made from the
+    /// frame the image was encoded from, which already holds the fill and
+    /// the settings' processing.
+    boost::intrusive_ptr<IBlob> MakeThumbnail(const boost::intrusive_ptr<Proc::IDataVideo>& prepared,
                                               const SettingsSave& settings, const Core::Property& codecProperties) const
     {
         if (!settings.GetSaveThumbnail() || !IsJpeg(settings))
             return nullptr;
+        const Conf::FrameInfo info = prepared->GetFrameInfo();
+        const Conf::FrameInfo size = GetThumbnailSize(info);
+        // A new frame object: the resizer replaces its pixels, never the
+        // prepared frame's.
+        boost::intrusive_ptr<Proc::IDataVideo> thumbnail = prepared->Copy(Proc::IDataVideo::COPY_MODE_SHARED);
+        // Averaging, so that an image shrunk 40 times does not alias. A large
+        // image is first averaged over whole blocks of k by k pixels, which
+        // costs a fraction of averaging over fractional areas; both steps
+        // average, so the result is still a mean of what each pixel covers.
+        const uint32_t block = BlockFactor(info, size);
+        if (block > 1)
+            Resize(thumbnail, Conf::FrameInfo(info.width / block, info.height / block, info.aspectX, info.aspectY));
+        Resize(thumbnail, Conf::FrameInfo(size.width, size.height, info.aspectX, info.aspectY));
+
         SettingsSave thumbnailSettings(settings);
         thumbnailSettings.SetCodecID(Conf::IFormatCodecVideo::CODEC_ID_MJPEG);
-        const Conf::FrameInfo info = frame->GetFrameInfo();
-        const Conf::FrameInfo thumbnail = GetThumbnailSize(info);
-        const Conf::FrameInfo size(thumbnail.width, thumbnail.height, info.aspectX, info.aspectY);
-        auto resizer = std::make_shared<Proc::SettingsResizer>();
-        resizer->SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_STRETCH, size);
-        resizer->resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_REDUCE;
-        thumbnailSettings.AddEffectVideoSetting(resizer);
         thumbnailSettings.SetFileName(std::string());
         thumbnailSettings.SetFileExt("jpg");
-        return EncodeFrame(frame, thumbnailSettings, codecProperties);
+        return Encode(thumbnail, thumbnailSettings, codecProperties);
+    }
+
+    void Resize(boost::intrusive_ptr<Proc::IDataVideo>& frame, const Conf::FrameInfo& size) const
+    {
+        Proc::SettingsResizer resizer;
+        resizer.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_STRETCH, size);
+        resizer.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_REDUCE;
+        resizer.oddWidthAllowed = true;
+        resizer.oddHeightAllowed = true;
+        const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
+            m_factories->GetEffectFactory()->CreateOneInputEffect(Proc::SettingsResizer::CLASS_ID,
+                                                                  Proc::ImplNames::DEFAULT);
+        effect->SetSettings(resizer);
+        effect->Process(frame);
+    }
+
+    /// The largest k that divides both sides and still leaves at least four
+    /// times the thumbnail's longer side; 1 when there is none.
+    static uint32_t BlockFactor(const Conf::FrameInfo& image, const Conf::FrameInfo& thumbnail)
+    {
+        const uint32_t longer = std::max(image.width, image.height);
+        const uint32_t target = 4 * std::max(thumbnail.width, thumbnail.height);
+        for (uint32_t k = longer / std::max(target, 1u); k > 1; --k)
+            if (image.width % k == 0 && image.height % k == 0)
+                return k;
+        return 1;
     }
 
     void WritePrintResolution(const SettingsSave& settings, const boost::intrusive_ptr<IBlob>& encoded,

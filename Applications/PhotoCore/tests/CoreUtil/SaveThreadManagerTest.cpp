@@ -235,14 +235,14 @@ TEST_F(SaveThreadManagerTest, AJpegSaveInWaitModeCarriesMetadataAndA160PixelThum
     passThrough.SetResolution(300.0);
 
     const SavedEvent saved =
-        saver.Save(Picture(400, 300), settings, passThrough, CodecProperties(Conf::IFormatCodecVideo::CODEC_ID_MJPEG));
+        saver.Save(Picture(1280, 960), settings, passThrough, CodecProperties(Conf::IFormatCodecVideo::CODEC_ID_MJPEG));
 
     ASSERT_TRUE(saved.data);
     EXPECT_TRUE(saved.last);
     EXPECT_FALSE(called) << "a save in wait mode only returns its event";
     const auto decoded = Proc::DecodeStillImage(saved.data->GetData(), saved.data->GetSize());
     ASSERT_TRUE(decoded);
-    EXPECT_EQ(decoded->GetFrameInfo(), Conf::FrameInfo(400, 300));
+    EXPECT_EQ(decoded->GetFrameInfo(), Conf::FrameInfo(1280, 960));
     // The pass-through resolution reaches the JFIF header as dots per inch.
     const QByteArray bytes(reinterpret_cast<const char*>(saved.data->GetData()), int(saved.data->GetSize()));
     const int jfif = bytes.indexOf(QByteArray("JFIF\0", 5));
