@@ -44,32 +44,29 @@ Fill FillFor(PixFmt format, const Proc::Color& color)
     }
 }
 
-/// Byte positions of blue, green, red and alpha in a packed 32-bit pixel.
-struct Channels
+/// Writes each row's pixels as B, G, R: a pixel read as a little-endian word
+/// becomes `toBgr(word)` (blue in the low byte), or `fill` where its alpha
+/// bits are 0. Each pixel is stored as a whole word, whose fourth byte the
+/// next pixel overwrites; the row's last pixel stores three bytes.
+template <typename ToBgr>
+void FlattenRows(const Proc::Details::PlaneTemplate<1>& source, const Proc::Details::PlaneTemplate<0>& target,
+                 const Conf::FrameInfo& info, uint32_t alphaMask, uint32_t fill, ToBgr toBgr)
 {
-    int b;
-    int g;
-    int r;
-    int a;
-};
-
-bool ChannelsOf(PixFmt format, Channels& channels)
-{
-    switch (format) {
-    case PIX_FMT_ARGB:
-        channels = {3, 2, 1, 0};
-        return true;
-    case PIX_FMT_RGBA:
-        channels = {2, 1, 0, 3};
-        return true;
-    case PIX_FMT_ABGR:
-        channels = {1, 2, 3, 0};
-        return true;
-    case PIX_FMT_BGRA:
-        channels = {0, 1, 2, 3};
-        return true;
-    default:
-        return false;
+    if (info.width == 0)
+        return;
+    for (uint32_t y = 0; y < info.height; ++y) {
+        const uint8_t* in = source.GetOffsetPtr(0, y);
+        uint8_t* out = target.GetOffsetPtr(0, y);
+        uint32_t bgr = 0;
+        for (uint32_t x = 0;; ++x, in += 4, out += 3) {
+            uint32_t word;
+            std::memcpy(&word, in, 4);
+            bgr = (word & alphaMask) != 0 ? toBgr(word) : fill;
+            if (x + 1 == info.width)
+                break;
+            std::memcpy(out, &bgr, 4);
+        }
+        std::memcpy(out, &bgr, 3);
     }
 }
 
@@ -78,8 +75,8 @@ bool ChannelsOf(PixFmt format, Channels& channels)
 boost::intrusive_ptr<Proc::IDataVideo>
 FlattenTransparentPixels(const boost::intrusive_ptr<const Proc::IDataVideo>& frame, const Proc::Color& color)
 {
-    Channels at{};
-    if (!ChannelsOf(frame->GetPixFmt(), at))
+    const PixFmt format = frame->GetPixFmt();
+    if (format != PIX_FMT_ARGB && format != PIX_FMT_RGBA && format != PIX_FMT_ABGR && format != PIX_FMT_BGRA)
         return nullptr;
     const Conf::FrameInfo info = frame->GetFrameInfo();
     boost::intrusive_ptr<Proc::IDataVideo> flat = Proc::DataVideoFF::Create(PIX_FMT_BGR24, info);
@@ -87,15 +84,21 @@ FlattenTransparentPixels(const boost::intrusive_ptr<const Proc::IDataVideo>& fra
     flat->SetDuration(frame->GetDuration());
     const Proc::Details::PlaneTemplate<1> source = frame->GetReadOnlyPlane(0);
     const Proc::Details::PlaneTemplate<0> target = flat->GetWritablePlane(0);
-    for (uint32_t y = 0; y < info.height; ++y) {
-        const uint8_t* in = source.GetOffsetPtr(0, y);
-        uint8_t* out = target.GetOffsetPtr(0, y);
-        for (uint32_t x = 0; x < info.width; ++x, in += 4, out += 3) {
-            const bool transparent = in[at.a] == 0;
-            out[0] = transparent ? color.b : in[at.b];
-            out[1] = transparent ? color.g : in[at.g];
-            out[2] = transparent ? color.r : in[at.r];
-        }
+    const uint32_t fill = uint32_t(color.b) | uint32_t(color.g) << 8 | uint32_t(color.r) << 16;
+    switch (format) {
+    case PIX_FMT_ARGB: // A R G B in memory: the reversed word is B G R A
+        FlattenRows(source, target, info, 0x000000FFu, fill, [](uint32_t w) { return __builtin_bswap32(w); });
+        break;
+    case PIX_FMT_RGBA:
+        FlattenRows(source, target, info, 0xFF000000u, fill,
+                    [](uint32_t w) { return (w & 0xFF) << 16 | (w & 0xFF00) | (w >> 16 & 0xFF); });
+        break;
+    case PIX_FMT_ABGR:
+        FlattenRows(source, target, info, 0x000000FFu, fill, [](uint32_t w) { return w >> 8; });
+        break;
+    default: // BGRA: blue, green, red are already the low bytes
+        FlattenRows(source, target, info, 0xFF000000u, fill, [](uint32_t w) { return w; });
+        break;
     }
     return flat;
 }

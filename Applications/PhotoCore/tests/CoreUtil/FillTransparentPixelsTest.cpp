@@ -67,6 +67,22 @@ TEST_P(FillTransparentPixelsFormat, OnlyFullyTransparentPixelsTakeTheColour)
     EXPECT_EQ(At(layout, frame, 0, 0), pixels[0]) << "the caller's frame is never written";
 }
 
+TEST_P(FillTransparentPixelsFormat, FlatteningGivesTheSameColoursAsBlueGreenRed)
+{
+    const Layout& layout = GetParam();
+    const std::vector<Pixel> pixels{{10, 20, 30, 0}, {10, 20, 30, 1}, {40, 50, 60, 255}, {70, 80, 90, 0}};
+    const auto frame = MakeRow(layout, pixels);
+
+    const auto flat = PhotoCore::CoreUtil::FlattenTransparentPixels(frame, kWhiteTransparent);
+
+    ASSERT_TRUE(flat);
+    ASSERT_EQ(flat->GetPixFmt(), PIX_FMT_BGR24);
+    const auto plane = flat->GetReadOnlyPlane(0);
+    const std::vector<uint8_t> row(plane.GetData(), plane.GetData() + 12);
+    EXPECT_EQ(row, (std::vector<uint8_t>{255, 255, 255, 30, 20, 10, 60, 50, 40, 255, 255, 255}));
+    EXPECT_EQ(At(layout, frame, 3, 0), pixels[3]) << "the caller's frame is never written";
+}
+
 INSTANTIATE_TEST_SUITE_P(PackedFormats, FillTransparentPixelsFormat,
                          ::testing::Values(Layout{"Argb", PIX_FMT_ARGB, {1, 2, 3, 0}},
                                            Layout{"Rgba", PIX_FMT_RGBA, {0, 1, 2, 3}},
@@ -109,6 +125,12 @@ TEST(FillTransparentPixels, AFrameWithoutAlphaComesBackAsAnEqualCopy)
     EXPECT_NE(copy->GetReadOnlyPlane(0).GetData(), frame->GetReadOnlyPlane(0).GetData());
     EXPECT_EQ(copy->GetReadOnlyPlane(0).GetOffsetPtr(0, 0)[0], 9);
     EXPECT_EQ(copy->GetReadOnlyPlane(0).GetOffsetPtr(5, 0)[0], 7);
+}
+
+TEST(FlattenTransparentPixels, LeavesFormatsWithoutPackedAlphaToTheGeneralPath)
+{
+    EXPECT_FALSE(PhotoCore::CoreUtil::FlattenTransparentPixels(
+        Proc::DataVideoFF::Create(PIX_FMT_BGR24, Conf::FrameInfo(2, 2)), kWhiteTransparent));
 }
 
 } // namespace
