@@ -157,7 +157,7 @@ void CheckOrientation(const Proc::ICoreFactories* factories, Core::PerformanceTi
     }
     if (horizontal || vertical)
         RunParameterEffect(factories, Proc::SettingsEffectFlip(horizontal, vertical), frame);
-    if (transpose.GetAngle() != 0)
+    if (!transpose.IsEmpty())
         RunParameterEffect(factories, transpose, frame);
 }
 

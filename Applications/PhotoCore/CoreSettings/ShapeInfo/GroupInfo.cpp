@@ -60,7 +60,8 @@ void GroupInfo::Transpose(const Conf::FrameInfo& frame, const Proc::SettingsEffe
     const double height = frame.height;
     const double groupX = position.x;
     const double groupY = position.y;
-    const double theta = -transpose.GetAngle() * 3.141592653589793 / 180.0;
+    // The frame turns by whole quarter turns, so the children do too.
+    const double theta = -transpose.GetRotation() * 90 * 3.141592653589793 / 180.0;
     const double c = std::cos(theta);
     const double s = std::sin(theta);
     for (ShapeInfo& item : renderingSettings.Items) {

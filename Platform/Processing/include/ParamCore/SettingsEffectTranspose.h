@@ -4,15 +4,17 @@
 
 namespace Orvane::Proc {
 
-/// Turns a frame by whole quarter turns. The angle is kept in degrees within
-/// one full turn: 0, 90, 180 or 270, clockwise.
+/// Turns a frame by whole quarter turns, clockwise. The angle is kept as given
+/// in whole degrees, brought within one turn; the turn is the angle rounded
+/// down to a quarter turn. Callers that add turns together (the editor's
+/// additive transpose) read the given angle, so it is not rounded here.
 class PROCFRAMEWORK_EXPORT SettingsEffectTranspose : public SettingsImpl<SettingsEffectTranspose>
 {
 public:
     inline static const std::string CLASS_ID{"EFFECT_TRANSPOSE"};
 
     SettingsEffectTranspose();
-    /// The angle is rounded down to a quarter turn and brought within one turn.
+    /// The angle is brought within one turn, 0 to 359.
     explicit SettingsEffectTranspose(int angle);
     SettingsEffectTranspose(const SettingsEffectTranspose&);
     SettingsEffectTranspose& operator=(const SettingsEffectTranspose&);
@@ -21,9 +23,10 @@ public:
     /// No turn.
     bool IsEmpty() const override;
 
+    /// Equal when they turn a frame alike.
     bool operator==(const SettingsEffectTranspose& other) const;
 
-    /// Clockwise, in whole degrees: 0, 90, 180 or 270.
+    /// Clockwise, in whole degrees, 0 to 359.
     int GetAngle() const { return m_angle; }
     /// As the constructor does.
     void SetAngle(int angle);

@@ -6,14 +6,9 @@ namespace {
 
 int NormalizedAngle(int angle)
 {
-    // Work in quarter turns so that negative angles wrap without overflow.
-    int quarters = angle / 90;
-    if (angle % 90 < 0)
-        --quarters;
-    quarters %= 4;
-    if (quarters < 0)
-        quarters += 4;
-    return quarters * 90;
+    // The remainder first, so that INT_MIN wraps without overflow.
+    const int within = angle % 360;
+    return within < 0 ? within + 360 : within;
 }
 
 } // namespace
@@ -28,12 +23,12 @@ SettingsEffectTranspose::~SettingsEffectTranspose() = default;
 
 bool SettingsEffectTranspose::IsEmpty() const
 {
-    return m_angle == 0;
+    return GetRotation() == 0;
 }
 
 bool SettingsEffectTranspose::operator==(const SettingsEffectTranspose& other) const
 {
-    return m_angle == other.m_angle;
+    return GetRotation() == other.GetRotation();
 }
 
 void SettingsEffectTranspose::SetAngle(int angle)

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <typeinfo>
 
@@ -280,7 +281,23 @@ TEST(FrameworkSettingsTest, TransposeTurnsInQuarterTurnsWithinOneTurn)
     EXPECT_TRUE(t.IsEmpty());
     EXPECT_EQ(SettingsEffectTranspose(-90).GetAngle(), 270);
     EXPECT_EQ(SettingsEffectTranspose(450).GetAngle(), 90);
-    EXPECT_EQ(SettingsEffectTranspose(-1).GetAngle(), 270);
+    EXPECT_EQ(SettingsEffectTranspose(-1).GetRotation(), 3);
+    EXPECT_EQ(SettingsEffectTranspose(std::numeric_limits<int>::min()).GetRotation(), 2);
+}
+
+// The given angle is kept, so that adding turns can round it up; the frame
+// turns by the angle rounded down.
+TEST(FrameworkSettingsTest, TransposeKeepsTheGivenAngleAndTurnsByWholeQuarters)
+{
+    EXPECT_EQ(SettingsEffectTranspose(91).GetAngle(), 91);
+    EXPECT_EQ(SettingsEffectTranspose(91).GetRotation(), 1);
+    EXPECT_EQ(SettingsEffectTranspose(-1).GetAngle(), 359);
+    EXPECT_TRUE(SettingsEffectTranspose(89).IsEmpty());
+    EXPECT_TRUE(SettingsEffectTranspose(91) == SettingsEffectTranspose(90));
+    EXPECT_FALSE(SettingsEffectTranspose(89) == SettingsEffectTranspose(90));
+    SettingsEffectTranspose t(91);
+    t.AddAngle90();
+    EXPECT_EQ(t.GetRotation(), 2);
 }
 
 TEST(FrameworkSettingsTest, ResizerModesFollowTheLastRequest)

@@ -368,6 +368,9 @@ TEST(TransposeSettings, AddTurnsFurtherAndKeepsATurnWithoutAStoredAngle)
     EXPECT_EQ(AngleOf(*transpose), 270);
     transpose->Add(*Transpose(90));
     EXPECT_EQ(AngleOf(*transpose), 0);
+    // A part of a quarter turn counts as a whole one.
+    transpose->Add(*Transpose(91));
+    EXPECT_EQ(AngleOf(*transpose), 180);
     EXPECT_THROW(transpose->Add(*PhotoCore::FlipSettings::CreateBase()), std::bad_cast);
 
     Core::Property node("transpose");
