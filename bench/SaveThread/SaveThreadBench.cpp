@@ -24,6 +24,7 @@
 #include "TestSupport/EffectModules/ModuleCoreFactories.h"
 #include "XylProperty/PerformanceTimer.h"
 #include "XylProperty/Property.h"
+#include "bench/Support/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,18 +32,12 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
-#include <cstdio>
-#include <functional>
-#include <iostream>
-#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 using namespace Orvane;
 
@@ -188,74 +183,19 @@ void ManagerSaveCallReturns(benchmark::State& state)
     }
 }
 
-double Minimum(const std::vector<double>& values)
-{
-    return *std::min_element(values.begin(), values.end());
-}
-
-benchmark::internal::Benchmark* Register(const std::string& name, std::function<void(benchmark::State&)> body)
-{
-    return benchmark::RegisterBenchmark(name.c_str(), [body](benchmark::State& state) { body(state); })
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(1)
-        ->Repetitions(ROUNDS)
-        ->ComputeStatistics("min", Minimum)
-        ->ReportAggregatesOnly(true);
-}
-
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    RatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate) {
-                m_times[run.run_name.function_name][run.aggregate_name] = run.GetAdjustedRealTime();
-                m_cpuTimes[run.run_name.function_name][run.aggregate_name] = run.GetAdjustedCPUTime();
-            }
-    }
-
-    /// Wall-clock ratios, then processor-time ratios, which hold better on a
-    /// machine busy with other work (the asynchronous call is timed by hand,
-    /// so only its wall-clock row means anything).
-    void PrintRatios() const
-    {
-        Print("wall-clock time", m_times);
-        Print("processor time", m_cpuTimes);
-    }
-
-private:
-    typedef std::map<std::string, std::map<std::string, double>> Times;
-
-    static void Print(const char* kind, const Times& times)
-    {
-        const auto reference = times.find("Jpeg/OpenCvImencode");
-        if (reference == times.end())
-            return;
-        std::cout << "\nRatios to cv::imencode of the same pixels in " << kind << " (minimum, median):\n";
-        for (const auto& [name, aggregates] : times) {
-            if (!aggregates.count("min") || !aggregates.count("median"))
-                continue;
-            std::printf("  %-28s %8.4fx  %8.4fx\n", name.c_str(), aggregates.at("min") / reference->second.at("min"),
-                        aggregates.at("median") / reference->second.at("median"));
-        }
-    }
-
-    Times m_times;
-    Times m_cpuTimes;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    Register("Jpeg/SaveWithThumbnailAndMetadata", [](benchmark::State& s) { ManagerSave(s, true); })->UseRealTime();
-    Register("Jpeg/SavePlain", [](benchmark::State& s) { ManagerSave(s, false); })->UseRealTime();
-    Register("Jpeg/OpenCvImencode", OpenCvImencode)->UseRealTime();
-    Register("Jpeg/AsynchronousSaveCall", ManagerSaveCallReturns)->UseManualTime();
+    Bench::RegisterRounds(
+        "Jpeg/SaveWithThumbnailAndMetadata", [](benchmark::State& s) { ManagerSave(s, true); }, ROUNDS)
+        ->UseRealTime();
+    Bench::RegisterRounds(
+        "Jpeg/SavePlain", [](benchmark::State& s) { ManagerSave(s, false); }, ROUNDS)
+        ->UseRealTime();
+    Bench::RegisterRounds("Jpeg/OpenCvImencode", OpenCvImencode, ROUNDS)->UseRealTime();
+    // Timed by hand: only its wall-clock ratio means anything.
+    Bench::RegisterRounds("Jpeg/AsynchronousSaveCall", ManagerSaveCallReturns, ROUNDS)->UseManualTime();
 
     std::vector<char*> arguments(argv, argv + argc);
     std::string interleave = "--benchmark_enable_random_interleaving=true";
@@ -264,7 +204,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&count, arguments.data());
     Frame();
     Factories();
-    RatioReporter reporter;
+    Bench::RatioReporter reporter("OpenCvImencode", "cv::imencode of the same pixels");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
     benchmark::Shutdown();
