@@ -125,11 +125,10 @@ public:
         const boost::intrusive_ptr<IBlob> thumbnail = MakeThumbnail(prepared, settings, codecProperties);
         if (passThrough.GetResolution() > 0)
             WritePrintResolution(settings, encoded, passThrough.GetResolution());
-        // The save's own copy, so that the caller's metadata object, which the
-        // core keeps for the next save, does not change under it.
-        const boost::intrusive_ptr<Proc::IImageMetadata> written = metadata->Clone();
-        passThrough.FillMetadataSettings(written);
-        return SavedEvent{written->Write(encoded, thumbnail), wrapper, true};
+        // The request's own copy of the metadata (the wrapper's settings own
+        // a clone), so the caller's object never changes.
+        passThrough.FillMetadataSettings(metadata);
+        return SavedEvent{metadata->Write(encoded, thumbnail), wrapper, true};
     }
 
     SavedEvent SaveProject(const boost::intrusive_ptr<ISettingsSave>& wrapper, const std::string& sessionText,

@@ -197,15 +197,21 @@ INSTANTIATE_TEST_SUITE_P(
                       ThumbnailRow{"OddSideRoundedDownToEven", Conf::FrameInfo(1000, 333), Conf::FrameInfo(160, 52)}),
     Testing::RowName());
 
-/// The EXIF thumbnail of a saved JPEG, decoded; null when there is none.
-boost::intrusive_ptr<Proc::IDataVideo> EmbeddedThumbnail(const boost::intrusive_ptr<IBlob>& file)
+/// The metadata of a saved file, as a program reading the file sees it.
+boost::intrusive_ptr<IImageMetadata> SavedMetadata(const boost::intrusive_ptr<IBlob>& file)
 {
     QTemporaryDir folder;
     QFile out(folder.filePath("saved.jpg"));
     out.open(QIODevice::WriteOnly);
     out.write(reinterpret_cast<const char*>(file->GetData()), static_cast<qint64>(file->GetSize()));
     out.close();
-    const auto metadata = Proc::ImageMetadata::Create(ioPath(out.fileName().toStdString()), nullptr);
+    return Proc::ImageMetadata::Create(ioPath(out.fileName().toStdString()), nullptr);
+}
+
+/// The EXIF thumbnail of a saved JPEG, decoded; null when there is none.
+boost::intrusive_ptr<Proc::IDataVideo> EmbeddedThumbnail(const boost::intrusive_ptr<IBlob>& file)
+{
+    const auto metadata = SavedMetadata(file);
     const Core::Property offset = metadata->GetValue(IImageMetadata::EXIF, "Thumbnail", "JPEGInterchangeFormat");
     const Core::Property length = metadata->GetValue(IImageMetadata::EXIF, "Thumbnail", "JPEGInterchangeFormatLength");
     if (!offset.ChildExists(IImageMetadata::TEXT_VALUE) || !length.ChildExists(IImageMetadata::TEXT_VALUE))
