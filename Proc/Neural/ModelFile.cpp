@@ -95,7 +95,9 @@ ioPath ModelFile::GetFullExistingPath(const ioPath& folder, ModelFileId id)
     std::error_code ignored;
     if (std::filesystem::exists(path.native(), ignored))
         return path;
-    BOOST_THROW_EXCEPTION(NeuralException(NeuralError::ModelFileNotFound) << TagCallStack(GetCallStack()));
+    // The error box shows the description: it names the model the user lacks.
+    BOOST_THROW_EXCEPTION(NeuralException(NeuralError::ModelFileNotFound)
+                          << TagDescription("Model not installed: " + GetBaseName(id)) << TagCallStack(GetCallStack()));
 }
 
 } // namespace Orvane::Proc::Neural

@@ -26,7 +26,8 @@ public:
     GLIMMORANEURAL_EXPORT static std::string GetBaseName(ModelFileId id);
 
     /// `folder` joined with the id's file name when that file exists;
-    /// otherwise NeuralException with ModelFileNotFound and the call stack.
+    /// otherwise NeuralException with ModelFileNotFound, the description
+    /// "Model not installed: " and the base name, and the call stack.
     GLIMMORANEURAL_EXPORT static ioPath GetFullExistingPath(const ioPath& folder, ModelFileId id);
 
     /// The runtime implementation that opens the id's file.

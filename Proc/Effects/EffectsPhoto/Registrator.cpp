@@ -17,8 +17,12 @@
 #include "Proc/Effects/EffectsPhoto/CreateVideo.h"
 #include "Proc/Effects/EffectsPhoto/Custom.h"
 #include "Proc/Effects/EffectsPhoto/Cutter.h"
+#include "Proc/Effects/EffectsPhoto/DeepAdjuster.h"
+#include "Proc/Effects/EffectsPhoto/DeepAligner.h"
+#include "Proc/Effects/EffectsPhoto/DeepAutoRetoucher.h"
 #include "Proc/Effects/EffectsPhoto/DeepColorizer.h"
 #include "Proc/Effects/EffectsPhoto/DeepDenoiser.h"
+#include "Proc/Effects/EffectsPhoto/DeepEnhancer.h"
 #include "Proc/Effects/EffectsPhoto/DeepImageEnhancer.h"
 #include "Proc/Effects/EffectsPhoto/DeepLumaUpscaler.h"
 #include "Proc/Effects/EffectsPhoto/DeepRestorer.h"
@@ -62,8 +66,12 @@
 #include "Proc/Settings/Mask/SettingsEffectEmpty.h"
 #include "Proc/Settings/Mask/SettingsEffectShapeMask.h"
 #include "Proc/Settings/Mask/SettingsEffectStitcher.h"
+#include "Proc/Settings/Neural/SettingsEffectDeepAdjuster.h"
+#include "Proc/Settings/Neural/SettingsEffectDeepAligner.h"
+#include "Proc/Settings/Neural/SettingsEffectDeepAutoRetoucher.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepColorizer.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepDenoiser.h"
+#include "Proc/Settings/Neural/SettingsEffectDeepEnhancer.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepImageEnhancer.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepLumaUpscaler.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepRestorer.h"
@@ -146,12 +154,13 @@ const std::vector<EffectRow>& EffectTable()
         One("SettingsEffectCreateVideo", Proc::SettingsEffectCreateVideo::CLASS_ID, &Proc::CreateVideoCreator),
         One("SettingsEffectCustom", Proc::SettingsEffectCustom::CLASS_ID, &Proc::CustomCreator),
         Var("SettingsEffectCutter", Proc::SettingsEffectCutter::CLASS_ID, &Proc::CutterCreator),
-        Pending("SettingsEffectDeepAdjuster"),
-        Pending("SettingsEffectDeepAligner"),
-        Pending("SettingsEffectDeepAutoRetoucher"),
+        One("SettingsEffectDeepAdjuster", Proc::SettingsEffectDeepAdjuster::CLASS_ID, &Proc::DeepAdjusterCreator),
+        One("SettingsEffectDeepAligner", Proc::SettingsEffectDeepAligner::CLASS_ID, &Proc::DeepAlignerCreator),
+        One("SettingsEffectDeepAutoRetoucher", Proc::SettingsEffectDeepAutoRetoucher::CLASS_ID,
+            &Proc::DeepAutoRetoucherCreator),
         One("SettingsEffectDeepColorizer", Proc::SettingsEffectDeepColorizer::CLASS_ID, &Proc::DeepColorizerCreator),
         One("SettingsEffectDeepDenoiser", Proc::SettingsEffectDeepDenoiser::CLASS_ID, &Proc::DeepDenoiserCreator),
-        Pending("SettingsEffectDeepEnhancer"),
+        One("SettingsEffectDeepEnhancer", Proc::SettingsEffectDeepEnhancer::CLASS_ID, &Proc::DeepEnhancerCreator),
         One("SettingsEffectDeepImageEnhancer", Proc::SettingsEffectDeepImageEnhancer::CLASS_ID,
             &Proc::DeepImageEnhancerCreator),
         One("SettingsEffectDeepLumaUpscaler", Proc::SettingsEffectDeepLumaUpscaler::CLASS_ID,

@@ -120,6 +120,9 @@ TEST(ModelFileTest, MissingFileIsModelFileNotFoundWithTheCallStack)
         EXPECT_EQ(NeuralError::ModelFileNotFound, *code);
         EXPECT_NE(nullptr, boost::get_error_info<TagCallStack>(e));
         EXPECT_STREQ("Unknown exception", e.what());
+        const std::string* description = boost::get_error_info<TagDescription>(e);
+        ASSERT_NE(nullptr, description);
+        EXPECT_EQ("Model not installed: DeepAligner", *description);
     }
 }
 

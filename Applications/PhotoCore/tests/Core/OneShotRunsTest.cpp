@@ -6,10 +6,9 @@
 #include "ParamCore/SettingsEffectCrop.h"
 #include "ParamCore/SettingsImpl.h"
 #include "ProcBridge/EffectException.h"
-#include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
 #include "ProcBridge/ITwoInputEffectVideo.h"
-#include "ProcBridge/IVarInputEffectVideo.h"
+#include "TestSupport/Framework/ForwardingEffectFactory.h"
 #include "TestSupport/Framework/TestCoreFactories.h"
 #include "TestSupport/Framework/TestFrames.h"
 
@@ -25,12 +24,10 @@ typedef std::vector<std::vector<uint8_t>> Bytes;
 namespace {
 
 /// The framework's factory, remembering every effect it handed out.
-class KeepingEffectFactory : public Proc::IEffectFactory
+class KeepingEffectFactory : public Testing::ForwardingEffectFactory
 {
-    XYL_IMPLEMENT_REFCOUNTING(m_refCount)
-
 public:
-    explicit KeepingEffectFactory(boost::intrusive_ptr<Proc::IEffectFactory> wrapped) : m_wrapped(std::move(wrapped)) {}
+    using ForwardingEffectFactory::ForwardingEffectFactory;
 
     boost::intrusive_ptr<Proc::IOneInputEffectVideo>
     CreateOneInputEffect(const std::string& classId, const std::string& implName,
@@ -38,7 +35,7 @@ public:
     {
         names.push_back(implName);
         boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
-            m_wrapped->CreateOneInputEffect(classId, implName, tracker);
+            ForwardingEffectFactory::CreateOneInputEffect(classId, implName, tracker);
         made.push_back(effect.get());
         return effect;
     }
@@ -48,37 +45,13 @@ public:
     {
         names.push_back(implName);
         boost::intrusive_ptr<Proc::ITwoInputEffectVideo> effect =
-            m_wrapped->CreateTwoInputEffect(classId, implName, tracker);
+            ForwardingEffectFactory::CreateTwoInputEffect(classId, implName, tracker);
         made.push_back(effect.get());
         return effect;
-    }
-    boost::intrusive_ptr<Proc::IVarInputEffectVideo>
-    CreateVarInputEffect(const std::string& classId, const std::string& implName,
-                         const boost::intrusive_ptr<Proc::ICoreTracker>& tracker) const override
-    {
-        return m_wrapped->CreateVarInputEffect(classId, implName, tracker);
-    }
-    std::vector<std::string> GetOneInputImplementations(const std::string& classId) const override
-    {
-        return m_wrapped->GetOneInputImplementations(classId);
-    }
-    std::vector<std::string> GetTwoInputImplementations(const std::string& classId) const override
-    {
-        return m_wrapped->GetTwoInputImplementations(classId);
-    }
-    std::vector<std::string> GetVarInputImplementations(const std::string& classId) const override
-    {
-        return m_wrapped->GetVarInputImplementations(classId);
     }
 
     mutable std::vector<const void*> made;
     mutable std::vector<std::string> names;
-
-private:
-    ~KeepingEffectFactory() override = default;
-
-    RefCountImpl m_refCount;
-    boost::intrusive_ptr<Proc::IEffectFactory> m_wrapped;
 };
 
 /// Parameters of an effect that no factory knows.

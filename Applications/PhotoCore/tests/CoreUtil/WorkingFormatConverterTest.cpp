@@ -4,11 +4,9 @@
 #include "ParamCore/SettingsColorspaceConverter.h"
 #include "ProcBridge/EffectException.h"
 #include "ProcBridge/IDataVideo.h"
-#include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
-#include "ProcBridge/ITwoInputEffectVideo.h"
-#include "ProcBridge/IVarInputEffectVideo.h"
 #include "TestSupport/Basics/RowName.h"
+#include "TestSupport/Framework/ForwardingEffectFactory.h"
 #include "TestSupport/Framework/TestCoreFactories.h"
 #include "TestSupport/Framework/TestFrames.h"
 #include "XylProperty/Statistics.h"
@@ -72,57 +70,25 @@ private:
 };
 
 /// The framework's factory, whose converter is a probe or, when asked, missing.
-class ProbeFactory : public Proc::IEffectFactory
+class ProbeFactory : public Testing::ForwardingEffectFactory
 {
-    XYL_IMPLEMENT_REFCOUNTING(m_refCount)
-
 public:
-    explicit ProbeFactory(boost::intrusive_ptr<Proc::IEffectFactory> wrapped) : m_wrapped(std::move(wrapped)) {}
+    using ForwardingEffectFactory::ForwardingEffectFactory;
 
     boost::intrusive_ptr<Proc::IOneInputEffectVideo>
     CreateOneInputEffect(const std::string& classId, const std::string& implName,
                          const boost::intrusive_ptr<Proc::ICoreTracker>& tracker) const override
     {
         if (classId != Proc::SettingsColorspaceConverter::CLASS_ID)
-            return m_wrapped->CreateOneInputEffect(classId, implName, tracker);
+            return ForwardingEffectFactory::CreateOneInputEffect(classId, implName, tracker);
         if (withoutConverter)
             boost::throw_exception(Proc::EffectException());
-        probe = new ProbeConverter(m_wrapped->CreateOneInputEffect(classId, implName, tracker));
+        probe = new ProbeConverter(ForwardingEffectFactory::CreateOneInputEffect(classId, implName, tracker));
         return probe;
-    }
-    boost::intrusive_ptr<Proc::ITwoInputEffectVideo>
-    CreateTwoInputEffect(const std::string& classId, const std::string& implName,
-                         const boost::intrusive_ptr<Proc::ICoreTracker>& tracker) const override
-    {
-        return m_wrapped->CreateTwoInputEffect(classId, implName, tracker);
-    }
-    boost::intrusive_ptr<Proc::IVarInputEffectVideo>
-    CreateVarInputEffect(const std::string& classId, const std::string& implName,
-                         const boost::intrusive_ptr<Proc::ICoreTracker>& tracker) const override
-    {
-        return m_wrapped->CreateVarInputEffect(classId, implName, tracker);
-    }
-    std::vector<std::string> GetOneInputImplementations(const std::string& classId) const override
-    {
-        return m_wrapped->GetOneInputImplementations(classId);
-    }
-    std::vector<std::string> GetTwoInputImplementations(const std::string& classId) const override
-    {
-        return m_wrapped->GetTwoInputImplementations(classId);
-    }
-    std::vector<std::string> GetVarInputImplementations(const std::string& classId) const override
-    {
-        return m_wrapped->GetVarInputImplementations(classId);
     }
 
     mutable boost::intrusive_ptr<ProbeConverter> probe;
     bool withoutConverter = false;
-
-private:
-    ~ProbeFactory() override = default;
-
-    RefCountImpl m_refCount;
-    boost::intrusive_ptr<Proc::IEffectFactory> m_wrapped;
 };
 
 struct RoundTripRow

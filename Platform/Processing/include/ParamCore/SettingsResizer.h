@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConfBridge/FrameInfo.h"
+#include "ParamCore/Color.h"
 #include "ParamCore/SettingsImpl.h"
 
 #include <cstdint>
@@ -24,17 +25,25 @@ public:
         SIZE_MODE_CUSTOM = 4, ///< the custom frame, by the custom mode
     };
 
-    /// How the custom frame is reached.
+    /// How the custom frame is reached. A dimension of the custom frame given
+    /// as 0xFFFFFFFF (-1) is free: where a mode allows it, it follows the
+    /// other so that the picture keeps its proportions.
     enum CustomModes : int32_t
     {
         CUSTOM_MODE_SIZE = 0, ///< exactly the custom width and height; the frame keeps its pixel aspect
         CUSTOM_MODE_EXACT = 1, ///< exactly the custom width and height, with the custom pixel aspect
-        CUSTOM_MODE_STRETCH = 4, ///< exactly the custom width and height, the picture's proportions given up
         /// The largest size of the frame's proportions inside the custom
-        /// frame; a dimension given as 0xFFFFFFFF follows the other. A
-        /// dimension that comes out as the custom one is taken as given,
-        /// odd or not.
-        CUSTOM_MODE_FIT = 5,
+        /// frame; a free dimension follows the other. A dimension that comes
+        /// out as the custom one is taken as given, odd or not.
+        CUSTOM_MODE_FIT = 2,
+        /// Exactly the custom width and height: the picture fitted inside as
+        /// with CUSTOM_MODE_FIT, centred, the rest filled with the pad colour.
+        CUSTOM_MODE_PAD = 3,
+        CUSTOM_MODE_STRETCH = 4, ///< exactly the custom width and height, the picture's proportions given up
+        /// Exactly the custom width and height when both are given; a free
+        /// dimension follows the other. Given sides are taken as given, odd or
+        /// not.
+        CUSTOM_MODE_SIDES = 5,
     };
 
     /// Interpolation.
@@ -54,7 +63,8 @@ public:
     };
 
     /// Original size, bilinear, scale factor 1, nothing cropped, no size limit,
-    /// odd sizes not allowed, the framework's default implementation (empty name).
+    /// odd sizes not allowed, opaque black padding, the framework's default
+    /// implementation (empty name).
     SettingsResizer();
     SettingsResizer(const SettingsResizer&);
     SettingsResizer& operator=(const SettingsResizer&);
@@ -74,6 +84,10 @@ public:
     double GetScaleFactor() const { return m_scaleFactor; }
     /// Stores the scale factor and switches to SIZE_MODE_SCALE.
     void SetCustomScale(double factor);
+    /// The colour around the picture in CUSTOM_MODE_PAD (alpha 255 opaque;
+    /// formats without alpha take only red, green and blue).
+    void SetPadColor(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha = 255);
+    const Color& GetPadColor() const { return m_padColor; }
 
     /// Pixels cut from each edge before resizing.
     uint32_t cropLeft = 0;
@@ -95,6 +109,7 @@ private:
     CustomModes m_customMode = CUSTOM_MODE_SIZE;
     Conf::FrameInfo m_frameInfo;
     double m_scaleFactor = 1.0;
+    Color m_padColor = Color::Black();
 };
 
 } // namespace Orvane::Proc

@@ -16,7 +16,8 @@ bool SettingsResizer::operator==(const SettingsResizer& other) const
            && frameSizeMaxHeight == other.frameSizeMaxHeight && oddWidthAllowed == other.oddWidthAllowed
            && oddHeightAllowed == other.oddHeightAllowed && resizeMethod == other.resizeMethod
            && m_implName == other.m_implName && m_sizeMode == other.m_sizeMode && m_customMode == other.m_customMode
-           && m_frameInfo == other.m_frameInfo && std::fabs(m_scaleFactor - other.m_scaleFactor) <= 1e-5;
+           && m_frameInfo == other.m_frameInfo && std::fabs(m_scaleFactor - other.m_scaleFactor) <= 1e-5
+           && m_padColor == other.m_padColor;
 }
 
 void SettingsResizer::SetCustomMode(CustomModes mode, const Conf::FrameInfo& frame)
@@ -30,6 +31,11 @@ void SettingsResizer::SetCustomScale(double factor)
 {
     m_scaleFactor = factor;
     m_sizeMode = SIZE_MODE_SCALE;
+}
+
+void SettingsResizer::SetPadColor(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha)
+{
+    m_padColor = Color(red, green, blue, alpha);
 }
 
 } // namespace Orvane::Proc

@@ -40,8 +40,7 @@ void CropEffect::ProcessFormat(boost::intrusive_ptr<Conf::IFormatCodecVideo>& fo
     if (!format)
         return;
     const Conf::FrameInfo info = Clip(m_settings, format->GetFrameInfo());
-    format = format->Clone();
-    format->InitByFrameInfo(info);
+    DescribeSize(format, info);
 }
 
 } // namespace Orvane::Proc

@@ -8,6 +8,7 @@
 #include "ProcBridge/EffectException.h"
 
 #include <boost/throw_exception.hpp>
+#include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -53,6 +54,57 @@ int DirectCode(PixFmt from, PixFmt to)
     };
     const auto it = codes.find({from, to});
     return it == codes.end() ? -1 : it->second;
+}
+
+/// Moves the bytes of packed RGB-family pixels from one layout into another,
+/// sixteen pixels a step: a conversion among the four-byte layouts (the
+/// core's working format among them) costs what OpenCV's own reordering
+/// costs. An alpha the target has and the source lacks, or that is not to be
+/// kept, and the padding byte of the X formats are written as 255.
+void Repack(const IDataVideo& source, const PixelLayout::Packed& from, IDataVideo& target,
+            const PixelLayout::Packed& to, bool keepAlpha)
+{
+    const Details::PlaneTemplate<1> in = source.GetPlane(0);
+    const Details::PlaneTemplate<0> out = target.GetPlane(0);
+    const uint32_t width = source.GetFrameInfo().width;
+    const uint32_t height = source.GetFrameInfo().height;
+    // The fourth byte of the target: its alpha, else its padding.
+    const int fourth = to.size == 4 ? (to.a >= 0 ? to.a : 6 - to.r - to.g - to.b) : -1;
+    const bool copyAlpha = to.a >= 0 && from.a >= 0 && keepAlpha;
+    for (uint32_t y = 0; y < height; ++y) {
+        const uint8_t* src = in.GetOffsetPtr(0, y);
+        uint8_t* dst = out.GetOffsetPtr(0, y);
+        uint32_t x = 0;
+#if CV_SIMD128
+        const cv::v_uint8x16 opaque = cv::v_setall_u8(255);
+        for (; x + 16 <= width; x += 16) {
+            cv::v_uint8x16 c[4];
+            if (from.size == 3)
+                cv::v_load_deinterleave(src + x * 3, c[0], c[1], c[2]);
+            else
+                cv::v_load_deinterleave(src + x * 4, c[0], c[1], c[2], c[3]);
+            cv::v_uint8x16 o[4];
+            o[to.r] = c[from.r];
+            o[to.g] = c[from.g];
+            o[to.b] = c[from.b];
+            if (to.size == 3) {
+                cv::v_store_interleave(dst + x * 3, o[0], o[1], o[2]);
+            } else {
+                o[fourth] = copyAlpha ? c[from.a] : opaque;
+                cv::v_store_interleave(dst + x * 4, o[0], o[1], o[2], o[3]);
+            }
+        }
+#endif
+        for (; x < width; ++x) {
+            const uint8_t* p = src + x * from.size;
+            uint8_t* q = dst + x * to.size;
+            q[to.r] = p[from.r];
+            q[to.g] = p[from.g];
+            q[to.b] = p[from.b];
+            if (fourth >= 0)
+                q[fourth] = copyAlpha ? p[from.a] : 255;
+        }
+    }
 }
 
 /// Packed formats beyond OpenCV's codes and planar YUV into the hub; false
@@ -417,6 +469,10 @@ boost::intrusive_ptr<IDataVideo> Convert(const boost::intrusive_ptr<const IDataV
     } else if (IsPacked(from) && IsPacked(target) && !(sourceAlpha && !targetAlpha)) {
         cv::Mat out = FrameMat::Wrap(result->GetPlane(0));
         cv::cvtColor(FrameMat::Wrap(source->GetPlane(0)), out, DirectCode(from, target));
+    } else if (PixelLayout::Packed in, out; PixelLayout::FindPacked(from, in) && PixelLayout::FindPacked(target, out)
+                                            && !(sourceAlpha && !targetAlpha)) {
+        Repack(*source, in, *result, out, keepAlpha);
+        return result;
     } else {
         cv::Mat hub = ToBgra(source);
         if (sourceAlpha && !targetAlpha) {

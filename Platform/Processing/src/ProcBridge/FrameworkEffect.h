@@ -54,6 +54,14 @@ protected:
     uint64_t m_processed = 0;
 };
 
+/// Points `format` at a copy of it that describes frames of `size`: what
+/// ProcessFormat answers for an effect that changes only the size.
+inline void DescribeSize(boost::intrusive_ptr<Conf::IFormatCodecVideo>& format, const Conf::FrameInfo& size)
+{
+    format = format->Clone();
+    format->InitByFrameInfo(size);
+}
+
 /// Copies what a new frame inherits from the frame it was made of.
 inline void KeepTiming(const IDataVideo& from, IDataVideo& to)
 {

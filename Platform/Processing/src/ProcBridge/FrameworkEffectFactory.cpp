@@ -1,6 +1,8 @@
 #include "Platform/Processing/src/ProcBridge/FrameworkEffectFactory.h"
 
 #include "ConfBridge/ImplNames.h"
+#include "ParamCore/SettingsFrameDownloader.h"
+#include "ParamCore/SettingsFrameUploader.h"
 #include "Platform/Processing/src/ProcBridge/AlphaExtractorEffect.h"
 #include "Platform/Processing/src/ProcBridge/AlphaInserterEffect.h"
 #include "Platform/Processing/src/ProcBridge/BlurEffect.h"
@@ -9,6 +11,7 @@
 #include "Platform/Processing/src/ProcBridge/CropEffect.h"
 #include "Platform/Processing/src/ProcBridge/ExtraAlphaExtractorEffect.h"
 #include "Platform/Processing/src/ProcBridge/FlipEffect.h"
+#include "Platform/Processing/src/ProcBridge/IdentityEffect.h"
 #include "Platform/Processing/src/ProcBridge/ImageBlenderEffect.h"
 #include "Platform/Processing/src/ProcBridge/NoiseEffect.h"
 #include "Platform/Processing/src/ProcBridge/PadEffect.h"
@@ -54,6 +57,10 @@ FrameworkEffectFactory::FrameworkEffectFactory()
     m_oneInput[SettingsEffectNoiseVideo::CLASS_ID].push_back(Entry<NoiseEffect, IOneInputEffectVideo>());
     m_oneInput[SettingsEffectSmartBlur::CLASS_ID].push_back(Entry<SmartBlurEffect, IOneInputEffectVideo>());
     m_oneInput[SettingsEffectRotate::CLASS_ID].push_back(Entry<RotateEffect, IOneInputEffectVideo>());
+    m_oneInput[SettingsFrameUploader::CLASS_ID].push_back(
+        Entry<IdentityEffect<SettingsFrameUploader>, IOneInputEffectVideo>());
+    m_oneInput[SettingsFrameDownloader::CLASS_ID].push_back(
+        Entry<IdentityEffect<SettingsFrameDownloader>, IOneInputEffectVideo>());
 }
 
 FrameworkEffectFactory::~FrameworkEffectFactory() = default;

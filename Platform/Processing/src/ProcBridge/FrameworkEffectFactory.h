@@ -13,7 +13,8 @@ namespace Orvane::Proc {
 /// The framework's own effect factory. It knows only the framework's effects
 /// (resizer, colour-space converter, flip, transpose, pad, crop, image
 /// blender, alpha inserter and extractor, extra-alpha extractor, blur, colour
-/// balance, posterize, noise, smart blur, rotate), all under
+/// balance, posterize, noise, smart blur, rotate, frame uploader and
+/// downloader), all under
 /// ImplNames::FFMPEG; the system's effects are registered with the system's
 /// own factory, which asks this one first.
 class FrameworkEffectFactory final : public IEffectFactory

@@ -106,8 +106,7 @@ void PadEffect::ProcessFormat(boost::intrusive_ptr<Conf::IFormatCodecVideo>& for
     if (!format || m_settings.IsEmpty())
         return;
     const Conf::FrameInfo info = PaddedInfo(format->GetFrameInfo(), m_settings.GetCropInfo());
-    format = format->Clone();
-    format->InitByFrameInfo(info);
+    DescribeSize(format, info);
 }
 
 } // namespace Orvane::Proc

@@ -33,6 +33,28 @@ uint32_t Scaled(uint32_t size, double factor)
     return static_cast<uint32_t>(value);
 }
 
+uint32_t Checked(uint32_t side)
+{
+    if (side > DataVideoFF::MAX_DIMENSION)
+        ThrowResizeError("Resized frame too large");
+    return side;
+}
+
+/// The scale that brings width by height inside the custom frame, free
+/// dimensions following the other (1 when both are free).
+double FitFactor(uint32_t width, uint32_t height, const Conf::FrameInfo& custom)
+{
+    const double fx = custom.width == FOLLOWS ? -1.0 : double(custom.width) / width;
+    const double fy = custom.height == FOLLOWS ? -1.0 : double(custom.height) / height;
+    if (fx < 0 && fy < 0)
+        return 1.0;
+    if (fx < 0)
+        return fy;
+    if (fy < 0)
+        return fx;
+    return std::min(fx, fy);
+}
+
 /// The OpenCV interpolation of a method for a frame of `from` pixels that
 /// becomes one of `to` pixels.
 int Interpolation(SettingsResizer::ResizeMethods method, uint64_t from, uint64_t to)
@@ -102,26 +124,39 @@ Conf::FrameInfo ResizerEffect::TargetSize(const SettingsResizer& s, const Conf::
                 aspectY = custom.aspectY ? custom.aspectY : 1;
             }
             break;
-        case SettingsResizer::CUSTOM_MODE_FIT: {
+        case SettingsResizer::CUSTOM_MODE_FIT:
+        case SettingsResizer::CUSTOM_MODE_PAD: {
             if (custom.width == 0 || custom.height == 0)
                 ThrowResizeError("Resizer target size is empty");
-            const double fx = custom.width == FOLLOWS ? -1.0 : double(custom.width) / width;
-            const double fy = custom.height == FOLLOWS ? -1.0 : double(custom.height) / height;
-            double factor = 1.0;
-            if (fx < 0 && fy < 0)
-                factor = 1.0;
-            else if (fx < 0)
-                factor = fy;
-            else if (fy < 0)
-                factor = fx;
-            else
-                factor = std::min(fx, fy);
+            const double factor = FitFactor(width, height, custom);
             targetWidth = Scaled(width, factor);
             targetHeight = Scaled(height, factor);
             // A side that reaches the bound is the size the caller asked for:
             // halving a 2050-pixel photo to 1025 must not lose the odd pixel.
             namedWidth = targetWidth == custom.width;
             namedHeight = targetHeight == custom.height;
+            if (s.GetCustomMode() == SettingsResizer::CUSTOM_MODE_PAD && custom.width != FOLLOWS
+                && custom.height != FOLLOWS) {
+                // The picture is fitted inside; the frame is the box itself.
+                targetWidth = Checked(custom.width);
+                targetHeight = Checked(custom.height);
+                namedWidth = namedHeight = true;
+            }
+            break;
+        }
+        case SettingsResizer::CUSTOM_MODE_SIDES: {
+            if (custom.width == 0 || custom.height == 0)
+                ThrowResizeError("Resizer target size is empty");
+            if (custom.width != FOLLOWS && custom.height != FOLLOWS) {
+                targetWidth = Checked(custom.width);
+                targetHeight = Checked(custom.height);
+            } else {
+                const double factor = FitFactor(width, height, custom);
+                targetWidth = custom.width != FOLLOWS ? Checked(custom.width) : Scaled(width, factor);
+                targetHeight = custom.height != FOLLOWS ? Checked(custom.height) : Scaled(height, factor);
+            }
+            namedWidth = custom.width != FOLLOWS;
+            namedHeight = custom.height != FOLLOWS;
             break;
         }
         default:
@@ -171,12 +206,22 @@ void ResizerEffect::Process(boost::intrusive_ptr<IDataVideo>& frame)
                    in.height - m_settings.cropTop - m_settings.cropBottom);
     const boost::intrusive_ptr<const IDataVideo> source = view;
     const PixFmt format = source->GetPixFmt();
-    boost::intrusive_ptr<IDataVideo> result = DataVideoFrame::Allocate(format, out);
     const Conf::FrameInfo visible = source->GetFrameInfo();
+    const Conf::FrameInfo& custom = m_settings.GetFrameInfo();
+    const bool padded = m_settings.GetSizeMode() == SettingsResizer::SIZE_MODE_CUSTOM
+                        && m_settings.GetCustomMode() == SettingsResizer::CUSTOM_MODE_PAD && custom.width != FOLLOWS
+                        && custom.height != FOLLOWS;
+    Conf::FrameInfo picture = out;
+    if (padded) {
+        const double factor = std::min(double(out.width) / visible.width, double(out.height) / visible.height);
+        picture.width = std::min(out.width, Scaled(visible.width, factor));
+        picture.height = std::min(out.height, Scaled(visible.height, factor));
+    }
+    boost::intrusive_ptr<IDataVideo> result = DataVideoFrame::Allocate(format, picture);
     const int interpolation = format == PIX_FMT_PAL8
                                   ? cv::INTER_NEAREST
                                   : Interpolation(m_settings.resizeMethod, uint64_t(visible.width) * visible.height,
-                                                  uint64_t(out.width) * out.height);
+                                                  uint64_t(picture.width) * picture.height);
     for (uint32_t i = 0; i < FrameMat::PixelPlanes(format); ++i) {
         cv::Mat target = FrameMat::Wrap(result->GetPlane(i));
         const cv::Mat input = FrameMat::Wrap(source->GetPlane(i));
@@ -186,6 +231,15 @@ void ResizerEffect::Process(boost::intrusive_ptr<IDataVideo>& frame)
             cv::resize(input, target, target.size(), 0, 0, interpolation);
     }
     FrameMat::CopyPalette(source, result);
+    if (padded) {
+        const boost::intrusive_ptr<const IDataVideo> fitted = result;
+        result = DataVideoFrame::Allocate(format, out);
+        FrameMat::CopyPalette(source, result);
+        const Color& pad = m_settings.GetPadColor();
+        result->Fill(pad);
+        CopyDataVideo(fitted, result, int32_t((out.width - picture.width) / 2),
+                      int32_t((out.height - picture.height) / 2));
+    }
     KeepTiming(*source, *result);
     frame = result;
     CountFrame();
@@ -196,8 +250,7 @@ void ResizerEffect::ProcessFormat(boost::intrusive_ptr<Conf::IFormatCodecVideo>&
     if (!format)
         return;
     const Conf::FrameInfo out = TargetSize(m_settings, format->GetFrameInfo());
-    format = format->Clone();
-    format->InitByFrameInfo(out);
+    DescribeSize(format, out);
 }
 
 } // namespace Orvane::Proc

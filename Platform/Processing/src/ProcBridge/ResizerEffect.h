@@ -15,10 +15,13 @@ namespace Orvane::Proc {
 /// CUSTOM_MODE_SIZE its width and height (the frame's pixel aspect kept),
 /// CUSTOM_MODE_STRETCH takes the custom width and height whatever the
 /// picture's proportions (a texture stretched over a photo), CUSTOM_MODE_FIT
-/// the largest size of the frame's proportions inside it (a dimension of
-/// 0xFFFFFFFF follows the other, and a side that reaches the bound counts as
-/// given); other custom modes keep the size. A computed size is then brought within the largest frame (keeping
-/// proportions) and, unless odd sizes are allowed or the side was given, an
+/// the largest size of the frame's proportions inside it, CUSTOM_MODE_PAD the
+/// custom size with the fitted picture centred on the pad colour,
+/// CUSTOM_MODE_SIDES the given sides, a free one following the other (a
+/// dimension of 0xFFFFFFFF is free; a side that reaches the bound counts as
+/// given); other custom modes keep the size. A computed size is then brought
+/// within the largest frame (keeping proportions) and, unless odd sizes are
+/// allowed or the side was given, an
 /// odd width or height above 1 is made even by one less. Resize methods:
 /// REDUCE (0) averages when shrinking and is bilinear when growing, ENLARGE
 /// (6) is bicubic when growing and averages when shrinking; the others are

@@ -140,6 +140,7 @@ void RotateEffect::Process(boost::intrusive_ptr<IDataVideo>& frame)
         // The fill in each plane's own layout: a small frame of the format
         // filled with the colour lends its samples.
         const boost::intrusive_ptr<IDataVideo> fill = DataVideoFrame::Allocate(format, Conf::FrameInfo(4, 4));
+        FrameMat::CopyPalette(source, fill);
         fill->Fill(m_settings.GetColor());
         const double radians = Normalized(m_settings.GetAngle()) * M_PI / 180.0;
         const double c = std::cos(radians);
@@ -182,8 +183,7 @@ void RotateEffect::ProcessFormat(boost::intrusive_ptr<Conf::IFormatCodecVideo>& 
     if (!format)
         return;
     const Conf::FrameInfo out = TargetSize(m_settings, format->GetFrameInfo());
-    format = format->Clone();
-    format->InitByFrameInfo(out);
+    DescribeSize(format, out);
 }
 
 } // namespace Orvane::Proc

@@ -13,8 +13,11 @@
 #include "ParamCore/SettingsEffectNoiseVideo.h"
 #include "ParamCore/SettingsEffectPad.h"
 #include "ParamCore/SettingsEffectPosterize.h"
+#include "ParamCore/SettingsEffectRotate.h"
 #include "ParamCore/SettingsEffectSharpen.h"
 #include "ParamCore/SettingsEffectTranspose.h"
+#include "ParamCore/SettingsFrameDownloader.h"
+#include "ParamCore/SettingsFrameUploader.h"
 #include "ParamCore/SettingsResizer.h"
 #include "TestSupport/Basics/RowName.h"
 
@@ -139,6 +142,21 @@ INSTANTIATE_TEST_SUITE_P(
                 return s;
             },
             false),
+        Row<SettingsResizer>(
+            "ResizerPadColour",
+            [] {
+                SettingsResizer s;
+                s.SetCustomMode(SettingsResizer::CustomModes(3), Conf::FrameInfo(64, 48));
+                s.SetPadColor(1, 2, 3, 0);
+                return s;
+            },
+            [] {
+                SettingsResizer s;
+                s.SetCustomMode(SettingsResizer::CustomModes(3), Conf::FrameInfo(64, 48));
+                s.SetPadColor(1, 2, 3);
+                return s;
+            },
+            false),
         Row<SettingsEffectColorChannelMixer>(
             "ColorChannelMixer",
             [] {
@@ -252,7 +270,10 @@ TEST(FrameworkSettingsTest, ClassIdsAreDistinct)
                                 &SettingsEffectEmboss::CLASS_ID,
                                 &SettingsEffectFishEye::CLASS_ID,
                                 &SettingsEffectSharpen::CLASS_ID,
-                                &SettingsEffectPosterize::CLASS_ID};
+                                &SettingsEffectPosterize::CLASS_ID,
+                                &SettingsEffectRotate::CLASS_ID,
+                                &SettingsFrameUploader::CLASS_ID,
+                                &SettingsFrameDownloader::CLASS_ID};
     for (const std::string* a : ids) {
         EXPECT_FALSE(a->empty());
         for (const std::string* b : ids) {

@@ -185,6 +185,25 @@ TEST(RotateEffectTest, SubsampledPlanesTurnWithTheirOwnScale)
     EXPECT_EQ(TestFrames::RowsOf(frame, 2)[15][31], 128);
 }
 
+TEST(RotateEffectTest, PaletteFramesFillWithTheirOwnNearestEntry)
+{
+    boost::intrusive_ptr<IDataVideo> frame = TestFrames::FromRows(PIX_FMT_PAL8, 4, {{1, 1, 1, 1}, {1, 1, 1, 1}});
+    uint8_t* palette = frame->GetPlane(1).GetData();
+    for (uint32_t i = 0; i < 256; ++i) {
+        palette[i * 4] = palette[i * 4 + 1] = palette[i * 4 + 2] = 0;
+        palette[i * 4 + 3] = 255;
+    }
+    // Entry 200 is the only red one.
+    palette[200 * 4 + 2] = 255;
+    Rotator(Rotation(45, SettingsEffectRotate::OUTPUT_SIZE_BOUNDING, Proc::Color(250, 0, 0)))->Process(frame);
+    ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_PAL8);
+    const Bytes rows = TestFrames::RowsOf(frame);
+    EXPECT_EQ(rows.front().front(), 200);
+    EXPECT_EQ(rows.back().back(), 200);
+    EXPECT_EQ(rows[rows.size() / 2][rows.front().size() / 2], 1);
+    EXPECT_EQ(frame->GetPlane(1).GetData()[200 * 4 + 2], 255);
+}
+
 TEST(RotateEffectTest, FormatsDescribeTheResultAndBadSizesFail)
 {
     boost::intrusive_ptr<Conf::IFormatCodecVideo> format = Conf::IFormatCodecVideo::Create();

@@ -240,6 +240,13 @@ TEST(AlphaExtractorTest, TheFrameBecomesItsAlpha)
     boost::intrusive_ptr<IDataVideo> rgb = TestFrames::FromRows(PIX_FMT_RGB24, 2, {{1, 2, 3, 4, 5, 6}});
     extractor->Process(rgb);
     EXPECT_EQ(TestFrames::RowsOf(rgb), (Bytes{{255, 255}}));
+    // The padding byte of an X format is not an alpha.
+    boost::intrusive_ptr<IDataVideo> xbgr = TestFrames::FromRows(PIX_FMT_0BGR, 2, {{7, 1, 2, 3, 9, 4, 5, 6}});
+    extractor->Process(xbgr);
+    EXPECT_EQ(TestFrames::RowsOf(xbgr), (Bytes{{255, 255}}));
+    boost::intrusive_ptr<IDataVideo> abgr = TestFrames::FromRows(PIX_FMT_ABGR, 2, {{7, 1, 2, 3, 9, 4, 5, 6}});
+    extractor->Process(abgr);
+    EXPECT_EQ(TestFrames::RowsOf(abgr), (Bytes{{7, 9}}));
     boost::intrusive_ptr<IDataVideo> yuva = Proc::DataVideoFF::Create(PIX_FMT_YUVA420P, Conf::FrameInfo(2, 2));
     yuva->Fill(Proc::Color(1, 2, 3, 44));
     extractor->Process(yuva);

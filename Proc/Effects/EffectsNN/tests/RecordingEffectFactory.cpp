@@ -83,7 +83,7 @@ std::vector<RecordingEffectFactory::Run> RecordingEffectFactory::Journal::RunsOf
 }
 
 RecordingEffectFactory::RecordingEffectFactory(boost::intrusive_ptr<Proc::IEffectFactory> wrapped)
-    : m_wrapped(std::move(wrapped)), m_journal(std::make_shared<Journal>())
+    : ForwardingEffectFactory(std::move(wrapped)), m_journal(std::make_shared<Journal>())
 {
 }
 
@@ -95,7 +95,7 @@ RecordingEffectFactory::CreateOneInputEffect(const std::string& classId, const s
 {
     m_journal->created.push_back(classId);
     return boost::intrusive_ptr<Proc::IOneInputEffectVideo>(
-        new RecordingEffect(m_wrapped->CreateOneInputEffect(classId, implName, tracker), classId, m_journal));
+        new RecordingEffect(GetWrapped()->CreateOneInputEffect(classId, implName, tracker), classId, m_journal));
 }
 
 boost::intrusive_ptr<Proc::ITwoInputEffectVideo>
@@ -103,7 +103,7 @@ RecordingEffectFactory::CreateTwoInputEffect(const std::string& classId, const s
                                              const boost::intrusive_ptr<Proc::ICoreTracker>& tracker) const
 {
     m_journal->created.push_back(classId);
-    return m_wrapped->CreateTwoInputEffect(classId, implName, tracker);
+    return GetWrapped()->CreateTwoInputEffect(classId, implName, tracker);
 }
 
 boost::intrusive_ptr<Proc::IVarInputEffectVideo>
@@ -111,22 +111,7 @@ RecordingEffectFactory::CreateVarInputEffect(const std::string& classId, const s
                                              const boost::intrusive_ptr<Proc::ICoreTracker>& tracker) const
 {
     m_journal->created.push_back(classId);
-    return m_wrapped->CreateVarInputEffect(classId, implName, tracker);
-}
-
-std::vector<std::string> RecordingEffectFactory::GetOneInputImplementations(const std::string& classId) const
-{
-    return m_wrapped->GetOneInputImplementations(classId);
-}
-
-std::vector<std::string> RecordingEffectFactory::GetTwoInputImplementations(const std::string& classId) const
-{
-    return m_wrapped->GetTwoInputImplementations(classId);
-}
-
-std::vector<std::string> RecordingEffectFactory::GetVarInputImplementations(const std::string& classId) const
-{
-    return m_wrapped->GetVarInputImplementations(classId);
+    return GetWrapped()->CreateVarInputEffect(classId, implName, tracker);
 }
 
 } // namespace Orvane::Testing

@@ -2,7 +2,7 @@
 
 #include "ConfBridge/FrameInfo.h"
 #include "ParamCore/PixFmt.h"
-#include "ProcBridge/IEffectFactory.h"
+#include "TestSupport/Framework/ForwardingEffectFactory.h"
 
 #include <boost/intrusive_ptr.hpp>
 
@@ -15,10 +15,8 @@ namespace Orvane::Testing {
 /// An effect factory over another that records which effects are made and,
 /// for one-input effects, every frame they process: what came in and what
 /// the frame reference held afterwards.
-class RecordingEffectFactory : public Proc::IEffectFactory
+class RecordingEffectFactory : public ForwardingEffectFactory
 {
-    XYL_IMPLEMENT_REFCOUNTING(m_refCount)
-
 public:
     struct Run
     {
@@ -50,9 +48,6 @@ public:
     boost::intrusive_ptr<Proc::IVarInputEffectVideo>
     CreateVarInputEffect(const std::string& classId, const std::string& implName,
                          const boost::intrusive_ptr<Proc::ICoreTracker>& tracker = {}) const override;
-    std::vector<std::string> GetOneInputImplementations(const std::string& classId) const override;
-    std::vector<std::string> GetTwoInputImplementations(const std::string& classId) const override;
-    std::vector<std::string> GetVarInputImplementations(const std::string& classId) const override;
 
     Journal& GetJournal() const { return *m_journal; }
 
@@ -60,8 +55,6 @@ protected:
     ~RecordingEffectFactory() override;
 
 private:
-    RefCountImpl m_refCount;
-    boost::intrusive_ptr<Proc::IEffectFactory> m_wrapped;
     std::shared_ptr<Journal> m_journal;
 };
 

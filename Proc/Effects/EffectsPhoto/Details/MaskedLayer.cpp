@@ -9,8 +9,13 @@ void AttachMask(const boost::intrusive_ptr<ITwoInputEffectVideo>& alphaInserter,
                 const boost::intrusive_ptr<IDataVideo>& chromaWeights)
 {
     const PixFmtDescription* description = PixFmtDescription::Find(layer->GetPixFmt());
-    if (description && description->HasAlpha())
+    if (description && description->HasAlpha()) {
+        // The blender draws the layer through its alpha and then through any
+        // attached weights: attaching the mask as well would weigh each pixel
+        // by the mask twice.
         alphaInserter->Process(layer, mask);
+        return;
+    }
     // The blender reads the weights right after the format's own planes.
     const uint32_t planes = description ? description->GetPlanesCount() : GetPlanesCount(layer);
     layer->SetPlane(planes, boost::intrusive_ptr<const IDataVideo>(mask)->GetReadOnlyPlane(0));

@@ -7,11 +7,10 @@
 
 namespace Orvane::Proc::Details {
 
-/// Makes `mask` the weight of `layer` in a later blend: the mask becomes the
-/// layer's alpha when its format has one (through the alpha inserter), and
-/// the mask and the chroma-weight plane are attached as the layer's first
-/// two extra planes. A layer without alpha is weighed by the attached mask
-/// alone; the inserter refuses such a layer.
+/// Makes `mask` the weight of `layer` in a later blend, once: the mask
+/// becomes the layer's alpha when its format has one (through the alpha
+/// inserter); otherwise the mask and the chroma-weight plane are attached as
+/// the layer's first two extra planes (the inserter refuses such a layer).
 void AttachMask(const boost::intrusive_ptr<ITwoInputEffectVideo>& alphaInserter,
                 boost::intrusive_ptr<IDataVideo>& layer, const boost::intrusive_ptr<IDataVideo>& mask,
                 const boost::intrusive_ptr<IDataVideo>& chromaWeights);

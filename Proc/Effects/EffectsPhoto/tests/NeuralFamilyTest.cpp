@@ -3,6 +3,7 @@
 // frame passes them. Stand-ins take the place of the module's effects and
 // record their settings and runs.
 #include "Proc/Effects/EffectsPhoto/tests/ProbeFactories.h"
+#include "Proc/Effects/EffectsPhoto/tests/StandInEffect.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "ParamCore/SettingsColorspaceConverter.h"
@@ -45,35 +46,25 @@ struct NeuralRecord
 
 /// Stands for the module's processor or fragmentor: keeps its settings and
 /// records the model of each run.
-class StandInNeural final : public Proc::IOneInputEffectVideo
+class StandInNeural final : public Proc::Testing::StandInEffect
 {
-    XYL_IMPLEMENT_REFCOUNTING(m_refCount)
 public:
     explicit StandInNeural(std::shared_ptr<NeuralRecord> record) : m_record(std::move(record)) {}
 
-    Core::Property GetInfo() const override { return Core::Property(std::string()); }
-    void SetSettings(const Proc::Settings& settings) override
-    {
-        m_settings.reset(settings.Clone());
-        m_record->configured.push_back(m_settings);
-    }
-    void Flush() override {}
-    void Reset() override {}
-    Core::Property GetStatistic() const override { return Core::Property(std::string()); }
-    const Proc::Settings& GetSettingsBase() const override { return *m_settings; }
-    bool IsGpuEffect() const override { return false; }
     void Process(boost::intrusive_ptr<Proc::IDataVideo>&) override
     {
-        m_record->runs.push_back(dynamic_cast<const Proc::BaseSettingsModelFile&>(*m_settings).GetModelId());
+        m_record->runs.push_back(dynamic_cast<const Proc::BaseSettingsModelFile&>(CurrentSettings()).GetModelId());
     }
-    void ProcessFormat(boost::intrusive_ptr<Conf::IFormatCodecVideo>&) override {}
 
 private:
     ~StandInNeural() override = default;
 
-    RefCountImpl m_refCount;
+    void Configured(const std::shared_ptr<Proc::Settings>& settings) override
+    {
+        m_record->configured.push_back(settings);
+    }
+
     std::shared_ptr<NeuralRecord> m_record;
-    std::shared_ptr<Proc::Settings> m_settings;
 };
 
 struct NeuralFixture
@@ -241,19 +232,11 @@ TEST(NeuralFamilyTest, AnEqualNeuralPartConfiguresTheProcessorAgainWithoutAReset
 
 /// Stands for the processor of the luma model: gives a grey frame back as
 /// three equal channels, one level brighter.
-class GreyToColourStandIn final : public Proc::IOneInputEffectVideo
+class GreyToColourStandIn final : public Proc::Testing::StandInEffect
 {
-    XYL_IMPLEMENT_REFCOUNTING(m_refCount)
 public:
     explicit GreyToColourStandIn(const Proc::ICoreFactories* factories) : m_factories(factories) {}
 
-    Core::Property GetInfo() const override { return Core::Property(std::string()); }
-    void SetSettings(const Proc::Settings& settings) override { m_settings.reset(settings.Clone()); }
-    void Flush() override {}
-    void Reset() override {}
-    Core::Property GetStatistic() const override { return Core::Property(std::string()); }
-    const Proc::Settings& GetSettingsBase() const override { return *m_settings; }
-    bool IsGpuEffect() const override { return false; }
     void Process(boost::intrusive_ptr<Proc::IDataVideo>& frame) override
     {
         const Conf::FrameInfo info = frame->GetFrameInfo();
@@ -268,14 +251,11 @@ public:
         }
         frame = result;
     }
-    void ProcessFormat(boost::intrusive_ptr<Conf::IFormatCodecVideo>&) override {}
 
 private:
     ~GreyToColourStandIn() override = default;
 
-    RefCountImpl m_refCount;
     const Proc::ICoreFactories* m_factories;
-    std::unique_ptr<Proc::Settings> m_settings;
 };
 
 TEST(NeuralFamilyTest, TheLumaUpscalerReplacesTheLumaPixelForPixelAndKeepsTheChroma)

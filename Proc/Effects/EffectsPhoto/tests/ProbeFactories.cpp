@@ -8,6 +8,7 @@
 #include "ProcBridge/ITwoInputEffectVideo.h"
 #include "ProcBridge/IVarInputEffectVideo.h"
 #include "TestSupport/EffectModules/ModuleCoreFactories.h"
+#include "TestSupport/Framework/ForwardingEffectFactory.h"
 #include "XylProperty/Property.h"
 
 namespace Orvane::Proc::Testing {
@@ -90,12 +91,11 @@ boost::intrusive_ptr<ITwoInputEffectVideo> Wrap(const boost::intrusive_ptr<ITwoI
 }
 
 /// The framework's factory, its effects wrapped.
-class ProbeFrameworkFactory final : public IEffectFactory
+class ProbeFrameworkFactory final : public Orvane::Testing::ForwardingEffectFactory
 {
-    XYL_IMPLEMENT_REFCOUNTING(m_refCount)
 public:
     ProbeFrameworkFactory(const boost::intrusive_ptr<IEffectFactory>& inner, CallLog log)
-        : m_inner(inner), m_log(std::move(log))
+        : ForwardingEffectFactory(inner), m_log(std::move(log))
     {
     }
 
@@ -103,38 +103,16 @@ public:
     CreateOneInputEffect(const std::string& classId, const std::string& implName,
                          const boost::intrusive_ptr<ICoreTracker>& tracker) const override
     {
-        return Wrap(m_inner->CreateOneInputEffect(classId, implName, tracker), m_log, classId);
+        return Wrap(ForwardingEffectFactory::CreateOneInputEffect(classId, implName, tracker), m_log, classId);
     }
     boost::intrusive_ptr<ITwoInputEffectVideo>
     CreateTwoInputEffect(const std::string& classId, const std::string& implName,
                          const boost::intrusive_ptr<ICoreTracker>& tracker) const override
     {
-        return Wrap(m_inner->CreateTwoInputEffect(classId, implName, tracker), m_log, classId);
-    }
-    boost::intrusive_ptr<IVarInputEffectVideo>
-    CreateVarInputEffect(const std::string& classId, const std::string& implName,
-                         const boost::intrusive_ptr<ICoreTracker>& tracker) const override
-    {
-        return m_inner->CreateVarInputEffect(classId, implName, tracker);
-    }
-    std::vector<std::string> GetOneInputImplementations(const std::string& classId) const override
-    {
-        return m_inner->GetOneInputImplementations(classId);
-    }
-    std::vector<std::string> GetTwoInputImplementations(const std::string& classId) const override
-    {
-        return m_inner->GetTwoInputImplementations(classId);
-    }
-    std::vector<std::string> GetVarInputImplementations(const std::string& classId) const override
-    {
-        return m_inner->GetVarInputImplementations(classId);
+        return Wrap(ForwardingEffectFactory::CreateTwoInputEffect(classId, implName, tracker), m_log, classId);
     }
 
 private:
-    ~ProbeFrameworkFactory() override = default;
-
-    RefCountImpl m_refCount;
-    boost::intrusive_ptr<IEffectFactory> m_inner;
     CallLog m_log;
 };
 

@@ -27,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <set>
 
 using namespace Orvane;
@@ -613,5 +615,61 @@ TEST(VignetteTest, AShapeOverTheWholeFrameLeavesItUnconverted)
     Create(factories, settings)->Process(frame);
     EXPECT_EQ(frame, input);
 }
+
+} // namespace
+
+namespace {
+
+struct AlphaLayerRow
+{
+    const char* name;
+    std::function<std::unique_ptr<Proc::Settings>()> settings;
+};
+
+void PrintTo(const AlphaLayerRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class MaskedLayerAlphaTest : public ::testing::TestWithParam<AlphaLayerRow>
+{};
+
+// The mask becomes the alpha of a layer whose format has one; it must not
+// weigh that layer a second time, or the soft edge of an opaque photo with
+// an alpha channel would come out unlike the same photo without one.
+TEST_P(MaskedLayerAlphaTest, AnOpaqueAlphaChannelChangesNothing)
+{
+    ProbeFactories factories(PHOTO_AND_OPENCV);
+    const boost::intrusive_ptr<Proc::IDataVideo> photo = TestFrames::Make(factories, PIX_FMT_RGB24, 96, 64, &Checker);
+    boost::intrusive_ptr<Proc::IDataVideo> withAlpha = photo;
+    Create(factories, Proc::SettingsColorspaceConverter(PIX_FMT_RGBA, true))->Process(withAlpha);
+    ASSERT_EQ(withAlpha->GetPixFmt(), PIX_FMT_RGBA);
+
+    boost::intrusive_ptr<Proc::IDataVideo> plain = photo;
+    Create(factories, *GetParam().settings())->Process(plain);
+    Create(factories, *GetParam().settings())->Process(withAlpha);
+    ASSERT_EQ(withAlpha->GetPixFmt(), PIX_FMT_RGBA);
+
+    int softPixels = 0;
+    for (uint32_t y = 0; y < 64; ++y) {
+        for (uint32_t x = 0; x < 96; ++x) {
+            const int input = TestFrames::At(photo, x, y, 1);
+            const int expected = TestFrames::At(plain, x, y, 1);
+            softPixels += expected != input && expected > 20 ? 1 : 0;
+            for (uint32_t c = 0; c < 3; ++c)
+                ASSERT_NEAR(TestFrames::At(withAlpha, x, y, c), TestFrames::At(plain, x, y, c), 1)
+                    << x << ", " << y << ", " << c;
+            ASSERT_EQ(TestFrames::At(withAlpha, x, y, 3), 255);
+        }
+    }
+    EXPECT_GT(softPixels, 0) << "the mask has no soft edge to show the fault";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, MaskedLayerAlphaTest,
+    ::testing::Values(
+        AlphaLayerRow{"Vignette", [] { return std::unique_ptr<Proc::Settings>(new Proc::SettingsEffectVignette()); }},
+        AlphaLayerRow{"TiltShift", [] { return std::unique_ptr<Proc::Settings>(TiltShift(100, 0).Clone()); }}),
+    Orvane::Testing::RowName());
 
 } // namespace
