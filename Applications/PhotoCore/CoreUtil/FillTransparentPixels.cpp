@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace Orvane::PhotoCore::CoreUtil {
@@ -44,6 +45,28 @@ Fill FillFor(PixFmt format, const Proc::Color& color)
     }
 }
 
+/// Runs `rows(first, last)` over the frame's rows, in bands on a few threads
+/// for a large frame: the pass is memory-bound and a save waits for it.
+template <typename Rows>
+void ForRowBands(const Conf::FrameInfo& info, const Rows& rows)
+{
+    constexpr uint64_t BAND_PIXELS = 2'000'000;
+    const uint64_t pixels = uint64_t(info.width) * info.height;
+    const uint32_t bands = static_cast<uint32_t>(
+        std::clamp<uint64_t>(pixels / BAND_PIXELS, 1, std::max(1u, std::min(4u, std::thread::hardware_concurrency()))));
+    if (bands == 1) {
+        rows(0, info.height);
+        return;
+    }
+    std::vector<std::thread> helpers;
+    const uint32_t step = (info.height + bands - 1) / bands;
+    for (uint32_t first = step; first < info.height; first += step)
+        helpers.emplace_back([&rows, first, last = std::min(info.height, first + step)] { rows(first, last); });
+    rows(0, std::min(info.height, step));
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
 /// Writes each row's pixels as B, G, R: a pixel read as a little-endian word
 /// becomes `toBgr(word)` (blue in the low byte), or `fill` where its alpha
 /// bits are 0. Each pixel is stored as a whole word, whose fourth byte the
@@ -54,20 +77,22 @@ void FlattenRows(const Proc::Details::PlaneTemplate<1>& source, const Proc::Deta
 {
     if (info.width == 0)
         return;
-    for (uint32_t y = 0; y < info.height; ++y) {
-        const uint8_t* in = source.GetOffsetPtr(0, y);
-        uint8_t* out = target.GetOffsetPtr(0, y);
-        uint32_t bgr = 0;
-        for (uint32_t x = 0;; ++x, in += 4, out += 3) {
-            uint32_t word;
-            std::memcpy(&word, in, 4);
-            bgr = (word & alphaMask) != 0 ? toBgr(word) : fill;
-            if (x + 1 == info.width)
-                break;
-            std::memcpy(out, &bgr, 4);
+    ForRowBands(info, [&](uint32_t first, uint32_t last) {
+        for (uint32_t y = first; y < last; ++y) {
+            const uint8_t* in = source.GetOffsetPtr(0, y);
+            uint8_t* out = target.GetOffsetPtr(0, y);
+            uint32_t bgr = 0;
+            for (uint32_t x = 0;; ++x, in += 4, out += 3) {
+                uint32_t word;
+                std::memcpy(&word, in, 4);
+                bgr = (word & alphaMask) != 0 ? toBgr(word) : fill;
+                if (x + 1 == info.width)
+                    break;
+                std::memcpy(out, &bgr, 4);
+            }
+            std::memcpy(out, &bgr, 3);
         }
-        std::memcpy(out, &bgr, 3);
-    }
+    });
 }
 
 } // namespace

@@ -127,6 +127,31 @@ TEST(FillTransparentPixels, AFrameWithoutAlphaComesBackAsAnEqualCopy)
     EXPECT_EQ(copy->GetReadOnlyPlane(0).GetOffsetPtr(5, 0)[0], 7);
 }
 
+TEST(FlattenTransparentPixels, ALargeFrameFlattenedInBandsHasEveryRow)
+{
+    // Large enough to be split over threads; every row's first and last
+    // pixel tell whether its band wrote it.
+    const uint32_t width = 1000;
+    const uint32_t height = 4500;
+    auto frame = Proc::DataVideoFF::Create(PIX_FMT_ARGB, Conf::FrameInfo(width, height));
+    frame->Fill(Proc::Color(1, 2, 3, 255));
+    auto plane = frame->GetWritablePlane(0);
+    for (uint32_t y = 0; y < height; y += 7)
+        plane.GetOffsetPtr(4 * (width - 1), y)[0] = 0; // alpha 0
+
+    const auto flat = PhotoCore::CoreUtil::FlattenTransparentPixels(frame, kWhiteTransparent);
+
+    ASSERT_TRUE(flat);
+    const auto rows = flat->GetReadOnlyPlane(0);
+    for (uint32_t y = 0; y < height; ++y) {
+        const uint8_t* first = rows.GetOffsetPtr(0, y);
+        const uint8_t* last = rows.GetOffsetPtr(3 * (width - 1), y);
+        ASSERT_EQ((std::vector<uint8_t>{first[0], first[1], first[2]}), (std::vector<uint8_t>{3, 2, 1})) << y;
+        const uint8_t expected = y % 7 == 0 ? 255 : 3;
+        ASSERT_EQ(last[0], expected) << y;
+    }
+}
+
 TEST(FlattenTransparentPixels, LeavesFormatsWithoutPackedAlphaToTheGeneralPath)
 {
     EXPECT_FALSE(PhotoCore::CoreUtil::FlattenTransparentPixels(
