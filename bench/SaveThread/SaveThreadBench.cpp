@@ -8,7 +8,9 @@
 // call takes to return, which is all the editor's thread waits.
 //
 // Rounds are interleaved; the program reports minimum and median and, at the
-// end, each contender's ratio to cv::imencode.
+// end, each contender's ratio to cv::imencode. The save spreads its pixel pass
+// over a few threads and processor time counts the benchmark's own thread
+// only, so the wall-clock ratios are the ones to read.
 #include "Applications/PhotoCore/CoreSettings/MetadataSettings.h"
 #include "Applications/PhotoCore/CoreSettings/PassThroughSettings.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsSave.h"
