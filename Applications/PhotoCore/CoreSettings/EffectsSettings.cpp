@@ -1,9 +1,13 @@
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings.h"
 
+#include "Applications/PhotoCore/Core/ApplyStatistics.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/EffectSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings/SettingsEffectMaskBlender.h"
+#include "Applications/PhotoCore/CoreUtil/StatisticParameters.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreDrawer.h"
 #include "Proc/Settings/Mask/SettingsEffectEmpty.h"
+
+#include <algorithm>
 
 namespace Orvane::PhotoCore {
 
@@ -114,6 +118,32 @@ void EffectsSettings::Deserialize(const boost::intrusive_ptr<const PhotoUtil::IS
 {
     serializer->Get(EffectsSettingsPackage::TAG, m_package);
     EffectSettings::Deserialize(serializer, IEffectSettings::EFFECTS, m_effects);
+}
+
+void EffectsSettings::CollectStatisticParams(std::map<std::string, std::string>& out, std::string& name,
+                                             const std::string& prefix) const
+{
+    const std::vector<std::string>& filtered = m_statistics.GetFilteredEffects();
+    std::string keys;
+    for (const boost::intrusive_ptr<IEffectSettings>& effect : m_effects) {
+        if (!effect)
+            continue;
+        const std::string& classId = effect->GetClassId();
+        if (std::find(filtered.begin(), filtered.end(), classId) != filtered.end())
+            continue;
+        std::string key = JoinStatisticName(classId, prefix);
+        if (!keys.empty())
+            keys += ',';
+        keys += key;
+        MakeStatisticParametersFromSettings(key, *effect, out);
+    }
+    if (!keys.empty())
+        out.emplace("EFFECTS", keys);
+
+    std::map<std::string, std::string> settings;
+    MakeStatisticParameters(name, m_statistics.GetSettings(), settings);
+    for (auto& [key, value] : settings)
+        out[key] = std::move(value);
 }
 
 } // namespace Orvane::PhotoCore

@@ -9,6 +9,8 @@
 
 #include <boost/intrusive_ptr.hpp>
 
+#include <map>
+#include <string>
 #include <vector>
 
 namespace Orvane::PhotoCore {
@@ -74,6 +76,15 @@ public:
     bool IsReset() const;
     /// A reset that no tool asks for.
     bool IsResetAll() const;
+
+    /// The usage-event parameters of the list: each effect whose class id the
+    /// statistics do not filter adds its parameters as the event named by its
+    /// class id followed by `prefix` ("$" removed), which also goes into the
+    /// comma-separated "EFFECTS" entry unless `out` has one; then the
+    /// statistics' own settings, shaped by the rule of the event `name`,
+    /// overwrite. That rule may rename the event: `name` comes back changed.
+    void CollectStatisticParams(std::map<std::string, std::string>& out, std::string& name,
+                                const std::string& prefix) const;
 
     void Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer) const override;
     /// A missing package child keeps the package; the list is always replaced

@@ -16,6 +16,9 @@ struct ImplNames
     inline static const std::string ORVANE{"ORVANE_IMPL"};
     /// The stock-content effects.
     inline static const std::string STOCK{"STOCK_IMPL"};
+    /// Implementations that run on the graphics device; their frames are
+    /// uploaded before and downloaded after.
+    inline static const std::string OGL{"OGL_IMPL"};
     /// The camera-RAW decoder.
     inline static const std::string LIBRAW{"LIBRAW_IMPL"};
 
