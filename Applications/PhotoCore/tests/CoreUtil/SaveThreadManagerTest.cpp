@@ -265,6 +265,25 @@ TEST_F(SaveThreadManagerTest, AJpegSaveInWaitModeCarriesMetadataAndA160PixelThum
         << "the caller's metadata object is left as it was";
 }
 
+TEST_F(SaveThreadManagerTest, AOnePixelWideImageGetsAOnePixelWideThumbnail)
+{
+    SaveThreadManager saver(&factories, timer, log.Callback());
+    PhotoCore::SettingsSave settings;
+    settings.SetFileExt("jpg");
+    settings.SetCodecID(Conf::IFormatCodecVideo::CODEC_ID_MJPEG);
+    PhotoCore::MetadataSettings metadata;
+    metadata.SetMetadata(Proc::ImageMetadata::Create());
+    settings.SetMetadataSettings(metadata);
+
+    const SavedEvent saved = saver.Save(Picture(1, 1000), settings, PhotoCore::PassThroughSettings(),
+                                        CodecProperties(Conf::IFormatCodecVideo::CODEC_ID_MJPEG));
+
+    ASSERT_TRUE(saved.data);
+    const auto thumbnail = EmbeddedThumbnail(saved.data);
+    ASSERT_TRUE(thumbnail);
+    EXPECT_EQ(thumbnail->GetFrameInfo(), Conf::FrameInfo(1, 160));
+}
+
 TEST_F(SaveThreadManagerTest, WithoutMetadataTheEncodedBytesComeBackAlone)
 {
     SaveThreadManager saver(&factories, timer, log.Callback());
