@@ -159,6 +159,9 @@
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/TranscalableImageInfo.h"
 #include "Applications/PhotoCore/CoreSettings/SpecialApplyHandlers.h"
 #include "Applications/PhotoCore/CoreUtil/Details/StatisticPostProcessors.h"
+#include "Applications/PhotoCore/Helpers/Details/FormatHelperCreators.h"
+#include "Applications/PhotoCore/Helpers/FormatHelperBmp.h"
+#include "Applications/PhotoCore/Helpers/FormatHelperJpeg.h"
 #include "Applications/PhotoCore/Interfaces/Details/EffectSettingsRegistry.h"
 #include "Applications/PhotoCore/Interfaces/Details/PainterSettingsRegistry.h"
 #include "Applications/PhotoCore/Interfaces/Details/StatisticsWords.h"
@@ -369,7 +372,7 @@ const bool s_metaClassesRegistered = [] {
 } // namespace
 
 // 3. Metadata, save settings, mask info and painter settings; the border-shape
-// names; the keys of faces and crop boxes.
+// names; the keys of faces and crop boxes; the format helpers by codec.
 const std::string SettingsKeys::Metadata::IMAGE_METADATA{"imageMetadata"};
 const std::string SettingsKeys::Save::FILE_NAME{"FormatSaveFileName"};
 const std::string SettingsKeys::Save::FILE_EXTENSION{"FormatSaveFileExtension"};
@@ -480,6 +483,34 @@ const std::string EffectApplicationKeys::FaceAndCrop::INNER{"INNER"};
 const std::string EffectApplicationKeys::FaceAndCrop::FRAME{"FRAME"};
 const std::string EffectApplicationKeys::FaceAndCrop::TOP_LEFT{"TOP_LEFT"};
 const std::string EffectApplicationKeys::FaceAndCrop::BOTTOM_RIGHT{"BOTTOM_RIGHT"};
+
+namespace {
+
+// The formats whose headers carry a print resolution.
+const Helpers::FormatHelperCreatorsFromBlob s_formatHelperCreatorsFromBlob = {
+    {Conf::IFormatCodecVideo::CODEC_ID_BMP,
+     [](const boost::intrusive_ptr<IBlob>& data) { return std::make_unique<Helpers::FormatHelperBmp>(data); }},
+    {Conf::IFormatCodecVideo::CODEC_ID_MJPEG,
+     [](const boost::intrusive_ptr<IBlob>& data) { return std::make_unique<Helpers::FormatHelperJpeg>(data); }},
+};
+const Helpers::FormatHelperCreatorsFromPath s_formatHelperCreatorsFromPath = {
+    {Conf::IFormatCodecVideo::CODEC_ID_BMP,
+     [](const ioPath& path) { return std::make_unique<Helpers::FormatHelperBmp>(path); }},
+    {Conf::IFormatCodecVideo::CODEC_ID_MJPEG,
+     [](const ioPath& path) { return std::make_unique<Helpers::FormatHelperJpeg>(path); }},
+};
+
+} // namespace
+
+const Helpers::FormatHelperCreatorsFromBlob& Helpers::GetFormatHelperCreatorsFromBlob()
+{
+    return s_formatHelperCreatorsFromBlob;
+}
+
+const Helpers::FormatHelperCreatorsFromPath& Helpers::GetFormatHelperCreatorsFromPath()
+{
+    return s_formatHelperCreatorsFromPath;
+}
 
 // 4. The statistics words; the class ids; the package names; the keys of
 // effect settings; the alpha-helper name; the statistics vocabulary.
