@@ -32,8 +32,10 @@ class __attribute__((visibility("default"))) EventHandlerList;
 /// then be destroyed: no notification that copied the list before can still
 /// reach it. A handler that unregisters while it is being called does not wait
 /// (the call lock is its own thread's), and the rest of that notification may
-/// still call it. A copy of the list starts without handlers: handlers chose
-/// the object they registered with.
+/// still call it. So a handler must never wait for a thread that may
+/// unregister from the same list (a blocking call into the GUI thread, say): it
+/// would wait for itself. A copy of the list starts without handlers: handlers
+/// chose the object they registered with.
 template <typename H>
 class __attribute__((visibility("default"))) EventHandlerList<H, SyncExecutePolicy> : public virtual EventPublisher<H>
 {

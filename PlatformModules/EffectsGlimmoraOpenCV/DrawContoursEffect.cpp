@@ -57,9 +57,14 @@ private:
             return;
         const int thickness = m_settings.GetThickness() < 0 ? cv::FILLED : std::max(1, m_settings.GetThickness());
         const cv::Point offset(m_settings.GetOffsetX(), m_settings.GetOffsetY());
+        const int lineType = LineType(m_settings.GetLineType());
         WithPicture(frame, [&](cv::Mat& picture, PixFmt format) {
-            cv::drawContours(picture, outlines, -1, PixelOf(m_settings.GetColor(), format), thickness,
-                             LineType(m_settings.GetLineType()), cv::noArray(), INT_MAX, offset);
+            const cv::Scalar color = PixelOf(m_settings.GetColor(), format);
+            cv::drawContours(picture, outlines, -1, color, thickness, lineType, cv::noArray(), INT_MAX, offset);
+            // OpenCV fills polygons without antialiasing; a smooth filled
+            // outline gets its edge drawn antialiased over the fill.
+            if (thickness == cv::FILLED && lineType == cv::LINE_AA)
+                cv::drawContours(picture, outlines, -1, color, 1, cv::LINE_AA, cv::noArray(), INT_MAX, offset);
         });
     }
 };

@@ -1,19 +1,14 @@
 #pragma once
 
-#include "ConfBridge/IFormatCodecVideo.h"
 #include "ConfBridge/ImplNames.h"
 #include "ParamCore/Color.h"
-#include "ParamCore/Settings.h"
 #include "ParamCore/SettingsColorspaceConverter.h"
-#include "Proc/Settings/Family/ImplPhotoNames.h"
+#include "PlatformModules/EffectsGlimmoraOpenCV/OpenCVEffectBase.h"
 #include "ProcBridge/EffectException.h"
 #include "ProcBridge/ICoreFactories.h"
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
-#include "XylProperty/PerformanceTimer.h"
-#include "XylProperty/Property.h"
-#include "XylProperty/Statistics.h"
 
 #include <boost/intrusive_ptr.hpp>
 #include <boost/throw_exception.hpp>
@@ -30,26 +25,10 @@ namespace Orvane::Proc {
 /// pixels, as painters expect. Frames of a packed format are worked on as
 /// they lie; others go through BGRA and come back as a new frame.
 template <class S>
-class MaskEffectBase : public IOneInputEffectVideo
+class MaskEffectBase : public OpenCVEffectBase<S>
 {
-    XYL_IMPLEMENT_REFCOUNTING(m_refCount)
-
 public:
     explicit MaskEffectBase(const ICoreFactories* factories) : m_factories(factories) {}
-
-    Core::Property GetInfo() const override { return Core::Property(std::string()); }
-    void SetSettings(const Settings& settings) override { m_settings = dynamic_cast<const S&>(settings); }
-    void Flush() override {}
-    void Reset() override { m_settings = S(); }
-    bool IsGpuEffect() const override { return false; }
-    const Settings& GetSettingsBase() const override { return m_settings; }
-
-    Core::Property GetStatistic() const override
-    {
-        Core::Property statistic = Core::MakeStatistics(S::CLASS_ID, 0, m_processed);
-        statistic.SetChild(Core::PerformanceTimer::IMPL_NAME, S::CLASS_ID + "_" + ImplPhotoNames::OPENCV);
-        return statistic;
-    }
 
     void Process(boost::intrusive_ptr<IDataVideo>& frame) override
     {
@@ -62,10 +41,8 @@ public:
             // framework expect an effect failure.
             ThrowEffectError(S::CLASS_ID + ": " + e.what());
         }
-        ++m_processed;
+        this->CountFrame();
     }
-
-    void ProcessFormat(boost::intrusive_ptr<Conf::IFormatCodecVideo>& /*format*/) override {}
 
 protected:
     /// The frame's plane 0 as a matrix over its pixels, with the byte order of
@@ -155,7 +132,6 @@ protected:
         }
     }
 
-    S m_settings;
     const ICoreFactories* m_factories;
 
 private:
@@ -166,9 +142,6 @@ private:
         return cv::Mat(static_cast<int>(info.height), static_cast<int>(info.width), CV_8UC(ChannelCount(format)),
                        plane.GetData(), static_cast<size_t>(plane.GetPitch()));
     }
-
-    RefCountImpl m_refCount;
-    uint64_t m_processed = 0;
 };
 
 } // namespace Orvane::Proc

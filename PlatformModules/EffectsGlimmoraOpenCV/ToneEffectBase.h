@@ -1,17 +1,12 @@
 #pragma once
 
-#include "ConfBridge/IFormatCodecVideo.h"
 #include "ConfBridge/ImplNames.h"
-#include "ParamCore/Settings.h"
 #include "ParamCore/SettingsColorspaceConverter.h"
-#include "Proc/Settings/Family/ImplPhotoNames.h"
+#include "PlatformModules/EffectsGlimmoraOpenCV/OpenCVEffectBase.h"
 #include "ProcBridge/ICoreFactories.h"
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
-#include "XylProperty/PerformanceTimer.h"
-#include "XylProperty/Property.h"
-#include "XylProperty/Statistics.h"
 
 #include <boost/intrusive_ptr.hpp>
 
@@ -19,16 +14,14 @@
 
 namespace Orvane::Proc {
 
-/// What the module's one-input effects share: the settings copy, empty
-/// settings passing the frame untouched, and a round trip through a working
-/// format for frames in any other format (through the framework's converter).
+/// What the module's tone effects share: empty settings passing the frame
+/// untouched, and a round trip through a working format for frames in any
+/// other format (through the framework's converter).
 /// An effect supplies its working formats and ProcessWorking, which gets
 /// the frame in one of them and hands back a new frame.
 template <class S>
-class ToneEffectBase : public IOneInputEffectVideo
+class ToneEffectBase : public OpenCVEffectBase<S>
 {
-    XYL_IMPLEMENT_REFCOUNTING(m_refCount)
-
 public:
     explicit ToneEffectBase(const ICoreFactories* factories)
         : m_toWorking(factories->GetEffectFactory()->CreateOneInputEffect(SettingsColorspaceConverter::CLASS_ID,
@@ -38,23 +31,9 @@ public:
     {
     }
 
-    Core::Property GetInfo() const override { return Core::Property(std::string()); }
-    void SetSettings(const Settings& settings) override { m_settings = dynamic_cast<const S&>(settings); }
-    void Flush() override {}
-    void Reset() override { m_settings = S(); }
-    bool IsGpuEffect() const override { return false; }
-    const Settings& GetSettingsBase() const override { return m_settings; }
-
-    Core::Property GetStatistic() const override
-    {
-        Core::Property statistic = Core::MakeStatistics(S::CLASS_ID, 0, m_processed);
-        statistic.SetChild(Core::PerformanceTimer::IMPL_NAME, S::CLASS_ID + "_" + ImplPhotoNames::OPENCV);
-        return statistic;
-    }
-
     void Process(boost::intrusive_ptr<IDataVideo>& frame) override
     {
-        if (m_settings.IsEmpty())
+        if (this->m_settings.IsEmpty())
             return;
         const PixFmt own = frame->GetPixFmt();
         boost::intrusive_ptr<IDataVideo> working = frame;
@@ -70,10 +49,8 @@ public:
         working->SetTime(frame->GetTime());
         working->SetDuration(frame->GetDuration());
         frame = working;
-        ++m_processed;
+        this->CountFrame();
     }
-
-    void ProcessFormat(boost::intrusive_ptr<Conf::IFormatCodecVideo>& /*format*/) override {}
 
 protected:
     ~ToneEffectBase() override = default;
@@ -85,14 +62,10 @@ protected:
     /// A new frame with the effect applied; `frame` is only read.
     virtual boost::intrusive_ptr<IDataVideo> ProcessWorking(const boost::intrusive_ptr<const IDataVideo>& frame) = 0;
 
-    S m_settings;
-
 private:
-    RefCountImpl m_refCount;
     boost::intrusive_ptr<IOneInputEffectVideo> m_toWorking;
     boost::intrusive_ptr<IOneInputEffectVideo> m_back;
     PixFmt m_format = PIX_FMT_NONE;
-    uint64_t m_processed = 0;
 };
 
 /// The packed formats of one to four bytes a pixel, grey first, which the

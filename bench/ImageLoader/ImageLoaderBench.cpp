@@ -17,6 +17,7 @@
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IImageMetadata.h"
 #include "XylProperty/PerformanceTimer.h"
+#include "bench/Support/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 #include <turbojpeg.h>
@@ -145,66 +146,10 @@ void TurboJpeg(benchmark::State& state)
     tjDestroy(handle);
 }
 
-double Minimum(const std::vector<double>& values)
-{
-    return *std::min_element(values.begin(), values.end());
-}
-
 void Register(const std::string& name, std::function<void(benchmark::State&)> body)
 {
-    benchmark::RegisterBenchmark(name.c_str(), [body](benchmark::State& state) { body(state); })
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Iterations(1)
-        ->Repetitions(ROUNDS)
-        ->ComputeStatistics("min", Minimum)
-        ->ReportAggregatesOnly(true);
+    Bench::RegisterRounds(name, std::move(body), ROUNDS)->UseRealTime();
 }
-
-/// The console report, followed by the ratio of each contender's minimum and
-/// median to those of cv::imread on the same file.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    RatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate) {
-                m_times[run.run_name.function_name][run.aggregate_name] = run.GetAdjustedRealTime();
-                m_cpuTimes[run.run_name.function_name][run.aggregate_name] = run.GetAdjustedCPUTime();
-            }
-    }
-
-    /// Wall-clock ratios, then processor-time ratios, which hold better on a
-    /// machine busy with other work.
-    void PrintRatios() const
-    {
-        Print("wall-clock time", m_times);
-        Print("processor time", m_cpuTimes);
-    }
-
-private:
-    typedef std::map<std::string, std::map<std::string, double>> Times;
-
-    static void Print(const char* kind, const Times& times)
-    {
-        std::cout << "\nRatios to cv::imread of the same file in " << kind << " (minimum, median):\n";
-        for (const auto& [name, aggregates] : times) {
-            const std::string file = name.substr(0, name.find('/'));
-            const auto reference = times.find(file + "/OpenCvImread");
-            if (reference == times.end() || !aggregates.count("min") || !aggregates.count("median"))
-                continue;
-            std::printf("  %-24s %5.2fx  %5.2fx\n", name.c_str(), aggregates.at("min") / reference->second.at("min"),
-                        aggregates.at("median") / reference->second.at("median"));
-        }
-    }
-
-    Times m_times;
-    Times m_cpuTimes;
-};
 
 } // namespace
 
@@ -229,7 +174,7 @@ int main(int argc, char** argv)
     // The files are made before the first round, not inside it.
     File(".jpg");
     File(".png");
-    RatioReporter reporter;
+    Bench::RatioReporter reporter("OpenCvImread", "cv::imread of the same file");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
     benchmark::Shutdown();

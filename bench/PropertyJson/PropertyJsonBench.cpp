@@ -6,6 +6,7 @@
 #include "XylIO/DataInputString.h"
 #include "XylIO/DataOutputString.h"
 #include "XylProperty/PropertySerializer.h"
+#include "bench/Support/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
@@ -27,18 +28,13 @@ constexpr unsigned kParseFlags =
 
 constexpr int kRounds = 25;
 
-double Minimum(const std::vector<double>& values)
-{
-    return *std::min_element(values.begin(), values.end());
-}
-
 // Each round is one pass over the whole text; the statistics are over rounds.
 void Rounds(benchmark::internal::Benchmark* bench)
 {
     bench->Unit(benchmark::kMillisecond)
         ->Iterations(1)
         ->Repetitions(kRounds)
-        ->ComputeStatistics("min", Minimum)
+        ->ComputeStatistics("min", Bench::Minimum)
         ->ReportAggregatesOnly(true);
 }
 

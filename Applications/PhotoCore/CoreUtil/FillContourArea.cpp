@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 namespace Orvane::PhotoCore::CoreUtil {
 
@@ -19,49 +20,122 @@ namespace {
 
 typedef Proc::Geometry::Point<int> Point;
 
-/// The closed polyline as points no further apart than one pixel in length.
-std::vector<Point> ClosedPath(const std::vector<Point>& points)
+/// A point of the closed path. `gapBefore` marks a point reached from the one
+/// before through a stretch of the path that lies wholly outside the work
+/// frame, in one of the regions round it, left out of the list.
+struct PathPoint
 {
-    std::vector<Point> path;
-    const auto append = [&path](const Point& point) {
-        if (path.empty() || path.back() != point)
-            path.push_back(point);
+    Point point;
+    bool gapBefore = false;
+};
+
+/// The first i in 0..n for which `test` holds, n + 1 when there is none;
+/// `test` must be false up to some i and true from there on.
+template <class Test>
+int64_t FirstWhere(int64_t n, Test test)
+{
+    int64_t low = 0;
+    int64_t high = n + 1;
+    while (low < high) {
+        const int64_t middle = low + (high - low) / 2;
+        if (test(middle))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
+/// The steps i of one coordinate, stepping from `from` to `to` in n steps,
+/// at which it lies in 0..size - 1, as the first and the last such step
+/// (first > last when there is none).
+template <class At>
+std::pair<int64_t, int64_t> StepsWithin(int64_t n, int64_t from, int64_t to, int64_t size, At at)
+{
+    if (to >= from)
+        return {FirstWhere(n, [&](int64_t i) { return at(i) >= 0; }),
+                FirstWhere(n, [&](int64_t i) { return at(i) > size - 1; }) - 1};
+    return {FirstWhere(n, [&](int64_t i) { return at(i) <= size - 1; }),
+            FirstWhere(n, [&](int64_t i) { return at(i) < 0; }) - 1};
+}
+
+/// The closed polyline as points no further apart than one pixel in length,
+/// for a work frame of width x height. Every point inside the frame is kept;
+/// of a stretch outside it, only the points where it passes from one region
+/// round the frame to the next, since the drawing clamps all of them onto the
+/// frame's border. A lasso point far off the picture so costs no more than
+/// one beside it.
+std::vector<PathPoint> ClosedPath(const std::vector<Point>& points, int64_t width, int64_t height)
+{
+    std::vector<PathPoint> path;
+    const auto append = [&path](const Point& point, bool gapBefore) {
+        if (path.empty() || path.back().point != point)
+            path.push_back(PathPoint{point, gapBefore});
     };
+    std::vector<int64_t> steps;
     for (size_t k = 0; k < points.size(); ++k) {
         const Point& a = points[k];
         const Point& b = points[(k + 1) % points.size()];
         const double dx = double(a.x) - b.x;
         const double dy = double(a.y) - b.y;
         const int64_t n = static_cast<int64_t>(std::sqrt(dx * dx + dy * dy));
-        append(a);
-        for (int64_t i = 1; i <= n; ++i)
-            append(Point(static_cast<int>(a.x + (int64_t(b.x) - a.x) * i / n),
-                         static_cast<int>(a.y + (int64_t(b.y) - a.y) * i / n)));
+        append(a, false);
+        if (n == 0)
+            continue;
+        // Products of a coordinate range and a step count need more than 64
+        // bits for points far apart.
+        const auto atX = [&](int64_t i) {
+            return static_cast<int64_t>(a.x + static_cast<__int128>(int64_t(b.x) - a.x) * i / n);
+        };
+        const auto atY = [&](int64_t i) {
+            return static_cast<int64_t>(a.y + static_cast<__int128>(int64_t(b.y) - a.y) * i / n);
+        };
+        const std::pair<int64_t, int64_t> xs = StepsWithin(n, a.x, b.x, width, atX);
+        const std::pair<int64_t, int64_t> ys = StepsWithin(n, a.y, b.y, height, atY);
+        const int64_t first = std::max(xs.first, ys.first);
+        const int64_t last = std::min(xs.second, ys.second);
+        steps.assign(
+            {0, n, xs.first - 1, xs.first, xs.second, xs.second + 1, ys.first - 1, ys.first, ys.second, ys.second + 1});
+        for (int64_t i = first; i <= last; ++i)
+            steps.push_back(i);
+        std::sort(steps.begin(), steps.end());
+        steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
+        int64_t previous = 0;
+        for (int64_t i : steps) {
+            if (i <= 0 || i > n)
+                continue;
+            append(Point(static_cast<int>(atX(i)), static_cast<int>(atY(i))), i > previous + 1);
+            previous = i;
+        }
     }
     return path;
 }
 
 /// A 4-connected line of `ink` through the path, clamped into the plane, so
-/// that a flood fill cannot slip through it diagonally.
-void DrawPath(const std::vector<Point>& path, const Proc::Details::PlaneTemplate<0>& plane, int width, int height,
+/// that a flood fill cannot slip through it diagonally. A stretch left out of
+/// the path runs along the border between the clamped points round it.
+void DrawPath(const std::vector<PathPoint>& path, const Proc::Details::PlaneTemplate<0>& plane, int width, int height,
               uint8_t ink)
 {
-    const auto set = [&](int x, int y) {
-        *plane.GetOffsetPtr(static_cast<uint32_t>(std::clamp(x, 0, width - 1)),
-                            static_cast<uint32_t>(std::clamp(y, 0, height - 1))) = ink;
+    const auto clamped = [&](const Point& point) {
+        return Point(std::clamp(point.x, 0, width - 1), std::clamp(point.y, 0, height - 1));
+    };
+    const auto set = [&](const Point& point) {
+        const Point at = clamped(point);
+        *plane.GetOffsetPtr(static_cast<uint32_t>(at.x), static_cast<uint32_t>(at.y)) = ink;
     };
     for (size_t k = 0; k + 1 < path.size(); ++k) {
-        const Point& p = path[k];
-        const Point& q = path[k + 1];
+        const Point p = path[k + 1].gapBefore ? clamped(path[k].point) : path[k].point;
+        const Point q = path[k + 1].gapBefore ? clamped(path[k + 1].point) : path[k + 1].point;
         const int64_t m = std::llabs(int64_t(p.x) - q.x) + std::llabs(int64_t(p.y) - q.y);
         Point last = p;
-        set(p.x, p.y);
+        set(p);
         for (int64_t i = 1; i <= m; ++i) {
             const Point point(static_cast<int>(p.x + (int64_t(q.x) - p.x) * i / m),
                               static_cast<int>(p.y + (int64_t(q.y) - p.y) * i / m));
             if (point == last)
                 continue;
-            set(point.x, point.y);
+            set(point);
             last = point;
         }
     }
@@ -104,11 +178,11 @@ Proc::CropInfo FillContourArea(const Proc::ICoreFactories* factories,
             throw std::invalid_argument("The limit of a contour area must be a one-byte frame of the mask's size");
     }
     Proc::CropInfo changed(UINT32_MAX, 0, UINT32_MAX, 0);
-    const std::vector<Point> path = ClosedPath(points);
     const int width = static_cast<int>(info.width);
     const int height = static_cast<int>(info.height);
-    const bool touches = std::any_of(path.begin(), path.end(), [&](const Point& p) {
-        return p.x >= 1 && p.x <= width && p.y >= 1 && p.y <= height;
+    const std::vector<PathPoint> path = ClosedPath(points, int64_t(width) + 2, int64_t(height) + 2);
+    const bool touches = std::any_of(path.begin(), path.end(), [&](const PathPoint& p) {
+        return p.point.x >= 1 && p.point.x <= width && p.point.y >= 1 && p.point.y <= height;
     });
     if (!touches)
         return changed;

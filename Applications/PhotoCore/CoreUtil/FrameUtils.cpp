@@ -1,5 +1,6 @@
 #include "Applications/PhotoCore/CoreUtil/FrameUtils.h"
 
+#include "Applications/PhotoCore/Core/RunEffectWithSettings.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/LassoInfo.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/ShapeInfo.h"
 #include "Applications/PhotoCore/CoreUtil/Details/CoreTables.h"
@@ -12,7 +13,6 @@
 #include "ProcBridge/IFactoryDataVideo.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
 #include "XylProperty/PerformanceTimer.h"
-#include "XylProperty/Property.h"
 
 #include <boost/rational.hpp>
 
@@ -87,14 +87,10 @@ void ResizeFrameToSizeLimit(const Proc::ICoreFactories* factories, boost::intrus
     settings.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_BILINEAR;
     settings.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_STRETCH, target);
     const auto start = std::chrono::steady_clock::now();
-    boost::intrusive_ptr<Proc::IOneInputEffectVideo> resizer = CreateEffect(factories, Proc::SettingsResizer::CLASS_ID);
-    resizer->SetSettings(settings);
-    resizer->Process(frame);
-    if (timer) {
-        resizer->GetStatistic();
+    RunEffectWithSettings(factories, settings, frame, timer);
+    if (timer)
         timer->Add(Proc::SettingsResizer::CLASS_ID,
                    std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start));
-    }
 }
 
 boost::intrusive_ptr<Proc::IDataVideo> CreateColorFrame(const Proc::ICoreFactories* factories, const Proc::Color& color,

@@ -2,6 +2,7 @@
 
 #include "Applications/PhotoCore/Core/RunEffectWithSettings.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreUndo.h"
+#include "ConfBridge/PixFmtDescription.h"
 #include "ParamCore/SettingsColorspaceConverter.h"
 #include "ParamCore/SettingsEffectAlphaExtractor.h"
 #include "ParamCore/SettingsEffectAlphaInserter.h"
@@ -20,8 +21,15 @@ AlphaHelper::~AlphaHelper() = default;
 boost::intrusive_ptr<Proc::IDataVideo>
 AlphaHelper::ExtractAlpha(const boost::intrusive_ptr<Proc::IDataVideo>& frame) const
 {
-    boost::intrusive_ptr<Proc::IDataVideo> alpha = frame;
-    RunEffectWithSettings(GetFactories(), Proc::SettingsEffectAlphaExtractor(), alpha, &GetTimer());
+    boost::intrusive_ptr<Proc::IDataVideo> alpha;
+    // The framework's extractor answers an opaque plane for a format without
+    // alpha; kept and restored, it would turn every such image into one with
+    // alpha. Palette entries carry alpha of their own.
+    const Proc::PixFmtDescription* description = frame ? Proc::PixFmtDescription::Find(frame->GetPixFmt()) : nullptr;
+    if (description && (description->HasAlpha() || frame->GetPixFmt() == PIX_FMT_PAL8)) {
+        alpha = frame;
+        RunEffectWithSettings(GetFactories(), Proc::SettingsEffectAlphaExtractor(), alpha, &GetTimer());
+    }
     if (!alpha)
         VLOG(30) << "Alphachannel not found";
     return alpha;

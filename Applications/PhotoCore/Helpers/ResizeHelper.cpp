@@ -35,10 +35,12 @@ void ResizeHelper::PrepareEffect(const Frames& frames, boost::intrusive_ptr<IEff
                                  SettingsCore& core) const
 {
     ApplyEffectHelper::PrepareEffect(frames, settings, core);
-    auto& resize = dynamic_cast<ResizeSettings&>(*settings);
-    if (resize.GetResolution() > NO_RESOLUTION) {
-        core.SettingsPassThrough().SetResolution(resize.GetResolution());
-        resize.SetResolution(-1.0);
+    // Only the resize tool's settings carry a resolution; a bare resizer
+    // has none to pass on.
+    auto* resize = dynamic_cast<ResizeSettings*>(settings.get());
+    if (resize && resize->GetResolution() > NO_RESOLUTION) {
+        core.SettingsPassThrough().SetResolution(resize->GetResolution());
+        resize->SetResolution(-1.0);
     }
 }
 

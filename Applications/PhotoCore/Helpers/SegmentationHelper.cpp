@@ -174,6 +174,11 @@ public:
         boost::intrusive_ptr<Proc::IDataVideo> selection = helper.GetSelection();
         const Conf::FrameInfo image = undo.GetStepFrame(CURRENT_STEP)->GetFrameInfo();
         m_maskInfo = MaskInfo(InvertedBox(image), helper.GetSelectionInfo().ex);
+        // The settings' selection is shared with the caller and the mask run:
+        // a view of it is narrowed, never the frame itself. A selection
+        // without area adds nothing.
+        if (m_selection.IsEmpty())
+            selection.reset();
         if (selection) {
             selection = selection->Copy(Proc::IDataVideo::COPY_MODE_VIEW);
             selection->Crop(m_selection.left, m_selection.top, m_selection.right - m_selection.left,

@@ -58,7 +58,9 @@ public:
 
     IEffectSettings() = default;
     IEffectSettings(const IEffectSettings&) = default;
+    IEffectSettings(IEffectSettings&&) = default;
     IEffectSettings& operator=(const IEffectSettings&) = default;
+    IEffectSettings& operator=(IEffectSettings&&) = default;
 
     /// A new object of the same class with equal parameters, implementation
     /// name and helper settings, and a count of its own.

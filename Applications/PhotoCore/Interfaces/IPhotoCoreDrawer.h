@@ -45,6 +45,9 @@ struct MaskInfo;
 /// auto results = drawer->ApplyEffect(frames, blur, PhotoCore::IPhotoCoreDrawer::CONVERT_TO_WORKING_FORMAT);
 /// @endcode
 ///
+/// An implementation that overrides some of the ApplyEffect overloads brings
+/// the others back into its scope (using IPhotoCoreDrawer::ApplyEffect).
+///
 /// It also names the effect packages that the core treats by name (neural
 /// enhance and denoise and the old-photo restoration run apart from all
 /// others, copy and paste reports its own statistics, the reset package resets

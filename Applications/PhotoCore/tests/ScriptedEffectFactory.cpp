@@ -99,11 +99,6 @@ public:
 
 } // namespace
 
-ScriptedEffectFactory::ScriptedEffectFactory(boost::intrusive_ptr<Proc::IEffectFactory> wrapped)
-    : m_wrapped(std::move(wrapped)), m_journal(std::make_shared<Journal>())
-{
-}
-
 ScriptedEffectFactory::~ScriptedEffectFactory() = default;
 
 void ScriptedEffectFactory::Script(const std::string& classId, Kind kind, Implementations implementations)
@@ -143,7 +138,7 @@ ScriptedEffectFactory::CreateOneInputEffect(const std::string& classId, const st
                                             const boost::intrusive_ptr<Proc::ICoreTracker>& tracker) const
 {
     if (!Find(ONE, classId))
-        return m_wrapped->CreateOneInputEffect(classId, implName, tracker);
+        return ForwardingEffectFactory::CreateOneInputEffect(classId, implName, tracker);
     return new ScriptedOneInput(FindBody(ONE, classId, implName), classId + "/" + implName, m_journal);
 }
 
@@ -152,7 +147,7 @@ ScriptedEffectFactory::CreateTwoInputEffect(const std::string& classId, const st
                                             const boost::intrusive_ptr<Proc::ICoreTracker>& tracker) const
 {
     if (!Find(TWO, classId))
-        return m_wrapped->CreateTwoInputEffect(classId, implName, tracker);
+        return ForwardingEffectFactory::CreateTwoInputEffect(classId, implName, tracker);
     return new ScriptedTwoInput(FindBody(TWO, classId, implName), classId + "/" + implName, m_journal);
 }
 
@@ -161,23 +156,23 @@ ScriptedEffectFactory::CreateVarInputEffect(const std::string& classId, const st
                                             const boost::intrusive_ptr<Proc::ICoreTracker>& tracker) const
 {
     if (!Find(VAR, classId))
-        return m_wrapped->CreateVarInputEffect(classId, implName, tracker);
+        return ForwardingEffectFactory::CreateVarInputEffect(classId, implName, tracker);
     return new ScriptedVarInput(FindBody(VAR, classId, implName), classId + "/" + implName, m_journal);
 }
 
 std::vector<std::string> ScriptedEffectFactory::GetOneInputImplementations(const std::string& classId) const
 {
-    return Find(ONE, classId) ? Names(ONE, classId) : m_wrapped->GetOneInputImplementations(classId);
+    return Find(ONE, classId) ? Names(ONE, classId) : ForwardingEffectFactory::GetOneInputImplementations(classId);
 }
 
 std::vector<std::string> ScriptedEffectFactory::GetTwoInputImplementations(const std::string& classId) const
 {
-    return Find(TWO, classId) ? Names(TWO, classId) : m_wrapped->GetTwoInputImplementations(classId);
+    return Find(TWO, classId) ? Names(TWO, classId) : ForwardingEffectFactory::GetTwoInputImplementations(classId);
 }
 
 std::vector<std::string> ScriptedEffectFactory::GetVarInputImplementations(const std::string& classId) const
 {
-    return Find(VAR, classId) ? Names(VAR, classId) : m_wrapped->GetVarInputImplementations(classId);
+    return Find(VAR, classId) ? Names(VAR, classId) : ForwardingEffectFactory::GetVarInputImplementations(classId);
 }
 
 } // namespace Orvane::Testing

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestSupport/Framework/ForwardingEffectFactory.h"
+
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IProgressController.h"
 
@@ -29,10 +31,8 @@ namespace Orvane::Testing {
 /// auto effects = boost::intrusive_ptr<ScriptedEffectFactory>(new ScriptedEffectFactory(framework));
 /// effects->Script("TEST_EFFECT", ScriptedEffectFactory::ONE, {{"FIRST", failing}, {"SECOND", working}});
 /// @endcode
-class ScriptedEffectFactory : public Proc::IEffectFactory
+class ScriptedEffectFactory : public ForwardingEffectFactory
 {
-    XYL_IMPLEMENT_REFCOUNTING(m_refCount)
-
 public:
     typedef std::vector<boost::intrusive_ptr<Proc::IDataVideo>> Frames;
     /// The body of an implementation; the parameters are those it was given.
@@ -56,7 +56,7 @@ public:
         std::vector<boost::intrusive_ptr<Core::IProgressController>> progress;
     };
 
-    explicit ScriptedEffectFactory(boost::intrusive_ptr<Proc::IEffectFactory> wrapped);
+    using ForwardingEffectFactory::ForwardingEffectFactory;
 
     void Script(const std::string& classId, Kind kind, Implementations implementations);
 
@@ -83,10 +83,8 @@ private:
     const Body& FindBody(Kind kind, const std::string& classId, const std::string& implName) const;
     std::vector<std::string> Names(Kind kind, const std::string& classId) const;
 
-    RefCountImpl m_refCount;
-    boost::intrusive_ptr<Proc::IEffectFactory> m_wrapped;
     std::map<std::pair<Kind, std::string>, Implementations> m_scripts;
-    std::shared_ptr<Journal> m_journal;
+    std::shared_ptr<Journal> m_journal = std::make_shared<Journal>();
 };
 
 } // namespace Orvane::Testing

@@ -2,6 +2,7 @@
 #include "ConfBridge/ImplNames.h"
 #include "MediaKinds/DataVideoFF.h"
 #include "ParamCore/SettingsEffectFlip.h"
+#include "PlatformModules/EffectsGlimmoraOpenCV/tests/ModuleEffects.h"
 #include "Proc/Effects/Interfaces/IEffectVideoIO.h"
 #include "Proc/Settings/Family/ImplPhotoNames.h"
 #include "Proc/Settings/Mask/SettingsEffectVideoIO.h"
@@ -32,13 +33,9 @@ using namespace Orvane;
 
 namespace {
 
-typedef boost::intrusive_ptr<Proc::IDataVideo> FramePtr;
+using Testing::Factories;
 
-const Testing::ModuleCoreFactories& Factories()
-{
-    static const Testing::ModuleCoreFactories factories;
-    return factories;
-}
+typedef boost::intrusive_ptr<Proc::IDataVideo> FramePtr;
 
 boost::intrusive_ptr<Proc::IEffectVideoIO> CreateIO(const std::string& implName)
 {

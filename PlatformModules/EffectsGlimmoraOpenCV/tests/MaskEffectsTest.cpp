@@ -1,5 +1,6 @@
 // Contour finding and drawing and the flood fill of the OpenCV effect module,
 // which the editor's selection outlines and lasso fills are built on.
+#include "PlatformModules/EffectsGlimmoraOpenCV/tests/ModuleEffects.h"
 #include "TestSupport/Basics/RowName.h"
 #include "TestSupport/EffectModules/ModuleCoreFactories.h"
 #include "TestSupport/Framework/TestFrames.h"
@@ -26,21 +27,10 @@ typedef std::vector<Point> Contour;
 
 namespace {
 
+using Testing::Create;
+using Testing::Factories;
+
 using Testing::TestFrames;
-
-const Testing::ModuleCoreFactories& Factories()
-{
-    static const Testing::ModuleCoreFactories factories;
-    return factories;
-}
-
-boost::intrusive_ptr<Proc::IOneInputEffectVideo> Create(const Proc::Settings& settings)
-{
-    boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
-        Factories().GetEffectFactory()->CreateOneInputEffect(settings.GetClassId(), Proc::ImplNames::DEFAULT);
-    effect->SetSettings(settings);
-    return effect;
-}
 
 /// Twice the signed area with y pointing down: positive for outer outlines.
 long Orientation(const Contour& contour)

@@ -1,5 +1,6 @@
 // Grey conversion, morphology and remapping of the OpenCV effect module,
 // created by class id through an effect factory over the loaded module.
+#include "PlatformModules/EffectsGlimmoraOpenCV/tests/ModuleEffects.h"
 #include "TestSupport/EffectModules/ModuleCoreFactories.h"
 #include "TestSupport/Framework/TestFrames.h"
 
@@ -24,21 +25,10 @@ typedef Testing::TestFrames::Rows Bytes;
 
 namespace {
 
+using Testing::Create;
+using Testing::Factories;
+
 using Testing::TestFrames;
-
-const Testing::ModuleCoreFactories& Factories()
-{
-    static const Testing::ModuleCoreFactories factories;
-    return factories;
-}
-
-boost::intrusive_ptr<Proc::IOneInputEffectVideo> Create(const Proc::Settings& settings)
-{
-    boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
-        Factories().GetEffectFactory()->CreateOneInputEffect(settings.GetClassId(), Proc::ImplNames::DEFAULT);
-    effect->SetSettings(settings);
-    return effect;
-}
 
 struct GreyRow
 {

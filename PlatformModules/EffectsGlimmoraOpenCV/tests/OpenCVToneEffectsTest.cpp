@@ -1,5 +1,6 @@
 // The tone effects of the OpenCV effect module, created by class id through
 // an effect factory over the loaded module.
+#include "PlatformModules/EffectsGlimmoraOpenCV/tests/ModuleEffects.h"
 #include "TestSupport/EffectModules/ModuleCoreFactories.h"
 
 #include "ConfBridge/ImplNames.h"
@@ -22,19 +23,8 @@ using Proc::IDataVideo;
 
 namespace {
 
-const Testing::ModuleCoreFactories& Factories()
-{
-    static const Testing::ModuleCoreFactories factories;
-    return factories;
-}
-
-boost::intrusive_ptr<Proc::IOneInputEffectVideo> Create(const Proc::Settings& settings)
-{
-    boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
-        Factories().GetEffectFactory()->CreateOneInputEffect(settings.GetClassId(), Proc::ImplNames::DEFAULT);
-    effect->SetSettings(settings);
-    return effect;
-}
+using Testing::Create;
+using Testing::Factories;
 
 /// RGB24 of w x 1 pixels, each (r, g, b) from a function of x.
 boost::intrusive_ptr<IDataVideo> Row(uint32_t width, std::function<std::array<uint8_t, 3>(uint32_t)> pixel)

@@ -1,5 +1,6 @@
 // The charcoal drawing and the colour-burn composition of the OpenCV effect
 // module, the two framework effects the pencil sketch is made of.
+#include "PlatformModules/EffectsGlimmoraOpenCV/tests/ModuleEffects.h"
 #include "TestSupport/EffectModules/ModuleCoreFactories.h"
 #include "TestSupport/Framework/TestFrames.h"
 
@@ -24,13 +25,9 @@ typedef Testing::TestFrames::Rows Bytes;
 
 namespace {
 
-using Testing::TestFrames;
+using Testing::Factories;
 
-const Testing::ModuleCoreFactories& Factories()
-{
-    static const Testing::ModuleCoreFactories factories;
-    return factories;
-}
+using Testing::TestFrames;
 
 Proc::SettingsEffectCharcoal Charcoal(int32_t radius, double sigma)
 {

@@ -143,6 +143,17 @@ TEST_F(ApplyStatistic, ListsTheEffectsNotFilteredAndTheCallersSettingsWin)
     EXPECT_EQ(PhotoCore::MakeApplyStatistic(handlers, effects, true).parameters.at("EFFECTS"), "mine");
 }
 
+// An effect list may hold an empty place; the report passes over it.
+TEST_F(ApplyStatistic, AnEmptyPlaceInTheListIsPassedOver)
+{
+    EffectsSettings effects = Named("EFFECTS_MENU");
+    effects.Effects().insert(effects.Effects().begin(), nullptr);
+
+    const AppliedStatistic statistic = PhotoCore::MakeApplyStatistic(handlers, effects, true);
+
+    EXPECT_EQ(statistic.parameters.at("EFFECTS"), Proc::SettingsEffectBlur::CLASS_ID);
+}
+
 TEST_F(ApplyStatistic, TheSettingsAreShapedByTheRuleOfTheEvent)
 {
     EffectsSettings effects = Named(IStatisticsEventHandler::NAME_RESIZE);

@@ -13,6 +13,7 @@
 #include "TestSupport/Framework/TestFrames.h"
 
 #include "ConfBridge/ImplNames.h"
+#include "ParamCore/SettingsResizer.h"
 #include "Proc/Settings/Mask/SettingsEffectFindContours.h"
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IEffectFactory.h"
@@ -21,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
 #include <stdexcept>
 
 using namespace Orvane;
@@ -56,6 +60,8 @@ struct ResizeRow
     BackgroundSettings::SizeLimit limit;
     Conf::FrameInfo expected;
     bool resized;
+    /// Whether the resizer ran (and was timed).
+    bool ran;
 };
 
 class ResizeFrameToSizeLimitTest : public ::testing::TestWithParam<ResizeRow>
@@ -71,19 +77,21 @@ TEST_P(ResizeFrameToSizeLimitTest, CoversTheLimitsBox)
     CoreUtil::ResizeFrameToSizeLimit(&Factories(), frame, row.limit, &timer);
     EXPECT_EQ(frame->GetFrameInfo(), row.expected);
     EXPECT_EQ(frame != input, row.resized);
+    EXPECT_EQ(timer.GetCount(Proc::SettingsResizer::CLASS_ID), row.ran ? 1u : 0u);
     EXPECT_EQ(TestFrames::At(frame, row.expected.width - 1, row.expected.height - 1, 0), 255);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ResizeFrameToSizeLimitTest,
     ::testing::Values(
-        ResizeRow{"WideFrameShrinksToTheWidth", {4000, 3000}, Limit(1920, 1080), {1920, 1440}, true},
-        ResizeRow{"TallFrameGrowsToTheWidth", {1000, 2000}, Limit(1920, 1080), {1920, 3840}, true},
-        ResizeRow{"SquareFrameGrowsToTheWidth", {500, 500}, Limit(1920, 1080), {1920, 1920}, true},
-        ResizeRow{"WiderThanTheBoxFitsTheHeight", {3000, 1000}, Limit(1920, 1080), {3240, 1080}, true},
-        ResizeRow{"OneSideEqualOtherRatioKeepsItsSize", {1000, 800}, Limit(1000, 500), {1000, 800}, false},
-        ResizeRow{"TheBoxsOwnSizeStays", {1920, 1080}, Limit(1920, 1080), {1920, 1080}, false},
-        ResizeRow{"ADisabledLimitLeavesTheFrame", {400, 300}, Limit(1920, 1080, false), {400, 300}, false}),
+        ResizeRow{"WideFrameShrinksToTheWidth", {4000, 3000}, Limit(1920, 1080), {1920, 1440}, true, true},
+        ResizeRow{"TallFrameGrowsToTheWidth", {1000, 2000}, Limit(1920, 1080), {1920, 3840}, true, true},
+        ResizeRow{"SquareFrameGrowsToTheWidth", {500, 500}, Limit(1920, 1080), {1920, 1920}, true, true},
+        ResizeRow{"WiderThanTheBoxFitsTheHeight", {3000, 1000}, Limit(1920, 1080), {3240, 1080}, true, true},
+        ResizeRow{
+            "OneSideEqualOtherRatioGoesThroughTheResizer", {1000, 800}, Limit(1000, 500), {1000, 800}, false, true},
+        ResizeRow{"TheBoxsOwnSizeStays", {1920, 1080}, Limit(1920, 1080), {1920, 1080}, false, false},
+        ResizeRow{"ADisabledLimitLeavesTheFrame", {400, 300}, Limit(1920, 1080, false), {400, 300}, false, false}),
     Testing::RowName());
 
 /// A frame without pixels, which the framework cannot make: only its size is
@@ -168,6 +176,34 @@ TEST(PaintContoursTest, ColoursOfAListRepeatAndAnEmptyListIsTheDefault)
     boost::intrusive_ptr<IDataVideo> mask = TestFrames::Make(PIX_FMT_GRAY8, 7, 7);
     CoreUtil::PaintContours(&Factories(), {HOLE, OUTER}, mask, std::vector<Proc::Color>{}, false);
     EXPECT_EQ(TestFrames::RowsOf(mask), FRAMED_HOLE);
+}
+
+TEST(PaintContoursTest, AnOutlineOfAVeryLargeMaskStaysAnOutline)
+{
+    // Twice its area, 7.2e9, does not fit in 32 bits: summed there it would
+    // come out negative and the outline would be drawn as a hole.
+    boost::intrusive_ptr<IDataVideo> mask = TestFrames::Make(PIX_FMT_GRAY8, 5, 5);
+    CoreUtil::PaintContours(&Factories(), {{{-30000, -30000}, {-30000, 30000}, {30000, 30000}, {30000, -30000}}}, mask,
+                            false);
+    EXPECT_EQ(TestFrames::RowsOf(mask), Bytes(5, std::vector<uint8_t>(5, 255)));
+}
+
+TEST(PaintContoursTest, SmoothEdgesAreAntialiased)
+{
+    const std::vector<Point> triangle{{1, 1}, {3, 12}, {14, 4}};
+    const auto greys = [](const boost::intrusive_ptr<IDataVideo>& frame) {
+        size_t count = 0;
+        for (uint8_t byte : TestFrames::GrayBytes(frame))
+            count += byte != 0 && byte != 255;
+        return count;
+    };
+    boost::intrusive_ptr<IDataVideo> hard = TestFrames::Make(PIX_FMT_GRAY8, 16, 16);
+    CoreUtil::PaintContours(&Factories(), {triangle}, hard, false);
+    EXPECT_EQ(TestFrames::At(hard, 5, 5, 0), 255);
+    EXPECT_EQ(greys(hard), 0u);
+    boost::intrusive_ptr<IDataVideo> smooth = TestFrames::Make(PIX_FMT_GRAY8, 16, 16);
+    CoreUtil::PaintContours(&Factories(), {triangle}, smooth, true);
+    EXPECT_GT(greys(smooth), 0u);
 }
 
 TEST(PaintContoursTest, FoundOutlinesDrawBackTheMask)
@@ -285,6 +321,98 @@ TEST(FillContourAreaTest, ALassoAcrossTheImageClearsEveryOuterPiece)
     const std::vector<uint8_t> none(6, 0);
     const std::vector<uint8_t> all(6, 255);
     EXPECT_EQ(TestFrames::RowsOf(mask), (Bytes{none, none, all, all, none, none}));
+}
+
+TEST(FillContourAreaTest, ALassoFarOffThePictureCostsNoMoreThanOneBesideIt)
+{
+    // Corners a billion pixels away: every row from the third down lies
+    // inside, and the points off the picture are clamped onto its border
+    // without walking the billions of steps between them.
+    const boost::intrusive_ptr<IDataVideo> far = TestFrames::Make(PIX_FMT_GRAY8, 6, 6);
+    const Proc::CropInfo changed = CoreUtil::FillContourArea(
+        &Factories(), far, {{-1000000000, 3}, {1000000000, 3}, {0, 2000000000}}, 255, nullptr);
+    EXPECT_EQ(changed, Proc::CropInfo(0, 6, 2, 6));
+    const std::vector<uint8_t> none(6, 0);
+    const std::vector<uint8_t> all(6, 255);
+    EXPECT_EQ(TestFrames::RowsOf(far), (Bytes{none, none, all, all, all, all}));
+
+    // The same shape near the picture gives the same mask.
+    const boost::intrusive_ptr<IDataVideo> near = TestFrames::Make(PIX_FMT_GRAY8, 6, 6);
+    CoreUtil::FillContourArea(&Factories(), near, {{-20, 3}, {30, 3}, {5, 40}}, 255, nullptr);
+    EXPECT_EQ(TestFrames::RowsOf(near), TestFrames::RowsOf(far));
+}
+
+/// The lasso fill worked out the plain way, every step of the path walked:
+/// the bytes of a width x height mask filled with 255.
+Bytes PlainLassoFill(const std::vector<Point>& points, int width, int height)
+{
+    const int workWidth = width + 2;
+    const int workHeight = height + 2;
+    std::vector<std::vector<uint8_t>> work(workHeight, std::vector<uint8_t>(workWidth, 255));
+    std::vector<Point> path;
+    for (size_t k = 0; k < points.size(); ++k) {
+        const Point a = points[k];
+        const Point b = points[(k + 1) % points.size()];
+        const int64_t n =
+            static_cast<int64_t>(std::sqrt(double(a.x - b.x) * (a.x - b.x) + double(a.y - b.y) * (a.y - b.y)));
+        for (int64_t i = 0; i <= n; ++i) {
+            const Point p = i == 0 ? a
+                                   : Point(static_cast<int>(a.x + int64_t(b.x - a.x) * i / n),
+                                           static_cast<int>(a.y + int64_t(b.y - a.y) * i / n));
+            if (path.empty() || path.back() != p)
+                path.push_back(p);
+        }
+    }
+    bool inside = false;
+    for (const Point& p : path)
+        inside = inside || (p.x >= 1 && p.x <= width && p.y >= 1 && p.y <= height);
+    if (!inside)
+        return Bytes(height, std::vector<uint8_t>(width, 0));
+    const auto set = [&](int x, int y) {
+        work[std::clamp(y, 0, workHeight - 1)][std::clamp(x, 0, workWidth - 1)] = 128;
+    };
+    for (size_t k = 0; k + 1 < path.size(); ++k) {
+        const Point p = path[k];
+        const Point q = path[k + 1];
+        const int64_t m = std::abs(p.x - q.x) + std::abs(p.y - q.y);
+        for (int64_t i = 0; i <= m; ++i)
+            set(static_cast<int>(p.x + int64_t(q.x - p.x) * i / m), static_cast<int>(p.y + int64_t(q.y - p.y) * i / m));
+    }
+    // Everything white that the border reaches, 4-connected, is outside.
+    std::vector<Point> open;
+    for (int x = 0; x < workWidth; ++x)
+        open.insert(open.end(), {Point(x, 0), Point(x, workHeight - 1)});
+    for (int y = 0; y < workHeight; ++y)
+        open.insert(open.end(), {Point(0, y), Point(workWidth - 1, y)});
+    while (!open.empty()) {
+        const Point p = open.back();
+        open.pop_back();
+        if (p.x < 0 || p.y < 0 || p.x >= workWidth || p.y >= workHeight || work[p.y][p.x] != 255)
+            continue;
+        work[p.y][p.x] = 0;
+        open.insert(open.end(), {Point(p.x + 1, p.y), Point(p.x - 1, p.y), Point(p.x, p.y + 1), Point(p.x, p.y - 1)});
+    }
+    Bytes mask(height, std::vector<uint8_t>(width, 0));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            mask[y][x] = work[y + 1][x + 1] != 0 ? 255 : 0;
+    return mask;
+}
+
+TEST(FillContourAreaTest, WindingLassosOffThePictureFillAsEveryStepWalked)
+{
+    // Lassos whose points wander round and off a small picture: leaving out
+    // the stretches off the picture must not change a byte.
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> coordinate(-60, 70);
+    for (int round = 0; round < 300; ++round) {
+        std::vector<Point> lasso(3 + round % 6);
+        for (Point& point : lasso)
+            point = Point(coordinate(random), coordinate(random));
+        const boost::intrusive_ptr<IDataVideo> mask = TestFrames::Make(PIX_FMT_GRAY8, 9, 7);
+        CoreUtil::FillContourArea(&Factories(), mask, lasso, 255, nullptr);
+        ASSERT_EQ(TestFrames::RowsOf(mask), PlainLassoFill(lasso, 9, 7)) << "round " << round;
+    }
 }
 
 TEST(FillContourAreaTest, ALimitFrameKeepsItsZeroBytes)

@@ -65,6 +65,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "ARROW",
                  {{"ArrowShape", "NO"}, {"PositionY", "NO"}},
                  {{"LOCATION_CHANGE", "NO"}, {"PRESET_ID_STYLE", "TAPERED"}}},
+        // Flags the shape already gave in their final form stay.
+        EventRow{"ArrowKeepsTheFlagsItWasGiven",
+                 "ARROW",
+                 {{"LOCATION_CHANGE", "NO"}, {"PositionX", "YES"}, {"PRESET_ID_STYLE", "CUSTOM"}, {"ArrowShape", "1"}},
+                 {{"LOCATION_CHANGE", "NO"}, {"PRESET_ID_STYLE", "CUSTOM"}}},
+        // "OUTLINE_COLOR_CHANGE" sorts before "OutlineColor", which renames to it.
+        EventRow{"KeyGivenTwiceKeepsTheFirstInKeyOrder",
+                 "FRAME",
+                 {{"OUTLINE_COLOR_CHANGE", "NO"}, {"OutlineColor", "YES"}},
+                 {{"OUTLINE_COLOR_CHANGE", "NO"}}},
         EventRow{"LineUntouchedHasNoLocationFlag",
                  "LINE",
                  {{"Color", "YES"}, {"Length", "NO"}},

@@ -226,6 +226,25 @@ TEST_F(ApplyEffectHelperStages, AHelperWithoutAlphaBitKeepsNoAlpha)
     EXPECT_EQ(result->GetPixFmt(), PIX_FMT_RGB24);
 }
 
+TEST_F(ApplyEffectHelperStages, AnImageWithoutAlphaComesBackWithoutAlpha)
+{
+    const auto helper = m_helpers.Create(Proc::SettingsEffectBlur::CLASS_ID);
+    std::vector<boost::intrusive_ptr<Proc::IDataVideo>> frames{TestFrames::Make(PIX_FMT_RGB24, 6, 4)};
+    helper->PrepareFrames(frames, Settings(), m_core);
+    boost::intrusive_ptr<Proc::IDataVideo> result = TestFrames::Make(PIX_FMT_RGB24, 6, 4);
+    helper->PostprocessFrame(result);
+    EXPECT_EQ(result->GetPixFmt(), PIX_FMT_RGB24);
+
+    const auto alpha =
+        boost::dynamic_pointer_cast<AlphaHelper>(m_helpers.Create(ApplyEffectHelperFactory::ALPHA_HELPER));
+    const AlphaHelper::AlphaRange range = alpha->GetAlphaRange(TestFrames::Make(PIX_FMT_RGB24, 6, 4));
+    EXPECT_FALSE(range.hasAlpha);
+    EXPECT_EQ(range.min, 255);
+    EXPECT_EQ(range.max, 0);
+    EXPECT_EQ(alpha->ExtractAlpha(TestFrames::Make(PIX_FMT_YUV420P, 6, 4)), nullptr);
+    EXPECT_NE(alpha->ExtractAlpha(TestFrames::Make(PIX_FMT_YUVA420P, 6, 4)), nullptr);
+}
+
 struct AlphaRangeRow
 {
     const char* name;

@@ -8,6 +8,7 @@
 #include "Applications/PhotoCore/Helpers/AvailableMemory.h"
 #include "Applications/PhotoCore/Helpers/InpaintHelper.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreUndo.h"
+#include "Applications/PhotoCore/tests/Helpers/HelperFailure.h"
 #include "Applications/PhotoCore/tests/ScriptedEffectFactory.h"
 #include "TestSupport/Basics/RowName.h"
 #include "TestSupport/Framework/TestCoreFactories.h"
@@ -38,35 +39,12 @@ using namespace Orvane;
 using namespace Orvane::PhotoCore::Helpers;
 using PhotoCore::HelperSettings;
 using Testing::ScriptedEffectFactory;
+using Failure = Testing::HelperFailure;
 using Testing::TestFrames;
 
 namespace {
 
 typedef std::vector<boost::intrusive_ptr<Proc::IDataVideo>> Frames;
-
-/// The code and level of the PhotoCoreException that `call` throws.
-struct Failure
-{
-    std::optional<int> code;
-    std::optional<int> level;
-};
-
-Failure FailureOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const PhotoCore::PhotoCoreException& error) {
-        Failure failure;
-        if (const auto* code = boost::get_error_info<PhotoCore::TagPhotoCoreErrorCode>(error))
-            failure.code = *code;
-        if (const auto* level = boost::get_error_info<PhotoCore::TagLevelID>(error))
-            failure.level = *level;
-        EXPECT_NE(boost::get_error_info<TagCallStack>(error), nullptr);
-        return failure;
-    }
-    ADD_FAILURE() << "no PhotoCoreException";
-    return {};
-}
 
 class EffectHelpers : public testing::Test
 {
@@ -129,7 +107,7 @@ TEST_P(CropTable, ClipsTheBoxToTheImage)
     const Frames frames{TestFrames::Make(PIX_FMT_RGB24, 100, 80)};
     const auto helper = m_helpers.Create(Proc::SettingsEffectCrop::CLASS_ID);
     if (row.code) {
-        const Failure failure = FailureOf([&] { helper->PrepareEffect(frames, settings, m_core); });
+        const Failure failure = Failure::Of([&] { helper->PrepareEffect(frames, settings, m_core); });
         EXPECT_EQ(failure.code, row.code);
         EXPECT_EQ(failure.level, row.level);
         return;
@@ -151,7 +129,7 @@ TEST_F(EffectHelpers, WaveletDenoiserNeedsAHundredFiftyBytesAPixel)
     const auto helper = m_helpers.Create(Proc::SettingsEffectDenoiseOvercompleteWavelet::CLASS_ID);
 
     AvailableMemory::SetQuery([] { return uint64_t(1799999999); });
-    const Failure failure = FailureOf([&] { helper->PrepareEffect(frames, settings, m_core); });
+    const Failure failure = Failure::Of([&] { helper->PrepareEffect(frames, settings, m_core); });
     EXPECT_EQ(failure.code, PhotoCore::NOT_ENOUGH_MEMORY);
     EXPECT_EQ(settings->GetHelperSettings().GetApplyMode(), 0);
 
@@ -200,7 +178,7 @@ TEST_F(EffectHelpers, PopArtRefusesImagesBelowEightPixelsAndEvensOddSizes)
     const auto helper = m_helpers.Create(Proc::SettingsEffectPopArt::CLASS_ID);
 
     const Failure failure =
-        FailureOf([&] { helper->PrepareEffect(Frames{TestFrames::Make(PIX_FMT_RGB24, 7, 100)}, settings, m_core); });
+        Failure::Of([&] { helper->PrepareEffect(Frames{TestFrames::Make(PIX_FMT_RGB24, 7, 100)}, settings, m_core); });
     EXPECT_EQ(failure.code, PhotoCore::IMAGE_TOO_SMALL);
     EXPECT_EQ(failure.level, std::nullopt);
     helper->PrepareEffect(Frames{TestFrames::Make(PIX_FMT_RGB24, 8, 8)}, settings, m_core);
@@ -240,6 +218,11 @@ TEST_F(EffectHelpers, ResizeMovesARequestedResolutionIntoThePassThroughSettings)
     EXPECT_EQ(m_core.SettingsPassThrough().GetResolution(), 300.0);
     EXPECT_EQ(resizeSettings.GetResolution(), -1.0);
     EXPECT_EQ(resize->GetHelperSettings().GetApplyMode(), 18);
+
+    const auto bare = Settings(Proc::SettingsResizer());
+    helper->PrepareEffect(frames, bare, m_core);
+    EXPECT_EQ(m_core.SettingsPassThrough().GetResolution(), 300.0);
+    EXPECT_EQ(bare->GetHelperSettings().GetApplyMode(), 18);
 }
 
 TEST_F(EffectHelpers, ComputedParametersGoToTheFirstEntryOfTheirClassOnly)
@@ -303,13 +286,8 @@ Failure Checked(const IApplyEffectHelper& helper, const Error& error, bool& same
             helper.CheckException(caught);
         }
     } catch (const PhotoCore::PhotoCoreException& replaced) {
-        Failure failure;
-        if (const auto* code = boost::get_error_info<PhotoCore::TagPhotoCoreErrorCode>(replaced))
-            failure.code = *code;
-        if (const auto* level = boost::get_error_info<PhotoCore::TagLevelID>(replaced))
-            failure.level = *level;
         sameRethrown = typeid(replaced) == typeid(Error);
-        return failure;
+        return Failure::Of(replaced);
     } catch (const Error&) {
         sameRethrown = true;
     }

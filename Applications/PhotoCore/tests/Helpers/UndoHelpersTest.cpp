@@ -6,15 +6,19 @@
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/ArrowInfo.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/ForegroundInfo.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/LassoInfo.h"
+#include "Applications/PhotoCore/Helpers/AlphaHelper.h"
 #include "Applications/PhotoCore/Helpers/ApplyEffectHelperFactory.h"
+#include "Applications/PhotoCore/Helpers/BlendHelper.h"
 #include "Applications/PhotoCore/Helpers/ShapeCropHelper.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreBrush.h"
 #include "Applications/PhotoCore/tests/FakeUndo.h"
+#include "Applications/PhotoCore/tests/Helpers/HelperFailure.h"
 #include "TestSupport/Framework/TestCoreFactories.h"
 #include "TestSupport/Framework/TestFrames.h"
 
 #include "Applications/PhotoCore/Core/PhotoCoreException.h"
 #include "ParamCore/SettingsEffectCrop.h"
+#include "ParamCore/SettingsEffectImageBlender.h"
 #include "ParamCore/SettingsEffectRotate.h"
 #include "ParamCore/SettingsEffectTranspose.h"
 #include "ParamCore/SettingsResizer.h"
@@ -32,28 +36,12 @@ using namespace Orvane;
 using namespace Orvane::PhotoCore::Helpers;
 using PhotoCore::ShapeInfo;
 using Testing::FakeUndo;
+using Testing::HelperFailure;
 using Testing::TestFrames;
 
 namespace {
 
 typedef std::vector<boost::intrusive_ptr<Proc::IDataVideo>> Frames;
-
-/// The code and the level of the PhotoCoreException `call` throws.
-std::pair<std::optional<int>, std::optional<int>> ErrorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const PhotoCore::PhotoCoreException& error) {
-        std::pair<std::optional<int>, std::optional<int>> result;
-        if (const auto* code = boost::get_error_info<PhotoCore::TagPhotoCoreErrorCode>(error))
-            result.first = *code;
-        if (const auto* level = boost::get_error_info<PhotoCore::TagLevelID>(error))
-            result.second = *level;
-        return result;
-    }
-    ADD_FAILURE() << "no PhotoCoreException";
-    return {};
-}
 
 /// A shape of the kind at a place of its own, numbered.
 ShapeInfo Shape(const boost::intrusive_ptr<PhotoCore::ShapeInfoBase>& base, int32_t index, bool visible = true)
@@ -91,9 +79,9 @@ TEST_F(UndoHelpers, TwoInputEffectsTakeTheCurrentMaskOnlyWhenNoSecondFrameIsGive
     const auto settings = Settings(Proc::SettingsEffectInpaint(), PhotoCore::IEffectSettings::TWO_INPUTS);
     const auto helper = m_helpers.Create(Proc::SettingsEffectInpaint::CLASS_ID);
     Frames frames{TestFrames::Make(PIX_FMT_RGB24, 4, 4), nullptr};
-    const auto noMask = ErrorOf([&] { helper->PrepareFrames(frames, settings, m_core); });
-    EXPECT_EQ(noMask.first, PhotoCore::GENERAL_ERROR);
-    EXPECT_EQ(noMask.second, PhotoCore::MESSAGE_LEVEL_WARNING);
+    const auto noMask = HelperFailure::Of([&] { helper->PrepareFrames(frames, settings, m_core); });
+    EXPECT_EQ(noMask.code, PhotoCore::GENERAL_ERROR);
+    EXPECT_EQ(noMask.level, PhotoCore::MESSAGE_LEVEL_WARNING);
 
     m_undo->mask = TestFrames::Make(PIX_FMT_GRAY8, 4, 4);
     helper->PrepareFrames(frames, settings, m_core);
@@ -117,9 +105,9 @@ TEST_F(UndoHelpers, ObjectRemovalFillsAtMostFortyPercentOfTheImage)
 
     m_undo->maskPixelCounts[{}] = 400001;
     frames = {TestFrames::Make(PIX_FMT_GRAY8, 1000, 1000), nullptr};
-    const auto tooLarge = ErrorOf([&] { helper->PrepareFrames(frames, settings, m_core); });
-    EXPECT_EQ(tooLarge.first, PhotoCore::INPAINT_AREA_TOO_LARGE);
-    EXPECT_EQ(tooLarge.second, PhotoCore::MESSAGE_LEVEL_WARNING);
+    const auto tooLarge = HelperFailure::Of([&] { helper->PrepareFrames(frames, settings, m_core); });
+    EXPECT_EQ(tooLarge.code, PhotoCore::INPAINT_AREA_TOO_LARGE);
+    EXPECT_EQ(tooLarge.level, PhotoCore::MESSAGE_LEVEL_WARNING);
 }
 
 TEST_F(UndoHelpers, ObjectRemovalWithAGivenMaskButNoCurrentOneChecksNoLimit)
@@ -128,6 +116,63 @@ TEST_F(UndoHelpers, ObjectRemovalWithAGivenMaskButNoCurrentOneChecksNoLimit)
     m_undo->maskPixelCounts[{}] = 1000000;
     Frames frames{TestFrames::Make(PIX_FMT_GRAY8, 100, 100), TestFrames::Make(PIX_FMT_GRAY8, 100, 100)};
     m_helpers.Create(Proc::SettingsEffectInpaint::CLASS_ID)->PrepareFrames(frames, settings, m_core);
+}
+
+TEST_F(UndoHelpers, AlphaRangeReadsTheCurrentImageWhenGivenNone)
+{
+    const auto alpha =
+        boost::dynamic_pointer_cast<AlphaHelper>(m_helpers.Create(ApplyEffectHelperFactory::ALPHA_HELPER));
+    // No image at all: nothing to scan, no crash.
+    AlphaHelper::AlphaRange range = alpha->GetAlphaRange(nullptr);
+    EXPECT_FALSE(range.hasAlpha);
+    EXPECT_EQ(range.min, 255);
+    EXPECT_EQ(range.max, 0);
+
+    m_undo->frame = TestFrames::Make(m_factories, PIX_FMT_BGRA, 2, 2, [](uint32_t x, uint32_t y, uint32_t c) {
+        return static_cast<uint8_t>(c == 3 ? 40 + x + 2 * y : 0);
+    });
+    range = alpha->GetAlphaRange(nullptr);
+    EXPECT_TRUE(range.hasAlpha);
+    EXPECT_EQ(range.min, 40);
+    EXPECT_EQ(range.max, 43);
+}
+
+TEST_F(UndoHelpers, TheImageBlenderGetsThePictureInTheImagesFormatAndKeepsNoAlpha)
+{
+    const auto helper = m_helpers.Create(Proc::SettingsEffectImageBlender::CLASS_ID);
+    const auto settings = Settings(Proc::SettingsEffectImageBlender(), PhotoCore::IEffectSettings::TWO_INPUTS);
+    settings->HelperSetting().SetMaxWidth(2);
+    const boost::intrusive_ptr<Proc::IDataVideo> image = TestFrames::Make(PIX_FMT_BGRA, 8, 4);
+    Frames frames{image, TestFrames::Make(PIX_FMT_RGB24, 3, 3)};
+    helper->PrepareFrames(frames, settings, m_core);
+    EXPECT_EQ(frames[0], image);
+    EXPECT_EQ(frames[1]->GetPixFmt(), PIX_FMT_BGRA);
+    EXPECT_EQ(frames[1]->GetFrameInfo(), Conf::FrameInfo(3, 3));
+    boost::intrusive_ptr<Proc::IDataVideo> result = TestFrames::Make(PIX_FMT_RGB24, 8, 4);
+    helper->PostprocessFrame(result);
+    EXPECT_EQ(result->GetPixFmt(), PIX_FMT_RGB24);
+}
+
+TEST_F(UndoHelpers, ABlendSourceTakesTheMaskAsAlphaOrAsExtraWeightPlanes)
+{
+    const auto helper =
+        boost::dynamic_pointer_cast<BlendHelper>(m_helpers.Create(Proc::SettingsEffectImageBlender::CLASS_ID));
+    const boost::intrusive_ptr<Proc::IDataVideo> mask =
+        TestFrames::FromRows(PIX_FMT_GRAY8, 4, {{0, 10, 20, 30}, {40, 50, 60, 70}});
+
+    boost::intrusive_ptr<Proc::IDataVideo> withAlpha = TestFrames::Make(PIX_FMT_BGRA, 4, 2);
+    helper->PrepareBlendSourceAlpha(withAlpha, mask);
+    EXPECT_EQ(TestFrames::At(withAlpha, 3, 1, 3), 70);
+    EXPECT_EQ(Proc::GetPlanesCount(withAlpha), 1u);
+
+    boost::intrusive_ptr<Proc::IDataVideo> planar = TestFrames::Make(PIX_FMT_YUV420P, 4, 2);
+    helper->PrepareBlendSourceAlpha(planar, mask);
+    ASSERT_EQ(Proc::GetPlanesCount(planar), 5u);
+    const boost::intrusive_ptr<const Proc::IDataVideo> weights = planar;
+    EXPECT_EQ(*weights->GetPlane(3).GetOffsetPtr(2, 1), 60);
+    // The chroma weights: the mean of each 2 by 2 block.
+    EXPECT_EQ(weights->GetPlane(4).GetWidth(), 2u);
+    EXPECT_EQ(*weights->GetPlane(4).GetOffsetPtr(1, 0), 45);
 }
 
 class ShapeHelpers : public UndoHelpers
@@ -304,8 +349,8 @@ TEST_F(Segmentation, AnAlgorithmOtherThanAutomaticOrGridGraphIsRefused)
          {Proc::SettingsEffectSegmentation::OpenCvA, Proc::SettingsEffectSegmentation::OpenCvB}) {
         const auto helper = m_helpers.Create(Proc::SettingsEffectSegmentation::CLASS_ID);
         const Frames frames{m_undo->frame, nullptr};
-        const auto refused = ErrorOf([&] { helper->PrepareEffect(frames, Algorithm(algorithm), m_core); });
-        EXPECT_EQ(refused.first, PhotoCore::GENERAL_ERROR);
+        const auto refused = HelperFailure::Of([&] { helper->PrepareEffect(frames, Algorithm(algorithm), m_core); });
+        EXPECT_EQ(refused.code, PhotoCore::GENERAL_ERROR);
     }
 }
 
@@ -345,8 +390,9 @@ TEST_F(Segmentation, GridGraphStartsFromTheUsersMarksOnly)
         for (uint32_t x = 4; x < 6; ++x)
             expected[y * 40 + x] = 91;
     EXPECT_EQ(TestFrames::GrayBytes(frames[1]), expected);
-    // The user's mask is not changed.
+    // Neither the user's mask nor the selection frame is changed.
     EXPECT_EQ(TestFrames::GrayBytes(m_undo->mask), old);
+    EXPECT_EQ(selection->GetFrameInfo(), Conf::FrameInfo(40, 50));
 
     // The subject the run found, and the box of what was found before and
     // of the selection.
@@ -358,6 +404,18 @@ TEST_F(Segmentation, GridGraphStartsFromTheUsersMarksOnly)
     EXPECT_EQ(m_undo->pushedMasks[0].info.crop, Proc::CropInfo(3, 31, 2, 33));
     EXPECT_NE(m_undo->pushedMasks[0].info.ex.painterSettings, nullptr);
     EXPECT_EQ(result, nullptr);
+}
+
+TEST_F(Segmentation, GridGraphIgnoresASelectionWithoutArea)
+{
+    const auto settings = Algorithm(Proc::SettingsEffectSegmentation::GridGraph);
+    settings->HelperSetting().SetSelection(TestFrames::Make(PIX_FMT_GRAY8, 40, 50, Proc::Color(91, 91, 91, 255)));
+    settings->HelperSetting().SetSelectionInfo(PhotoCore::MaskInfo(Proc::CropInfo(5, 5, 0, 9), {}));
+    const auto helper = m_helpers.Create(Proc::SettingsEffectSegmentation::CLASS_ID);
+    Frames frames{m_undo->frame, nullptr};
+    helper->PrepareEffect(frames, settings, m_core);
+    helper->PrepareFrames(frames, settings, m_core);
+    EXPECT_EQ(TestFrames::GrayBytes(frames[1]), std::vector<uint8_t>(40 * 50, 0));
 }
 
 TEST_F(Segmentation, GridGraphWithoutMaskStartsFromBlackAndHidesTheLastForegroundWhenNoMarkIsLeft)

@@ -21,7 +21,8 @@ class PROCFRAMEWORK_EXPORT IEncodingStream : public virtual IStream
 {
 public:
     /// The next frame encoded; empty at the end of the input. Throws
-    /// Proc::ProcException when a frame cannot be encoded.
+    /// Core::NotEnoughResource when memory ran short and Proc::ProcException
+    /// when a frame cannot be encoded.
     virtual boost::intrusive_ptr<IDataBlob> ReadData() = 0;
 
 protected:

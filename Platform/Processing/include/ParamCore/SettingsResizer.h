@@ -37,7 +37,8 @@ public:
         /// out as the custom one is taken as given, odd or not.
         CUSTOM_MODE_FIT = 2,
         /// Exactly the custom width and height: the picture fitted inside as
-        /// with CUSTOM_MODE_FIT, centred, the rest filled with the pad colour.
+        /// with CUSTOM_MODE_FIT, centred, the rest filled with the pad colour
+        /// (with a free dimension there is nothing to pad: CUSTOM_MODE_FIT).
         CUSTOM_MODE_PAD = 3,
         CUSTOM_MODE_STRETCH = 4, ///< exactly the custom width and height, the picture's proportions given up
         /// Exactly the custom width and height when both are given; a free

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace Orvane {
+class IBlob;
+}
+
 namespace Orvane::Core {
 class IDataInput;
 class IDataOutput;
@@ -101,6 +105,15 @@ public:
     /// Returns the number of tags removed.
     virtual size_t RemoveValues(const std::string& type, const std::string& block, const std::string& tag,
                                 const std::vector<std::string>& keep) = 0;
+    /// A copy of the encoded image `data` that carries these tags (EXIF, IPTC,
+    /// XMP, comment, ICC profile) instead of its own, and `thumbnail`, JPEG
+    /// bytes or null, as its EXIF thumbnail. Without a thumbnail the image
+    /// keeps none, since an old one would show the image before it was
+    /// edited. A tag the metadata library refuses is left out; an image of a
+    /// format that holds no such metadata (BMP) comes back unchanged. Data
+    /// that is no image throws Proc::ProcException.
+    virtual boost::intrusive_ptr<IBlob> Write(const boost::intrusive_ptr<IBlob>& data,
+                                              const boost::intrusive_ptr<IBlob>& thumbnail) const = 0;
 
 protected:
     ~IImageMetadata() override;

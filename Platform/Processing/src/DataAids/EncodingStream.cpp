@@ -16,6 +16,7 @@
 #include "ProcBridge/IStreamVideo.h"
 #include "ProcBridge/ProcException.h"
 #include "XylException/Exception.h"
+#include "XylException/NotEnoughResource.h"
 #include "XylProperty/Property.h"
 
 #include <boost/throw_exception.hpp>
@@ -24,6 +25,7 @@
 #include <opencv2/imgcodecs.hpp>
 
 #include <algorithm>
+#include <new>
 #include <vector>
 
 namespace Orvane::Proc {
@@ -33,6 +35,15 @@ namespace {
 [[noreturn]] void ThrowEncoding(const std::string& message)
 {
     boost::throw_exception(ProcException() << TagDescription(message) << TagCallStack(GetCallStack()));
+}
+
+// Memory may come free again once another save or operation ends, so a
+// caller that can wait is told to retry rather than that the encoding failed.
+[[noreturn]] void ThrowShortOfMemory(const std::string& codecId)
+{
+    boost::throw_exception(Core::NotEnoughResource()
+                           << TagDescription("Not enough memory to encode a frame as " + codecId)
+                           << TagCallStack(GetCallStack()));
 }
 
 /// How one codec is written: OpenCV's file extension and the pixel formats
@@ -118,7 +129,12 @@ public:
         const boost::intrusive_ptr<IDataVideo> frame = m_input->ReadVideo();
         if (!frame)
             return nullptr;
-        const std::vector<uchar> bytes = Encode(frame);
+        std::vector<uchar> bytes;
+        try {
+            bytes = Encode(frame);
+        } catch (const std::bad_alloc&) {
+            ThrowShortOfMemory(m_codecId);
+        }
         return boost::intrusive_ptr<IDataBlob>(
             new DataBlob(BlobFF::Create(bytes.data(), bytes.size()), frame->GetTime(), frame->GetDuration()));
     }
@@ -174,6 +190,8 @@ private:
         try {
             encoded = cv::imencode(m_encoder.extension, pixels, bytes, parameters);
         } catch (const cv::Exception& e) {
+            if (e.code == cv::Error::StsNoMem)
+                ThrowShortOfMemory(m_codecId);
             ThrowEncoding("Cannot encode a frame as " + m_codecId + ": " + e.what());
         }
         if (!encoded || bytes.empty())

@@ -276,6 +276,10 @@ void DataVideoFrame::Fill(const Color& color)
         p[packed.b] = color.b;
         if (packed.a >= 0)
             p[packed.a] = color.a;
+        else if (packed.size == 4)
+            // The padding byte as the converter writes it, so that a filled
+            // frame and a converted one of the same colour are alike byte for byte.
+            p[6 - packed.r - packed.g - packed.b] = 255;
         FillRows(WindowPlane(0), p, packed.size);
         return;
     }

@@ -1,5 +1,7 @@
 #include "Platform/Processing/src/MetadataKit/ExivReader.h"
 
+#include "Platform/Processing/src/MetadataKit/ExivLibrary.h"
+
 #include "ProcBridge/ErrorInfo.h"
 #include "ProcBridge/ProcException.h"
 
@@ -8,7 +10,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <set>
 #include <tuple>
 
@@ -20,27 +21,6 @@
 namespace Orvane::Proc {
 
 namespace {
-
-// The library reports what it skips in a file through a global handler; its
-// default writes to the terminal.
-void LogExivMessage(int level, const char* message)
-{
-    if (level >= Exiv2::LogMsg::error)
-        LOG(WARNING) << "Image metadata: " << message;
-    else
-        VLOG(30) << "Image metadata: " << message;
-}
-
-// The XMP toolkit must be set up once before threads read XMP at the same
-// time.
-void InitialiseLibrary()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        Exiv2::LogMsg::setHandler(&LogExivMessage);
-        Exiv2::XmpParser::initialize();
-    });
-}
 
 [[noreturn]] void ThrowUnreadable(const ioPath& path, const std::string& reason)
 {
@@ -84,7 +64,7 @@ std::vector<MetadataStore::Entry> ExivReader::Read(const ioPath& path)
         ThrowUnreadable(path, "it is a folder");
     if (!std::ifstream(path.native(), std::ios::binary))
         ThrowUnreadable(path, "the file cannot be opened");
-    InitialiseLibrary();
+    InitialiseExivLibrary();
     // The library refuses files too short for any signature it knows; like
     // files of other formats they hold no metadata it can read.
     try {

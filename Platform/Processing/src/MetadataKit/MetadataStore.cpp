@@ -1,5 +1,8 @@
 #include "Platform/Processing/src/MetadataKit/MetadataStore.h"
 
+#include "Platform/Processing/src/MetadataKit/ExivWriter.h"
+#include "ProcBridge/IBlob.h"
+
 #include "ProcBridge/ProcException.h"
 #include "XylIO/IDataInput.h"
 #include "XylIO/IDataOutput.h"
@@ -238,6 +241,18 @@ size_t MetadataStore::RemoveValues(const std::string& type, const std::string& b
     const size_t count = static_cast<size_t>(m_entries.end() - removed);
     m_entries.erase(removed, m_entries.end());
     return count;
+}
+
+boost::intrusive_ptr<IBlob> MetadataStore::Write(const boost::intrusive_ptr<IBlob>& data,
+                                                 const boost::intrusive_ptr<IBlob>& thumbnail) const
+{
+    std::vector<Entry> entries;
+    {
+        // The library's work on a large image must not hold up readers.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        entries = m_entries;
+    }
+    return ExivWriter::Write(entries, data, thumbnail);
 }
 
 } // namespace Orvane::Proc

@@ -46,6 +46,8 @@ public:
     void Load(Core::IDataInput& input) override;
     size_t RemoveValues(const std::string& type, const std::string& block, const std::string& tag,
                         const std::vector<std::string>& keep) override;
+    boost::intrusive_ptr<IBlob> Write(const boost::intrusive_ptr<IBlob>& data,
+                                      const boost::intrusive_ptr<IBlob>& thumbnail) const override;
 
 private:
     ~MetadataStore() override;

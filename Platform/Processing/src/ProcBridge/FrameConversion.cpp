@@ -56,6 +56,40 @@ int DirectCode(PixFmt from, PixFmt to)
     return it == codes.end() ? -1 : it->second;
 }
 
+/// Three-byte pixels into a four-byte layout whose alpha or padding comes
+/// first (the core's working format among them), in one pass of OpenCV's own
+/// expansion to four bytes: written one byte further on, each pixel's colours
+/// land in bytes 1 to 3 and its opaque alpha in byte 0 of the next pixel, which
+/// is that pixel's alpha. False where the layouts do not allow it.
+bool ExpandBehindAlpha(const IDataVideo& source, const PixelLayout::Packed& from, IDataVideo& target,
+                       const PixelLayout::Packed& to)
+{
+    const Conf::FrameInfo info = source.GetFrameInfo();
+    if (from.size != 3 || to.size != 4 || to.r == 0 || to.g == 0 || to.b == 0 || info.width < 2)
+        return false;
+    const bool sourceRgb = from.r == 0;
+    const int code = to.r == 1 ? (sourceRgb ? cv::COLOR_RGB2RGBA : cv::COLOR_BGR2RGBA)
+                               : (sourceRgb ? cv::COLOR_RGB2BGRA : cv::COLOR_BGR2BGRA);
+    const Details::PlaneTemplate<1> in = source.GetPlane(0);
+    const Details::PlaneTemplate<0> out = target.GetPlane(0);
+    const int rows = static_cast<int>(info.height);
+    const int cols = static_cast<int>(info.width) - 1;
+    const cv::Mat head = FrameMat::Wrap(in)(cv::Rect(0, 0, cols, rows));
+    cv::Mat shifted(rows, cols, CV_8UC4, out.GetData() + 1, static_cast<size_t>(out.GetPitch()));
+    cv::cvtColor(head, shifted, code);
+    CV_Assert(shifted.data == out.GetData() + 1);
+    for (uint32_t y = 0; y < info.height; ++y) {
+        const uint8_t* p = in.GetOffsetPtr(0, y) + cols * 3;
+        uint8_t* row = out.GetOffsetPtr(0, y);
+        row[0] = 255;
+        uint8_t* q = row + cols * 4;
+        q[to.r] = p[from.r];
+        q[to.g] = p[from.g];
+        q[to.b] = p[from.b];
+    }
+    return true;
+}
+
 /// Moves the bytes of packed RGB-family pixels from one layout into another,
 /// sixteen pixels a step: a conversion among the four-byte layouts (the
 /// core's working format among them) costs what OpenCV's own reordering
@@ -471,7 +505,8 @@ boost::intrusive_ptr<IDataVideo> Convert(const boost::intrusive_ptr<const IDataV
         cv::cvtColor(FrameMat::Wrap(source->GetPlane(0)), out, DirectCode(from, target));
     } else if (PixelLayout::Packed in, out; PixelLayout::FindPacked(from, in) && PixelLayout::FindPacked(target, out)
                                             && !(sourceAlpha && !targetAlpha)) {
-        Repack(*source, in, *result, out, keepAlpha);
+        if (!ExpandBehindAlpha(*source, in, *result, out))
+            Repack(*source, in, *result, out, keepAlpha);
         return result;
     } else {
         cv::Mat hub = ToBgra(source);

@@ -14,7 +14,10 @@ namespace Orvane::Proc::FrameConversion {
 /// full-range ("J") formats; subsampled chroma is the average of its block.
 /// Grey uses the 0.299/0.587/0.114 weights. A PAL8 target keeps up to 256
 /// colours exactly (alpha included) and quantises richer pictures to a fixed
-/// palette. Throws Proc::EffectException for an unknown format.
+/// palette. Packed RGB-family layouts (the three- and four-byte ones, the
+/// padded X formats among them) move into each other byte by byte without a
+/// detour; a padding byte is written as 255. Throws Proc::EffectException
+/// for an unknown format.
 boost::intrusive_ptr<IDataVideo> Convert(const boost::intrusive_ptr<const IDataVideo>& source, PixFmt target,
                                          const std::array<uint8_t, 3>& padColor, bool keepAlpha);
 

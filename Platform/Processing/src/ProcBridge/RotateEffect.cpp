@@ -3,6 +3,7 @@
 #include "ConfBridge/PixFmtDescription.h"
 #include "MediaKinds/DataVideoFF.h"
 #include "Platform/Processing/src/MediaKinds/DataVideoFrame.h"
+#include "Platform/Processing/src/MediaKinds/PixelLayout.h"
 #include "Platform/Processing/src/ProcBridge/FrameMat.h"
 #include "ProcBridge/EffectException.h"
 
@@ -67,6 +68,45 @@ cv::Matx23d PlaneMap(const cv::Matx23d& full, double kx, double ky)
     m(0, 2) = (full(0, 0) * ox + full(0, 1) * oy + full(0, 2) + 0.5) / kx - 0.5;
     m(1, 2) = (full(1, 0) * ox + full(1, 1) * oy + full(1, 2) + 0.5) / ky - 0.5;
     return m;
+}
+
+/// Turns a packed plane with alpha through alpha-weighted samples. Straight
+/// interpolation would mix the colour of the fill into a pixel the picture
+/// covers only in part (a transparent white fill leaves a light fringe round
+/// a turned cut-out); weighted by alpha, such a pixel keeps the picture's
+/// colour and only its alpha falls.
+void WarpPremultiplied(const cv::Mat& in, cv::Mat& out, const cv::Matx23d& map, int borderMode,
+                       const PixelLayout::Packed& layout, const uint8_t* fill)
+{
+    const int a = layout.a;
+    cv::Mat weighted(in.size(), CV_16UC4);
+    for (int y = 0; y < in.rows; ++y) {
+        const uint8_t* p = in.ptr<uint8_t>(y);
+        uint16_t* q = weighted.ptr<uint16_t>(y);
+        for (int x = 0; x < in.cols; ++x, p += 4, q += 4) {
+            for (int k = 0; k < 4; ++k)
+                q[k] = static_cast<uint16_t>(p[k] * (k == a ? 255 : p[a]));
+        }
+    }
+    cv::Scalar border;
+    for (int k = 0; k < 4; ++k)
+        border[k] = fill[k] * (k == a ? 255 : fill[a]);
+    cv::Mat turned;
+    cv::warpAffine(weighted, turned, map, out.size(), cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, borderMode, border);
+    for (int y = 0; y < out.rows; ++y) {
+        const uint16_t* p = turned.ptr<uint16_t>(y);
+        uint8_t* q = out.ptr<uint8_t>(y);
+        for (int x = 0; x < out.cols; ++x, p += 4, q += 4) {
+            const uint32_t alpha = p[a];
+            if (alpha == 0) {
+                std::copy(fill, fill + 4, q);
+                continue;
+            }
+            for (int k = 0; k < 4; ++k)
+                q[k] = k == a ? static_cast<uint8_t>((alpha + 127) / 255)
+                              : static_cast<uint8_t>(std::min<uint32_t>(255, (p[k] * 255u + alpha / 2) / alpha));
+        }
+    }
 }
 
 } // namespace
@@ -153,6 +193,8 @@ void RotateEffect::Process(boost::intrusive_ptr<IDataVideo>& frame)
         // pixel p samples the input at R^T (p - centre out) + centre in.
         const cv::Matx23d full(c, n, cxIn - c * cxOut - n * cyOut, -n, c, cyIn + n * cxOut - c * cyOut);
         const bool inscribed = m_settings.GetOutputSizeMode() == SettingsEffectRotate::OUTPUT_SIZE_INSCRIBED;
+        PixelLayout::Packed layout;
+        PixelLayout::FindPacked(format, layout);
         const int interpolation =
             format == PIX_FMT_PAL8 || !m_settings.GetBilinear() ? cv::INTER_NEAREST : cv::INTER_LINEAR;
         for (uint32_t i = 0; i < FrameMat::PixelPlanes(format); ++i) {
@@ -168,9 +210,13 @@ void RotateEffect::Process(boost::intrusive_ptr<IDataVideo>& frame)
             // the turned edge is smooth rather than stepped; the inscribed
             // rectangle has no uncovered pixel, so its edge samples only the
             // picture.
-            cv::warpAffine(FrameMat::Wrap(source->GetPlane(i)), target, PlaneMap(full, kx, ky), target.size(),
-                           interpolation | cv::WARP_INVERSE_MAP, inscribed ? cv::BORDER_REPLICATE : cv::BORDER_CONSTANT,
-                           border);
+            const int borderMode = inscribed ? cv::BORDER_REPLICATE : cv::BORDER_CONSTANT;
+            if (layout.a >= 0 && interpolation != cv::INTER_NEAREST)
+                WarpPremultiplied(FrameMat::Wrap(source->GetPlane(i)), target, full, borderMode, layout,
+                                  sample.ptr<uint8_t>(0));
+            else
+                cv::warpAffine(FrameMat::Wrap(source->GetPlane(i)), target, PlaneMap(full, kx, ky), target.size(),
+                               interpolation | cv::WARP_INVERSE_MAP, borderMode, border);
         }
     }
     KeepTiming(*source, *result);

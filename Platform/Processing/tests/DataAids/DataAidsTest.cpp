@@ -5,6 +5,7 @@
 #include "DataAids/IEncodingStream.h"
 #include "DataAids/IPreset.h"
 #include "DataAids/StreamOneFrameVideo.h"
+#include "MediaGateway/DecodeStillImage.h"
 
 #include "ConfBridge/IFormatCodecVideo.h"
 #include "ConfBridge/IFormatFile.h"
@@ -13,6 +14,7 @@
 #include "ProcBridge/IBlob.h"
 #include "ProcBridge/ICodecFactory.h"
 #include "ProcBridge/IDataVideo.h"
+#include "ProcBridge/IEncoder.h"
 #include "ProcBridge/ProcException.h"
 #include "XylProperty/Property.h"
 
@@ -161,6 +163,56 @@ TEST(EncodingStream, UnknownCodecIsRefusedAtCreation)
     EXPECT_THROW(Proc::CreateEncodingStream(factory, stream, CodecTree("no-such-codec")), Proc::ProcException);
     EXPECT_THROW(Proc::CreateEncodingStream(factory, stream, Core::Property()), Proc::ProcException);
     EXPECT_THROW(Proc::CreateEncodingStream(nullptr, stream, CodecTree("png")), Proc::ProcException);
+}
+
+/// A codec the save path hands to the codec factory's encoder, and the first
+/// bytes of the file it must write.
+struct EncoderRow
+{
+    const char* name;
+    const char* codec;
+    QByteArray signature;
+};
+
+class CodecFactoryEncoder : public ::testing::TestWithParam<EncoderRow>
+{};
+
+TEST_P(CodecFactoryEncoder, WritesOneFileIntoItsOutputPerRun)
+{
+    const EncoderRow& row = GetParam();
+    auto factory = Core::CoreRegistry::Instance().GetCodecFactory();
+    auto encoder =
+        factory->CreateEncoder(Proc::StreamOneFrameVideo::Create(Gradient(PIX_FMT_BGRA)), CodecTree(row.codec));
+    const auto output = encoder->GetOutput();
+    EXPECT_FALSE(output->GetBlob()) << "nothing before the run";
+
+    EXPECT_EQ(Core::GetValue<int64_t>(encoder->Run()["frames"]), 1);
+    const auto file = output->GetBlob();
+    ASSERT_TRUE(file);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(file->GetData()), row.signature.size()), row.signature);
+    const auto decoded = Proc::DecodeStillImage(file->GetData(), file->GetSize());
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->GetFrameInfo(), Conf::FrameInfo(5, 4));
+
+    EXPECT_EQ(Core::GetValue<int64_t>(encoder->Run()["frames"]), 0) << "the stream held one frame";
+    EXPECT_EQ(output->GetBlob(), file) << "the end of the stream keeps the last file";
+}
+
+const EncoderRow kEncoders[] = {
+    {"Png", "png", QByteArray("\x89PNG", 4)},
+    {"Bmp", "bmp", QByteArray("BM")},
+    {"Tiff", "tiff", QByteArray("II*\0", 4)},
+};
+
+INSTANTIATE_TEST_SUITE_P(StillCodecs, CodecFactoryEncoder, ::testing::ValuesIn(kEncoders),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CodecFactory, RefusesAnUnknownCodecWhenTheEncoderIsMade)
+{
+    auto factory = Core::CoreRegistry::Instance().GetCodecFactory();
+    auto stream = Proc::StreamOneFrameVideo::Create(Gradient(PIX_FMT_BGR24));
+    EXPECT_THROW(factory->CreateEncoder(stream, CodecTree("no-such-codec")), Proc::ProcException);
+    EXPECT_THROW(factory->CreateEncoder(nullptr, CodecTree("png")), Proc::ProcException);
 }
 
 TEST(FormatGroups, AllImagesHoldsStillAndRawExtensions)

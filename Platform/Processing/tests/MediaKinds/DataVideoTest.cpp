@@ -183,11 +183,12 @@ INSTANTIATE_TEST_SUITE_P(Formats, FillTest,
                                            FillCase{"BGRA", PIX_FMT_BGRA, {50, 100, 200, 128}, {}},
                                            FillCase{"ARGB", PIX_FMT_ARGB, {128, 200, 100, 50}, {}},
                                            FillCase{"ABGR", PIX_FMT_ABGR, {128, 50, 100, 200}, {}},
-                                           // The padding byte of the X formats is left 0.
-                                           FillCase{"XRGB", PIX_FMT_0RGB, {0, 200, 100, 50}, {}},
-                                           FillCase{"RGBX", PIX_FMT_RGB0, {200, 100, 50, 0}, {}},
-                                           FillCase{"XBGR", PIX_FMT_0BGR, {0, 50, 100, 200}, {}},
-                                           FillCase{"BGRX", PIX_FMT_BGR0, {50, 100, 200, 0}, {}},
+                                           // The padding byte of the X formats is 255, as
+                                           // the converter writes it.
+                                           FillCase{"XRGB", PIX_FMT_0RGB, {255, 200, 100, 50}, {}},
+                                           FillCase{"RGBX", PIX_FMT_RGB0, {200, 100, 50, 255}, {}},
+                                           FillCase{"XBGR", PIX_FMT_0BGR, {255, 50, 100, 200}, {}},
+                                           FillCase{"BGRX", PIX_FMT_BGR0, {50, 100, 200, 255}, {}},
                                            // 0.299 * 200 + 0.587 * 100 + 0.114 * 50 = 124.2
                                            FillCase{"GRAY8", PIX_FMT_GRAY8, {124}, {}},
                                            // BT.601 limited range: Y 123, U 91, V 175

@@ -35,6 +35,9 @@ typedef std::vector<std::vector<uint8_t>> Bytes;
 
 namespace {
 
+/// A custom dimension left free, to follow the other.
+constexpr uint32_t FREE = 0xFFFFFFFFu;
+
 const boost::intrusive_ptr<Proc::IEffectFactory>& Effects()
 {
     return Core::CoreRegistry::Instance().GetEffectFactory();
@@ -115,482 +118,449 @@ TEST_P(OneInputEffectTest, GivesTheExpectedPixelsAndLeavesTheInputAlone)
               settings->GetClassId() + "_" + Proc::ImplNames::FFMPEG);
 }
 
-INSTANTIATE_TEST_SUITE_P(Effects, OneInputEffectTest,
-                         ::testing::Values(OneInputCase{"FlipHorizontal",
-                                                        Make<Proc::SettingsEffectFlip>(true, false),
-                                                        PIX_FMT_GRAY8,
-                                                        3,
-                                                        {{1, 2, 3}, {4, 5, 6}},
-                                                        PIX_FMT_GRAY8,
-                                                        3,
-                                                        {{3, 2, 1}, {6, 5, 4}}},
-                                           OneInputCase{"FlipVertical",
-                                                        Make<Proc::SettingsEffectFlip>(false, true),
-                                                        PIX_FMT_GRAY8,
-                                                        3,
-                                                        {{1, 2, 3}, {4, 5, 6}},
-                                                        PIX_FMT_GRAY8,
-                                                        3,
-                                                        {{4, 5, 6}, {1, 2, 3}}},
-                                           OneInputCase{"FlipBoth",
-                                                        Make<Proc::SettingsEffectFlip>(true, true),
-                                                        PIX_FMT_GRAY8,
-                                                        3,
-                                                        {{1, 2, 3}, {4, 5, 6}},
-                                                        PIX_FMT_GRAY8,
-                                                        3,
-                                                        {{6, 5, 4}, {3, 2, 1}}},
-                                           OneInputCase{"FlipRgbKeepsPixelsWhole",
-                                                        Make<Proc::SettingsEffectFlip>(true, false),
-                                                        PIX_FMT_RGB24,
-                                                        2,
-                                                        {{1, 2, 3, 4, 5, 6}},
-                                                        PIX_FMT_RGB24,
-                                                        2,
-                                                        {{4, 5, 6, 1, 2, 3}}},
-                                           OneInputCase{"FlipNone",
-                                                        Make<Proc::SettingsEffectFlip>(false, false),
-                                                        PIX_FMT_GRAY8,
-                                                        2,
-                                                        {{1, 2}},
-                                                        PIX_FMT_GRAY8,
-                                                        2,
-                                                        {{1, 2}}},
-                                           OneInputCase{"Transpose90",
-                                                        Make<Proc::SettingsEffectTranspose>(90),
-                                                        PIX_FMT_GRAY8,
-                                                        3,
-                                                        {{1, 2, 3}, {4, 5, 6}},
-                                                        PIX_FMT_GRAY8,
-                                                        2,
-                                                        {{4, 1}, {5, 2}, {6, 3}}},
-                                           OneInputCase{"Transpose180",
-                                                        Make<Proc::SettingsEffectTranspose>(180),
-                                                        PIX_FMT_GRAY8,
-                                                        3,
-                                                        {{1, 2, 3}, {4, 5, 6}},
-                                                        PIX_FMT_GRAY8,
-                                                        3,
-                                                        {{6, 5, 4}, {3, 2, 1}}},
-                                           OneInputCase{"Transpose270",
-                                                        Make<Proc::SettingsEffectTranspose>(270),
-                                                        PIX_FMT_GRAY8,
-                                                        3,
-                                                        {{1, 2, 3}, {4, 5, 6}},
-                                                        PIX_FMT_GRAY8,
-                                                        2,
-                                                        {{3, 6}, {2, 5}, {1, 4}}},
-                                           OneInputCase{"Transpose90Bgra",
-                                                        Make<Proc::SettingsEffectTranspose>(90),
-                                                        PIX_FMT_BGRA,
-                                                        2,
-                                                        {{1, 1, 1, 1, 2, 2, 2, 2}},
-                                                        PIX_FMT_BGRA,
-                                                        1,
-                                                        {{1, 1, 1, 1}, {2, 2, 2, 2}}},
-                                           OneInputCase{
-                                               "PadReplicate",
-                                               Make<Proc::SettingsEffectPad>(Proc::CropInfo(1, 0, 0, 1),
-                                                                             Proc::SettingsEffectPad::MODE_REPLICATE),
-                                               PIX_FMT_GRAY8,
-                                               2,
-                                               {{7, 9}},
-                                               PIX_FMT_GRAY8,
-                                               3,
-                                               {{7, 7, 9}, {7, 7, 9}}},
-                                           OneInputCase{
-                                               "PadTransparent",
-                                               Make<Proc::SettingsEffectPad>(Proc::CropInfo(1, 0, 1, 0),
-                                                                             Proc::SettingsEffectPad::MODE_TRANSPARENT),
-                                               PIX_FMT_RGBA,
-                                               1,
-                                               {{10, 20, 30, 40}},
-                                               PIX_FMT_RGBA,
-                                               2,
-                                               {{0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 10, 20, 30, 40}}},
-                                           OneInputCase{
-                                               "PadTransparentWithoutAlphaIsBlack",
-                                               Make<Proc::SettingsEffectPad>(Proc::CropInfo(0, 1, 0, 0),
-                                                                             Proc::SettingsEffectPad::MODE_TRANSPARENT),
-                                               PIX_FMT_RGB24,
-                                               1,
-                                               {{10, 20, 30}},
-                                               PIX_FMT_RGB24,
-                                               2,
-                                               {{10, 20, 30, 0, 0, 0}}},
-                                           // The picture continues as tiles on every side: (1, 2; 3, 4) placed
-                                           // one column in and one row down.
-                                           OneInputCase{
-                                               "PadRepeatTilesThePicture",
-                                               Make<Proc::SettingsEffectPad>(Proc::CropInfo(1, 2, 1, 1),
-                                                                             Proc::SettingsEffectPad::MODE_REPEAT),
-                                               PIX_FMT_GRAY8,
-                                               2,
-                                               {{1, 2}, {3, 4}},
-                                               PIX_FMT_GRAY8,
-                                               5,
-                                               {{4, 3, 4, 3, 4}, {2, 1, 2, 1, 2}, {4, 3, 4, 3, 4}, {2, 1, 2, 1, 2}}},
-                                           OneInputCase{
-                                               "PadRepeatMarginsBeyondThePicture",
-                                               Make<Proc::SettingsEffectPad>(Proc::CropInfo(0, 5, 0, 0),
-                                                                             Proc::SettingsEffectPad::MODE_REPEAT),
-                                               PIX_FMT_RGB24,
-                                               2,
-                                               {{1, 2, 3, 4, 5, 6}},
-                                               PIX_FMT_RGB24,
-                                               7,
-                                               {{1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 1, 2, 3}}},
-                                           OneInputCase{"Crop",
-                                                        Make<Proc::SettingsEffectCrop>(1u, 0u, 2u, 2u),
-                                                        PIX_FMT_GRAY8,
-                                                        3,
-                                                        {{1, 2, 3}, {4, 5, 6}},
-                                                        PIX_FMT_GRAY8,
-                                                        2,
-                                                        {{2, 3}, {5, 6}}},
-                                           OneInputCase{"CropClippedToTheFrame",
-                                                        Make<Proc::SettingsEffectCrop>(2u, 1u, 5u, 5u),
-                                                        PIX_FMT_GRAY8,
-                                                        3,
-                                                        {{1, 2, 3}, {4, 5, 6}},
-                                                        PIX_FMT_GRAY8,
-                                                        1,
-                                                        {{6}}},
-                                           OneInputCase{"ResizeNearestDoubles",
-                                                        Resizer(
-                                                            [](Proc::SettingsResizer& s) {
-                                                                s.SetCustomMode(
-                                                                    Proc::SettingsResizer::CUSTOM_MODE_EXACT,
-                                                                    Conf::FrameInfo(4, 2));
-                                                                s.resizeMethod =
-                                                                    Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
-                                                            }),
-                                                        PIX_FMT_GRAY8,
-                                                        2,
-                                                        {{10, 20}},
-                                                        PIX_FMT_GRAY8,
-                                                        4,
-                                                        {{10, 10, 20, 20}, {10, 10, 20, 20}}},
-                                           OneInputCase{"ResizeAreaAverages",
-                                                        Resizer(
-                                                            [](Proc::SettingsResizer& s) {
-                                                                s.SetCustomMode(
-                                                                    Proc::SettingsResizer::CUSTOM_MODE_EXACT,
-                                                                    Conf::FrameInfo(2, 1));
-                                                                s.oddHeightAllowed = true;
-                                                                s.resizeMethod =
-                                                                    Proc::SettingsResizer::RESIZE_METHOD_AREA;
-                                                            }),
-                                                        PIX_FMT_GRAY8,
-                                                        4,
-                                                        {{1, 3, 5, 7}, {3, 5, 7, 9}},
-                                                        PIX_FMT_GRAY8,
-                                                        2,
-                                                        {{3, 7}}},
-                                           OneInputCase{"ResizeByScale",
-                                                        Resizer(
-                                                            [](Proc::SettingsResizer& s) {
-                                                                s.SetCustomScale(0.5);
-                                                                s.oddHeightAllowed = true;
-                                                                s.resizeMethod =
-                                                                    Proc::SettingsResizer::RESIZE_METHOD_AREA;
-                                                            }),
-                                                        PIX_FMT_GRAY8,
-                                                        4,
-                                                        {{1, 3, 5, 7}, {3, 5, 7, 9}},
-                                                        PIX_FMT_GRAY8,
-                                                        2,
-                                                        {{3, 7}}},
-                                           OneInputCase{"ResizerMarginsOnly",
-                                                        Resizer([](Proc::SettingsResizer& s) { s.cropLeft = 1; }),
-                                                        PIX_FMT_GRAY8,
-                                                        3,
-                                                        {{1, 2, 3}, {4, 5, 6}},
-                                                        PIX_FMT_GRAY8,
-                                                        2,
-                                                        {{2, 3}, {5, 6}}},
-                                           OneInputCase{"ResizeFitFollowsTheHeight",
-                                                        Resizer([](Proc::SettingsResizer& s) {
-                                                            s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_FIT,
-                                                                            Conf::FrameInfo(0xFFFFFFFFu, 4));
-                                                            s.resizeMethod =
-                                                                Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
-                                                        }),
-                                                        PIX_FMT_GRAY8,
-                                                        1,
-                                                        {{8}, {9}},
-                                                        PIX_FMT_GRAY8,
-                                                        2,
-                                                        {{8, 8}, {8, 8}, {9, 9}, {9, 9}}},
-                                           // A fitted side that reaches the bound is the size asked for, odd or
-                                           // not; the other side is made even.
-                                           OneInputCase{"ResizeFitKeepsAnOddBound",
-                                                        Resizer([](Proc::SettingsResizer& s) {
-                                                            s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_FIT,
-                                                                            Conf::FrameInfo(3, 3));
-                                                            s.resizeMethod =
-                                                                Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
-                                                        }),
-                                                        PIX_FMT_GRAY8,
-                                                        6,
-                                                        {{1, 1, 2, 2, 3, 3},
-                                                         {1, 1, 2, 2, 3, 3},
-                                                         {4, 4, 5, 5, 6, 6},
-                                                         {4, 4, 5, 5, 6, 6}},
-                                                        PIX_FMT_GRAY8,
-                                                        3,
-                                                        {{1, 2, 3}, {4, 5, 6}}},
-                                           // Both sides given: exactly that size, an odd given side kept (a
-                                           // width alone given for a 1600 by 1200 photo gives 800 by 1200).
-                                           OneInputCase{"ResizeSidesTakesBothGivenSides",
-                                                        Resizer([](Proc::SettingsResizer& s) {
-                                                            s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_SIDES,
-                                                                            Conf::FrameInfo(2, 3));
-                                                            s.resizeMethod =
-                                                                Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
-                                                        }),
-                                                        PIX_FMT_GRAY8,
-                                                        4,
-                                                        {{1, 1, 2, 2}, {3, 3, 4, 4}, {5, 5, 6, 6}},
-                                                        PIX_FMT_GRAY8,
-                                                        2,
-                                                        {{1, 2}, {3, 4}, {5, 6}}},
-                                           OneInputCase{"ResizeSidesFreeWidthFollowsTheHeight",
-                                                        Resizer([](Proc::SettingsResizer& s) {
-                                                            s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_SIDES,
-                                                                            Conf::FrameInfo(0xFFFFFFFFu, 4));
-                                                            s.resizeMethod =
-                                                                Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
-                                                        }),
-                                                        PIX_FMT_GRAY8,
-                                                        1,
-                                                        {{8}, {9}},
-                                                        PIX_FMT_GRAY8,
-                                                        2,
-                                                        {{8, 8}, {8, 8}, {9, 9}, {9, 9}}},
-                                           OneInputCase{"ResizeFitFreeHeightFollowsTheWidth",
-                                                        Resizer([](Proc::SettingsResizer& s) {
-                                                            s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_FIT,
-                                                                            Conf::FrameInfo(2, 0xFFFFFFFFu));
-                                                            s.resizeMethod =
-                                                                Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
-                                                        }),
-                                                        PIX_FMT_GRAY8,
-                                                        4,
-                                                        {{1, 1, 2, 2}, {1, 1, 2, 2}, {3, 3, 4, 4}, {3, 3, 4, 4}},
-                                                        PIX_FMT_GRAY8,
-                                                        2,
-                                                        {{1, 2}, {3, 4}}},
-                                           OneInputCase{
-                                               "ResizePadCentresTheFittedPicture",
-                                               Resizer([](Proc::SettingsResizer& s) {
-                                                   s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_PAD,
-                                                                   Conf::FrameInfo(4, 4));
-                                                   s.SetPadColor(9, 9, 9);
-                                                   s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
-                                               }),
-                                               PIX_FMT_GRAY8,
-                                               2,
-                                               {{10, 20}},
-                                               PIX_FMT_GRAY8,
-                                               4,
-                                               {{9, 9, 9, 9}, {10, 10, 20, 20}, {10, 10, 20, 20}, {9, 9, 9, 9}}},
-                                           OneInputCase{
-                                               "ResizePadKeepsAnOddBoxAndTheColoursAlpha",
-                                               Resizer([](Proc::SettingsResizer& s) {
-                                                   s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_PAD,
-                                                                   Conf::FrameInfo(3, 1));
-                                                   s.SetPadColor(7, 8, 9, 0);
-                                               }),
-                                               PIX_FMT_RGBA,
-                                               1,
-                                               {{1, 2, 3, 255}},
-                                               PIX_FMT_RGBA,
-                                               3,
-                                               {{7, 8, 9, 0, 1, 2, 3, 255, 7, 8, 9, 0}}},
-                                           // The way back from a reduced working copy: exactly the size given,
-                                           // whatever the picture's proportions.
-                                           OneInputCase{"ResizeSizeReachesAnotherShape",
-                                                        Resizer([](Proc::SettingsResizer& s) {
-                                                            s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_SIZE,
-                                                                            Conf::FrameInfo(4, 4));
-                                                            s.resizeMethod =
-                                                                Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
-                                                        }),
-                                                        PIX_FMT_GRAY8,
-                                                        2,
-                                                        {{10, 20}},
-                                                        PIX_FMT_GRAY8,
-                                                        4,
-                                                        {{10, 10, 20, 20},
-                                                         {10, 10, 20, 20},
-                                                         {10, 10, 20, 20},
-                                                         {10, 10, 20, 20}}},
-                                           OneInputCase{"ResizeCustomSizeKeepsTheFramesAspect",
-                                                        Resizer([](Proc::SettingsResizer& s) {
-                                                            s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_SIZE,
-                                                                            Conf::FrameInfo(4, 2, 9, 7));
-                                                            s.resizeMethod =
-                                                                Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
-                                                        }),
-                                                        PIX_FMT_GRAY8,
-                                                        2,
-                                                        {{10, 20}},
-                                                        PIX_FMT_GRAY8,
-                                                        4,
-                                                        {{10, 10, 20, 20}, {10, 10, 20, 20}}},
-                                           OneInputCase{"ResizeStretchGivesUpTheProportions",
-                                                        Resizer([](Proc::SettingsResizer& s) {
-                                                            s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_STRETCH,
-                                                                            Conf::FrameInfo(4, 1));
-                                                            s.oddHeightAllowed = true;
-                                                            s.resizeMethod =
-                                                                Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
-                                                        }),
-                                                        PIX_FMT_GRAY8,
-                                                        1,
-                                                        {{8}, {9}},
-                                                        PIX_FMT_GRAY8,
-                                                        4,
-                                                        {{8, 8, 8, 8}}},
-                                           OneInputCase{"ResizeOddWidthRoundedDown",
-                                                        Resizer([](Proc::SettingsResizer& s) {
-                                                            s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT,
-                                                                            Conf::FrameInfo(3, 1));
-                                                            s.oddHeightAllowed = true;
-                                                            s.resizeMethod =
-                                                                Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
-                                                        }),
-                                                        PIX_FMT_GRAY8,
-                                                        1,
-                                                        {{8}},
-                                                        PIX_FMT_GRAY8,
-                                                        2,
-                                                        {{8, 8}}},
-                                           OneInputCase{"ResizeReduceAveragesWhenShrinking",
-                                                        Resizer([](Proc::SettingsResizer& s) {
-                                                            s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT,
-                                                                            Conf::FrameInfo(2, 1));
-                                                            s.oddHeightAllowed = true;
-                                                            s.resizeMethod =
-                                                                Proc::SettingsResizer::RESIZE_METHOD_REDUCE;
-                                                        }),
-                                                        PIX_FMT_GRAY8,
-                                                        4,
-                                                        {{1, 3, 5, 7}, {3, 5, 7, 9}},
-                                                        PIX_FMT_GRAY8,
-                                                        2,
-                                                        {{3, 7}}},
-                                           OneInputCase{"ResizeReduceIsBilinearWhenGrowing",
-                                                        Resizer([](Proc::SettingsResizer& s) {
-                                                            s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT,
-                                                                            Conf::FrameInfo(4, 1));
-                                                            s.oddHeightAllowed = true;
-                                                            s.resizeMethod =
-                                                                Proc::SettingsResizer::RESIZE_METHOD_REDUCE;
-                                                        }),
-                                                        PIX_FMT_GRAY8,
-                                                        2,
-                                                        {{10, 20}},
-                                                        PIX_FMT_GRAY8,
-                                                        4,
-                                                        {{10, 13, 18, 20}}},
-                                           OneInputCase{"ResizeEnlargeIsBicubicWhenGrowing",
-                                                        Resizer([](Proc::SettingsResizer& s) {
-                                                            s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT,
-                                                                            Conf::FrameInfo(4, 1));
-                                                            s.oddHeightAllowed = true;
-                                                            s.resizeMethod =
-                                                                Proc::SettingsResizer::RESIZE_METHOD_ENLARGE;
-                                                        }),
-                                                        PIX_FMT_GRAY8,
-                                                        2,
-                                                        {{10, 20}},
-                                                        PIX_FMT_GRAY8,
-                                                        4,
-                                                        {{9, 12, 18, 21}}},
-                                           OneInputCase{"ResizeEnlargeAveragesWhenShrinking",
-                                                        Resizer([](Proc::SettingsResizer& s) {
-                                                            s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT,
-                                                                            Conf::FrameInfo(2, 1));
-                                                            s.oddHeightAllowed = true;
-                                                            s.resizeMethod =
-                                                                Proc::SettingsResizer::RESIZE_METHOD_ENLARGE;
-                                                        }),
-                                                        PIX_FMT_GRAY8,
-                                                        4,
-                                                        {{1, 3, 5, 7}, {3, 5, 7, 9}},
-                                                        PIX_FMT_GRAY8,
-                                                        2,
-                                                        {{3, 7}}},
-                                           OneInputCase{"ConvertRgbToBgr",
-                                                        Converter({PIX_FMT_BGR24}, false),
-                                                        PIX_FMT_RGB24,
-                                                        1,
-                                                        {{10, 20, 30}},
-                                                        PIX_FMT_BGR24,
-                                                        1,
-                                                        {{30, 20, 10}}},
-                                           OneInputCase{"ConvertDropsAlphaOverThePadColour",
-                                                        Converter({PIX_FMT_RGB24}, false, {0, 0, 255}),
-                                                        PIX_FMT_RGBA,
-                                                        3,
-                                                        {{200, 100, 50, 0, 200, 100, 50, 255, 200, 100, 50, 128}},
-                                                        PIX_FMT_RGB24,
-                                                        3,
-                                                        {{0, 0, 255, 200, 100, 50, 100, 50, 152}}},
-                                           OneInputCase{"ConvertGreyToBgra",
-                                                        Converter({PIX_FMT_BGRA}, true),
-                                                        PIX_FMT_GRAY8,
-                                                        1,
-                                                        {{124}},
-                                                        PIX_FMT_BGRA,
-                                                        1,
-                                                        {{124, 124, 124, 255}}},
-                                           OneInputCase{"ConvertRgbToGrey",
-                                                        Converter({PIX_FMT_GRAY8}, true),
-                                                        PIX_FMT_RGB24,
-                                                        1,
-                                                        {{200, 100, 50}},
-                                                        PIX_FMT_GRAY8,
-                                                        1,
-                                                        {{124}}},
-                                           OneInputCase{"ConvertKeepsAlphaWhenAsked",
-                                                        Converter({PIX_FMT_BGRA}, true),
-                                                        PIX_FMT_RGBA,
-                                                        1,
-                                                        {{1, 2, 3, 4}},
-                                                        PIX_FMT_BGRA,
-                                                        1,
-                                                        {{3, 2, 1, 4}}},
-                                           OneInputCase{"ConvertMakesOpaqueOtherwise",
-                                                        Converter({PIX_FMT_BGRA}, false),
-                                                        PIX_FMT_RGBA,
-                                                        1,
-                                                        {{1, 2, 3, 4}},
-                                                        PIX_FMT_BGRA,
-                                                        1,
-                                                        {{3, 2, 1, 255}}},
-                                           OneInputCase{"ConvertPrefersTheFormatThatKeepsAlpha",
-                                                        Converter({PIX_FMT_RGB24, PIX_FMT_RGBA}, true),
-                                                        PIX_FMT_BGRA,
-                                                        1,
-                                                        {{3, 2, 1, 4}},
-                                                        PIX_FMT_RGBA,
-                                                        1,
-                                                        {{1, 2, 3, 4}}},
-                                           OneInputCase{"ConvertListedFormatPassesUnchanged",
-                                                        Converter({PIX_FMT_BGR24, PIX_FMT_GRAY8}, true),
-                                                        PIX_FMT_GRAY8,
-                                                        2,
-                                                        {{1, 2}},
-                                                        PIX_FMT_GRAY8,
-                                                        2,
-                                                        {{1, 2}}}),
-                         Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Effects, OneInputEffectTest,
+    ::testing::Values(
+        OneInputCase{"FlipHorizontal",
+                     Make<Proc::SettingsEffectFlip>(true, false),
+                     PIX_FMT_GRAY8,
+                     3,
+                     {{1, 2, 3}, {4, 5, 6}},
+                     PIX_FMT_GRAY8,
+                     3,
+                     {{3, 2, 1}, {6, 5, 4}}},
+        OneInputCase{"FlipVertical",
+                     Make<Proc::SettingsEffectFlip>(false, true),
+                     PIX_FMT_GRAY8,
+                     3,
+                     {{1, 2, 3}, {4, 5, 6}},
+                     PIX_FMT_GRAY8,
+                     3,
+                     {{4, 5, 6}, {1, 2, 3}}},
+        OneInputCase{"FlipBoth",
+                     Make<Proc::SettingsEffectFlip>(true, true),
+                     PIX_FMT_GRAY8,
+                     3,
+                     {{1, 2, 3}, {4, 5, 6}},
+                     PIX_FMT_GRAY8,
+                     3,
+                     {{6, 5, 4}, {3, 2, 1}}},
+        OneInputCase{"FlipRgbKeepsPixelsWhole",
+                     Make<Proc::SettingsEffectFlip>(true, false),
+                     PIX_FMT_RGB24,
+                     2,
+                     {{1, 2, 3, 4, 5, 6}},
+                     PIX_FMT_RGB24,
+                     2,
+                     {{4, 5, 6, 1, 2, 3}}},
+        OneInputCase{"FlipNone",
+                     Make<Proc::SettingsEffectFlip>(false, false),
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{1, 2}},
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{1, 2}}},
+        OneInputCase{"Transpose90",
+                     Make<Proc::SettingsEffectTranspose>(90),
+                     PIX_FMT_GRAY8,
+                     3,
+                     {{1, 2, 3}, {4, 5, 6}},
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{4, 1}, {5, 2}, {6, 3}}},
+        OneInputCase{"Transpose180",
+                     Make<Proc::SettingsEffectTranspose>(180),
+                     PIX_FMT_GRAY8,
+                     3,
+                     {{1, 2, 3}, {4, 5, 6}},
+                     PIX_FMT_GRAY8,
+                     3,
+                     {{6, 5, 4}, {3, 2, 1}}},
+        OneInputCase{"Transpose270",
+                     Make<Proc::SettingsEffectTranspose>(270),
+                     PIX_FMT_GRAY8,
+                     3,
+                     {{1, 2, 3}, {4, 5, 6}},
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{3, 6}, {2, 5}, {1, 4}}},
+        OneInputCase{"Transpose90Bgra",
+                     Make<Proc::SettingsEffectTranspose>(90),
+                     PIX_FMT_BGRA,
+                     2,
+                     {{1, 1, 1, 1, 2, 2, 2, 2}},
+                     PIX_FMT_BGRA,
+                     1,
+                     {{1, 1, 1, 1}, {2, 2, 2, 2}}},
+        OneInputCase{"PadReplicate",
+                     Make<Proc::SettingsEffectPad>(Proc::CropInfo(1, 0, 0, 1), Proc::SettingsEffectPad::MODE_REPLICATE),
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{7, 9}},
+                     PIX_FMT_GRAY8,
+                     3,
+                     {{7, 7, 9}, {7, 7, 9}}},
+        OneInputCase{
+            "PadTransparent",
+            Make<Proc::SettingsEffectPad>(Proc::CropInfo(1, 0, 1, 0), Proc::SettingsEffectPad::MODE_TRANSPARENT),
+            PIX_FMT_RGBA,
+            1,
+            {{10, 20, 30, 40}},
+            PIX_FMT_RGBA,
+            2,
+            {{0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 10, 20, 30, 40}}},
+        OneInputCase{
+            "PadTransparentWithoutAlphaIsBlack",
+            Make<Proc::SettingsEffectPad>(Proc::CropInfo(0, 1, 0, 0), Proc::SettingsEffectPad::MODE_TRANSPARENT),
+            PIX_FMT_RGB24,
+            1,
+            {{10, 20, 30}},
+            PIX_FMT_RGB24,
+            2,
+            {{10, 20, 30, 0, 0, 0}}},
+        // The picture continues as tiles on every side: (1, 2; 3, 4) placed
+        // one column in and one row down.
+        OneInputCase{"PadRepeatTilesThePicture",
+                     Make<Proc::SettingsEffectPad>(Proc::CropInfo(1, 2, 1, 1), Proc::SettingsEffectPad::MODE_REPEAT),
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{1, 2}, {3, 4}},
+                     PIX_FMT_GRAY8,
+                     5,
+                     {{4, 3, 4, 3, 4}, {2, 1, 2, 1, 2}, {4, 3, 4, 3, 4}, {2, 1, 2, 1, 2}}},
+        OneInputCase{"PadRepeatMarginsBeyondThePicture",
+                     Make<Proc::SettingsEffectPad>(Proc::CropInfo(0, 5, 0, 0), Proc::SettingsEffectPad::MODE_REPEAT),
+                     PIX_FMT_RGB24,
+                     2,
+                     {{1, 2, 3, 4, 5, 6}},
+                     PIX_FMT_RGB24,
+                     7,
+                     {{1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 1, 2, 3}}},
+        OneInputCase{"Crop",
+                     Make<Proc::SettingsEffectCrop>(1u, 0u, 2u, 2u),
+                     PIX_FMT_GRAY8,
+                     3,
+                     {{1, 2, 3}, {4, 5, 6}},
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{2, 3}, {5, 6}}},
+        OneInputCase{"CropClippedToTheFrame",
+                     Make<Proc::SettingsEffectCrop>(2u, 1u, 5u, 5u),
+                     PIX_FMT_GRAY8,
+                     3,
+                     {{1, 2, 3}, {4, 5, 6}},
+                     PIX_FMT_GRAY8,
+                     1,
+                     {{6}}},
+        OneInputCase{"ResizeNearestDoubles",
+                     Resizer(
+                         [](Proc::SettingsResizer& s) {
+                             s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT, Conf::FrameInfo(4, 2));
+                             s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
+                         }),
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{10, 20}},
+                     PIX_FMT_GRAY8,
+                     4,
+                     {{10, 10, 20, 20}, {10, 10, 20, 20}}},
+        OneInputCase{"ResizeAreaAverages",
+                     Resizer(
+                         [](Proc::SettingsResizer& s) {
+                             s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT, Conf::FrameInfo(2, 1));
+                             s.oddHeightAllowed = true;
+                             s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_AREA;
+                         }),
+                     PIX_FMT_GRAY8,
+                     4,
+                     {{1, 3, 5, 7}, {3, 5, 7, 9}},
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{3, 7}}},
+        OneInputCase{"ResizeByScale",
+                     Resizer(
+                         [](Proc::SettingsResizer& s) {
+                             s.SetCustomScale(0.5);
+                             s.oddHeightAllowed = true;
+                             s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_AREA;
+                         }),
+                     PIX_FMT_GRAY8,
+                     4,
+                     {{1, 3, 5, 7}, {3, 5, 7, 9}},
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{3, 7}}},
+        OneInputCase{"ResizerMarginsOnly",
+                     Resizer([](Proc::SettingsResizer& s) { s.cropLeft = 1; }),
+                     PIX_FMT_GRAY8,
+                     3,
+                     {{1, 2, 3}, {4, 5, 6}},
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{2, 3}, {5, 6}}},
+        OneInputCase{"ResizeFitFollowsTheHeight",
+                     Resizer(
+                         [](Proc::SettingsResizer& s) {
+                             s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_FIT, Conf::FrameInfo(0xFFFFFFFFu, 4));
+                             s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
+                         }),
+                     PIX_FMT_GRAY8,
+                     1,
+                     {{8}, {9}},
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{8, 8}, {8, 8}, {9, 9}, {9, 9}}},
+        // A fitted side that reaches the bound is the size asked for, odd or
+        // not; the other side is made even.
+        OneInputCase{"ResizeFitKeepsAnOddBound",
+                     Resizer(
+                         [](Proc::SettingsResizer& s) {
+                             s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_FIT, Conf::FrameInfo(3, 3));
+                             s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
+                         }),
+                     PIX_FMT_GRAY8,
+                     6,
+                     {{1, 1, 2, 2, 3, 3}, {1, 1, 2, 2, 3, 3}, {4, 4, 5, 5, 6, 6}, {4, 4, 5, 5, 6, 6}},
+                     PIX_FMT_GRAY8,
+                     3,
+                     {{1, 2, 3}, {4, 5, 6}}},
+        OneInputCase{"ResizeCustomSizeKeepsTheFramesAspect",
+                     Resizer(
+                         [](Proc::SettingsResizer& s) {
+                             s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_SIZE, Conf::FrameInfo(4, 2, 9, 7));
+                             s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
+                         }),
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{10, 20}},
+                     PIX_FMT_GRAY8,
+                     4,
+                     {{10, 10, 20, 20}, {10, 10, 20, 20}}},
+        OneInputCase{"ResizeStretchGivesUpTheProportions",
+                     Resizer(
+                         [](Proc::SettingsResizer& s) {
+                             s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_STRETCH, Conf::FrameInfo(4, 1));
+                             s.oddHeightAllowed = true;
+                             s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
+                         }),
+                     PIX_FMT_GRAY8,
+                     1,
+                     {{8}, {9}},
+                     PIX_FMT_GRAY8,
+                     4,
+                     {{8, 8, 8, 8}}},
+        OneInputCase{"ResizeOddWidthRoundedDown",
+                     Resizer(
+                         [](Proc::SettingsResizer& s) {
+                             s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT, Conf::FrameInfo(3, 1));
+                             s.oddHeightAllowed = true;
+                             s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
+                         }),
+                     PIX_FMT_GRAY8,
+                     1,
+                     {{8}},
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{8, 8}}},
+        OneInputCase{"ResizeReduceAveragesWhenShrinking",
+                     Resizer(
+                         [](Proc::SettingsResizer& s) {
+                             s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT, Conf::FrameInfo(2, 1));
+                             s.oddHeightAllowed = true;
+                             s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_REDUCE;
+                         }),
+                     PIX_FMT_GRAY8,
+                     4,
+                     {{1, 3, 5, 7}, {3, 5, 7, 9}},
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{3, 7}}},
+        OneInputCase{"ResizeReduceIsBilinearWhenGrowing",
+                     Resizer(
+                         [](Proc::SettingsResizer& s) {
+                             s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT, Conf::FrameInfo(4, 1));
+                             s.oddHeightAllowed = true;
+                             s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_REDUCE;
+                         }),
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{10, 20}},
+                     PIX_FMT_GRAY8,
+                     4,
+                     {{10, 13, 18, 20}}},
+        OneInputCase{"ResizeEnlargeIsBicubicWhenGrowing",
+                     Resizer(
+                         [](Proc::SettingsResizer& s) {
+                             s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT, Conf::FrameInfo(4, 1));
+                             s.oddHeightAllowed = true;
+                             s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_ENLARGE;
+                         }),
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{10, 20}},
+                     PIX_FMT_GRAY8,
+                     4,
+                     {{9, 12, 18, 21}}},
+        OneInputCase{"ResizeEnlargeAveragesWhenShrinking",
+                     Resizer(
+                         [](Proc::SettingsResizer& s) {
+                             s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT, Conf::FrameInfo(2, 1));
+                             s.oddHeightAllowed = true;
+                             s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_ENLARGE;
+                         }),
+                     PIX_FMT_GRAY8,
+                     4,
+                     {{1, 3, 5, 7}, {3, 5, 7, 9}},
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{3, 7}}},
+        OneInputCase{"ConvertRgbToBgr",
+                     Converter({PIX_FMT_BGR24}, false),
+                     PIX_FMT_RGB24,
+                     1,
+                     {{10, 20, 30}},
+                     PIX_FMT_BGR24,
+                     1,
+                     {{30, 20, 10}}},
+        OneInputCase{"ConvertDropsAlphaOverThePadColour",
+                     Converter({PIX_FMT_RGB24}, false, {0, 0, 255}),
+                     PIX_FMT_RGBA,
+                     3,
+                     {{200, 100, 50, 0, 200, 100, 50, 255, 200, 100, 50, 128}},
+                     PIX_FMT_RGB24,
+                     3,
+                     {{0, 0, 255, 200, 100, 50, 100, 50, 152}}},
+        OneInputCase{"ConvertGreyToBgra",
+                     Converter({PIX_FMT_BGRA}, true),
+                     PIX_FMT_GRAY8,
+                     1,
+                     {{124}},
+                     PIX_FMT_BGRA,
+                     1,
+                     {{124, 124, 124, 255}}},
+        OneInputCase{"ConvertRgbToGrey",
+                     Converter({PIX_FMT_GRAY8}, true),
+                     PIX_FMT_RGB24,
+                     1,
+                     {{200, 100, 50}},
+                     PIX_FMT_GRAY8,
+                     1,
+                     {{124}}},
+        OneInputCase{"ConvertKeepsAlphaWhenAsked",
+                     Converter({PIX_FMT_BGRA}, true),
+                     PIX_FMT_RGBA,
+                     1,
+                     {{1, 2, 3, 4}},
+                     PIX_FMT_BGRA,
+                     1,
+                     {{3, 2, 1, 4}}},
+        OneInputCase{"ConvertMakesOpaqueOtherwise",
+                     Converter({PIX_FMT_BGRA}, false),
+                     PIX_FMT_RGBA,
+                     1,
+                     {{1, 2, 3, 4}},
+                     PIX_FMT_BGRA,
+                     1,
+                     {{3, 2, 1, 255}}},
+        OneInputCase{"ConvertPrefersTheFormatThatKeepsAlpha",
+                     Converter({PIX_FMT_RGB24, PIX_FMT_RGBA}, true),
+                     PIX_FMT_BGRA,
+                     1,
+                     {{3, 2, 1, 4}},
+                     PIX_FMT_RGBA,
+                     1,
+                     {{1, 2, 3, 4}}},
+        OneInputCase{"ConvertListedFormatPassesUnchanged",
+                     Converter({PIX_FMT_BGR24, PIX_FMT_GRAY8}, true),
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{1, 2}},
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{1, 2}}}),
+    Testing::RowName());
+
+// The ways a custom size is reached: a box the picture fits in, a box it is
+// padded to, and sides taken as given.
+INSTANTIATE_TEST_SUITE_P(
+    ResizerModes, OneInputEffectTest,
+    ::testing::Values(
+        // Both sides given: exactly that size, an odd given side kept (a
+        // width alone given for a 1600 by 1200 photo gives 800 by 1200).
+        OneInputCase{"ResizeSidesTakesBothGivenSides",
+                     Resizer([](Proc::SettingsResizer& s) {
+                         s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_SIDES, Conf::FrameInfo(2, 3));
+                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
+                     }),
+                     PIX_FMT_GRAY8,
+                     4,
+                     {{1, 1, 2, 2}, {3, 3, 4, 4}, {5, 5, 6, 6}},
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{1, 2}, {3, 4}, {5, 6}}},
+        OneInputCase{"ResizeSidesFreeWidthFollowsTheHeight",
+                     Resizer([](Proc::SettingsResizer& s) {
+                         s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_SIDES, Conf::FrameInfo(FREE, 4));
+                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
+                     }),
+                     PIX_FMT_GRAY8,
+                     1,
+                     {{8}, {9}},
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{8, 8}, {8, 8}, {9, 9}, {9, 9}}},
+        OneInputCase{"ResizeFitFreeHeightFollowsTheWidth",
+                     Resizer([](Proc::SettingsResizer& s) {
+                         s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_FIT, Conf::FrameInfo(2, FREE));
+                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
+                     }),
+                     PIX_FMT_GRAY8,
+                     4,
+                     {{1, 1, 2, 2}, {1, 1, 2, 2}, {3, 3, 4, 4}, {3, 3, 4, 4}},
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{1, 2}, {3, 4}}},
+        OneInputCase{"ResizePadCentresTheFittedPicture",
+                     Resizer([](Proc::SettingsResizer& s) {
+                         s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_PAD, Conf::FrameInfo(4, 4));
+                         s.SetPadColor(9, 9, 9);
+                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
+                     }),
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{10, 20}},
+                     PIX_FMT_GRAY8,
+                     4,
+                     {{9, 9, 9, 9}, {10, 10, 20, 20}, {10, 10, 20, 20}, {9, 9, 9, 9}}},
+        OneInputCase{"ResizePadKeepsAnOddBoxAndTheColoursAlpha",
+                     Resizer([](Proc::SettingsResizer& s) {
+                         s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_PAD, Conf::FrameInfo(3, 1));
+                         s.SetPadColor(7, 8, 9, 0);
+                     }),
+                     PIX_FMT_RGBA,
+                     1,
+                     {{1, 2, 3, 255}},
+                     PIX_FMT_RGBA,
+                     3,
+                     {{7, 8, 9, 0, 1, 2, 3, 255, 7, 8, 9, 0}}},
+        // The way back from a reduced working copy: exactly the size given,
+        // whatever the picture's proportions.
+        OneInputCase{"ResizeSizeReachesAnotherShape",
+                     Resizer([](Proc::SettingsResizer& s) {
+                         s.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_SIZE, Conf::FrameInfo(4, 4));
+                         s.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_NEAREST;
+                     }),
+                     PIX_FMT_GRAY8,
+                     2,
+                     {{10, 20}},
+                     PIX_FMT_GRAY8,
+                     4,
+                     {{10, 10, 20, 20}, {10, 10, 20, 20}, {10, 10, 20, 20}, {10, 10, 20, 20}}}),
+    Testing::RowName());
 
 // Each packed layout into each other, over rows wider than one sixteen-pixel
-// step, so that whole steps and the rest both count.
+// step, so that whole steps and the rest both count, and over narrow rows.
 TEST(FrameworkEffectsTest, ConverterMovesEveryPackedLayoutIntoEveryOther)
 {
     struct Layout
@@ -604,47 +574,61 @@ TEST(FrameworkEffectsTest, ConverterMovesEveryPackedLayoutIntoEveryOther)
                               {PIX_FMT_ABGR, 4, 3, 2, 1, 0},   {PIX_FMT_BGRA, 4, 2, 1, 0, 3},
                               {PIX_FMT_0RGB, 4, 1, 2, 3, -1},  {PIX_FMT_RGB0, 4, 0, 1, 2, -1},
                               {PIX_FMT_0BGR, 4, 3, 2, 1, -1},  {PIX_FMT_BGR0, 4, 2, 1, 0, -1}};
-    constexpr uint32_t WIDTH = 19;
     auto colour = [](uint32_t x, uint32_t y) {
         return Proc::Color(uint8_t(x * 13 + y), uint8_t(x * 7 + 50 * y + 1), uint8_t(255 - x * 5), uint8_t(x * 11 + y));
     };
-    for (const Layout& from : layouts) {
-        Bytes rows(2, std::vector<uint8_t>(WIDTH * from.size, 77));
-        for (uint32_t y = 0; y < 2; ++y)
-            for (uint32_t x = 0; x < WIDTH; ++x) {
-                const Proc::Color c = colour(x, y);
-                uint8_t* p = &rows[y][x * from.size];
-                p[from.r] = c.r;
-                p[from.g] = c.g;
-                p[from.b] = c.b;
-                if (from.a >= 0)
-                    p[from.a] = c.a;
-            }
-        const boost::intrusive_ptr<IDataVideo> input = TestFrames::FromRows(from.format, WIDTH, rows);
-        for (const Layout& to : layouts) {
-            // Dropping an alpha lays the picture over the pad colour: another road.
-            if (from.a >= 0 && to.a < 0)
-                continue;
-            SCOPED_TRACE(std::to_string(int(from.format)) + " to " + std::to_string(int(to.format)));
-            const boost::intrusive_ptr<Proc::IOneInputEffectVideo> converter =
-                Effects()->CreateOneInputEffect(Proc::SettingsColorspaceConverter::CLASS_ID, Proc::ImplNames::DEFAULT);
-            converter->SetSettings(Proc::SettingsColorspaceConverter(to.format, true));
-            boost::intrusive_ptr<IDataVideo> frame = input;
-            converter->Process(frame);
-            ASSERT_EQ(frame->GetPixFmt(), to.format);
-            const Bytes out = TestFrames::RowsOf(frame);
+    // Rows of one and two pixels take the narrow roads.
+    for (const uint32_t width : {19u, 2u, 1u})
+        for (const Layout& from : layouts) {
+            Bytes rows(2, std::vector<uint8_t>(width * from.size, 77));
             for (uint32_t y = 0; y < 2; ++y)
-                for (uint32_t x = 0; x < WIDTH; ++x) {
+                for (uint32_t x = 0; x < width; ++x) {
                     const Proc::Color c = colour(x, y);
-                    const uint8_t* q = &out[y][x * to.size];
-                    ASSERT_EQ(q[to.r], c.r) << x;
-                    ASSERT_EQ(q[to.g], c.g) << x;
-                    ASSERT_EQ(q[to.b], c.b) << x;
-                    if (to.a >= 0)
-                        ASSERT_EQ(q[to.a], from.a >= 0 ? c.a : 255) << x;
+                    uint8_t* p = &rows[y][x * from.size];
+                    p[from.r] = c.r;
+                    p[from.g] = c.g;
+                    p[from.b] = c.b;
+                    if (from.a >= 0)
+                        p[from.a] = c.a;
                 }
+            const boost::intrusive_ptr<IDataVideo> input = TestFrames::FromRows(from.format, width, rows);
+            for (const Layout& to : layouts) {
+                // Dropping an alpha lays the picture over the pad colour: another road.
+                if (from.a >= 0 && to.a < 0)
+                    continue;
+                SCOPED_TRACE(std::to_string(int(from.format)) + " to " + std::to_string(int(to.format)) + ", width "
+                             + std::to_string(width));
+                const boost::intrusive_ptr<Proc::IOneInputEffectVideo> converter = Effects()->CreateOneInputEffect(
+                    Proc::SettingsColorspaceConverter::CLASS_ID, Proc::ImplNames::DEFAULT);
+                converter->SetSettings(Proc::SettingsColorspaceConverter(to.format, true));
+                boost::intrusive_ptr<IDataVideo> frame = input;
+                converter->Process(frame);
+                ASSERT_EQ(frame->GetPixFmt(), to.format);
+                const Bytes out = TestFrames::RowsOf(frame);
+                for (uint32_t y = 0; y < 2; ++y)
+                    for (uint32_t x = 0; x < width; ++x) {
+                        const Proc::Color c = colour(x, y);
+                        const uint8_t* q = &out[y][x * to.size];
+                        ASSERT_EQ(q[to.r], c.r) << x;
+                        ASSERT_EQ(q[to.g], c.g) << x;
+                        ASSERT_EQ(q[to.b], c.b) << x;
+                        if (to.a >= 0)
+                            ASSERT_EQ(q[to.a], from.a >= 0 ? c.a : 255) << x;
+                    }
+            }
         }
-    }
+}
+
+// The core keeps frames in an X format: one filled in it and one converted
+// into it from the same colour are the same bytes, padding included.
+TEST(FrameworkEffectsTest, FilledAndConvertedPaddedFramesAreAlike)
+{
+    boost::intrusive_ptr<IDataVideo> converted = TestFrames::Make(PIX_FMT_ARGB, 17, 3, Proc::Color(30, 60, 90));
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> converter =
+        Effects()->CreateOneInputEffect(Proc::SettingsColorspaceConverter::CLASS_ID, Proc::ImplNames::DEFAULT);
+    converter->SetSettings(Proc::SettingsColorspaceConverter(PIX_FMT_BGR0, true));
+    converter->Process(converted);
+    EXPECT_TRUE(TestFrames::SamePicture(converted, TestFrames::Make(PIX_FMT_BGR0, 17, 3, Proc::Color(30, 60, 90))));
 }
 
 // Without the alpha kept, a four-byte target is opaque however the source's

@@ -147,6 +147,26 @@ TEST(RotateEffectTest, BoundingBoxHoldsTheWholePictureAndFillsTheCorners)
     EXPECT_NEAR(coverage, 800.0, 8.0);
 }
 
+// A turned cut-out laid over a transparent white fill keeps its own colour
+// where it covers a pixel only in part: no light fringe round its edge.
+TEST(RotateEffectTest, PartlyCoveredEdgePixelsKeepThePicturesColour)
+{
+    boost::intrusive_ptr<IDataVideo> frame = TestFrames::Make(PIX_FMT_BGRA, 30, 20, Proc::Color(200, 0, 0));
+    Rotator(Rotation(30, SettingsEffectRotate::OUTPUT_SIZE_BOUNDING, Proc::Color(255, 255, 255, 0)))->Process(frame);
+    int partial = 0;
+    for (const std::vector<uint8_t>& pixel : TestFrames::PixelsOf(frame)) {
+        if (pixel[3] == 0) {
+            EXPECT_EQ(pixel, (std::vector<uint8_t>{255, 255, 255, 0}));
+            continue;
+        }
+        partial += pixel[3] < 255;
+        ASSERT_EQ(pixel[2], 200);
+        ASSERT_EQ(pixel[1], 0);
+        ASSERT_EQ(pixel[0], 0);
+    }
+    EXPECT_GT(partial, 20) << "the edge should be smooth";
+}
+
 TEST(RotateEffectTest, InscribedRectangleLeavesNoCorner)
 {
     struct Case

@@ -1,0 +1,9 @@
+#include "XylException/NotEnoughResource.h"
+
+namespace Orvane::Core {
+
+NotEnoughResource::NotEnoughResource() = default;
+NotEnoughResource::NotEnoughResource(const NotEnoughResource&) = default;
+NotEnoughResource::~NotEnoughResource() = default;
+
+} // namespace Orvane::Core

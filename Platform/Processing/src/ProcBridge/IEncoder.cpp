@@ -1,0 +1,8 @@
+#include "ProcBridge/IEncoder.h"
+
+namespace Orvane::Proc {
+
+IEncoderOutput::~IEncoderOutput() = default;
+IEncoder::~IEncoder() = default;
+
+} // namespace Orvane::Proc
