@@ -4,9 +4,9 @@
 #include "Applications/PhotoCore/Undo/Details/FrameFiles.h"
 #include "Applications/PhotoCore/Undo/FrameStorage.h"
 #include "ParamCore/PixFmt.h"
-#include "ProcBridge/IDataVideo.h"
 #include "ParamCore/SettingsColorspaceConverter.h"
 #include "PhotoUtil/ImageLoader/ImageLoader.h"
+#include "ProcBridge/IDataVideo.h"
 #include "XylProperty/PerformanceTimer.h"
 
 #include <algorithm>

@@ -70,6 +70,8 @@ private:
     Conf::FrameInfo m_info;
     boost::intrusive_ptr<Proc::IDataVideo> m_frame;
     ioPath m_fileName;
+    /// The file under m_fileName holds this frame (written, or restored).
+    bool m_fileWritten = false;
     mutable std::mutex m_lock;
 };
 

@@ -1,8 +1,8 @@
 #include "Applications/PhotoCore/Undo/Details/FrameStorageImpl.h"
 
+#include "Applications/PhotoCore/Undo/Details/FrameFileOutput.h"
 #include "Applications/PhotoCore/Undo/Details/FrameFiles.h"
 #include "ProcBridge/IDataVideo.h"
-#include "XylIO/DataOutputFile.h"
 
 #include <glog/logging.h>
 
@@ -16,13 +16,16 @@ namespace {
 
 boost::intrusive_ptr<Core::IDataOutput> OpenFrameFile(const ioPath& folder, const ioPath& file)
 {
-    return Core::DataOutputFile::Create(folder / file);
+    return Details::FrameFileOutput::Create(folder / file);
 }
 
 } // namespace
 
 FrameStorage::Impl::Impl(const Proc::ICoreFactories* factories, const ioPath& folder, NameGenerator nameGenerator)
-    : m_factories(factories), m_folder(folder), m_nameGenerator(std::move(nameGenerator)), m_outputFactory(OpenFrameFile)
+    : m_factories(factories),
+      m_folder(folder),
+      m_nameGenerator(std::move(nameGenerator)),
+      m_outputFactory(OpenFrameFile)
 {
     m_swapThread = std::thread([this] { SwapLoop(); });
 }
@@ -46,8 +49,8 @@ FrameStorage::Impl::~Impl()
 const FrameStorage::Impl::Item& FrameStorage::Impl::At(uint32_t index) const
 {
     if (index >= m_items.size())
-        throw std::out_of_range("Frame index " + std::to_string(index) + " beyond the " +
-                                std::to_string(m_items.size()) + " stored frames");
+        throw std::out_of_range("Frame index " + std::to_string(index) + " beyond the " + std::to_string(m_items.size())
+                                + " stored frames");
     return m_items[index];
 }
 
@@ -70,8 +73,8 @@ boost::intrusive_ptr<Proc::IDataVideo> FrameStorage::Impl::GetFrame(uint32_t ind
     }
 }
 
-boost::intrusive_ptr<Proc::IDataVideo> FrameStorage::Impl::ReplaceFrame(
-    uint32_t index, const boost::intrusive_ptr<Proc::IDataVideo>& frame)
+boost::intrusive_ptr<Proc::IDataVideo>
+FrameStorage::Impl::ReplaceFrame(uint32_t index, const boost::intrusive_ptr<Proc::IDataVideo>& frame)
 {
     return At(index)->Replace(frame);
 }
@@ -185,6 +188,22 @@ void FrameStorage::Impl::WaitUntilWritten()
     m_written.wait(queue, [this] { return m_pendingBatches == 0; });
 }
 
+void FrameStorage::Impl::FlushWrittenFiles()
+{
+    std::vector<ioPath> files;
+    {
+        std::lock_guard<std::mutex> created(m_createdLock);
+        files.assign(m_createdFiles.begin() + static_cast<std::ptrdiff_t>(m_flushedFiles), m_createdFiles.end());
+        m_flushedFiles = m_createdFiles.size();
+    }
+    if (files.empty())
+        return;
+    // Files dropped meanwhile (replaced, truncated) are simply gone.
+    for (const ioPath& name : files)
+        Details::FlushFile(m_folder / name);
+    Details::FlushFile(m_folder);
+}
+
 void FrameStorage::Impl::SwapLoop()
 {
     std::unique_lock<std::mutex> wake(m_wakeLock);
@@ -234,6 +253,7 @@ void FrameStorage::Impl::Serialize(const boost::intrusive_ptr<PhotoUtil::ISerial
     WaitUntilWritten();
     if (m_broken)
         Details::ThrowStorageError("Write to temporary storage failed");
+    FlushWrittenFiles();
     const boost::intrusive_ptr<PhotoUtil::ISerializerCollection> items = serializer->CreateCollection("StorageItems");
     for (const Item& item : m_items)
         items->Add()->Set("StorageItem", *item);
@@ -241,7 +261,8 @@ void FrameStorage::Impl::Serialize(const boost::intrusive_ptr<PhotoUtil::ISerial
 
 void FrameStorage::Impl::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer)
 {
-    const boost::intrusive_ptr<const PhotoUtil::ISerializerCollection> items = serializer->GetCollection("StorageItems");
+    const boost::intrusive_ptr<const PhotoUtil::ISerializerCollection> items =
+        serializer->GetCollection("StorageItems");
     if (!items)
         return;
     for (uint64_t index = 0; index < items->Count(); ++index) {

@@ -69,10 +69,9 @@ protected:
     fs::path PathOf(const std::string& name) const { return Folder().native() / name; }
     Frame Picture(uint32_t width, uint32_t height, uint8_t seed = 0) const
     {
-        return TestFrames::Make(m_factories, PIX_FMT_RGB24, width, height,
-                                [seed](uint32_t x, uint32_t y, uint32_t c) {
-                                    return static_cast<uint8_t>(TestFrames::Pattern(x, y, c) + seed);
-                                });
+        return TestFrames::Make(m_factories, PIX_FMT_RGB24, width, height, [seed](uint32_t x, uint32_t y, uint32_t c) {
+            return static_cast<uint8_t>(TestFrames::Pattern(x, y, c) + seed);
+        });
     }
     /// Swaps out everything and waits for the files through a session write.
     static Core::Property WriteSession(FrameStorage& storage)
@@ -105,7 +104,8 @@ TEST_F(FrameStorageTest, AddFrameAnswersTheIndexOfTheNewFrame)
     EXPECT_EQ(storage->AddFrame(nullptr), 1u);
     EXPECT_EQ(storage->AddFrame(Picture(4, 4)), 2u);
     EXPECT_FALSE(storage->GetFrame(1)) << "an empty frame makes a dead item";
-    EXPECT_EQ(storage->GetMemoryUsage(), 2 * static_cast<uint64_t>(storage->GetFrame(0)->GetReadOnlyPlane(0).GetPitch()) * 4);
+    EXPECT_EQ(storage->GetMemoryUsage(),
+              2 * static_cast<uint64_t>(storage->GetFrame(0)->GetReadOnlyPlane(0).GetPitch()) * 4);
     EXPECT_THROW(storage->GetFrame(3), std::out_of_range);
 }
 
@@ -170,8 +170,7 @@ struct OfferRow
 };
 
 class FrameStorageOffers : public FrameStorageTest, public ::testing::WithParamInterface<OfferRow>
-{
-};
+{};
 
 TEST_P(FrameStorageOffers, OfferFramesWithOneFreshNameEach)
 {
@@ -194,13 +193,12 @@ TEST_P(FrameStorageOffers, OfferFramesWithOneFreshNameEach)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, FrameStorageOffers,
-    ::testing::Values(OfferRow{"AllButTheMiddle", false, {1}, 2, {true, false, true}},
-                      OfferRow{"All", false, {}, 3, {true, true, true}},
-                      OfferRow{"ListedTwiceAndUnordered", true, {2, 0, 2}, 2, {true, false, true}},
-                      OfferRow{"BeyondTheCount", true, {5}, 0, {false, false, false}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, FrameStorageOffers,
+                         ::testing::Values(OfferRow{"AllButTheMiddle", false, {1}, 2, {true, false, true}},
+                                           OfferRow{"All", false, {}, 3, {true, true, true}},
+                                           OfferRow{"ListedTwiceAndUnordered", true, {2, 0, 2}, 2, {true, false, true}},
+                                           OfferRow{"BeyondTheCount", true, {5}, 0, {false, false, false}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FrameStorageTest, AnEmptyStorageTakesNoNames)
 {
@@ -326,6 +324,26 @@ TEST_F(FrameStorageTest, FailedBackgroundWriteBreaksTheStorageWhichThenRemovesOn
     EXPECT_FALSE(fs::exists(PathOf("frame-0")));
     EXPECT_TRUE(fs::exists(PathOf("session.xml")));
     EXPECT_TRUE(fs::is_directory(PathOf("frame-3")));
+}
+
+TEST_F(FrameStorageTest, SwapWriteNeverFollowsALinkPlantedUnderTheFramesName)
+{
+    QTemporaryDir elsewhere;
+    const fs::path victim = fs::path(elsewhere.path().toStdString()) / "victim";
+    std::ofstream(victim) << "precious";
+    fs::create_symlink(victim, PathOf("frame-0"));
+
+    auto storage = MakeStorage();
+    storage->AddFrame(Picture(4, 4));
+    storage->SwapOutAllExcept({});
+    const Failure failure = FailureOf([&] { WriteSession(*storage); });
+    EXPECT_EQ(failure.code, PhotoCore::TEMP_STORAGE_ERROR);
+    storage.reset();
+
+    std::string text;
+    std::ifstream(victim) >> text;
+    EXPECT_EQ(text, "precious");
+    EXPECT_TRUE(fs::is_symlink(PathOf("frame-0"))) << "not the storage's file, so not removed";
 }
 
 TEST_F(FrameStorageTest, SynchronousSaveThrowsTheFirstFailedWriteAndStaysWhole)
