@@ -69,8 +69,8 @@ void SwapOut(benchmark::State& state)
     // a frame's name for that frame, written.
     static int names = 0;
     for (auto _ : state) {
-        auto storage = std::make_unique<PhotoCore::FrameStorage>(
-            nullptr, ioPath(Folder().string()), [] { return "swapped-" + std::to_string(names++); });
+        auto storage = std::make_unique<PhotoCore::FrameStorage>(nullptr, ioPath(Folder().string()),
+                                                                 [] { return "swapped-" + std::to_string(names++); });
         storage->AddFrame(Frame());
         const auto start = std::chrono::steady_clock::now();
         storage->SwapOutAllExcept({});
