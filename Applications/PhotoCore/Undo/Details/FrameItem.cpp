@@ -124,6 +124,12 @@ ioPath FrameItem::GetFileName() const
     return m_fileName;
 }
 
+bool FrameItem::IsUnnamed() const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_frame && m_fileName.empty();
+}
+
 bool FrameItem::CheckForSave(const ioPath& name)
 {
     std::lock_guard<std::mutex> lock(m_lock);

@@ -51,6 +51,8 @@ public:
     uint64_t GetMemoryUsage() const;
     const Conf::FrameInfo& GetInfo() const { return m_info; }
     ioPath GetFileName() const;
+    /// Holds a frame that has no file name: a session cannot refer to it.
+    bool IsUnnamed() const;
 
     /// The item's answer to a name offered for swap-out: true when it took the
     /// name and must be written.

@@ -253,6 +253,11 @@ void FrameStorage::Impl::Serialize(const boost::intrusive_ptr<PhotoUtil::ISerial
     WaitUntilWritten();
     if (m_broken)
         Details::ThrowStorageError("Write to temporary storage failed");
+    // Without a folder or names the frames cannot leave memory; a session
+    // without them would restore as dead frames.
+    for (const Item& item : m_items)
+        if (item->IsUnnamed())
+            Details::ThrowStorageError("Frames cannot be stored without a storage folder");
     FlushWrittenFiles();
     const boost::intrusive_ptr<PhotoUtil::ISerializerCollection> items = serializer->CreateCollection("StorageItems");
     for (const Item& item : m_items)

@@ -390,6 +390,10 @@ TEST_F(FrameStorageTest, StorageWithoutFolderKeepsItsFramesInMemory)
     storage.SwapOutAllExcept({});
     EXPECT_EQ(names, 0);
     EXPECT_GT(storage.GetMemoryUsage(), 0u);
+
+    Core::Property session("session");
+    const Failure failure = FailureOf([&] { storage.Serialize(PhotoUtil::SerializerProperty::Create(session)); });
+    EXPECT_EQ(failure.code, PhotoCore::TEMP_STORAGE_ERROR) << "a session would restore the frame as dead";
 }
 
 TEST_F(FrameStorageTest, DestroyingReturnsOnceEveryQueuedFrameIsWritten)
