@@ -13,4 +13,14 @@ std::string QStringToUtf8(const QString& text)
     return std::string(utf8.constData(), static_cast<size_t>(utf8.size()));
 }
 
+std::vector<uint8_t> QByteArrayToVectorByte(const QByteArray& bytes)
+{
+    return std::vector<uint8_t>(bytes.constData(), bytes.constData() + bytes.size());
+}
+
+QByteArray VectorByteToQByteArray(const std::vector<uint8_t>& bytes)
+{
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()));
+}
+
 } // namespace Orvane::Util
