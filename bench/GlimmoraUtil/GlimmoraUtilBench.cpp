@@ -59,8 +59,11 @@ int main(int argc, char** argv)
     QGuiApplication application(argc, argv);
     const QImage image = Picture();
     const QPixmap pixmap = QPixmap::fromImage(image);
-    Bench::RegisterRounds("Half/Scale", [&](benchmark::State& s) { Scale(s, pixmap); }, ROUNDS)->UseRealTime();
-    Bench::RegisterRounds("Half/OpenCvResize", [&](benchmark::State& s) { OpenCvResize(s, image); }, ROUNDS)
+    Bench::RegisterRounds(
+        "Half/Scale", [&](benchmark::State& s) { Scale(s, pixmap); }, ROUNDS)
+        ->UseRealTime();
+    Bench::RegisterRounds(
+        "Half/OpenCvResize", [&](benchmark::State& s) { OpenCvResize(s, image); }, ROUNDS)
         ->UseRealTime();
 
     std::vector<char*> arguments(argv, argv + argc);

@@ -37,8 +37,7 @@ QPointF ScreenCache::GetScaleFactor(QScreen* screen)
     } else {
         largest = FindLargestMode(*screen);
         m_entries.emplace_back(screen, largest);
-        connect(screen, &QScreen::geometryChanged, this, &ScreenCache::OnScreenGeometryChanged,
-                Qt::UniqueConnection);
+        connect(screen, &QScreen::geometryChanged, this, &ScreenCache::OnScreenGeometryChanged, Qt::UniqueConnection);
         connect(screen, &QScreen::orientationChanged, this, &ScreenCache::OnScreenOrientationChanged,
                 Qt::UniqueConnection);
     }
@@ -56,8 +55,7 @@ QSize ScreenCache::FindLargestMode(const QScreen& screen) const
 {
     if (!m_modeSource)
         return QSize(0, 0);
-    const bool landscape =
-        (screen.orientation() & (Qt::LandscapeOrientation | Qt::InvertedLandscapeOrientation)) != 0;
+    const bool landscape = (screen.orientation() & (Qt::LandscapeOrientation | Qt::InvertedLandscapeOrientation)) != 0;
     uint32_t width = 0;
     uint32_t height = 0;
     for (const QSize& mode : m_modeSource(screen)) {

@@ -40,18 +40,40 @@ TEST_P(GeometryTable, GivesThePoint)
     EXPECT_NEAR(result.y(), GetParam().expected.y(), 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Points, GeometryTable,
-    ::testing::Values(
-        // With y pointing down, +90 degrees turns (2, 1) clockwise about (1, 1).
-        PointRow{"RotateQuarterClockwise", [] { return Glimmora::RotatePoint({2, 1}, 90, {1, 1}); }, {1, 2}},
-        PointRow{"RotateByZeroKeepsThePoint", [] { return Glimmora::RotatePoint({7, -3}, 0, {1, 1}); }, {7, -3}},
-        PointRow{"RotateHalfTurn", [] { return Glimmora::RotatePoint({3, 1}, 180, {1, 1}); }, {-1, 1}},
-        PointRow{"ShiftAlongThreeFour", [] { return Glimmora::ShiftPoint({1, 1}, 5, {3, 4}); }, {4, 5}},
-        PointRow{"ShiftIgnoresTheDirectionsLength", [] { return Glimmora::ShiftPoint({0, 0}, 2, {0, -10}); },
-                 {0, -2}},
-        PointRow{"ShiftWithZeroDirectionStays", [] { return Glimmora::ShiftPoint({1, 1}, 5, {0, 0}); }, {1, 1}}),
-    Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Points, GeometryTable,
+                         ::testing::Values(
+                             // With y pointing down, +90 degrees turns (2, 1) clockwise about (1, 1).
+                             PointRow{"RotateQuarterClockwise",
+                                      [] {
+                                          return Glimmora::RotatePoint({2, 1}, 90, {1, 1});
+                                      },
+                                      {1, 2}},
+                             PointRow{"RotateByZeroKeepsThePoint",
+                                      [] {
+                                          return Glimmora::RotatePoint({7, -3}, 0, {1, 1});
+                                      },
+                                      {7, -3}},
+                             PointRow{"RotateHalfTurn",
+                                      [] {
+                                          return Glimmora::RotatePoint({3, 1}, 180, {1, 1});
+                                      },
+                                      {-1, 1}},
+                             PointRow{"ShiftAlongThreeFour",
+                                      [] {
+                                          return Glimmora::ShiftPoint({1, 1}, 5, {3, 4});
+                                      },
+                                      {4, 5}},
+                             PointRow{"ShiftIgnoresTheDirectionsLength",
+                                      [] {
+                                          return Glimmora::ShiftPoint({0, 0}, 2, {0, -10});
+                                      },
+                                      {0, -2}},
+                             PointRow{"ShiftWithZeroDirectionStays",
+                                      [] {
+                                          return Glimmora::ShiftPoint({1, 1}, 5, {0, 0});
+                                      },
+                                      {1, 1}}),
+                         Testing::RowName());
 
 struct ClampRow
 {
@@ -154,8 +176,8 @@ class ScaleTable : public ::testing::TestWithParam<ScaleRow>
 
 TEST_P(ScaleTable, CutsEachSideTowardZero)
 {
-    const QPixmap result = Glimmora::Scale(Filled(GetParam().source.width(), GetParam().source.height(), Qt::red),
-                                           GetParam().factors);
+    const QPixmap result =
+        Glimmora::Scale(Filled(GetParam().source.width(), GetParam().source.height(), Qt::red), GetParam().factors);
     EXPECT_EQ(result.size(), GetParam().expected);
 }
 
