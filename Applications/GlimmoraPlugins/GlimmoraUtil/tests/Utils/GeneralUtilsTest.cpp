@@ -1,5 +1,5 @@
-#include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/Details/FirstStart.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/GeneralUtils.h"
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/Details/FirstStart.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/PrivacyUtils.h"
 
 #include "CoreRegistry/RegistryCoreFactories.h"
@@ -58,13 +58,11 @@ TEST_P(FirstStartTable, CountsMidnightsToNow)
 INSTANTIATE_TEST_SUITE_P(
     Stored, FirstStartTable,
     ::testing::Values(DaysRow{"MonthDayYearTime", "12/16/25 11:23:45", 2},
-                      DaysRow{"LastYear", "12/18/24 23:59:59", 365},
-                      DaysRow{"InTheFuture", "12/20/25 00:00:00", -2},
+                      DaysRow{"LastYear", "12/18/24 23:59:59", 365}, DaysRow{"InTheFuture", "12/20/25 00:00:00", -2},
                       // What an unset value defaults to: now in Qt's text date form.
                       DaysRow{"QtTextDateOfNow", NOW.toString(Qt::TextDate).toStdString(), 0},
                       DaysRow{"QtTextDateFiveDaysAgo", NOW.addDays(-5).toString(Qt::TextDate).toStdString(), 5},
-                      DaysRow{"NeitherFormCountsFromNow", "yesterday-ish", 0},
-                      DaysRow{"Empty", "", 0}),
+                      DaysRow{"NeitherFormCountsFromNow", "yesterday-ish", 0}, DaysRow{"Empty", "", 0}),
     Testing::RowName());
 
 TEST(FirstStart, WithoutTheApplicationNothingHasPassed)
