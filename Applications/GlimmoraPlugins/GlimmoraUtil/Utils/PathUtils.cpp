@@ -149,8 +149,7 @@ bool IsRemovable(const QString& path)
 
 namespace Details {
 
-std::vector<ioPath> GetRemovable(const std::vector<ioPath>& paths, const QString& mountsFile,
-                                 const QString& sysfsRoot)
+std::vector<ioPath> GetRemovable(const std::vector<ioPath>& paths, const QString& mountsFile, const QString& sysfsRoot)
 {
     const std::vector<Mount> mounts = ReadMounts(mountsFile);
     std::map<QString, std::pair<QString, std::vector<ioPath>>> groups;

@@ -1,5 +1,5 @@
-#include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/Details/RemovableDrives.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/PathUtils.h"
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/Details/RemovableDrives.h"
 
 #include "TestSupport/Basics/RowName.h"
 
@@ -119,9 +119,8 @@ TEST_F(RemovableDrivesTest, KeepsOnlyPathsOnRemovableDrivesGroupedByMount)
     // within a mount; the escaped blank of the mount table is a blank.
     const std::vector<std::string> expected{"/media/me/USB STICK/a.jpg", "/media/me/USB STICK/c.jpg",
                                             "/media/me/card/x.jpg"};
-    EXPECT_EQ(Removable({ioPath("/media/me/USB STICK/a.jpg"), ioPath("/home/me/b.jpg"),
-                         ioPath("/media/me/card/x.jpg"), ioPath("/media/me/USB STICK/c.jpg"),
-                         ioPath("/tmp/t.png")}),
+    EXPECT_EQ(Removable({ioPath("/media/me/USB STICK/a.jpg"), ioPath("/home/me/b.jpg"), ioPath("/media/me/card/x.jpg"),
+                         ioPath("/media/me/USB STICK/c.jpg"), ioPath("/tmp/t.png")}),
               expected);
 }
 
@@ -134,8 +133,8 @@ TEST_F(RemovableDrivesTest, AFolderNamedLikeAMountIsNotOnIt)
 
 TEST_F(RemovableDrivesTest, WithoutAMountTableNothingIsRemovable)
 {
-    EXPECT_TRUE(Glimmora::Details::GetRemovable({ioPath("/media/me/card/x.jpg")}, m_folder.filePath("none"), m_sysfs)
-                    .empty());
+    EXPECT_TRUE(
+        Glimmora::Details::GetRemovable({ioPath("/media/me/card/x.jpg")}, m_folder.filePath("none"), m_sysfs).empty());
 }
 
 } // namespace
