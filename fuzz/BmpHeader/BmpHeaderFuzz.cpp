@@ -7,8 +7,6 @@
 #include "DataAids/BlobFF.h"
 #include "ProcBridge/IBlob.h"
 
-#include <glog/logging.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -41,18 +39,14 @@ const std::filesystem::path& FilePath()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool quiet = [] {
-        FLAGS_minloglevel = google::GLOG_FATAL;
-        return true;
-    }();
-    (void)quiet;
     {
         std::ofstream file(FilePath(), std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     const auto fromFile = FormatHelper::Create(Conf::IFormatCodecVideo::CODEC_ID_BMP, ioPath(FilePath()));
     const FormatHelper::Resolution resolution = fromFile->GetResolution();
-    if ((resolution.first == 0) != (resolution.second == 0))
+    // Pixels per metre of any 32-bit value convert without wrapping around.
+    if (resolution.first < 0 || resolution.second < 0)
         std::abort();
 
     const boost::intrusive_ptr<IBlob> blob = Proc::BlobFF::Create(data, size);
