@@ -1,7 +1,18 @@
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/PathUtils.h"
 
-#include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/Details/RemovableDrives.h"
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/Details/PathDetails.h"
 
+#include "App/Application/Application.h"
+#include "Applications/PhotoCore/Core/PhotoCoreException.h"
+#include "PhotoUtil/Interfaces/Format/Settings.h"
+#include "XylAppLocations/AppLocations.h"
+#include "XylException/Exception.h"
+#include "XylFilesystem/TemporaryFiles.h"
+#include "ZQtUtil/DiskSpace.h"
+
+#include <boost/throw_exception.hpp>
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -99,7 +110,80 @@ bool IsRemovableDevice(const QString& device, const QString& sysfsRoot)
     return block.contains(QLatin1String("/usb"));
 }
 
+constexpr int64_t TEMP_FOLDER_FREE_SPACE_FLOOR = int64_t(1) << 30;
+
+App::Application* GetApplication()
+{
+    return qobject_cast<App::Application*>(QCoreApplication::instance());
+}
+
+std::shared_ptr<App::ICustomizationManager> GetCustomization()
+{
+    App::Application* app = GetApplication();
+    return app != nullptr ? app->GetCustomizationManager() : nullptr;
+}
+
+/// The default temporary folder with native separators and a trailing one.
+QString DefaultTempDirPath()
+{
+    const std::shared_ptr<App::ICustomizationManager> customization = GetCustomization();
+    const std::string productId = customization ? customization->GetProductId() : std::string();
+    return AddLastSeparator(QString::fromStdString(Core::GetProductTemporaryFilesDir(productId).utf8string()));
+}
+
+std::string SubFolderName()
+{
+    const std::shared_ptr<App::ICustomizationManager> customization = GetCustomization();
+    if (!customization)
+        return std::string();
+    return Details::ProductSubFolderName(customization->GetOrganizationName(), customization->GetProductId(),
+                                         customization->GetProductVersion());
+}
+
+QString AddSuffix(const QString& folder, const QString& defaultFolder, const std::string& subFolder)
+{
+    if (AddLastSeparator(folder) == defaultFolder)
+        return folder;
+    return QDir::toNativeSeparators(AddLastSeparator(folder) + QString::fromStdString(subFolder) + QDir::separator());
+}
+
 } // namespace
+
+bool IsDefaultTempDirPath(const std::string& folder)
+{
+    return AddLastSeparator(QString::fromStdString(folder)) == DefaultTempDirPath();
+}
+
+QString AddTempDirPathProductIdSuffix(const QString& folder)
+{
+    return AddSuffix(folder, DefaultTempDirPath(), SubFolderName());
+}
+
+std::string GetTempDirPath(bool create)
+{
+    const QString defaultFolder = DefaultTempDirPath();
+    std::string stored = defaultFolder.toStdString();
+    App::Application* app = GetApplication();
+    if (app != nullptr) {
+        if (std::shared_ptr<App::IApplicationSettingsManager> settings = app->GetSettingsManager())
+            stored = settings->GetString(PhotoUtil::Settings::TEMP_DIR_PATH, stored);
+    }
+    return Details::ResolveTempDirPath(stored, defaultFolder, SubFolderName(), create);
+}
+
+void CheckTempDirPath()
+{
+    const std::string folder = GetTempDirPath(true);
+    if (Util::GetAvailableDiskSpace(ioPath(folder)) > TEMP_FOLDER_FREE_SPACE_FLOOR)
+        return;
+    boost::throw_exception(PhotoCore::PhotoCoreException(PhotoCore::TEMP_STORAGE_ERROR) << TagCallStack(GetCallStack()),
+                           BOOST_CURRENT_LOCATION);
+}
+
+ioPath GetBundleResourcePath(const QString& name)
+{
+    return Core::AppLocations::GetLocations().GetApplicationFolder() / ioPath(name.toStdString());
+}
 
 QString AddLastSeparator(const QString& path)
 {
@@ -148,6 +232,23 @@ bool IsRemovable(const QString& path)
 }
 
 namespace Details {
+
+std::string ProductSubFolderName(const std::string& organization, const std::string& productId,
+                                 const Core::Version& version)
+{
+    return organization + "_" + productId + "_" + std::to_string(version.Major());
+}
+
+std::string ResolveTempDirPath(const std::string& stored, const QString& defaultFolder, const std::string& subFolder,
+                               bool create)
+{
+    if (stored == defaultFolder.toStdString() || !create)
+        return stored;
+    const QString folder = AddSuffix(QString::fromStdString(stored), defaultFolder, subFolder);
+    if (!QFileInfo::exists(folder))
+        QDir().mkpath(folder);
+    return folder.toStdString();
+}
 
 std::vector<ioPath> GetRemovable(const std::vector<ioPath>& paths, const QString& mountsFile, const QString& sysfsRoot)
 {

@@ -1,10 +1,15 @@
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/PathUtils.h"
-#include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/Details/RemovableDrives.h"
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/Details/PathDetails.h"
 
+#include "Applications/PhotoCore/Core/PhotoCoreException.h"
 #include "TestSupport/Basics/RowName.h"
+#include "ZQtUtil/DiskSpace.h"
+
+#include <boost/exception/get_error_info.hpp>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -135,6 +140,96 @@ TEST_F(RemovableDrivesTest, WithoutAMountTableNothingIsRemovable)
 {
     EXPECT_TRUE(
         Glimmora::Details::GetRemovable({ioPath("/media/me/card/x.jpg")}, m_folder.filePath("none"), m_sysfs).empty());
+}
+
+} // namespace
+
+namespace {
+
+struct FreeSpaceRow
+{
+    const char* name;
+    int64_t bytes;
+    bool enough;
+};
+
+class CheckTempDirPathTable : public ::testing::TestWithParam<FreeSpaceRow>
+{
+protected:
+    void TearDown() override { Util::SetAvailableDiskSpaceFunction(nullptr); }
+};
+
+TEST_P(CheckTempDirPathTable, NeedsMoreThanOneGibibyte)
+{
+    const int64_t bytes = GetParam().bytes;
+    Util::SetAvailableDiskSpaceFunction([bytes](const ioPath&) { return bytes; });
+    if (GetParam().enough) {
+        EXPECT_NO_THROW(Glimmora::CheckTempDirPath());
+        return;
+    }
+    try {
+        Glimmora::CheckTempDirPath();
+        ADD_FAILURE() << "no exception";
+    } catch (const PhotoCore::PhotoCoreException& e) {
+        const PhotoCore::PhotoCoreError* code = boost::get_error_info<PhotoCore::TagPhotoCoreErrorCode>(e);
+        ASSERT_NE(code, nullptr);
+        EXPECT_EQ(*code, PhotoCore::TEMP_STORAGE_ERROR);
+        EXPECT_NE(boost::get_error_info<TagCallStack>(e), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, CheckTempDirPathTable,
+                         ::testing::Values(FreeSpaceRow{"ExactlyOneGibibyte", 1073741824, false},
+                                           FreeSpaceRow{"OneByteMore", 1073741825, true},
+                                           FreeSpaceRow{"DriveCannotBeAsked", -1, false}),
+                         Testing::RowName());
+
+TEST(TempDirPath, SubFolderNameJoinsOrganisationProductAndMajorVersion)
+{
+    EXPECT_EQ(Glimmora::Details::ProductSubFolderName("Org", "P1", Core::Version(3, 2)), "Org_P1_3");
+    EXPECT_EQ(Glimmora::Details::ProductSubFolderName("Org", "P1", Core::Version(-1)), "Org_P1_-1");
+}
+
+class ResolveTempDirPathTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        m_default = m_folder.filePath("default") + "/";
+    }
+
+    std::string Resolve(const std::string& stored, bool create) const
+    {
+        return Glimmora::Details::ResolveTempDirPath(stored, m_default, "Org_P1_3", create);
+    }
+
+    QTemporaryDir m_folder;
+    QString m_default;
+};
+
+TEST_F(ResolveTempDirPathTest, TheStoredDefaultComesBackWithoutASubFolder)
+{
+    for (bool create : {false, true}) {
+        SCOPED_TRACE(create);
+        EXPECT_EQ(Resolve(m_default.toStdString(), create), m_default.toStdString());
+    }
+}
+
+TEST_F(ResolveTempDirPathTest, TheDefaultWithoutItsSeparatorIsStillTheDefault)
+{
+    const std::string stored = m_folder.filePath("default").toStdString();
+    EXPECT_EQ(Resolve(stored, true), stored);
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(stored)).isDir());
+}
+
+TEST_F(ResolveTempDirPathTest, AChosenFolderGetsItsMadeSubFolderOnlyWhenCreating)
+{
+    const std::string chosen = m_folder.filePath("Temp").toStdString();
+    EXPECT_EQ(Resolve(chosen, false), chosen);
+    EXPECT_FALSE(QFileInfo::exists(m_folder.filePath("Temp")));
+    EXPECT_EQ(Resolve(chosen, true), chosen + "/Org_P1_3/");
+    EXPECT_TRUE(QFileInfo(m_folder.filePath("Temp/Org_P1_3")).isDir());
 }
 
 } // namespace
