@@ -9,7 +9,8 @@ class QPixmap;
 
 namespace Orvane::Proc {
 class IDataVideo;
-}
+class IFactoryDataVideo;
+} // namespace Orvane::Proc
 
 namespace Orvane::Util {
 
@@ -35,6 +36,12 @@ public:
     QImage FrameToImage(const boost::intrusive_ptr<Proc::IDataVideo>& frame) const;
     /// FrameToImage as a pixmap; GUI thread only.
     QPixmap FrameToPixmap(const boost::intrusive_ptr<Proc::IDataVideo>& frame) const;
+    /// A new frame made by the factory holding a copy of the pixmap's pixels:
+    /// BGRA for pixmaps with alpha (not premultiplied, so that FrameToPixmap
+    /// gives the same colours back), else BGRA with opaque alpha. Null for a
+    /// null pixmap or a null factory. GUI thread only.
+    boost::intrusive_ptr<Proc::IDataVideo> PixmapToFrame(const QPixmap& pixmap,
+                                                         const Proc::IFactoryDataVideo* factory) const;
 };
 
 } // namespace Orvane::Util

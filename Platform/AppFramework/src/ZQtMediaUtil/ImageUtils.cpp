@@ -8,6 +8,7 @@
 #include "ProcBridge/ICoreTracker.h"
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IEffectFactory.h"
+#include "ProcBridge/IFactoryDataVideo.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
 
 #include <glog/logging.h>
@@ -112,6 +113,28 @@ QPixmap ImageUtils::FrameToPixmap(const boost::intrusive_ptr<Proc::IDataVideo>& 
     if (image.isNull())
         return QPixmap();
     return QPixmap::fromImage(image);
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> ImageUtils::PixmapToFrame(const QPixmap& pixmap,
+                                                                 const Proc::IFactoryDataVideo* factory) const
+{
+    if (pixmap.isNull() || factory == nullptr)
+        return nullptr;
+    // RGB32 holds opaque alpha in the same byte order, so only premultiplied
+    // and other layouts pay for a conversion of the whole picture.
+    QImage image = pixmap.toImage();
+    if (image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_RGB32)
+        image = image.convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull())
+        return nullptr;
+    boost::intrusive_ptr<Proc::IDataVideo> frame =
+        factory->Create(PIX_FMT_BGRA, Conf::FrameInfo(static_cast<uint32_t>(image.width()),
+                                                      static_cast<uint32_t>(image.height()), 1, 1));
+    const Proc::Details::PlaneTemplate<1> source(image.constBits(), image.bytesPerLine(),
+                                                 static_cast<uint32_t>(image.width()) * 4,
+                                                 static_cast<uint32_t>(image.height()));
+    Proc::CopyPlane(source, frame->GetPlane(0));
+    return frame;
 }
 
 } // namespace Orvane::Util

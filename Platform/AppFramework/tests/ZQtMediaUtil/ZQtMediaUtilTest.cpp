@@ -1,6 +1,7 @@
 #include "ZQtMediaUtil/FindPixelFormat.h"
 #include "ZQtMediaUtil/ImageUtils.h"
 
+#include "CoreRegistry/CoreRegistry.h"
 #include "ParamCore/PixFmt.h"
 #include "ProcBridge/IDataVideo.h"
 #include "TestSupport/Basics/RowName.h"
@@ -125,3 +126,30 @@ TEST(ImageUtils, PixmapHasTheFrameSize)
 }
 
 } // namespace
+
+TEST(ImageUtils, PixmapToFrameRoundTripsTranslucentPixels)
+{
+    // Premultiplied storage would turn (200, 100, 50, 128) into other colours
+    // on the way back; the frame must hold straight alpha.
+    QImage image(3, 2, QImage::Format_ARGB32);
+    image.fill(QColor(200, 100, 50, 128));
+    image.setPixel(2, 1, qRgba(1, 2, 3, 255));
+    const QPixmap pixmap = QPixmap::fromImage(image);
+
+    Util::ImageUtils utils;
+    auto frame = utils.PixmapToFrame(pixmap, Core::CoreRegistry::Instance().GetDataVideoFFFactory().get());
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_BGRA);
+    EXPECT_EQ(frame->GetFrameInfo().width, 3u);
+    EXPECT_EQ(frame->GetFrameInfo().height, 2u);
+    const QImage back = utils.FrameToImage(frame);
+    EXPECT_EQ(back.pixel(0, 0), pixmap.toImage().convertToFormat(QImage::Format_ARGB32).pixel(0, 0));
+    EXPECT_EQ(back.pixel(2, 1), qRgba(1, 2, 3, 255));
+}
+
+TEST(ImageUtils, PixmapToFrameOfNothingIsNull)
+{
+    Util::ImageUtils utils;
+    EXPECT_FALSE(utils.PixmapToFrame(QPixmap(), Core::CoreRegistry::Instance().GetDataVideoFFFactory().get()));
+    EXPECT_FALSE(utils.PixmapToFrame(QPixmap(2, 2), nullptr));
+}

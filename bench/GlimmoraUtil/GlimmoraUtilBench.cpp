@@ -1,0 +1,79 @@
+// Halving a 12-megapixel pixmap through the editor's Scale, which converts
+// the pixmap to a frame and back around the framework's resizer, beside
+// cv::resize of the same pixels alone.
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/QtUtils.h"
+#include "bench/Support/RatioReporter.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <QGuiApplication>
+#include <QPixmap>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+using namespace Orvane;
+
+namespace {
+
+constexpr int WIDTH = 4000;
+constexpr int HEIGHT = 3000;
+constexpr int ROUNDS = 15;
+
+QImage Picture()
+{
+    QImage image(WIDTH, HEIGHT, QImage::Format_ARGB32);
+    for (int y = 0; y < HEIGHT; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < WIDTH; ++x)
+            row[x] = qRgba(x & 0xFF, y & 0xFF, (x ^ y) & 0xFF, 255);
+    }
+    return image;
+}
+
+void Scale(benchmark::State& state, const QPixmap& pixmap)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Glimmora::Scale(pixmap, {0.5, 0.5}));
+}
+
+void OpenCvResize(benchmark::State& state, const QImage& image)
+{
+    const cv::Mat source(image.height(), image.width(), CV_8UC4, const_cast<uchar*>(image.constBits()),
+                         static_cast<size_t>(image.bytesPerLine()));
+    for (auto _ : state) {
+        cv::Mat target;
+        cv::resize(source, target, cv::Size(WIDTH / 2, HEIGHT / 2), 0, 0, cv::INTER_LINEAR);
+        benchmark::DoNotOptimize(target.data);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication application(argc, argv);
+    const QImage image = Picture();
+    const QPixmap pixmap = QPixmap::fromImage(image);
+    Bench::RegisterRounds(
+        "Half/Scale", [&](benchmark::State& s) { Scale(s, pixmap); }, ROUNDS)
+        ->UseRealTime();
+    Bench::RegisterRounds(
+        "Half/OpenCvResize", [&](benchmark::State& s) { OpenCvResize(s, image); }, ROUNDS)
+        ->UseRealTime();
+
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave.data());
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    Bench::RatioReporter reporter("OpenCvResize", "cv::resize of the same pixels");
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}
