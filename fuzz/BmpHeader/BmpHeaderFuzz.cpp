@@ -7,8 +7,6 @@
 #include "DataAids/BlobFF.h"
 #include "ProcBridge/IBlob.h"
 
-#include <glog/logging.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -41,11 +39,6 @@ const std::filesystem::path& FilePath()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool quiet = [] {
-        FLAGS_minloglevel = google::GLOG_FATAL;
-        return true;
-    }();
-    (void)quiet;
     {
         std::ofstream file(FilePath(), std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

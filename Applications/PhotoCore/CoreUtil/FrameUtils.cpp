@@ -3,6 +3,7 @@
 #include "Applications/PhotoCore/Core/RunEffectWithSettings.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/LassoInfo.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/ShapeInfo.h"
+#include "Applications/PhotoCore/CoreUtil/Details/CoreTables.h"
 #include "ConfBridge/ImplNames.h"
 #include "ParamCore/SettingsResizer.h"
 #include "Proc/Settings/Mask/SettingsEffectDrawContours.h"
@@ -23,8 +24,6 @@
 namespace Orvane::PhotoCore::CoreUtil {
 
 namespace {
-
-const std::vector<Proc::Color> s_defaultColors{Proc::Color::White(0), Proc::Color::Black(0)};
 
 boost::intrusive_ptr<Proc::IOneInputEffectVideo> CreateEffect(const Proc::ICoreFactories* factories,
                                                               const std::string& classId)
@@ -105,7 +104,7 @@ boost::intrusive_ptr<Proc::IDataVideo> CreateColorFrame(const Proc::ICoreFactori
 void PaintContours(const Proc::ICoreFactories* factories, const Contours& contours,
                    boost::intrusive_ptr<Proc::IDataVideo>& frame, const std::vector<Proc::Color>& colors, bool smooth)
 {
-    const std::vector<Proc::Color>& palette = colors.empty() ? s_defaultColors : colors;
+    const std::vector<Proc::Color>& palette = colors.empty() ? GetDefaultContourColors() : colors;
     boost::intrusive_ptr<Proc::IOneInputEffectVideo> drawer =
         CreateEffect(factories, Proc::SettingsEffectDrawContours::CLASS_ID);
     std::vector<std::pair<int64_t, const Contours::value_type*>> ordered;
@@ -131,7 +130,7 @@ void PaintContours(const Proc::ICoreFactories* factories, const Contours& contou
 void PaintContours(const Proc::ICoreFactories* factories, const Contours& contours,
                    boost::intrusive_ptr<Proc::IDataVideo>& frame, bool smooth)
 {
-    PaintContours(factories, contours, frame, s_defaultColors, smooth);
+    PaintContours(factories, contours, frame, GetDefaultContourColors(), smooth);
 }
 
 void PaintLasso(const Proc::ICoreFactories* factories, const ShapeInfo& lasso,

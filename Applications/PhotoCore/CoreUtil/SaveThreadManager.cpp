@@ -409,10 +409,10 @@ SaveThreadManager::Impl::SaveProject(const boost::intrusive_ptr<ISettingsSave>& 
     // In memory (no path); the password is derived here and never kept.
     const boost::intrusive_ptr<PhotoUtil::IBlobSerializer> archive =
         PhotoUtil::BlobSerializerZip::Create(PhotoUtil::SaltPassword(productId), ioPath());
-    undo->SetDirectOutput(true);
+    undo->SetSynchronousSave(true);
     // Valid only while this save runs: the caller drops the undo object, which
     // was made for this save, afterwards.
-    undo->SetDataOutputCreator(
+    undo->SetOutputFactory(
         [&archive](const ioPath&, const ioPath& file) { return archive->AddBlob(file.utf8string()); });
     tree->Set(UNDO_KEY, static_cast<const PhotoUtil::ISerializable&>(*undo));
     {

@@ -23,17 +23,17 @@ class GLIMMORAPHOTOCORE_EXPORT IDataOutputable
 public:
     /// Given the storage folder and a frame's file name, the output to write
     /// that frame to.
-    using DataOutputCreator =
+    using OutputFactory =
         std::function<boost::intrusive_ptr<Core::IDataOutput>(const ioPath& folder, const ioPath& file)>;
 
     IDataOutputable() = default;
     IDataOutputable(const IDataOutputable&) = default;
     IDataOutputable& operator=(const IDataOutputable&) = default;
 
-    virtual void SetDataOutputCreator(const DataOutputCreator& creator) = 0;
+    virtual void SetOutputFactory(OutputFactory factory) = 0;
     /// True: frames are written at once on the calling thread, not handed to
     /// the background writer.
-    virtual void SetDirectOutput(bool direct) = 0;
+    virtual void SetSynchronousSave(bool synchronous) = 0;
 
 protected:
     virtual ~IDataOutputable();

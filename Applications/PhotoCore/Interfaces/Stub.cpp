@@ -158,6 +158,7 @@
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/TextInfo.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/TranscalableImageInfo.h"
 #include "Applications/PhotoCore/CoreSettings/SpecialApplyHandlers.h"
+#include "Applications/PhotoCore/CoreUtil/Details/CoreTables.h"
 #include "Applications/PhotoCore/CoreUtil/Details/StatisticPostProcessors.h"
 #include "Applications/PhotoCore/Helpers/Details/FormatHelperCreators.h"
 #include "Applications/PhotoCore/Helpers/FormatHelperBmp.h"
@@ -171,7 +172,10 @@
 #include "Applications/PhotoCore/Interfaces/IStatisticsEventHandler.h"
 #include "ConfBridge/IFormatCodecVideo.h"
 #include "DataAids/IPreset.h"
+#include "ParamCore/SettingsEffectColorBalance.h"
+#include "ParamCore/SettingsEffectSmartBlur.h"
 
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -218,7 +222,6 @@ const std::string SettingsCore::SESSION_SAVE_SETTINGS{"SaveSettings"};
 const std::string SettingsCore::SESSION_BRUSH_SETTINGS{"BrushSettings"};
 const std::string SettingsCore::SESSION_PAINTER_SETTINGS{"PainterSettings"};
 const std::string SettingsCore::SESSION_CUSTOM_FRAME{"CustomFrame"};
-const std::vector<PixFmt> Const::CorePixelFormats{PIX_FMT_RGB24, PIX_FMT_BGRA, PIX_FMT_BGR0};
 
 // 2. The keys that only one effect-settings wrapper writes, by wrapper name;
 // then the wrappers' meta classes.
@@ -372,7 +375,9 @@ const bool s_metaClassesRegistered = [] {
 } // namespace
 
 // 3. Metadata, save settings, mask info and painter settings; the border-shape
-// names; the keys of faces and crop boxes; the format helpers by codec.
+// names, the order of effects and the default contour colours; the keys of
+// faces and crop boxes; the format helpers by codec; the pixel formats of the
+// core's converter.
 const std::string SettingsKeys::Metadata::IMAGE_METADATA{"imageMetadata"};
 const std::string SettingsKeys::Save::FILE_NAME{"FormatSaveFileName"};
 const std::string SettingsKeys::Save::FILE_EXTENSION{"FormatSaveFileExtension"};
@@ -463,6 +468,34 @@ const std::vector<std::pair<std::string, int>> SerializeNames::BorderShapeNames 
     {"Border2D", 0}, {"BorderDouble", 1}, {"BorderSimple", 2},      {"Corner", 3}, {"Polaroid", 4}, {"PostageStamp", 5},
     {"Rect", 6},     {"RectDouble", 7},   {"RectDoubleCrossed", 8},
 };
+
+namespace {
+
+const CoreUtil::EffectOrderPriorities s_effectOrderPriorities = {
+    {Proc::SettingsEffectInverseDiffusion::CLASS_ID, std::numeric_limits<int>::min() + 1},
+    {Proc::SettingsEffectSmartBlur::CLASS_ID, std::numeric_limits<int>::max() - 1},
+    {Proc::SettingsEffectColorBalance::CLASS_ID, std::numeric_limits<int>::max()},
+};
+
+const std::vector<Proc::Color> s_defaultContourColors = {Proc::Color::White(0), Proc::Color::Black(0)};
+
+} // namespace
+
+const CoreUtil::EffectOrderPriorities& CoreUtil::GetEffectOrderPriorities()
+{
+    return s_effectOrderPriorities;
+}
+
+int CoreUtil::GetEffectOrderPriority(const std::string& classId)
+{
+    const auto it = s_effectOrderPriorities.find(classId);
+    return it == s_effectOrderPriorities.end() ? 0 : it->second;
+}
+
+const std::vector<Proc::Color>& CoreUtil::GetDefaultContourColors()
+{
+    return s_defaultContourColors;
+}
 const std::string EffectApplicationKeys::FaceAndCrop::CONTOUR{"CONTOUR"};
 const std::string EffectApplicationKeys::FaceAndCrop::X{"X"};
 const std::string EffectApplicationKeys::FaceAndCrop::Y{"Y"};
@@ -511,6 +544,8 @@ const Helpers::FormatHelperCreatorsFromPath& Helpers::GetFormatHelperCreatorsFro
 {
     return s_formatHelperCreatorsFromPath;
 }
+
+const std::vector<PixFmt> Const::CorePixelFormats{PIX_FMT_RGB24, PIX_FMT_BGRA, PIX_FMT_BGR0};
 
 // 4. The statistics words; the class ids; the package names; the keys of
 // effect settings; the alpha-helper name; the statistics vocabulary.

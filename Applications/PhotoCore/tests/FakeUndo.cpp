@@ -211,13 +211,13 @@ void FakeUndo::SetSaved(bool)
 {
     NotFaked("SetSaved");
 }
-void FakeUndo::SetDataOutputCreator(const DataOutputCreator&)
+void FakeUndo::SetOutputFactory(OutputFactory)
 {
-    NotFaked("SetDataOutputCreator");
+    NotFaked("SetOutputFactory");
 }
-void FakeUndo::SetDirectOutput(bool)
+void FakeUndo::SetSynchronousSave(bool)
 {
-    NotFaked("SetDirectOutput");
+    NotFaked("SetSynchronousSave");
 }
 uint64_t FakeUndo::GetStepCount() const
 {

@@ -86,8 +86,8 @@ public:
     Conf::FrameInfo GetVideoInfo(int index) const override;
     bool IsSaved() const override;
     void SetSaved(bool saved) override;
-    void SetDataOutputCreator(const DataOutputCreator& creator) override;
-    void SetDirectOutput(bool direct) override;
+    void SetOutputFactory(OutputFactory factory) override;
+    void SetSynchronousSave(bool synchronous) override;
     uint64_t GetStepCount() const override;
     boost::intrusive_ptr<Proc::IDataVideo> GetOriginalFrame() override;
     const PhotoCore::SettingsCore& GetSettings(int index) const override;

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Orvane::PhotoCore::Testing {
@@ -30,8 +31,8 @@ public:
     uint32_t GetCurrentStep() const override { return current; }
     boost::intrusive_ptr<Proc::IDataVideo> GetStepFrame(uint32_t index) override;
     boost::intrusive_ptr<Proc::IDataVideo> GetStepMask(uint32_t index) override;
-    void SetDataOutputCreator(const DataOutputCreator& creator) override { m_creator = creator; }
-    void SetDirectOutput(bool direct) override { directOutput = direct; }
+    void SetOutputFactory(OutputFactory factory) override { m_creator = std::move(factory); }
+    void SetSynchronousSave(bool synchronous) override { directOutput = synchronous; }
     const std::string& GetClassId() const override;
     /// Writes "frame<i>.raw" with the frame's first plane row by row through
     /// the creator, and the list of names under "Frames".
@@ -102,7 +103,7 @@ public:
 private:
     ~StepFramesUndo() override;
     RefCountImpl m_refCount;
-    DataOutputCreator m_creator;
+    OutputFactory m_creator;
 };
 
 } // namespace Orvane::PhotoCore::Testing

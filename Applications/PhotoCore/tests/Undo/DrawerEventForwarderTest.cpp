@@ -1,8 +1,8 @@
 // The drawer-event forwarder: what it receives leaves it unchanged, to every
 // handler of its own list in registration order.
+#include "Applications/PhotoCore/Undo/DrawerEventForwarder.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/EllipseInfo.h"
 #include "Applications/PhotoCore/CoreUtil/DrawerEventHandler.h"
-#include "Applications/PhotoCore/Undo/DrawerEventForwarder.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,8 @@ void RaiseEveryKind(IDrawerEventHandler& receiver)
     receiver.HandleFrameTemporary({{"T", "", 4}, nullptr});
     receiver.HandleForeground({{"G", "", 5}, nullptr});
     receiver.HandleToolIdChange({{"I", "", 6}, PhotoCore::IToolsId::TEXT});
-    receiver.HandleChangeShapeItem({{"H", "", 7}, PhotoCore::ShapeInfo(PhotoCore::EllipseInfo(PhotoCore::IToolsId::TEXT)), 4});
+    receiver.HandleChangeShapeItem(
+        {{"H", "", 7}, PhotoCore::ShapeInfo(PhotoCore::EllipseInfo(PhotoCore::IToolsId::TEXT)), 4});
 }
 
 TEST(DrawerEventForwarder, WithoutHandlersTakesEveryKind)
@@ -78,10 +79,10 @@ TEST(DrawerEventForwarder, PassesEachKindOnWithItsSourceInRegistrationOrder)
 
     RaiseEveryKind(forwarder);
 
-    EXPECT_EQ(journal, (std::vector<std::string>{
-                           "1:undo@U:1", "2:undo@U:1", "1:frame5@F:2", "2:frame5@F:2", "1:save@S:3", "2:save@S:3",
-                           "1:temporary@T:4", "2:temporary@T:4", "1:foreground@G:5", "2:foreground@G:5",
-                           "1:tool6@I:6", "2:tool6@I:6", "1:shape4@H:7", "2:shape4@H:7"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"1:undo@U:1", "2:undo@U:1", "1:frame5@F:2", "2:frame5@F:2",
+                                                 "1:save@S:3", "2:save@S:3", "1:temporary@T:4", "2:temporary@T:4",
+                                                 "1:foreground@G:5", "2:foreground@G:5", "1:tool6@I:6", "2:tool6@I:6",
+                                                 "1:shape4@H:7", "2:shape4@H:7"}));
     ASSERT_EQ(first.shapes.size(), 1u);
     ASSERT_EQ(second.shapes.size(), 1u);
     // One shape value, shared by the copies the handlers got.

@@ -54,7 +54,8 @@ public:
     {
         element->Set("Extra", item.GetInfo().text + "!");
     }
-    void DeserializeItemExtra(UndoItem& item, const boost::intrusive_ptr<const PhotoUtil::ISerializer>& element) override
+    void DeserializeItemExtra(UndoItem& item,
+                              const boost::intrusive_ptr<const PhotoUtil::ISerializer>& element) override
     {
         extras.push_back(element->Get("Extra", std::string()));
         (void)item;

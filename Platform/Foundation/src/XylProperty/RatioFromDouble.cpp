@@ -1,5 +1,6 @@
 #include "XylProperty/RatioFromDouble.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -51,6 +52,42 @@ Rational RatioFromDoubleApprox(double value, int64_t maxDenominator)
 std::string StringFromRatio(const Rational& ratio)
 {
     return std::to_string(ratio.numerator()) + '/' + std::to_string(ratio.denominator());
+}
+
+namespace {
+
+/// One signed decimal integer that fills [first, last) exactly.
+bool ReadInteger(const char* first, const char* last, int64_t& value)
+{
+    if (first != last && *first == '+')
+        ++first;
+    if (first == last)
+        return false;
+    const auto [end, error] = std::from_chars(first, last, value);
+    return error == std::errc() && end == last;
+}
+
+} // namespace
+
+bool RatioFromString(const std::string& text, Rational& ratio)
+{
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const size_t slash = text.find('/');
+    int64_t numerator = 0;
+    int64_t denominator = 1;
+    if (slash == std::string::npos) {
+        if (!ReadInteger(first, last, numerator))
+            return false;
+    } else if (!ReadInteger(first, first + slash, numerator) || !ReadInteger(first + slash + 1, last, denominator)) {
+        return false;
+    }
+    // The one value whose sign cannot be moved to the numerator.
+    if (numerator == std::numeric_limits<int64_t>::min() || denominator == std::numeric_limits<int64_t>::min())
+        return false;
+    // boost::rational throws bad_rational for a zero denominator.
+    ratio = Rational(numerator, denominator);
+    return true;
 }
 
 } // namespace Orvane::Core

@@ -91,4 +91,50 @@ INSTANTIATE_TEST_SUITE_P(Values, RatioTextTest,
                                                          "9000000000/7"}),
                          Testing::RowName());
 
+struct RatioParseCase
+{
+    const char* name;
+    const char* text;
+    bool read;
+    /// What the ratio holds afterwards; it starts as 5/7.
+    Core::Rational ratio;
+};
+
+class RatioParseTest : public ::testing::TestWithParam<RatioParseCase>
+{};
+
+TEST_P(RatioParseTest, ReadsWholeTextOrLeavesTheRatio)
+{
+    Core::Rational ratio(5, 7);
+    EXPECT_EQ(Core::RatioFromString(GetParam().text, ratio), GetParam().read);
+    EXPECT_EQ(ratio, GetParam().ratio);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, RatioParseTest,
+    ::testing::Values(RatioParseCase{"Fraction", "300/1", true, Core::Rational(300)},
+                      RatioParseCase{"Reduced", "144/2", true, Core::Rational(72)},
+                      RatioParseCase{"Third", "1/3", true, Core::Rational(1, 3)},
+                      RatioParseCase{"Integer", "72", true, Core::Rational(72)},
+                      RatioParseCase{"Signs", "-3/+4", true, Core::Rational(-3, 4)},
+                      RatioParseCase{"NegativeDenominator", "3/-4", true, Core::Rational(-3, 4)},
+                      RatioParseCase{"Large", "9000000000/7", true, Core::Rational(INT64_C(9000000000), 7)},
+                      RatioParseCase{"Empty", "", false, Core::Rational(5, 7)},
+                      RatioParseCase{"Word", "abc", false, Core::Rational(5, 7)},
+                      RatioParseCase{"Decimal", "72.5", false, Core::Rational(5, 7)},
+                      RatioParseCase{"Blank", " 72/1", false, Core::Rational(5, 7)},
+                      RatioParseCase{"TrailingText", "72/1x", false, Core::Rational(5, 7)},
+                      RatioParseCase{"NoDenominator", "72/", false, Core::Rational(5, 7)},
+                      RatioParseCase{"TwoSlashes", "1/2/3", false, Core::Rational(5, 7)},
+                      RatioParseCase{"Overflow", "99999999999999999999/1", false, Core::Rational(5, 7)},
+                      RatioParseCase{"SmallestInteger", "-9223372036854775808/-1", false, Core::Rational(5, 7)}),
+    Testing::RowName());
+
+TEST(RatioParseTest, AZeroDenominatorThrowsBadRational)
+{
+    Core::Rational ratio(5, 7);
+    EXPECT_THROW(Core::RatioFromString("300/0", ratio), boost::bad_rational);
+    EXPECT_EQ(ratio, Core::Rational(5, 7));
+}
+
 } // namespace
