@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const auto fromFile = FormatHelper::Create(Conf::IFormatCodecVideo::CODEC_ID_BMP, ioPath(FilePath()));
     const FormatHelper::Resolution resolution = fromFile->GetResolution();
-    if ((resolution.first == 0) != (resolution.second == 0))
+    // Pixels per metre of any 32-bit value convert without wrapping around.
+    if (resolution.first < 0 || resolution.second < 0)
         std::abort();
 
     const boost::intrusive_ptr<IBlob> blob = Proc::BlobFF::Create(data, size);

@@ -7,8 +7,10 @@
 #include <boost/endian/conversion.hpp>
 #include <boost/throw_exception.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 
 namespace Orvane::PhotoCore::Helpers {
 
@@ -56,17 +58,24 @@ void ReadExactly(Core::IDataInput& input, uint8_t* bytes, size_t size)
         NotABitmap("header not found");
 }
 
-/// Pixels per metre to dots per inch, to the nearest.
+// Both conversions run in 64 bits: in 32 a header value above 33,818,640
+// pixels per metre, or a resolution above 858,993 dots per inch, would wrap
+// around to an unrelated small number.
+
+/// Pixels per metre to dots per inch, to the nearest (at most 109,092,169).
 int32_t DotsPerInch(uint32_t pixelsPerMetre)
 {
-    return static_cast<int32_t>((pixelsPerMetre * 127u + 2500u) / 5000u);
+    return static_cast<int32_t>((uint64_t(pixelsPerMetre) * 127u + 2500u) / 5000u);
 }
 
-/// Dots per inch to pixels per metre, to the nearest.
+/// Dots per inch to pixels per metre, to the nearest; what the field cannot
+/// hold is written as its largest value, and no resolution as 0.
 uint32_t PixelsPerMetre(int32_t dotsPerInch)
 {
-    const auto rounded = static_cast<uint32_t>(static_cast<int64_t>(dotsPerInch + 0.5));
-    return (rounded * 5000u + 64u) / 127u;
+    if (dotsPerInch <= 0)
+        return 0;
+    const uint64_t pixelsPerMetre = (uint64_t(dotsPerInch) * 5000u + 64u) / 127u;
+    return static_cast<uint32_t>(std::min<uint64_t>(pixelsPerMetre, std::numeric_limits<uint32_t>::max()));
 }
 
 } // namespace
