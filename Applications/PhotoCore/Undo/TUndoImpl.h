@@ -172,6 +172,12 @@ public:
 
 protected:
     FrameStorage* GetStorage() const { return m_storage; }
+    /// Forgets every step (their frames stay in the storage).
+    void Clear()
+    {
+        m_items.clear();
+        m_current = -1;
+    }
 
 private:
     std::vector<UndoItem> m_items;
