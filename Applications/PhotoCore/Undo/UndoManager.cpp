@@ -171,16 +171,24 @@ void UndoManager::StartTransaction()
     DiscardHeld();
 }
 
-void UndoManager::CommitTransaction()
+bool UndoManager::EndTransaction(Step& pending)
 {
     if (m_transactionDepth > 1) {
         --m_transactionDepth;
-        return;
+        return false;
     }
     m_transactionDepth = 0;
     m_transactionStarted = false;
-    Step pending = std::move(m_pendingStep);
+    pending = std::move(m_pendingStep);
     m_pendingStep.clear();
+    return true;
+}
+
+void UndoManager::CommitTransaction()
+{
+    Step pending;
+    if (!EndTransaction(pending))
+        return;
     if (!pending.empty())
         AppendStep(std::move(pending));
     PublishHeld();
@@ -188,14 +196,9 @@ void UndoManager::CommitTransaction()
 
 void UndoManager::RollbackTransaction()
 {
-    if (m_transactionDepth > 1) {
-        --m_transactionDepth;
+    Step pending;
+    if (!EndTransaction(pending))
         return;
-    }
-    m_transactionDepth = 0;
-    m_transactionStarted = false;
-    const Step pending = std::move(m_pendingStep);
-    m_pendingStep.clear();
     for (auto it = pending.rbegin(); it != pending.rend(); ++it)
         (*it)->Undo();
 }

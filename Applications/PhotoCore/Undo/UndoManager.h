@@ -118,6 +118,9 @@ private:
     class Replay;
     using Step = std::vector<IMultiUndoItem*>;
 
+    /// Leaves one level of transaction; true, with the gathered sub-steps
+    /// taken, when it was the outermost.
+    bool EndTransaction(Step& pending);
     void CutAfterPosition();
     void AppendStep(Step step);
     void RaiseUndoEvent(int line);

@@ -127,11 +127,22 @@ protected:
         return steps;
     }
 
+    /// Makes the manager truncate the storage, filled with six frames.
+    void ManagerOverSixFrames()
+    {
+        for (int i = 0; i < 6; ++i)
+            storage.AddFrame(Testing::TestFrames::Make(PIX_FMT_GRAY8, 2, 2));
+        manager = UndoManager::Create(&storage);
+        Transactions().RegisterDrawerEventHandler(&recorder);
+    }
+
     static int IndexOf(const IUndoManager& manager)
     {
         return static_cast<int>(Core::GetValue<int64_t>(Stored(manager)["Index"]));
     }
 
+    Testing::TestCoreFactories factories;
+    PhotoCore::FrameStorage storage{&factories, ioPath(), {}};
     Journal journal;
     Participant a{journal, "A"};
     Participant b{journal, "B"};
@@ -285,12 +296,7 @@ TEST_F(UndoManagerTest, AFailingParticipantEndsTheReplay)
 
 TEST_F(UndoManagerTest, DiscardRedoDropsTheRedoStepsAndTheFramesOnlyTheyUsed)
 {
-    Testing::TestCoreFactories factories;
-    PhotoCore::FrameStorage storage(&factories, ioPath(), {});
-    for (int i = 0; i < 6; ++i)
-        storage.AddFrame(Testing::TestFrames::Make(PIX_FMT_GRAY8, 2, 2));
-    manager = UndoManager::Create(&storage);
-    Transactions().RegisterDrawerEventHandler(&recorder);
+    ManagerOverSixFrames();
     a.maxFrame = 1;
     b.maxFrame = 3;
     c.maxFrame = 5;
@@ -312,12 +318,7 @@ TEST_F(UndoManagerTest, DiscardRedoDropsTheRedoStepsAndTheFramesOnlyTheyUsed)
 
 TEST_F(UndoManagerTest, DiscardRedoKeepsTheFramesOfAnOpenTransaction)
 {
-    Testing::TestCoreFactories factories;
-    PhotoCore::FrameStorage storage(&factories, ioPath(), {});
-    for (int i = 0; i < 6; ++i)
-        storage.AddFrame(Testing::TestFrames::Make(PIX_FMT_GRAY8, 2, 2));
-    manager = UndoManager::Create(&storage);
-    Transactions().RegisterDrawerEventHandler(&recorder);
+    ManagerOverSixFrames();
     a.maxFrame = 1;
     c.maxFrame = 0xFFFFFFFFu;
     manager->PushItem(&a);
