@@ -117,6 +117,14 @@ function(_orvane_pch_target name header)
 endfunction()
 _orvane_pch_target(orvane_pch_core CorePch.h)
 _orvane_pch_target(orvane_pch_test TestPch.h GTest::gtest GTest::gmock)
+# Test code is compiled without optimisation: the libraries under test are
+# optimised, the tests' own code gains nothing worth its compile time from it.
+# Every target that reuses the test header gets the same level, since a
+# precompiled header is only valid with the optimisation it was built with.
+function(orvane_unoptimised_test_code target)
+  target_compile_options(${target} PRIVATE -O0)
+endfunction()
+orvane_unoptimised_test_code(orvane_pch_test)
 
 # Qt's code generators for a target. Nearly every target's moc file is empty,
 # and loading a precompiled header would be nearly all of its compile time.
@@ -194,6 +202,7 @@ function(orvane_add_test target)
   target_link_libraries(${target} PRIVATE orvane_base ${main} GTest::gtest GTest::gmock ${ARG_LINK})
   _orvane_qt_generators(${target})
   target_precompile_headers(${target} REUSE_FROM orvane_pch_test)
+  orvane_unoptimised_test_code(${target})
   if(ORVANE_ASAN)
     target_sources(${target} PRIVATE "${PROJECT_SOURCE_DIR}/TestSupport/LeakSuppressions.cpp")
   endif()

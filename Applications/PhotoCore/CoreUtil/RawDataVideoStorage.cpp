@@ -111,6 +111,12 @@ void SaveRawFrame(const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
     const uint32_t planes = std::min(Proc::GetPlanesCount(frame), description ? description->GetPlanesCount() : 0u);
     for (uint32_t index = 0; index < planes; ++index) {
         const Proc::Details::PlaneTemplate<1> plane = frame->GetReadOnlyPlane(index);
+        // Rows without padding between them go out in one write: a swap-out
+        // is then one sequential write, whatever the output does per call.
+        if (plane.GetPitch() == static_cast<int64_t>(plane.GetWidth())) {
+            Write(*output, plane.GetData(), static_cast<uint64_t>(plane.GetWidth()) * plane.GetHeight());
+            continue;
+        }
         for (uint32_t row = 0; row < plane.GetHeight(); ++row)
             Write(*output, plane.GetOffsetPtr(0, row), plane.GetWidth());
     }

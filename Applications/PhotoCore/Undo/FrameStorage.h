@@ -93,7 +93,8 @@ public:
     void SetSynchronousSave(bool synchronous) override;
 
     /// Writes "StorageItems" after every frame has reached its file; throws
-    /// PhotoCoreException TEMP_STORAGE_ERROR when a frame could not be written.
+    /// PhotoCoreException TEMP_STORAGE_ERROR when a frame could not be written
+    /// or has nowhere to go (no folder or no names).
     void Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer) const override;
     /// Appends the stored items; TEMP_STORAGE_ERROR when one names a missing
     /// file (the items before it stay).

@@ -5,6 +5,12 @@
 
 #include <boost/throw_exception.hpp>
 
+#include <fcntl.h>
+#include <glog/logging.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -51,6 +57,16 @@ bool RemoveFrameFile(const ioPath& folder, const ioPath& name)
     if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path.native(), error)))
         return false;
     return std::filesystem::remove(path.native(), error);
+}
+
+void FlushFile(const ioPath& path)
+{
+    const int fd = ::open(path.native().c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    if (::fsync(fd) != 0)
+        LOG(WARNING) << "Cannot flush " << path.utf8string() << ": " << std::strerror(errno);
+    ::close(fd);
 }
 
 } // namespace Orvane::PhotoCore::Details

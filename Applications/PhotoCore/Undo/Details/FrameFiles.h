@@ -26,4 +26,8 @@ ioPath FrameFilePath(const ioPath& folder, const ioPath& name);
 /// regular file; false when nothing was removed.
 bool RemoveFrameFile(const ioPath& folder, const ioPath& name);
 
+/// Puts what was written to the file or folder on disk; a path that cannot be
+/// opened is skipped, a failed flush logged.
+void FlushFile(const ioPath& path);
+
 } // namespace Orvane::PhotoCore::Details

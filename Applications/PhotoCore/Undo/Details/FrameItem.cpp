@@ -47,11 +47,13 @@ void FrameItem::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISeriali
     m_info.height = serializer->Get(Conf::IFormatCodecVideo::TAG_HEIGHT, m_info.height);
     m_info.aspectX = serializer->Get(Conf::IFormatCodecVideo::TAG_PIXEL_ASPECT_X, m_info.aspectX);
     m_info.aspectY = serializer->Get(Conf::IFormatCodecVideo::TAG_PIXEL_ASPECT_Y, m_info.aspectY);
+    m_fileWritten = false;
     if (m_fileName.empty())
         return;
     std::error_code error;
     if (!std::filesystem::exists((*m_folder / m_fileName).native(), error))
         ThrowStorageError("Stored frame file is missing: " + m_fileName.utf8string());
+    m_fileWritten = true;
 }
 
 boost::intrusive_ptr<Proc::IDataVideo> FrameItem::GetFrame()
@@ -77,6 +79,7 @@ void FrameItem::LoadFrame()
         // A partly read frame is no frame.
         m_frame.reset();
         m_fileName = ioPath();
+        m_fileWritten = false;
         ThrowStorageError(reason);
     }
     VLOG(30) << "Loading " << m_fileName.utf8string() << " done";
@@ -88,6 +91,7 @@ boost::intrusive_ptr<Proc::IDataVideo> FrameItem::Replace(const boost::intrusive
     if (!m_fileName.empty()) {
         RemoveFrameFile(*m_folder, m_fileName);
         m_fileName = ioPath();
+        m_fileWritten = false;
     }
     if (frame)
         m_info = frame->GetFrameInfo();
@@ -101,6 +105,7 @@ void FrameItem::Drop()
     if (!m_fileName.empty())
         RemoveFrameFile(*m_folder, m_fileName);
     m_fileName = ioPath();
+    m_fileWritten = false;
     m_frame.reset();
 }
 
@@ -119,6 +124,12 @@ ioPath FrameItem::GetFileName() const
     return m_fileName;
 }
 
+bool FrameItem::IsUnnamed() const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_frame && m_fileName.empty();
+}
+
 bool FrameItem::CheckForSave(const ioPath& name)
 {
     std::lock_guard<std::mutex> lock(m_lock);
@@ -132,10 +143,10 @@ bool FrameItem::CheckForSave(const ioPath& name)
         m_fileName = name;
         return true;
     }
-    // Only a written frame counts: anything else in the way (a folder, say)
-    // must not make the storage drop a frame that never reached its file.
-    std::error_code error;
-    if (std::filesystem::is_regular_file((*m_folder / m_fileName).native(), error)) {
+    // Only a file this item wrote or was restored from counts: anything else
+    // under its name must not make the storage drop a frame that never
+    // reached its file.
+    if (m_fileWritten) {
         VLOG(30) << prefix << ": already saved as " << m_fileName.utf8string();
         m_frame.reset();
         return false;
@@ -153,8 +164,10 @@ std::exception_ptr FrameItem::Save(const IDataOutputable::OutputFactory& factory
         LOG(ERROR) << "Frame is dead, nothing to save";
         return nullptr;
     }
+    bool opened = false;
     try {
         boost::intrusive_ptr<Core::IDataOutput> output = factory(*m_folder, m_fileName);
+        opened = true;
         CoreUtil::SaveRawFrame(m_frame, output);
         // A file output replaces its target only when closed; a failed close
         // means the frame is not on disk and must stay in memory.
@@ -162,6 +175,7 @@ std::exception_ptr FrameItem::Save(const IDataOutputable::OutputFactory& factory
             ThrowStorageError("Write to temporary storage failed");
         output.reset();
         m_frame.reset();
+        m_fileWritten = true;
         VLOG(30) << "Saving " << m_fileName.utf8string() << " done";
         if (written)
             *written = m_fileName;
@@ -175,9 +189,11 @@ std::exception_ptr FrameItem::Save(const IDataOutputable::OutputFactory& factory
         } catch (...) {
             result = std::current_exception();
         }
-        if (!RemoveFrameFile(*m_folder, m_fileName))
+        // A file the output could not even create is not ours to remove.
+        if (opened && !RemoveFrameFile(*m_folder, m_fileName))
             VLOG(20) << "Cannot remove " << (*m_folder / m_fileName).utf8string();
         m_fileName = ioPath();
+        m_fileWritten = false;
         return result;
     }
 }
@@ -185,7 +201,7 @@ std::exception_ptr FrameItem::Save(const IDataOutputable::OutputFactory& factory
 void FrameItem::Unqueue()
 {
     std::lock_guard<std::mutex> lock(m_lock);
-    if (m_frame)
+    if (m_frame && !m_fileWritten)
         m_fileName = ioPath();
 }
 

@@ -51,6 +51,8 @@ public:
     uint64_t GetMemoryUsage() const;
     const Conf::FrameInfo& GetInfo() const { return m_info; }
     ioPath GetFileName() const;
+    /// Holds a frame that has no file name: a session cannot refer to it.
+    bool IsUnnamed() const;
 
     /// The item's answer to a name offered for swap-out: true when it took the
     /// name and must be written.
@@ -70,6 +72,8 @@ private:
     Conf::FrameInfo m_info;
     boost::intrusive_ptr<Proc::IDataVideo> m_frame;
     ioPath m_fileName;
+    /// The file under m_fileName holds this frame (written, or restored).
+    bool m_fileWritten = false;
     mutable std::mutex m_lock;
 };
 

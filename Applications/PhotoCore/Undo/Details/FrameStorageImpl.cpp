@@ -1,8 +1,8 @@
 #include "Applications/PhotoCore/Undo/Details/FrameStorageImpl.h"
 
+#include "Applications/PhotoCore/Undo/Details/FrameFileOutput.h"
 #include "Applications/PhotoCore/Undo/Details/FrameFiles.h"
 #include "ProcBridge/IDataVideo.h"
-#include "XylIO/DataOutputFile.h"
 
 #include <glog/logging.h>
 
@@ -16,7 +16,7 @@ namespace {
 
 boost::intrusive_ptr<Core::IDataOutput> OpenFrameFile(const ioPath& folder, const ioPath& file)
 {
-    return Core::DataOutputFile::Create(folder / file);
+    return Details::FrameFileOutput::Create(folder / file);
 }
 
 } // namespace
@@ -188,6 +188,22 @@ void FrameStorage::Impl::WaitUntilWritten()
     m_written.wait(queue, [this] { return m_pendingBatches == 0; });
 }
 
+void FrameStorage::Impl::FlushWrittenFiles()
+{
+    std::vector<ioPath> files;
+    {
+        std::lock_guard<std::mutex> created(m_createdLock);
+        files.assign(m_createdFiles.begin() + static_cast<std::ptrdiff_t>(m_flushedFiles), m_createdFiles.end());
+        m_flushedFiles = m_createdFiles.size();
+    }
+    if (files.empty())
+        return;
+    // Files dropped meanwhile (replaced, truncated) are simply gone.
+    for (const ioPath& name : files)
+        Details::FlushFile(m_folder / name);
+    Details::FlushFile(m_folder);
+}
+
 void FrameStorage::Impl::SwapLoop()
 {
     std::unique_lock<std::mutex> wake(m_wakeLock);
@@ -237,6 +253,12 @@ void FrameStorage::Impl::Serialize(const boost::intrusive_ptr<PhotoUtil::ISerial
     WaitUntilWritten();
     if (m_broken)
         Details::ThrowStorageError("Write to temporary storage failed");
+    // Without a folder or names the frames cannot leave memory; a session
+    // without them would restore as dead frames.
+    for (const Item& item : m_items)
+        if (item->IsUnnamed())
+            Details::ThrowStorageError("Frames cannot be stored without a storage folder");
+    FlushWrittenFiles();
     const boost::intrusive_ptr<PhotoUtil::ISerializerCollection> items = serializer->CreateCollection("StorageItems");
     for (const Item& item : m_items)
         items->Add()->Set("StorageItem", *item);

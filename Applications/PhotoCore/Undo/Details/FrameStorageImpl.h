@@ -49,6 +49,9 @@ private:
     std::exception_ptr SaveItem(Details::FrameItem& item, const OutputFactory& factory);
     /// Blocks until the swap thread has written every batch queued so far.
     void WaitUntilWritten();
+    /// Puts the frame files written since the last session write on disk, so
+    /// that a session never outlives its frames in a power cut.
+    void FlushWrittenFiles();
     void SwapLoop();
 
     const Proc::ICoreFactories* const m_factories;
@@ -74,6 +77,8 @@ private:
     /// broken storage may remove. Filled by the swap thread.
     std::mutex m_createdLock;
     std::vector<ioPath> m_createdFiles;
+    /// How many of them a session write has flushed to disk; owner side only.
+    size_t m_flushedFiles = 0;
 };
 
 } // namespace Orvane::PhotoCore

@@ -326,6 +326,26 @@ TEST_F(FrameStorageTest, FailedBackgroundWriteBreaksTheStorageWhichThenRemovesOn
     EXPECT_TRUE(fs::is_directory(PathOf("frame-3")));
 }
 
+TEST_F(FrameStorageTest, SwapWriteNeverFollowsALinkPlantedUnderTheFramesName)
+{
+    QTemporaryDir elsewhere;
+    const fs::path victim = fs::path(elsewhere.path().toStdString()) / "victim";
+    std::ofstream(victim) << "precious";
+    fs::create_symlink(victim, PathOf("frame-0"));
+
+    auto storage = MakeStorage();
+    storage->AddFrame(Picture(4, 4));
+    storage->SwapOutAllExcept({});
+    const Failure failure = FailureOf([&] { WriteSession(*storage); });
+    EXPECT_EQ(failure.code, PhotoCore::TEMP_STORAGE_ERROR);
+    storage.reset();
+
+    std::string text;
+    std::ifstream(victim) >> text;
+    EXPECT_EQ(text, "precious");
+    EXPECT_TRUE(fs::is_symlink(PathOf("frame-0"))) << "not the storage's file, so not removed";
+}
+
 TEST_F(FrameStorageTest, SynchronousSaveThrowsTheFirstFailedWriteAndStaysWhole)
 {
     auto storage = MakeStorage();
@@ -370,6 +390,10 @@ TEST_F(FrameStorageTest, StorageWithoutFolderKeepsItsFramesInMemory)
     storage.SwapOutAllExcept({});
     EXPECT_EQ(names, 0);
     EXPECT_GT(storage.GetMemoryUsage(), 0u);
+
+    Core::Property session("session");
+    const Failure failure = FailureOf([&] { storage.Serialize(PhotoUtil::SerializerProperty::Create(session)); });
+    EXPECT_EQ(failure.code, PhotoCore::TEMP_STORAGE_ERROR) << "a session would restore the frame as dead";
 }
 
 TEST_F(FrameStorageTest, DestroyingReturnsOnceEveryQueuedFrameIsWritten)
