@@ -1,0 +1,7 @@
+#include "Applications/PhotoCore/Interfaces/IMultiUndoItem.h"
+
+namespace Orvane::PhotoCore {
+
+IMultiUndoItem::~IMultiUndoItem() = default;
+
+} // namespace Orvane::PhotoCore
