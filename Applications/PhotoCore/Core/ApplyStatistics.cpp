@@ -1,5 +1,6 @@
 #include "Applications/PhotoCore/Core/ApplyStatistics.h"
 
+#include "Applications/PhotoCore/CoreSettings/Details/StatisticTables.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings.h"
 #include "Applications/PhotoCore/Interfaces/IStatisticsEventHandler.h"
 
@@ -20,15 +21,6 @@ std::string JoinStatisticName(const std::string& text, const std::string& tail)
     return joined;
 }
 
-const std::vector<std::string>& GetApplyStatisticExcludedNames()
-{
-    // Built on first use: the event-name constants belong to another unit's
-    // static initialisation.
-    static const std::vector<std::string> names{IStatisticsEventHandler::NAME_BACKGROUND_RM
-                                                + IStatisticsEventHandler::SUFFIX_APPLIED};
-    return names;
-}
-
 AppliedStatistic MakeApplyStatistic(StatisticsEventHandlerList& handlers, const EffectsSettings& effects, bool applied)
 {
     const StatisticSettings& statistic = effects.StatisticsSettings();
@@ -38,8 +30,8 @@ AppliedStatistic MakeApplyStatistic(StatisticsEventHandlerList& handlers, const 
         const std::string& suffix =
             applied ? IStatisticsEventHandler::SUFFIX_APPLIED : IStatisticsEventHandler::SUFFIX_CANCELED;
         AppliedStatistic result{JoinStatisticName(statistic.GetName(), suffix), {}};
-        const std::vector<std::string>& excluded = GetApplyStatisticExcludedNames();
-        if (std::find(excluded.begin(), excluded.end(), result.name) != excluded.end())
+        const std::vector<std::string>& silent = StatisticSilentAppliedEvents;
+        if (std::find(silent.begin(), silent.end(), result.name) != silent.end())
             return {};
 
         std::string renamed = statistic.GetName();

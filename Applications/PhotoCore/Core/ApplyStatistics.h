@@ -26,10 +26,6 @@ class EffectsSettings;
 /// left: "A$B" and "_APPLIED" give "AB_APPLIED", "" gives "".
 GLIMMORAPHOTOCORE_EXPORT std::string JoinStatisticName(const std::string& text, const std::string& tail);
 
-/// Event names of applies that are never reported: their tools report their
-/// own way.
-GLIMMORAPHOTOCORE_EXPORT const std::vector<std::string>& GetApplyStatisticExcludedNames();
-
 /// The usage event of an apply: the statistic settings' name joined with
 /// "_APPLIED" (or "_CANCELED" when not applied) and the effects' parameters.
 /// When the settings ask the core to send it, it is also published to the

@@ -45,7 +45,8 @@ extern GLIMMORAPHOTOCORE_EXPORT const std::vector<std::string> StatisticExcluded
 extern GLIMMORAPHOTOCORE_EXPORT const std::vector<std::string> StatisticIgnoredKeys;
 /// Painter tool names for which a paint stroke is not reported.
 extern GLIMMORAPHOTOCORE_EXPORT const std::vector<std::string> StatisticUntrackedPaintTools;
-/// Applied events that the apply operation reports as an empty statistic.
+/// Applied events that the apply operation reports as an empty statistic:
+/// their tools report their own way.
 extern GLIMMORAPHOTOCORE_EXPORT const std::vector<std::string> StatisticSilentAppliedEvents;
 
 } // namespace Orvane::PhotoCore
