@@ -12,6 +12,7 @@
 #include "ProcBridge/IDataVideo.h"
 #include "TestSupport/Framework/TestCoreFactories.h"
 #include "TestSupport/Framework/TestFrames.h"
+#include "TestSupport/Fuzz/FuzzFolder.h"
 #include "TestSupport/Fuzz/FuzzJson.h"
 #include "XylFilesystem/ioPath.h"
 #include "XylProperty/Property.h"
@@ -19,9 +20,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 using namespace Orvane;
 
@@ -40,45 +39,32 @@ PhotoCore::SettingsCore State(const std::string& package)
     return settings;
 }
 
-/// A folder with the frame files "frame-0" ... of the seed's history, made
-/// once per run and removed at its end.
-struct SessionFolder
+/// The history of the seed "three-steps.json": three steps, a selection on
+/// the second, two shapes.
+void WriteHistory(const ioPath& folder)
 {
-    SessionFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "undo-session-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            std::abort();
-        path = ioPath(pattern);
-        int names = 0;
-        const auto writer = PhotoCore::IPhotoCoreUndo::Create(&Factories(), path,
-                                                              [&] { return "frame-" + std::to_string(names++); });
-        for (uint8_t i = 0; i < 3; ++i) {
-            writer->AddStep(State(i == 0 ? "valEffectSettingsPackageNameReset" : "step"),
-                            Testing::TestFrames::Make(PIX_FMT_RGB24, 6, 4), nullptr, PhotoCore::MaskInfo());
-            if (i == 1)
-                writer->PushMask(Testing::TestFrames::Make(PIX_FMT_GRAY8, 6, 4),
-                                 PhotoCore::MaskInfo(Proc::CropInfo(1, 4, 1, 3), PhotoCore::MaskInfo::MaskInfoEx()));
-        }
-        writer->ApplyShape(PhotoCore::ShapeInfo(PhotoCore::RectangleInfo::Create(PhotoCore::IToolsId::ADJUST)),
-                           nullptr);
-        writer->ApplyShape(PhotoCore::ShapeInfo(PhotoCore::TextInfo::Create(PhotoCore::IToolsId::TEXT)), nullptr);
-        Core::Property session("Undo");
-        writer->Serialize(PhotoUtil::SerializerProperty::Create(session));
+    int names = 0;
+    const auto writer =
+        PhotoCore::IPhotoCoreUndo::Create(&Factories(), folder, [&] { return "frame-" + std::to_string(names++); });
+    for (uint8_t i = 0; i < 3; ++i) {
+        writer->AddStep(State(i == 0 ? "valEffectSettingsPackageNameReset" : "step"),
+                        Testing::TestFrames::Make(PIX_FMT_RGB24, 6, 4), nullptr, PhotoCore::MaskInfo());
+        if (i == 1)
+            writer->PushMask(Testing::TestFrames::Make(PIX_FMT_GRAY8, 6, 4),
+                             PhotoCore::MaskInfo(Proc::CropInfo(1, 4, 1, 3), PhotoCore::MaskInfo::MaskInfoEx()));
     }
-    ~SessionFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path.native(), ignored);
-    }
+    writer->ApplyShape(PhotoCore::ShapeInfo(PhotoCore::RectangleInfo::Create(PhotoCore::IToolsId::ADJUST)), nullptr);
+    writer->ApplyShape(PhotoCore::ShapeInfo(PhotoCore::TextInfo::Create(PhotoCore::IToolsId::TEXT)), nullptr);
+    Core::Property session("Undo");
+    writer->Serialize(PhotoUtil::SerializerProperty::Create(session));
+}
 
-    ioPath path;
-};
-
+/// A folder with the frame files "frame-0" ... of that history, made once per
+/// run and removed at its end.
 const ioPath& Folder()
 {
-    static const SessionFolder folder;
-    return folder.path;
+    static const Testing::FuzzFolder folder("undo-session", WriteHistory);
+    return folder.Path();
 }
 
 template <typename Call>

@@ -15,6 +15,7 @@
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreUndo.h"
 #include "Applications/PhotoCore/Interfaces/IUndoManager.h"
 #include "Applications/PhotoCore/tests/Undo/DrawerEventJournal.h"
+#include "Applications/PhotoCore/tests/Undo/StoredUndoSteps.h"
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
 #include "ProcBridge/IDataVideo.h"
 #include "TestSupport/Basics/LogCapture.h"
@@ -119,21 +120,7 @@ protected:
     {
         return *dynamic_cast<PhotoCore::PhotoCoreUndo&>(*undo).GetUndoManager();
     }
-    /// The participant names of the manager's steps, from its stored form.
-    std::vector<Words> ManagerSteps() const
-    {
-        Core::Property node("UndoManager");
-        Manager().Serialize(PhotoUtil::SerializerProperty::Create(node));
-        const auto storage = PhotoUtil::SerializerProperty::Create(node)->GetCollection("Storage");
-        std::vector<Words> steps;
-        for (uint64_t i = 0; storage && i < storage->Count(); ++i) {
-            steps.emplace_back();
-            const auto names = storage->GetItem(i)->GetCollection("ItemList");
-            for (uint64_t n = 0; names && n < names->Count(); ++n)
-                steps.back().push_back(names->GetItem(n)->Get("Item", std::string()));
-        }
-        return steps;
-    }
+    std::vector<Words> ManagerSteps() const { return Testing::StoredUndoSteps(Manager()); }
 
     QTemporaryDir m_folder;
     Testing::TestCoreFactories factories;
