@@ -179,6 +179,20 @@ TEST_F(PhotoCoreUndoTest, ANewStepAfterAnUndoDropsTheRedoStep)
     EXPECT_TRUE(TestFrames::SamePicture(undo->GetStepFrame(CURRENT), Image(9)));
 }
 
+TEST_F(PhotoCoreUndoTest, TheImageAsOpenedIsNeverUndone)
+{
+    undo->AddStep(Opened(), Image(0), nullptr, MaskInfo());
+    journal.Clear();
+    undo->Undo();
+    undo->Redo();
+    EXPECT_TRUE(journal.events.empty());
+    undo->AddStep(Edited("a"), Image(1), nullptr, MaskInfo());
+    ASSERT_TRUE(undo->CanUndo());
+    undo->Undo();
+    EXPECT_EQ(Current(), 0);
+    EXPECT_EQ(ManagerSteps().size(), 2u);
+}
+
 TEST_F(PhotoCoreUndoTest, ASelectionIsUndoneBeforeItsStepAndRedoneBitForBit)
 {
     Steps({"a"});
