@@ -281,6 +281,25 @@ TEST_F(PhotoCoreUndoTest, AResetToAToolStepKeepsTheCurrentToolAndPublishesKindSi
     EXPECT_TRUE(undo->HasChanges());
 }
 
+TEST_F(PhotoCoreUndoTest, ResetsOfToolsCountAsUnchangedOnlyWhenTheyLeadBackToTheOpenedImage)
+{
+    const auto reset = [](IToolsId::Value tool, uint32_t to) {
+        SettingsCore settings = Opened();
+        settings.SettingsEffects().PackageSettings().SetCurrentTool(tool);
+        settings.SettingsEffects().PackageSettings().SetPackageIndex(to);
+        return settings;
+    };
+    undo->AddStep(Opened(), Image(0), nullptr, MaskInfo());
+    undo->AddStep(Edited("a"), Image(1), nullptr, MaskInfo());
+    undo->AddStep(reset(IToolsId::ADJUST, 0), Image(0), nullptr, MaskInfo());
+    EXPECT_FALSE(undo->HasChanges());
+    undo->AddStep(reset(IToolsId::EFFECTS, 1), Image(1), nullptr, MaskInfo());
+    EXPECT_TRUE(undo->HasChanges());
+    // A stored session may name its resets in a circle: the answer still comes.
+    undo->AddStep(reset(IToolsId::EFFECTS, 4), Image(1), nullptr, MaskInfo()); // itself
+    EXPECT_TRUE(undo->HasChanges());
+}
+
 TEST_F(PhotoCoreUndoTest, AResetToTheCurrentStepClearsItsSelectionWithoutAStep)
 {
     Steps({"a"});
