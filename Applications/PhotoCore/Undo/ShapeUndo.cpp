@@ -31,8 +31,8 @@ ShapeInfo Detached(const ShapeInfo& value)
 
 const ShapeUndoItem::UndoItem& Step(const ShapeUndoItem& item, int step)
 {
-    if (step < -1 || (step >= 0 && static_cast<uint64_t>(step) >= item.GetCount()) ||
-        (step == -1 && item.GetCurrentIndex() < 0))
+    if (step < -1 || (step >= 0 && static_cast<uint64_t>(step) >= item.GetCount())
+        || (step == -1 && item.GetCurrentIndex() < 0))
         throw std::out_of_range("Shape step " + std::to_string(step) + " is outside its history");
     return item.GetItem(step);
 }

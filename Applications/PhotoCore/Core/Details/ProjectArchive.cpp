@@ -32,7 +32,8 @@ bool ProjectArchive::IsProject(const ioPath& file)
 
 bool ProjectArchive::IsPlainEntryName(const std::string& name)
 {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string("/\\:\0", 4)) == std::string::npos;
+    return !name.empty() && name != "." && name != ".."
+           && name.find_first_of(std::string("/\\:\0", 4)) == std::string::npos;
 }
 
 void ProjectArchive::Unpack(const ioPath& input, const ioPath& sessionFile, const std::string& password)
@@ -44,8 +45,8 @@ void ProjectArchive::Unpack(const ioPath& input, const ioPath& sessionFile, cons
     const ioPath folder = sessionFile.parent_path();
     if (!std::filesystem::is_directory(folder.native(), error)
         && !std::filesystem::create_directory(folder.native(), error))
-        boost::throw_exception(IOExceptionGlimmora(TEMP_STORAGE_ERROR) << TagDescription("Cannot create temp folder")
-                                                                       << TagCallStack(GetCallStack()),
+        boost::throw_exception(IOExceptionGlimmora(TEMP_STORAGE_ERROR)
+                                   << TagDescription("Cannot create temp folder") << TagCallStack(GetCallStack()),
                                BOOST_CURRENT_LOCATION);
 
     const boost::intrusive_ptr<const PhotoUtil::IBlobDeserializer> archive =

@@ -73,8 +73,7 @@ public:
     /// load another product session" (a missing one counts as ours); another
     /// version is only logged. A missing or broken "FormatCodec" and any
     /// member that cannot be read throw.
-    static SessionDocument Read(const Core::Property& root, const std::string& productId,
-                                const std::string& version);
+    static SessionDocument Read(const Core::Property& root, const std::string& productId, const std::string& version);
 
     std::string file;
     boost::intrusive_ptr<Conf::IFormatCodecVideo> codec;

@@ -28,8 +28,8 @@ Core::Property SessionFile::Read(const ioPath& path)
     Core::Property document;
     Core::PropertySerializer::Deserialize(document, Core::DataInputFile::Create(path), false);
     if (document.Count() != 1 || document.begin()->Name() != ROOT_NAME)
-        boost::throw_exception(PhotoCoreException() << TagDescription("Cannot load last session info")
-                                                    << TagCallStack(GetCallStack()),
+        boost::throw_exception(PhotoCoreException()
+                                   << TagDescription("Cannot load last session info") << TagCallStack(GetCallStack()),
                                BOOST_CURRENT_LOCATION);
     return std::move(document[ROOT_NAME]);
 }

@@ -32,8 +32,7 @@ struct NameRow
 };
 
 class ProjectArchiveIsProjectTest : public ::testing::TestWithParam<NameRow>
-{
-};
+{};
 
 const NameRow kProjectRows[] = {
     {"ProjectExtension", "/a/photo.qzproject", true},
@@ -52,8 +51,7 @@ TEST_P(ProjectArchiveIsProjectTest, TellsByTheExtension)
 INSTANTIATE_TEST_SUITE_P(Rows, ProjectArchiveIsProjectTest, ::testing::ValuesIn(kProjectRows), Testing::RowName());
 
 class ProjectArchiveEntryNameTest : public ::testing::TestWithParam<NameRow>
-{
-};
+{};
 
 const NameRow kEntryRows[] = {
     {"FrameFile", "frame-000001", true},

@@ -87,7 +87,8 @@ std::vector<std::string> Keys(const Core::Property& node)
 
 std::string Description(const std::exception& error)
 {
-    const std::string* description = boost::get_error_info<TagDescription>(dynamic_cast<const boost::exception&>(error));
+    const std::string* description =
+        boost::get_error_info<TagDescription>(dynamic_cast<const boost::exception&>(error));
     return description ? *description : std::string();
 }
 
@@ -118,8 +119,8 @@ TEST(SessionDocument, KeysAreWrittenInTheSessionOrder)
     const CoreMembers core;
     const Core::Property root = Parse(SessionDocument::Write(core.Source()));
     EXPECT_EQ(Keys(root), (std::vector<std::string>{"ProductID", "VersionNumber", "File", "FormatCodec", "Undo",
-                                                    "ImageMetaData", "SaveSettings", "BrushSettings",
-                                                    "PainterSettings", "CustomFrame", "UISettings"}));
+                                                    "ImageMetaData", "SaveSettings", "BrushSettings", "PainterSettings",
+                                                    "CustomFrame", "UISettings"}));
 }
 
 TEST(SessionDocument, WithoutBrushAndPainterTheCoreKeepsItsOwn)

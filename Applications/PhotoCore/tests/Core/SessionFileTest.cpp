@@ -26,8 +26,7 @@ struct PathRow
 };
 
 class SessionFilePathTest : public ::testing::TestWithParam<PathRow>
-{
-};
+{};
 
 const PathRow kPathRows[] = {
     {"FolderWithSeparator", "/tmp/sessions/", "A1", "/tmp/sessions/A1.json"},
@@ -95,8 +94,7 @@ struct RootRow
 };
 
 class SessionFileRootTest : public SessionFileTest, public ::testing::WithParamInterface<RootRow>
-{
-};
+{};
 
 const RootRow kRootRows[] = {
     {"OtherRootName", R"({"SomethingElse":{"ProductID":"P"}})"},

@@ -2,13 +2,13 @@
 // and redo events, the saved state of a deletion; the collection's positions
 // and stacking order, steps of the undo manager, removal in one transaction,
 // updates without a step, text resets, and the stored collection.
+#include "Applications/PhotoCore/Undo/ShapeUndo.h"
 #include "Applications/PhotoCore/Core/UniqueUndoTransactionGuard.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/ForegroundInfo.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/RectangleInfo.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/TextInfo.h"
 #include "Applications/PhotoCore/Interfaces/IUndoTransactionManager.h"
 #include "Applications/PhotoCore/Undo/FrameStorage.h"
-#include "Applications/PhotoCore/Undo/ShapeUndo.h"
 #include "Applications/PhotoCore/Undo/ShapeUndoItem.h"
 #include "Applications/PhotoCore/Undo/UndoManager.h"
 #include "Applications/PhotoCore/tests/Undo/DrawerEventJournal.h"
@@ -160,15 +160,14 @@ TEST_P(ShapeDeletionTest, ADeletionIsSavedOnlyWhenTheSavedDocumentLackedTheShape
     EXPECT_EQ(item.IsSaved(), GetParam().deletionSaved);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, ShapeDeletionTest,
-    testing::Values(DeletionRow{"CreatedThenDeletedBeforeAnySave", "", true},
-                    DeletionRow{"EditedAndDeletedBeforeAnySave", "v", true},
-                    DeletionRow{"DeletingAShapeTheSavedDocumentShows", "S", false},
-                    DeletionRow{"DeletingASavedShapeEditedSince", "Sv", false},
-                    DeletionRow{"DeletingRightAfterAHiddenStep", "Sh", true},
-                    DeletionRow{"ShownAgainAfterASavedDeletion", "Shv", true}),
-    Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Rows, ShapeDeletionTest,
+                         testing::Values(DeletionRow{"CreatedThenDeletedBeforeAnySave", "", true},
+                                         DeletionRow{"EditedAndDeletedBeforeAnySave", "v", true},
+                                         DeletionRow{"DeletingAShapeTheSavedDocumentShows", "S", false},
+                                         DeletionRow{"DeletingASavedShapeEditedSince", "Sv", false},
+                                         DeletionRow{"DeletingRightAfterAHiddenStep", "Sh", true},
+                                         DeletionRow{"ShownAgainAfterASavedDeletion", "Shv", true}),
+                         Testing::RowName());
 
 TEST_F(ShapeUndoTest, NewShapesTakeTheNextPositionOneAboveTheTopmostVisibleShape)
 {
