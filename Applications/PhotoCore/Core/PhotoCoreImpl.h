@@ -308,6 +308,9 @@ public:
                                  const PhotoCore::MetadataSettings& metadata, bool painterSettings) const;
     /// Whether the core continues a restored session.
     bool IsSessionRestored() const;
+    /// The project branch of SaveFrame: the archive of a compacted copy of
+    /// the history with the session text, from the save thread.
+    ICoreEventHandler::SavedEvent SaveProject(const SettingsSave& settings);
 
 protected:
     ~PhotoCoreImpl() override;
