@@ -1,6 +1,7 @@
 #include "Applications/PhotoCore/Core/PhotoCoreImpl.h"
 
 #include "Applications/PhotoCore/Core/Details/ProjectArchive.h"
+#include "Applications/PhotoCore/Core/Details/ProjectHistory.h"
 #include "Applications/PhotoCore/Core/Details/SessionDocument.h"
 #include "Applications/PhotoCore/Core/Details/SessionFile.h"
 #include "Applications/PhotoCore/Core/EventPublications.h"
@@ -9,6 +10,7 @@
 #include "Applications/PhotoCore/CoreSettings/Settings.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsCore.h"
+#include "Applications/PhotoCore/CoreUtil/SaveThreadManager.h"
 #include "Applications/PhotoCore/Helpers/IOHelper.h"
 #include "Applications/PhotoCore/Interfaces/IBlender.h"
 #include "Applications/PhotoCore/Interfaces/IDrawerEventHandler.h"
@@ -219,6 +221,19 @@ void PhotoCoreImpl::SaveSession()
     } catch (const std::exception& error) {
         LOG(ERROR) << sessionFile.utf8string() << ": " << error.what();
     }
+}
+
+ICoreEventHandler::SavedEvent PhotoCoreImpl::SaveProject(const SettingsSave& settings)
+{
+    const boost::intrusive_ptr<IPhotoCoreUndo> compacted =
+        IPhotoCoreUndo::Create(m_factories, m_sessionFolder, m_nameGenerator);
+    Details::ProjectHistory::Compact(UndoEngine(), *compacted);
+    std::string text = SerializeSession(nullptr, settings.GetMetadataSettings(), false);
+    if (text.empty())
+        boost::throw_exception(PhotoCoreException() << TagDescription("Cannot describe the project's session")
+                                                    << TagCallStack(GetCallStack()),
+                               BOOST_CURRENT_LOCATION);
+    return m_saveThreadManager->Save(settings, std::move(text), compacted);
 }
 
 void PhotoCoreImpl::ClearSessionRestored()

@@ -5,13 +5,17 @@
 #include "Applications/PhotoCore/CoreSettings/MaskInfo.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsCore.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsSave.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/TextInfo.h"
 #include "Applications/PhotoCore/Interfaces/ICoreEventHandler.h"
 #include "Applications/PhotoCore/Interfaces/IDrawerEventHandler.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCore.h"
+#include "Applications/PhotoCore/Interfaces/IPhotoCoreDrawer.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreIO.h"
 #include "ConfBridge/FrameInfo.h"
 #include "ConfBridge/IFormatCodecVideo.h"
+#include "PhotoUtil/Interfaces/Format/FormatHelper.h"
 #include "PhotoUtil/Interfaces/Password/SaltPassword.h"
+#include "PhotoUtil/Interfaces/Serialization/ISerializer.h"
 #include "PhotoUtil/Interfaces/Zip/BlobSerializerZip.h"
 #include "PhotoUtil/Interfaces/Zip/IBlobSerializer.h"
 #include "ProcBridge/IBlob.h"
@@ -139,8 +143,7 @@ struct TargetRow
 };
 
 class PhotoCoreTargetSizeTest : public PhotoCoreSessionTest, public ::testing::WithParamInterface<TargetRow>
-{
-};
+{};
 
 const TargetRow kTargetRows[] = {
     {"WidthOnlyReplacesTheWidth", 800, 0, 800, 1200, true},
@@ -162,8 +165,8 @@ TEST_P(PhotoCoreTargetSizeTest, OpensAtTheTargetSize)
     EXPECT_EQ(core->GetVideoInfo(-1).width, row.resultWidth);
     EXPECT_EQ(core->GetVideoInfo(-1).height, row.resultHeight);
     EXPECT_EQ(core->GetIOEngine().WasImageResized(), row.resized);
-    const std::string line = "Original image was resized to " + std::to_string(row.resultWidth) + "x"
-                             + std::to_string(row.resultHeight);
+    const std::string line =
+        "Original image was resized to " + std::to_string(row.resultWidth) + "x" + std::to_string(row.resultHeight);
     EXPECT_EQ(log.Count(google::GLOG_INFO, line), row.resized ? 1 : 0);
 }
 
@@ -194,7 +197,8 @@ TEST_F(PhotoCoreSessionTest, SavedSessionRestoresStepsFramesAndIndex)
         for (uint32_t width : {16u, 8u}) {
             SettingsCore state = core->GetSettings(-1);
             state.SettingsEffects().PackageSettings().SetPackageName("Step" + std::to_string(width));
-            core->AddStep(state, Testing::TestFrames::Uniform(Factories(), PIX_FMT_ARGB, width, 4, 100), nullptr, MaskInfo());
+            core->AddStep(state, Testing::TestFrames::Uniform(Factories(), PIX_FMT_ARGB, width, 4, 100), nullptr,
+                          MaskInfo());
         }
         core->Undo();
         core->GetSerializeEngine()->Set("Tool", std::string("crop"));
@@ -223,8 +227,7 @@ struct BadSessionRow
 };
 
 class PhotoCoreBadSessionTest : public PhotoCoreSessionTest, public ::testing::WithParamInterface<BadSessionRow>
-{
-};
+{};
 
 const BadSessionRow kBadSessionRows[] = {
     {"OtherRoot", R"({"Something":{"ProductID":"Glimmora"}})", "Cannot load last session info"},
@@ -338,6 +341,62 @@ TEST_F(PhotoCoreSessionTest, ProjectWithAnEscapingEntryIsRefused)
     EXPECT_EQ(log.Count(google::GLOG_WARNING, "Project entry is not a plain file name"), 1);
     EXPECT_FALSE(QFile::exists(FilePath("x")));
     EXPECT_TRUE(QDir(FilePath("session")).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(PhotoCoreSessionTest, ProjectReopensItsCompactedHistoryInAnotherSession)
+{
+    const ioPath input = MakeImage("photo.png", 32, 24);
+    const QString project = FilePath("photo.qzproject");
+    {
+        const boost::intrusive_ptr<IPhotoCore> core = IPhotoCore::Create(MakeInitializer(input));
+        SettingsCore state = core->GetSettings(-1);
+        state.SettingsEffects().PackageSettings().SetPackageName("Blur");
+        core->AddStep(state, Testing::TestFrames::Uniform(Factories(), PIX_FMT_ARGB, 16, 12, 80), nullptr, MaskInfo());
+        core->ApplyShape(ShapeInfo(TextInfo::Create(IToolsId::TEXT)), nullptr);
+        core->GetSerializeEngine()->Set("Tool", std::string("text"));
+
+        SettingsSave save = core->GetIOEngine().GetSaveSettings();
+        save.SetCodecID(PhotoUtil::FormatHelper::FORMAT_PROJECT);
+        save.SetFileName(project.toStdString());
+        save.SetWaitMode(true);
+        const ICoreEventHandler::SavedEvent saved = Impl(core).SaveProject(save);
+        ASSERT_TRUE(saved.data);
+        QFile file(project);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(saved.data->GetData()), static_cast<qint64>(saved.data->GetSize()));
+    }
+
+    const boost::intrusive_ptr<IPhotoCore> opened =
+        IPhotoCore::Create(MakeInitializer(ioPath(project.toStdString()), "P2"));
+    EXPECT_TRUE(Impl(opened).IsSessionRestored());
+    // The image the project was made from, not the archive.
+    EXPECT_EQ(opened->GetIOEngine().GetFilePath(), input);
+    EXPECT_EQ(opened->GetIOEngine().GetSaveSettings().GetCodecID(), Conf::IFormatCodecVideo::CODEC_ID_PNG);
+    // The base step, with the text shape on it; the edits before are gone.
+    EXPECT_EQ(opened->GetCurrentStepIndex(), 0);
+    EXPECT_EQ(opened->GetVideoInfo(-1).width, 16u);
+    EXPECT_EQ(opened->GetSettings(-1).SettingsEffects().PackageSettings().GetPackageName(),
+              IPhotoCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_RESET);
+    EXPECT_EQ(opened->GetVisibleShapes(ShapeType::Text).size(), 1u);
+    EXPECT_EQ(opened->GetSerializeEngine()->Get("Tool", std::string()), "text");
+    EXPECT_TRUE(QFile::exists(FilePath("session/P2.json")));
+}
+
+TEST_F(PhotoCoreSessionTest, SessionThatCannotBeDescribedSwitchesSavingOff)
+{
+    const boost::intrusive_ptr<IPhotoCore> core = IPhotoCore::Create(MakeInitializer(MakeImage("photo.png", 8, 8)));
+    // Deeper than a session file may be.
+    boost::intrusive_ptr<PhotoUtil::ISerializer> node = core->GetSerializeEngine()->CreateChild("deep");
+    for (int level = 0; level < 300; ++level)
+        node = node->CreateChild("deeper");
+    Testing::LogCapture log(google::GLOG_ERROR);
+    core->GetIOEngine().SaveSession();
+    EXPECT_EQ(log.Count(google::GLOG_ERROR, "exception has been caught: "), 1);
+    EXPECT_FALSE(QFile::exists(FilePath("session/S1.json")));
+
+    core->GetSerializeEngine()->CreateChild("deep");
+    core->GetIOEngine().SaveSession();
+    EXPECT_FALSE(QFile::exists(FilePath("session/S1.json")));
 }
 
 TEST_F(PhotoCoreSessionTest, DebugValueIsKeptAndResetsTheSelection)
