@@ -239,13 +239,13 @@ bool PhotoCoreUndo::Record(const SettingsCore& settings, const boost::intrusive_
         const IEffectSettings& effect = *effects.front();
         if (IsSaved()) {
             const std::string& classId = effect.GetClassId();
-            if (classId == Proc::SettingsEffectEmpty::CLASS_ID ||
-                (classId == SettingsEffectMaskBlender::CLASS_ID && effect.IsEmpty()))
+            if (classId == Proc::SettingsEffectEmpty::CLASS_ID
+                || (classId == SettingsEffectMaskBlender::CLASS_ID && effect.IsEmpty()))
                 stack->SetSaved(true);
         } else {
             const uint32_t source = Package(settings).GetPackageIndex();
-            if (m_shapes->IsSaved() && source != NO_INDEX && source < m_steps.GetCount() &&
-                m_steps.GetItem(static_cast<int>(source)).GetSub()->IsSaved() && effect.IsEmpty())
+            if (m_shapes->IsSaved() && source != NO_INDEX && source < m_steps.GetCount()
+                && m_steps.GetItem(static_cast<int>(source)).GetSub()->IsSaved() && effect.IsEmpty())
                 stack->SetSaved(true);
         }
     }

@@ -161,8 +161,8 @@ private:
                                 const boost::intrusive_ptr<PhotoUtil::ISerializer>& element) const override;
         void DeserializeItemExtra(UndoItem& item,
                                   const boost::intrusive_ptr<const PhotoUtil::ISerializer>& element) override;
-        using TUndoImpl::Serialize;
         using TUndoImpl::Deserialize;
+        using TUndoImpl::Serialize;
 
     private:
         PhotoCoreUndo& m_engine;

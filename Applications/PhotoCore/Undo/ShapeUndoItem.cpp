@@ -114,17 +114,18 @@ void ShapeUndoItem::ResetTextOffsets()
         text.renderingSettings.LayoutHeight = 0.0;
     }
     const TextInfo& current = GetItem(-1).GetInfo().GetImpl().ToTextInfo();
-    if (std::fabs(current.renderingSettings.LayoutWidth) <= 1e-5 &&
-        std::fabs(current.renderingSettings.LayoutHeight) <= 1e-5) {
-        const IDrawerEventHandler::DrawerEventShapeItem event{{SOURCE, "", __LINE__}, Detached(GetItem(-1).GetInfo()), 8};
+    if (std::fabs(current.renderingSettings.LayoutWidth) <= 1e-5
+        && std::fabs(current.renderingSettings.LayoutHeight) <= 1e-5) {
+        const IDrawerEventHandler::DrawerEventShapeItem event{
+            {SOURCE, "", __LINE__}, Detached(GetItem(-1).GetInfo()), 8};
         NotifyAll([&](IDrawerEventHandler* handler) { handler->HandleChangeShapeItem(event); });
     }
 }
 
 void ShapeUndoItem::PublishShape(uint32_t changeKind, int line)
 {
-    const IDrawerEventHandler::DrawerEventShapeItem shape{{SOURCE, "", line}, Detached(GetItem(-1).GetInfo()),
-                                                          changeKind};
+    const IDrawerEventHandler::DrawerEventShapeItem shape{
+        {SOURCE, "", line}, Detached(GetItem(-1).GetInfo()), changeKind};
     NotifyAll([&](IDrawerEventHandler* handler) { handler->HandleChangeShapeItem(shape); });
     const IDrawerEventHandler::DrawerEventChangeToSave save{{SOURCE, "", line}};
     NotifyAll([&](IDrawerEventHandler* handler) { handler->HandleChangeToSave(save); });

@@ -2,6 +2,7 @@
 // before their step, resets to a step and to the image as opened, replaced
 // steps, the test for changes, the memory check, the queries that look back
 // from the current step, and the whole history saved and restored.
+#include "Applications/PhotoCore/Undo/PhotoCoreUndo.h"
 #include "Applications/PhotoCore/Core/PhotoCoreException.h"
 #include "Applications/PhotoCore/CoreSettings/CustomFrameSettings.h"
 #include "Applications/PhotoCore/CoreSettings/MaskInfo.h"
@@ -13,8 +14,8 @@
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreDrawer.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreUndo.h"
 #include "Applications/PhotoCore/Interfaces/IUndoManager.h"
-#include "Applications/PhotoCore/Undo/PhotoCoreUndo.h"
 #include "Applications/PhotoCore/tests/Undo/DrawerEventJournal.h"
+#include "Applications/PhotoCore/tests/Undo/StoredUndoSteps.h"
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
 #include "ProcBridge/IDataVideo.h"
 #include "TestSupport/Basics/LogCapture.h"
@@ -119,21 +120,7 @@ protected:
     {
         return *dynamic_cast<PhotoCore::PhotoCoreUndo&>(*undo).GetUndoManager();
     }
-    /// The participant names of the manager's steps, from its stored form.
-    std::vector<Words> ManagerSteps() const
-    {
-        Core::Property node("UndoManager");
-        Manager().Serialize(PhotoUtil::SerializerProperty::Create(node));
-        const auto storage = PhotoUtil::SerializerProperty::Create(node)->GetCollection("Storage");
-        std::vector<Words> steps;
-        for (uint64_t i = 0; storage && i < storage->Count(); ++i) {
-            steps.emplace_back();
-            const auto names = storage->GetItem(i)->GetCollection("ItemList");
-            for (uint64_t n = 0; names && n < names->Count(); ++n)
-                steps.back().push_back(names->GetItem(n)->Get("Item", std::string()));
-        }
-        return steps;
-    }
+    std::vector<Words> ManagerSteps() const { return Testing::StoredUndoSteps(Manager()); }
 
     QTemporaryDir m_folder;
     Testing::TestCoreFactories factories;
@@ -252,8 +239,7 @@ TEST_F(PhotoCoreUndoTest, AResetToTheOpenedImageRecordsItAndLeavesNoChange)
     EXPECT_NE(undo->GetStepFrame(CURRENT), undo->GetStepFrame(0));
     // The recorded step announces itself with the shape still shown, the
     // shape goes, the saved state is set, and the reset says what it was.
-    EXPECT_EQ(journal.Changes(),
-              (Words{"frame5", "shape5", "save", "shape0", "save", "save", "frame7", "save"}));
+    EXPECT_EQ(journal.Changes(), (Words{"frame5", "shape5", "save", "shape0", "save", "save", "frame7", "save"}));
     EXPECT_FALSE(undo->HasChanges());
 
     // Outside a transaction the shape's removal is a step of its own, the
@@ -361,8 +347,8 @@ TEST_P(PhotoCoreUndoMemoryTest, FramesAreSwappedOnceTheLimitIsReached)
     Testing::LogCapture log(google::GLOG_WARNING);
     undo->AddStep(Opened(), gray(32, row.smallRows), nullptr, MaskInfo());
     undo->AddStep(Edited("big"), gray(16384, row.bigRows), nullptr, MaskInfo());
-    const std::string expected = "Memory usage: " + std::to_string(32ull * row.smallRows + 16384ull * row.bigRows) +
-                                 ". Swap required";
+    const std::string expected =
+        "Memory usage: " + std::to_string(32ull * row.smallRows + 16384ull * row.bigRows) + ". Swap required";
     EXPECT_EQ(log.Count(google::GLOG_WARNING, expected), row.swaps ? 1 : 0) << expected;
     EXPECT_EQ(log.Count(google::GLOG_WARNING, "Swap required"), row.swaps ? 1 : 0);
     EXPECT_EQ(names > 0, row.swaps);
@@ -398,9 +384,15 @@ TEST_F(PhotoCoreUndoTest, TheSavedHistoryComesBackAndUndoesAsBefore)
     EXPECT_TRUE(items->GetItem(1)->HasKey("Mask"));
     // What a session may also hold: a step of a participant this engine does
     // not have, and a histogram entry for a value no mask byte can hold.
-    stored->GetChild("UndoManager")->GetCollection("Storage")->Add()->CreateCollection("ItemList")->Set(
-        "Item", std::string("Item_99999999"));
-    const auto detail = stored->GetCollection("Items")->GetItem(1)->GetChild("Mask")->GetChild("MaskCounter")
+    stored->GetChild("UndoManager")
+        ->GetCollection("Storage")
+        ->Add()
+        ->CreateCollection("ItemList")
+        ->Set("Item", std::string("Item_99999999"));
+    const auto detail = stored->GetCollection("Items")
+                            ->GetItem(1)
+                            ->GetChild("Mask")
+                            ->GetChild("MaskCounter")
                             ->GetCollection("PixelCountDetail")
                             ->Add();
     detail->Set("PixelCountDetailId", uint64_t{300});
