@@ -31,8 +31,8 @@ BlenderFrame::BlenderFrame(const boost::intrusive_ptr<const Proc::IEffectFactory
         if (m_remap) {
             // Signed and truncating toward zero, so that an inverted range
             // (255 to 0) gives exactly 255 minus the value.
-            mapped = ((value - m_inputLow) * (m_outputHigh - m_outputLow) / (m_inputHigh - m_inputLow) + m_outputLow)
-                     & 0xFF;
+            mapped =
+                ((value - m_inputLow) * (m_outputHigh - m_outputLow) / (m_inputHigh - m_inputLow) + m_outputLow) & 0xFF;
         }
         if (alpha != 255)
             mapped = static_cast<int>(mapped * alpha / 255.0 + 0.5);
@@ -54,8 +54,8 @@ void BlenderFrame::Blend(boost::intrusive_ptr<Proc::IDataVideo>& out,
     boost::intrusive_ptr<Proc::IDataVideo> composed;
     if (overlay) {
         const boost::intrusive_ptr<Proc::IDataVideo> weights = PrepareMask(mask, area, !m_initializer.honestAlpha);
-        composed = ComposeOverlay(base, overlay->Copy(Proc::IDataVideo::COPY_MODE_VIEW), weights, area, overlayX,
-                                  overlayY);
+        composed =
+            ComposeOverlay(base, overlay->Copy(Proc::IDataVideo::COPY_MODE_VIEW), weights, area, overlayX, overlayY);
     }
     if (!fill || !m_initializer.honestAlpha) {
         out = composed ? composed : base;
@@ -70,9 +70,9 @@ void BlenderFrame::Blend(boost::intrusive_ptr<Proc::IDataVideo>& out,
     if (m_remap) {
         layer = Proc::DataVideoFF::Create(base->GetPixFmt(), info);
     } else {
-        layer = Proc::DataVideoFF::Create(
-            base->GetPixFmt(),
-            Conf::FrameInfo(area.right - area.left, area.bottom - area.top, info.aspectX, info.aspectY));
+        layer =
+            Proc::DataVideoFF::Create(base->GetPixFmt(), Conf::FrameInfo(area.right - area.left, area.bottom - area.top,
+                                                                         info.aspectX, info.aspectY));
         layerX = static_cast<int>(area.left);
         layerY = static_cast<int>(area.top);
     }
@@ -101,11 +101,9 @@ boost::intrusive_ptr<Proc::IDataVideo> BlenderFrame::PrepareMask(const boost::in
     return weights;
 }
 
-boost::intrusive_ptr<Proc::IDataVideo>
-BlenderFrame::ComposeOverlay(const boost::intrusive_ptr<Proc::IDataVideo>& under,
-                             boost::intrusive_ptr<Proc::IDataVideo> layer,
-                             const boost::intrusive_ptr<Proc::IDataVideo>& weights, const Proc::CropInfo& area,
-                             int layerX, int layerY)
+boost::intrusive_ptr<Proc::IDataVideo> BlenderFrame::ComposeOverlay(
+    const boost::intrusive_ptr<Proc::IDataVideo>& under, boost::intrusive_ptr<Proc::IDataVideo> layer,
+    const boost::intrusive_ptr<Proc::IDataVideo>& weights, const Proc::CropInfo& area, int layerX, int layerY)
 {
     if (!m_remap) {
         layer->Crop(static_cast<uint32_t>(static_cast<int64_t>(area.left) - layerX),
@@ -133,8 +131,8 @@ BlenderFrame::ComposeOverlay(const boost::intrusive_ptr<Proc::IDataVideo>& under
     }
     const int x = m_remap ? 0 : static_cast<int>(area.left);
     const int y = m_remap ? 0 : static_cast<int>(area.top);
-    m_imageBlender->SetSettings(Proc::SettingsEffectImageBlender(m_initializer.opacity, x, y,
-                                                                 Proc::SettingsEffectImageBlender::BLEND_ALPHA_MULTIPLY));
+    m_imageBlender->SetSettings(Proc::SettingsEffectImageBlender(
+        m_initializer.opacity, x, y, Proc::SettingsEffectImageBlender::BLEND_ALPHA_MULTIPLY));
     boost::intrusive_ptr<Proc::IDataVideo> result = under->Copy(Proc::IDataVideo::COPY_MODE_DEEP);
     m_imageBlender->Process(result, layer);
     return result;

@@ -19,13 +19,11 @@ class GLIMMORAPHOTOCORE_EXPORT BlenderInsertAlpha : public BlenderBase
 public:
     /// Makes the alpha inserter and the converter through the effect factory;
     /// their failure passes out.
-    BlenderInsertAlpha(const boost::intrusive_ptr<const Proc::IEffectFactory>& effects,
-                       const Initializer& initializer);
+    BlenderInsertAlpha(const boost::intrusive_ptr<const Proc::IEffectFactory>& effects, const Initializer& initializer);
 
     void Blend(boost::intrusive_ptr<Proc::IDataVideo>& out, const boost::intrusive_ptr<Proc::IDataVideo>& base,
                const boost::intrusive_ptr<Proc::IDataVideo>& mask, const Proc::CropInfo& area,
-               const boost::intrusive_ptr<Proc::IDataVideo>& overlay, bool fill, int overlayX,
-               int overlayY) override;
+               const boost::intrusive_ptr<Proc::IDataVideo>& overlay, bool fill, int overlayX, int overlayY) override;
 
 private:
     ~BlenderInsertAlpha() override;

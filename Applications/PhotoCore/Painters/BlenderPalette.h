@@ -28,8 +28,7 @@ public:
 
     void Blend(boost::intrusive_ptr<Proc::IDataVideo>& out, const boost::intrusive_ptr<Proc::IDataVideo>& base,
                const boost::intrusive_ptr<Proc::IDataVideo>& mask, const Proc::CropInfo& area,
-               const boost::intrusive_ptr<Proc::IDataVideo>& overlay, bool fill, int overlayX,
-               int overlayY) override;
+               const boost::intrusive_ptr<Proc::IDataVideo>& overlay, bool fill, int overlayX, int overlayY) override;
 
 private:
     ~BlenderPalette() override;

@@ -26,7 +26,8 @@ class GLIMMORAPHOTOCORE_EXPORT BlendersFactory : public IBlendersFactory
     XYL_IMPLEMENT_REFCOUNTING(m_refCount)
 
 public:
-    static boost::intrusive_ptr<IBlendersFactory> Create(const boost::intrusive_ptr<const Proc::IEffectFactory>& effects);
+    static boost::intrusive_ptr<IBlendersFactory>
+    Create(const boost::intrusive_ptr<const Proc::IEffectFactory>& effects);
 
     boost::intrusive_ptr<IBlender> Create(const IBlender::Initializer& initializer) const override;
 

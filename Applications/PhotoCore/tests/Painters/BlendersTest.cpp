@@ -79,8 +79,7 @@ struct FactoryRow
 };
 
 class BlendersFactoryTest : public testing::TestWithParam<FactoryRow>
-{
-};
+{};
 
 TEST_P(BlendersFactoryTest, BuildsTheBlenderOfTheMaskTypeWithACopyOfTheRecord)
 {
@@ -177,9 +176,9 @@ TEST(BlenderPalette, AWorkingFormatFrameIsNotOneThePaletteEffectDrawsOn)
 {
     const boost::intrusive_ptr<IBlender> blender = MakeBlender(Record());
     Frame out;
-    EXPECT_THROW(blender->Blend(out, TestFrames::Make(PIX_FMT_ARGB, 8, 6), MakeMask(90, 0), kArea, nullptr, false,
-                                0, 0),
-                 Proc::EffectException);
+    EXPECT_THROW(
+        blender->Blend(out, TestFrames::Make(PIX_FMT_ARGB, 8, 6), MakeMask(90, 0), kArea, nullptr, false, 0, 0),
+        Proc::EffectException);
     EXPECT_FALSE(out);
 }
 
@@ -187,7 +186,8 @@ TEST(BlenderPalette, AWorkingFormatFrameIsNotOneThePaletteEffectDrawsOn)
 
 TEST(BlenderInsertAlpha, MakesTheWholeMaskTheAlphaOfAnRgbaCopy)
 {
-    const boost::intrusive_ptr<IBlender> blender = MakeBlender(Record(Record::InsertAlpha, Proc::Color::Black(), false));
+    const boost::intrusive_ptr<IBlender> blender =
+        MakeBlender(Record(Record::InsertAlpha, Proc::Color::Black(), false));
     const Frame base = TestFrames::Make(Factories(), PIX_FMT_RGB24, 8, 6, &TestFrames::Pattern);
     const Frame mask = MakeMask(200, 30);
     Frame out;
@@ -227,8 +227,7 @@ struct NothingToLayRow
 };
 
 class BlenderFrameNothingToLay : public testing::TestWithParam<NothingToLayRow>
-{
-};
+{};
 
 TEST_P(BlenderFrameNothingToLay, ReturnsTheBaseFrameItself)
 {
@@ -264,8 +263,7 @@ struct LayerRow
 };
 
 class BlenderFrameLayer : public testing::TestWithParam<LayerRow>
-{
-};
+{};
 
 TEST_P(BlenderFrameLayer, WeighsTheLayerByTheRemappedAndScaledMask)
 {
@@ -310,8 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
                  PIX_FMT_NONE, true, 255, 0, 200, 100},
         // The colour's alpha 128 scales the mask: 255 becomes 128, 1 stays 1.
         LayerRow{"HalfAlphaFill", Record(Record::Frame, kHalfWhite, true), false, PIX_FMT_NONE, true, 255, 0, 128, 0},
-        LayerRow{"HalfAlphaSmallValue", Record(Record::Frame, kHalfWhite, true), false, PIX_FMT_NONE, true, 1, 0, 1,
-                 0},
+        LayerRow{"HalfAlphaSmallValue", Record(Record::Frame, kHalfWhite, true), false, PIX_FMT_NONE, true, 1, 0, 1, 0},
         // Without remapping only the area is laid: outside it the mask's 255
         // shows nothing.
         LayerRow{"OnlyTheArea", Record(Record::Frame, kWhite, true), false, PIX_FMT_NONE, true, 255, 255, 255, 0},
@@ -331,7 +328,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BlenderFrame, AnHonestFillLaysTheColourWithTheScaledMaskOverTheOverlay)
 {
     // Blue at alpha 128 over a white overlay laid with the whole mask.
-    const boost::intrusive_ptr<IBlender> blender = MakeBlender(Record(Record::Frame, Proc::Color(0, 0, 255, 128), true));
+    const boost::intrusive_ptr<IBlender> blender =
+        MakeBlender(Record(Record::Frame, Proc::Color(0, 0, 255, 128), true));
     const Frame base = TestFrames::Make(PIX_FMT_BGRA, 8, 6, Proc::Color::Black());
     const Frame overlay = TestFrames::Make(PIX_FMT_BGRA, 8, 6, Proc::Color::White());
     Frame out;
