@@ -3,13 +3,10 @@
 #include "GlimmoraPhotoCoreExport.h"
 
 #include "Applications/PhotoCore/Interfaces/IBlender.h"
+#include "ProcBridge/IEffect.h"
+#include "ProcBridge/IEffectFactory.h"
 
 #include <boost/intrusive_ptr.hpp>
-
-namespace Orvane::Proc {
-class IEffect;
-class IEffectFactory;
-} // namespace Orvane::Proc
 
 namespace Orvane::PhotoCore::Blender {
 

@@ -3,12 +3,9 @@
 #include "GlimmoraPhotoCoreExport.h"
 
 #include "Applications/PhotoCore/Interfaces/IBlendersFactory.h"
+#include "ProcBridge/IEffectFactory.h"
 
 #include <boost/intrusive_ptr.hpp>
-
-namespace Orvane::Proc {
-class IEffectFactory;
-}
 
 namespace Orvane::PhotoCore::Blender {
 

@@ -99,8 +99,7 @@ struct ShapeRow
 };
 
 class CoreTrackerShapes : public CoreTrackerTest, public testing::WithParamInterface<ShapeRow>
-{
-};
+{};
 
 TEST_P(CoreTrackerShapes, AShapeOfAKindShowsUnderItsOwnKeyOnly)
 {
@@ -192,8 +191,7 @@ struct FailureRow
 };
 
 class CoreTrackerFailure : public testing::TestWithParam<FailureRow>
-{
-};
+{};
 
 TEST_P(CoreTrackerFailure, IsReportedInsteadOfThrown)
 {
