@@ -4,6 +4,7 @@
 #include "Applications/PhotoCore/Core/AppliedStatistic.h"
 #include "Applications/PhotoCore/Core/EventPublications.h"
 #include "Applications/PhotoCore/CoreSettings/MetadataSettings.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsSave.h"
 #include "Applications/PhotoCore/CoreUtil/CustomFrameSetter.h"
 #include "Applications/PhotoCore/CoreUtil/DrawableItemHandler.h"
@@ -19,6 +20,7 @@
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreIO.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreTracker.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreUndo.h"
+#include "Applications/PhotoCore/Interfaces/ISettingsPainter.h"
 #include "GlimmoraPhotoCoreExport.h"
 #include "PhotoUtil/ImageLoader/ImageLoader.h"
 #include "ProcBridge/IProgressController.h"
@@ -302,6 +304,16 @@ public:
     /// The handler of a tile grid: runs its effect cell by cell.
     bool ProcessEffectTile(const boost::intrusive_ptr<IEffectSettings>& effect, SettingsCore& state, Frames& frames,
                            ProcessEffectSettings& process);
+    /// The session text of the core with that undo history (none: no
+    /// "Undo") and metadata, with the brush and painter settings when asked;
+    /// empty, after an error in the log, when it cannot be made.
+    std::string SerializeSession(const boost::intrusive_ptr<IPhotoCoreUndo>& undo,
+                                 const PhotoCore::MetadataSettings& metadata, bool painterSettings) const;
+    /// Whether the core continues a restored session.
+    bool IsSessionRestored() const;
+    /// The project branch of SaveFrame: the archive of a compacted copy of
+    /// the history with the session text, from the save thread.
+    ICoreEventHandler::SavedEvent SaveProject(const SettingsSave& settings);
 
 protected:
     /// A core over an undo engine that already holds the image: nothing is
@@ -336,6 +348,16 @@ private:
 
     // Session and image input (PhotoCoreImplSession.cpp).
     void LoadSession(const IPhotoCore::Initializer& initializer);
+    void LoadSessionImpl(const Core::Property& root);
+    void CreateNewSession(const IPhotoCore::Initializer& initializer);
+    SettingsCore PrepareImage(boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                              const IPhotoCore::Initializer& initializer);
+
+    // The debug interface (PhotoCoreImplDebug.cpp).
+    void InvokeGuarded(const std::function<void(const std::string&)>& call, const std::string& text);
+    void DebugResetImpl(const std::string& text);
+    void SetDebugValueImpl(int value, const std::string& text);
+    void DebugNothing(const std::string& text);
 
     /// Builds the members; the image comes after.
     struct Members
@@ -423,8 +445,8 @@ private:
     // 30.
     std::mutex m_paintMutex;
     std::recursive_mutex m_videoMutex;
-    // 31. Set when the session could not be written; stays set.
-    std::atomic<bool> m_fatalError{false};
+    // 31. The fatal-error flag is the session's saving-off flag below: set
+    // when the session could not be written, it stays set.
     std::exception_ptr m_videoFailure;
     // 32.
     std::atomic<int64_t> m_progressMaximum{0};
@@ -439,8 +461,14 @@ private:
     AppliedStatistic m_appliedStatistic;
     // 36.
     CoreUtil::CustomFrameSetter m_customFrameSetter;
-    // Session state.
+    // Session state; brush and painter settings stay null until a tool or a
+    // restored session gives them.
+    boost::intrusive_ptr<SettingsBrush> m_brushSettings;
+    boost::intrusive_ptr<ISettingsPainter> m_painterSettings;
     bool m_sessionRestored = false;
+    /// Set when the session could not be written; from then on undo, redo and
+    /// reset only report "FATAL_ERROR", since the history on disk no longer
+    /// follows the one in memory.
     bool m_sessionSavingOff = false;
     bool m_wasResized = false;
     bool m_customFrame = false;

@@ -9,7 +9,7 @@
 #include "Applications/PhotoCore/Interfaces/ICoreEventHandler.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreUndo.h"
 #include "Applications/PhotoCore/tests/ScriptedEffectFactory.h"
-#include "TestSupport/Framework/TestCoreFactories.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
 #include "TestSupport/Framework/TestFrames.h"
 
 #include "ParamCore/SettingsEffectBlur.h"
@@ -21,6 +21,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -109,7 +110,7 @@ private:
 };
 
 /// A core over a real undo engine that holds one generated image, with the
-/// blur effect scripted by the test and the framework's effects otherwise.
+/// blur effect scripted by the test and the program's effects otherwise.
 class CoreFixture : public testing::Test
 {
 public:
@@ -121,7 +122,7 @@ protected:
     static inline const std::string EFFECT = Proc::SettingsEffectBlur::CLASS_ID;
     using Frame = boost::intrusive_ptr<Proc::IDataVideo>;
 
-    CoreFixture() : effects(new ScriptedEffectFactory(factories.GetFrameworkEffectFactory()))
+    CoreFixture() : effects(new ScriptedEffectFactory(factories.GetEffectFactory()))
     {
         factories.SetEffectFactory(effects);
     }
@@ -142,10 +143,17 @@ protected:
         return initializer;
     }
 
-    /// The undo engine with the image as opened, and a core over it.
-    void Open(const Frame& image)
+    /// Names of the undo engine's frame files.
+    std::function<std::string()> Names()
     {
-        undo = PhotoCore::IPhotoCoreUndo::Create(&factories, Folder(), [this] { return std::to_string(m_names++); });
+        return [this] { return std::to_string(m_names++); };
+    }
+
+    /// The undo engine (a new one unless given) with the image as opened,
+    /// and a core over it.
+    void Open(const Frame& image, const boost::intrusive_ptr<PhotoCore::IPhotoCoreUndo>& engine = nullptr)
+    {
+        undo = engine ? engine : PhotoCore::IPhotoCoreUndo::Create(&factories, Folder(), Names());
         PhotoCore::SettingsCore opened;
         undo->AddStep(opened, image, nullptr, PhotoCore::MaskInfo());
         core = new CoreOverUndo(Initializer(), undo);
@@ -192,7 +200,8 @@ protected:
         return effects->GetJournal().progress.empty() ? nullptr : effects->GetJournal().progress.back();
     }
 
-    TestCoreFactories factories;
+    /// With the effect modules, whose effects outline selections.
+    ModuleCoreFactories factories;
     boost::intrusive_ptr<ScriptedEffectFactory> effects;
     boost::intrusive_ptr<PhotoCore::IPhotoCoreUndo> undo;
     boost::intrusive_ptr<PhotoCore::PhotoCoreImpl> core;
