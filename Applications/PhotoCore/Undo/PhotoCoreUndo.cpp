@@ -166,12 +166,16 @@ bool PhotoCoreUndo::CanRedo() const
 
 void PhotoCoreUndo::Undo()
 {
-    m_undoManager->Undo();
+    // The manager would step back past the image as opened and then cut that
+    // step from the history with the next change.
+    if (m_undoManager->CanUndo())
+        m_undoManager->Undo();
 }
 
 void PhotoCoreUndo::Redo()
 {
-    m_undoManager->Redo();
+    if (m_undoManager->CanRedo())
+        m_undoManager->Redo();
 }
 
 void PhotoCoreUndo::Reset(const ResetSettings& settings)

@@ -59,6 +59,7 @@ public:
     // IPhotoCoreUndoBase
     bool CanUndo() const override;
     bool CanRedo() const override;
+    /// Undo and redo do nothing where CanUndo or CanRedo says no.
     void Undo() override;
     void Redo() override;
     /// Goes back (or forward) to the step the request names, 0xFFFFFFFF the

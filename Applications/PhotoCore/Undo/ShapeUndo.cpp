@@ -1,5 +1,6 @@
 #include "Applications/PhotoCore/Undo/ShapeUndo.h"
 
+#include "Applications/PhotoCore/Core/PhotoCoreException.h"
 #include "Applications/PhotoCore/Core/UniqueUndoTransactionGuard.h"
 #include "Applications/PhotoCore/Interfaces/IUndoManager.h"
 #include "Applications/PhotoCore/Interfaces/IUndoTransactionManager.h"
@@ -7,6 +8,8 @@
 #include "Applications/PhotoCore/Undo/ShapeUndoItem.h"
 #include "PhotoUtil/Interfaces/Serialization/ISerializer.h"
 #include "ProcBridge/IDataVideo.h"
+
+#include <boost/throw_exception.hpp>
 
 #include <glog/logging.h>
 
@@ -27,6 +30,13 @@ constexpr double Z_VALUE_MAX = 2147483547.0;
 ShapeInfo Detached(const ShapeInfo& value)
 {
     return ShapeInfo(value.GetImpl());
+}
+
+/// The shape's current value; null for a history read back without steps,
+/// which then counts as no shape.
+const ShapeInfo* Current(const ShapeUndoItem& item)
+{
+    return item.GetCurrentIndex() < 0 ? nullptr : &item.GetItem(-1).GetInfo();
 }
 
 const ShapeUndoItem::UndoItem& Step(const ShapeUndoItem& item, int step)
@@ -71,7 +81,7 @@ void ShapeUndo::ApplyShape(const ShapeInfo& value, const boost::intrusive_ptr<Pr
         item = created.get();
     } else {
         item = &Item(static_cast<uint32_t>(value.GetImpl().index));
-        const uint32_t previous = item->GetItem(-1).GetFrameIndex();
+        const uint32_t previous = Step(*item, -1).GetFrameIndex();
         if (!frame && value == item->GetItem(-1).GetInfo())
             return;
         m_manager->DiscardRedo();
@@ -98,7 +108,7 @@ void ShapeUndo::ApplyShapes(const std::vector<ShapeInfo>& values)
 void ShapeUndo::UpdateShape(const ShapeInfo& value, const boost::intrusive_ptr<Proc::IDataVideo>& frame)
 {
     ShapeUndoItem& item = Item(static_cast<uint32_t>(value.GetImpl().index));
-    if (!frame && value == item.GetItem(-1).GetInfo())
+    if (!frame && value == Step(item, -1).GetInfo())
         return;
     uint32_t frameIndex = item.GetItem(-1).GetFrameIndex();
     m_manager->DiscardRedo();
@@ -122,10 +132,10 @@ void ShapeUndo::RemoveShapes(ShapeType mask, bool clearTool)
 void ShapeUndo::RemoveVisible(ShapeType mask, bool clearTool)
 {
     for (size_t i = 0; i < m_items.size(); ++i) {
-        const ShapeInfo& current = m_items[i]->GetItem(-1).GetInfo();
-        if (!current.GetImpl().visible || !current.GetImpl().In(mask))
+        const ShapeInfo* current = Current(*m_items[i]);
+        if (!current || !current->GetImpl().visible || !current->GetImpl().In(mask))
             continue;
-        ShapeInfo shape = Detached(current);
+        ShapeInfo shape = Detached(*current);
         shape.GetImpl().Remove(clearTool);
         ApplyShape(shape, nullptr);
     }
@@ -134,8 +144,10 @@ void ShapeUndo::RemoveVisible(ShapeType mask, bool clearTool)
 uint64_t ShapeUndo::GetShapesCount(ShapeType mask) const
 {
     uint64_t count = 0;
-    for (const auto& item : m_items)
-        count += item->GetItem(-1).GetInfo().GetImpl().In(mask) ? 1 : 0;
+    for (const auto& item : m_items) {
+        const ShapeInfo* shape = Current(*item);
+        count += shape && shape->GetImpl().In(mask) ? 1 : 0;
+    }
     return count;
 }
 
@@ -143,8 +155,8 @@ uint64_t ShapeUndo::GetVisibleShapesCount(ShapeType mask) const
 {
     uint64_t count = 0;
     for (const auto& item : m_items) {
-        const ShapeInfoBase& shape = item->GetItem(-1).GetInfo().GetImpl();
-        count += shape.visible && shape.In(mask) ? 1 : 0;
+        const ShapeInfo* shape = Current(*item);
+        count += shape && shape->GetImpl().visible && shape->GetImpl().In(mask) ? 1 : 0;
     }
     return count;
 }
@@ -152,9 +164,11 @@ uint64_t ShapeUndo::GetVisibleShapesCount(ShapeType mask) const
 std::vector<ShapeInfo> ShapeUndo::GetShapes(ShapeType mask) const
 {
     std::vector<ShapeInfo> shapes;
-    for (const auto& item : m_items)
-        if (item->GetItem(-1).GetInfo().GetImpl().In(mask))
-            shapes.push_back(Detached(item->GetItem(-1).GetInfo()));
+    for (const auto& item : m_items) {
+        const ShapeInfo* shape = Current(*item);
+        if (shape && shape->GetImpl().In(mask))
+            shapes.push_back(Detached(*shape));
+    }
     return shapes;
 }
 
@@ -162,9 +176,9 @@ std::vector<ShapeInfo> ShapeUndo::GetVisibleShapes(ShapeType mask) const
 {
     std::vector<ShapeInfo> shapes;
     for (const auto& item : m_items) {
-        const ShapeInfo& shape = item->GetItem(-1).GetInfo();
-        if (shape.GetImpl().visible && shape.GetImpl().In(mask))
-            shapes.push_back(Detached(shape));
+        const ShapeInfo* shape = Current(*item);
+        if (shape && shape->GetImpl().visible && shape->GetImpl().In(mask))
+            shapes.push_back(Detached(*shape));
     }
     return shapes;
 }
@@ -260,8 +274,13 @@ void ShapeUndo::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISeriali
     for (uint64_t i = 0; i < items->Count(); ++i) {
         const auto element = items->GetItem(i);
         const auto item = std::make_shared<ShapeUndoItem>(m_storage, element->Get("Name", std::string()));
-        m_items.push_back(item);
         element->Get("Data", *item);
+        // A step without a shape would leave every later question about it
+        // without an answer: such a session cannot be continued.
+        for (uint64_t step = 0; step < item->GetCount(); ++step)
+            if (!item->GetItem(static_cast<int>(step)).GetInfo())
+                boost::throw_exception(PhotoCoreException(TEMP_STORAGE_ERROR), BOOST_CURRENT_LOCATION);
+        m_items.push_back(item);
         item->RegisterEventHandler(static_cast<IDrawerEventHandler*>(this));
         m_manager->RegisterItem(item.get());
     }
@@ -273,9 +292,9 @@ double ShapeUndo::GetNextZValue(double z) const
         return z;
     double top = Z_VALUE_MIN - 1.0;
     for (const auto& item : m_items) {
-        const ShapeInfoBase& shape = item->GetItem(-1).GetInfo().GetImpl();
-        if (shape.visible && shape.zValue > top)
-            top = shape.zValue;
+        const ShapeInfo* shape = Current(*item);
+        if (shape && shape->GetImpl().visible && shape->GetImpl().zValue > top)
+            top = shape->GetImpl().zValue;
     }
     if (top < Z_VALUE_MIN)
         return (Z_VALUE_MAX - Z_VALUE_MIN) * 0.5;

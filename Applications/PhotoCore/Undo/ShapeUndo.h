@@ -79,7 +79,9 @@ public:
     /// "Items" with "Name" and "Data" (the shape's history) per shape.
     void Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer) const override;
     /// Appends the stored shapes and files them with the undo manager, which
-    /// finds them by name when it reads its steps.
+    /// finds them by name when it reads its steps. A stored step without a
+    /// shape throws PhotoCoreException TEMP_STORAGE_ERROR; the shapes before
+    /// it stay.
     void Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer) override;
 
 private:

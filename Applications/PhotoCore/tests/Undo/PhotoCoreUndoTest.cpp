@@ -8,6 +8,7 @@
 #include "Applications/PhotoCore/CoreSettings/MaskInfo.h"
 #include "Applications/PhotoCore/CoreSettings/ResetSettings.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsCore.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/ForegroundInfo.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/RectangleInfo.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/TextInfo.h"
 #include "Applications/PhotoCore/CoreUtil/FrameUtils.h"
@@ -15,7 +16,10 @@
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreUndo.h"
 #include "Applications/PhotoCore/Interfaces/IUndoManager.h"
 #include "Applications/PhotoCore/tests/Undo/DrawerEventJournal.h"
+#include "Applications/PhotoCore/tests/Undo/StoredUndoSteps.h"
+#include "ParamCore/SettingsEffectBlur.h"
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
+#include "Proc/Settings/Mask/SettingsEffectEmpty.h"
 #include "ProcBridge/IDataVideo.h"
 #include "TestSupport/Basics/LogCapture.h"
 #include "TestSupport/Basics/RowName.h"
@@ -119,21 +123,7 @@ protected:
     {
         return *dynamic_cast<PhotoCore::PhotoCoreUndo&>(*undo).GetUndoManager();
     }
-    /// The participant names of the manager's steps, from its stored form.
-    std::vector<Words> ManagerSteps() const
-    {
-        Core::Property node("UndoManager");
-        Manager().Serialize(PhotoUtil::SerializerProperty::Create(node));
-        const auto storage = PhotoUtil::SerializerProperty::Create(node)->GetCollection("Storage");
-        std::vector<Words> steps;
-        for (uint64_t i = 0; storage && i < storage->Count(); ++i) {
-            steps.emplace_back();
-            const auto names = storage->GetItem(i)->GetCollection("ItemList");
-            for (uint64_t n = 0; names && n < names->Count(); ++n)
-                steps.back().push_back(names->GetItem(n)->Get("Item", std::string()));
-        }
-        return steps;
-    }
+    std::vector<Words> ManagerSteps() const { return Testing::StoredUndoSteps(Manager()); }
 
     QTemporaryDir m_folder;
     Testing::TestCoreFactories factories;
@@ -187,6 +177,20 @@ TEST_F(PhotoCoreUndoTest, ANewStepAfterAnUndoDropsTheRedoStep)
     EXPECT_FALSE(undo->CanRedo());
     EXPECT_EQ(undo->GetSettings(-1).SettingsEffects().PackageSettings().GetPackageName(), "c");
     EXPECT_TRUE(TestFrames::SamePicture(undo->GetStepFrame(CURRENT), Image(9)));
+}
+
+TEST_F(PhotoCoreUndoTest, TheImageAsOpenedIsNeverUndone)
+{
+    undo->AddStep(Opened(), Image(0), nullptr, MaskInfo());
+    journal.Clear();
+    undo->Undo();
+    undo->Redo();
+    EXPECT_TRUE(journal.events.empty());
+    undo->AddStep(Edited("a"), Image(1), nullptr, MaskInfo());
+    ASSERT_TRUE(undo->CanUndo());
+    undo->Undo();
+    EXPECT_EQ(Current(), 0);
+    EXPECT_EQ(ManagerSteps().size(), 2u);
 }
 
 TEST_F(PhotoCoreUndoTest, ASelectionIsUndoneBeforeItsStepAndRedoneBitForBit)
@@ -277,6 +281,25 @@ TEST_F(PhotoCoreUndoTest, AResetToAToolStepKeepsTheCurrentToolAndPublishesKindSi
     EXPECT_TRUE(undo->HasChanges());
 }
 
+TEST_F(PhotoCoreUndoTest, ResetsOfToolsCountAsUnchangedOnlyWhenTheyLeadBackToTheOpenedImage)
+{
+    const auto reset = [](IToolsId::Value tool, uint32_t to) {
+        SettingsCore settings = Opened();
+        settings.SettingsEffects().PackageSettings().SetCurrentTool(tool);
+        settings.SettingsEffects().PackageSettings().SetPackageIndex(to);
+        return settings;
+    };
+    undo->AddStep(Opened(), Image(0), nullptr, MaskInfo());
+    undo->AddStep(Edited("a"), Image(1), nullptr, MaskInfo());
+    undo->AddStep(reset(IToolsId::ADJUST, 0), Image(0), nullptr, MaskInfo());
+    EXPECT_FALSE(undo->HasChanges());
+    undo->AddStep(reset(IToolsId::EFFECTS, 1), Image(1), nullptr, MaskInfo());
+    EXPECT_TRUE(undo->HasChanges());
+    // A stored session may name its resets in a circle: the answer still comes.
+    undo->AddStep(reset(IToolsId::EFFECTS, 4), Image(1), nullptr, MaskInfo()); // itself
+    EXPECT_TRUE(undo->HasChanges());
+}
+
 TEST_F(PhotoCoreUndoTest, AResetToTheCurrentStepClearsItsSelectionWithoutAStep)
 {
     Steps({"a"});
@@ -330,6 +353,53 @@ TEST_F(PhotoCoreUndoTest, QueriesLookBackFromTheCurrentStep)
     undo->SetFileName("renamed.jpg");
     EXPECT_EQ(undo->GetSettings(1).SettingsGeneral().GetFileName(), ioPath("renamed.jpg"));
     EXPECT_NE(undo->GetSettings(3).SettingsGeneral().GetFileName(), ioPath("renamed.jpg"));
+}
+
+TEST_F(PhotoCoreUndoTest, AStepThatChangesNothingKeepsASavedImageSaved)
+{
+    // A tool's step: without one, an empty effect would stand for the image
+    // as opened.
+    const auto oneEffect = [](const std::string& classId) {
+        SettingsCore settings(PhotoCore::IEffectSettings::CreateEffectSettings(classId));
+        settings.SettingsEffects().PackageSettings().SetCurrentTool(IToolsId::ADJUST);
+        return settings;
+    };
+    Steps({"a"});
+    undo->SetSaved(true);
+    undo->AddStep(oneEffect(Proc::SettingsEffectEmpty::CLASS_ID), Image(4), nullptr, MaskInfo());
+    EXPECT_TRUE(undo->IsSaved());
+    undo->AddStep(oneEffect(Proc::SettingsEffectBlur::CLASS_ID), Image(5), nullptr, MaskInfo());
+    EXPECT_FALSE(undo->IsSaved());
+    // The saved state belongs to the step: undoing shows it again.
+    undo->Undo();
+    EXPECT_TRUE(undo->IsSaved());
+}
+
+TEST_F(PhotoCoreUndoTest, AResetKeepingTheSourceSelectionCopiesEachOfItsChanges)
+{
+    Steps({"a"});
+    undo->PushMask(Mask(0, 4, 0, 4), Box(0, 4, 0, 4));
+    undo->PushMask(Mask(0, 8, 0, 4), Box(0, 8, 0, 4));
+    undo->AddStep(Edited("b"), Image(2), nullptr, MaskInfo());
+    ShapeInfo foreground(PhotoCore::ForegroundInfo::Create(IToolsId::BACKGROUND_ERASE));
+    undo->ApplyShape(foreground, nullptr);
+
+    PhotoCore::ResetSettings request(1);
+    request.SetKeepSrcMask(true);
+    undo->Reset(request);
+    EXPECT_EQ(undo->GetMaskIndex(), 2);
+    EXPECT_TRUE(TestFrames::SamePicture(undo->GetStepMask(CURRENT), Mask(0, 8, 0, 4)));
+    // The cut-out is hidden but kept for the next one.
+    const auto kept = undo->GetShapes(ShapeType::Foreground);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_FALSE(kept[0].GetImpl().visible);
+    EXPECT_TRUE(kept[0].GetImpl().ToForegroundInfo().renderingSettings.InUse);
+
+    // Each copied selection change is undone on its own before the step.
+    undo->Undo(); // the foreground's removal
+    undo->Undo();
+    EXPECT_EQ(Current(), 3);
+    EXPECT_TRUE(TestFrames::SamePicture(undo->GetStepMask(CURRENT), Mask(0, 4, 0, 4)));
 }
 
 struct MemoryRow

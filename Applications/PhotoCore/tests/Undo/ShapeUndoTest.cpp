@@ -3,6 +3,7 @@
 // and stacking order, steps of the undo manager, removal in one transaction,
 // updates without a step, text resets, and the stored collection.
 #include "Applications/PhotoCore/Undo/ShapeUndo.h"
+#include "Applications/PhotoCore/Core/PhotoCoreException.h"
 #include "Applications/PhotoCore/Core/UniqueUndoTransactionGuard.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/ForegroundInfo.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/RectangleInfo.h"
@@ -328,6 +329,37 @@ TEST_F(ShapeUndoTest, StoredShapesComeBackWithTheirNamesAndStepsAndUndoAgain)
     otherManager->Undo();
     EXPECT_EQ(restored.GetVisibleShapesCount(ShapeType::All), 2u);
     EXPECT_EQ(restored.GetShapeInfo(2, -1).GetImpl().visible, false);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ShapeUndoTest, StoredHistoriesWithoutCurrentStepCountAsNoShapeAndAStepWithoutShapeFails)
+{
+    shapes.ApplyShape(Rectangle(), nullptr);
+    shapes.ApplyShape(Rectangle(), nullptr);
+    Core::Property node("Shape");
+    shapes.Serialize(PhotoUtil::SerializerProperty::Create(node));
+    const auto history = [&](uint64_t shape) {
+        return PhotoUtil::SerializerProperty::Create(node)->GetCollection("Items")->GetItem(shape)->GetChild("Data");
+    };
+    history(1)->Set("Index", 0xFFFFFFFFu);
+
+    PhotoCore::FrameStorage otherStorage(&factories, ioPath(), {});
+    ShapeUndo restored(&otherStorage, PhotoCore::UndoManager::Create(&otherStorage));
+    restored.Deserialize(PhotoUtil::SerializerProperty::Create(node));
+    EXPECT_EQ(restored.GetShapesCount(ShapeType::All), 1u);
+    EXPECT_EQ(restored.GetVisibleShapes(ShapeType::All).size(), 1u);
+    EXPECT_THROW(restored.GetShapeInfo(1, -1), std::out_of_range);
+    ShapeInfo added = Rectangle();
+    restored.ApplyShape(added, nullptr);
+    EXPECT_DOUBLE_EQ(restored.GetShapeInfo(2, -1).GetImpl().zValue, MIDDLE_Z + 1.0);
+
+    history(1)->GetCollection("Items")->GetItem(0)->Set("Info", std::string("no shape"));
+    ShapeUndo failing(&otherStorage, PhotoCore::UndoManager::Create(&otherStorage));
+    EXPECT_THROW(failing.Deserialize(PhotoUtil::SerializerProperty::Create(node)), PhotoCore::PhotoCoreException);
+    EXPECT_EQ(failing.GetShapesCount(ShapeType::All), 1u);
 }
 
 } // namespace
