@@ -1,20 +1,43 @@
 #include "Applications/PhotoCore/Core/PhotoCoreImpl.h"
 
 #include "Applications/PhotoCore/Core/Const.h"
-#include "Applications/PhotoCore/CoreUtil/SaveThreadManager.h"
+#include "Applications/PhotoCore/Core/PhotoCoreException.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings.h"
+#include "Applications/PhotoCore/CoreSettings/MaskInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ResetSettings.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsCore.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainter.h"
+#include "Applications/PhotoCore/CoreUtil/FillContourArea.h"
+#include "Applications/PhotoCore/CoreUtil/MaskContours.h"
+#include "Applications/PhotoCore/CoreUtil/SaveThreadManager.h"
+#include "Applications/PhotoCore/Interfaces/IEffectSettings.h"
+#include "Applications/PhotoCore/Interfaces/IUndoTransactionManager.h"
 #include "ConfBridge/ImplNames.h"
+#include "DataAids/IDataHelper.h"
+#include "DataAids/IPreset.h"
 #include "ParamCore/SettingsColorspaceConverter.h"
 #include "ParamCore/SettingsEffectImageBlender.h"
 #include "ParamCore/SettingsFrameDownloader.h"
 #include "ParamCore/SettingsFrameUploader.h"
+#include "PhotoUtil/Interfaces/Format/IFormatSettings.h"
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
 #include "ProcBridge/ICoreFactories.h"
 #include "ProcBridge/IEffectFactory.h"
+#include "ProcBridge/IFactoryDataVideo.h"
+#include "ProcBridge/IOneInputEffectVideo.h"
+#include "ProcBridge/ITwoInputEffectVideo.h"
 #include "ProcBridge/ProgressControllerStub.h"
+#include "XylException/StackTrace.h"
 
+#include "XylIO/DataOutputString.h"
+#include "XylProperty/PropertySerializer.h"
+#include "XylProperty/Statistics.h"
+
+#include <boost/exception/diagnostic_information.hpp>
 #include <glog/logging.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace Orvane::PhotoCore {
@@ -29,7 +52,7 @@ boost::intrusive_ptr<Proc::IEffectFactory> EffectFactoryOf(const Proc::ICoreFact
 }
 
 boost::intrusive_ptr<Proc::IOneInputEffectVideo> CreateOneInput(const Proc::ICoreFactories* factories,
-                                                                 const std::string& classId)
+                                                                const std::string& classId)
 {
     return EffectFactoryOf(factories)->CreateOneInputEffect(classId, Proc::ImplNames::DEFAULT);
 }
@@ -41,12 +64,11 @@ boost::intrusive_ptr<IPhotoCore> IPhotoCore::Create(const Initializer& initializ
     return boost::intrusive_ptr<IPhotoCore>(new PhotoCoreImpl(initializer));
 }
 
-PhotoCoreImpl::PhotoCoreImpl(const IPhotoCore::Initializer& initializer)
+PhotoCoreImpl::PhotoCoreImpl(Members, const IPhotoCore::Initializer& initializer)
     : m_factories(initializer.coreFactories),
       m_workingFormat(CoreUtil::WorkingFormatConverter::Create(EffectFactoryOf(initializer.coreFactories))),
       m_imageLoader(initializer.coreFactories, m_timer,
-                    Proc::SettingsColorspaceConverter(std::vector<PixFmt>{PixFmt(3), PixFmt(28)},
-                                                      true)),
+                    Proc::SettingsColorspaceConverter(std::vector<PixFmt>{PixFmt(3), PixFmt(28)}, true)),
       m_productId(initializer.productId),
       m_version(initializer.version),
       m_sessionId(initializer.sessionName),
@@ -73,17 +95,50 @@ PhotoCoreImpl::PhotoCoreImpl(const IPhotoCore::Initializer& initializer)
 
     m_saveSettings.SetFileName(initializer.inputFile.utf8string());
     m_saveSettings.SetFileExt(initializer.inputFile.extension());
+}
 
+PhotoCoreImpl::PhotoCoreImpl(const IPhotoCore::Initializer& initializer) : PhotoCoreImpl(Members(), initializer)
+{
     LoadSession(initializer);
+    Register(initializer);
+}
 
+PhotoCoreImpl::PhotoCoreImpl(const IPhotoCore::Initializer& initializer, boost::intrusive_ptr<IPhotoCoreUndo> undo)
+    : PhotoCoreImpl(Members(), initializer)
+{
+    if (!undo)
+        throw std::invalid_argument("The editor core needs an undo engine");
+    m_undo = std::move(undo);
+    Register(initializer);
+}
+
+void PhotoCoreImpl::Register(const IPhotoCore::Initializer& initializer)
+{
     m_undo->RegisterEventHandler(&m_previewCache);
     m_undo->RegisterEventHandler(&m_maskContoursCache);
     if (initializer.statisticsHandler != nullptr)
         StatisticsEventHandlerList::RegisterEventHandler(initializer.statisticsHandler);
 }
 
+// Also runs when construction fails after the members were built, so it
+// copes with a core that never got an undo engine. No operation can be
+// running: each holds a reference to the core until it has ended.
 PhotoCoreImpl::~PhotoCoreImpl()
 {
+    try {
+        if (auto* observers = dynamic_cast<Core::EventPublisher<Core::IProgressObserver>*>(m_progress.get()))
+            observers->UnregisterEventHandler(this);
+        if (VLOG_IS_ON(30)) {
+            std::string text;
+            Core::PropertySerializer::Serialize(GetStatistic(), Core::DataOutputString::Create(&text), true);
+            VLOG(30) << text;
+        }
+    } catch (...) {
+        LOG(WARNING) << "Cannot report the editor core's statistics: "
+                     << boost::current_exception_diagnostic_information();
+    }
+    // The caches die before the undo engine: it must not publish to them
+    // once they are gone.
     if (m_undo) {
         m_undo->UnregisterEventHandler(&m_maskContoursCache);
         m_undo->UnregisterEventHandler(&m_previewCache);
@@ -131,9 +186,7 @@ void PhotoCoreImpl::SetPreserveToolIdOnUndo(bool preserve)
 
 Conf::FrameInfo PhotoCoreImpl::GetVideoInfo(int index) const
 {
-    const uint32_t step = index == -1 ? UndoEngine().GetCurrentStep() : uint32_t(index);
-    const boost::intrusive_ptr<Proc::IDataVideo> frame = UndoEngine().GetStepFrame(step);
-    return frame ? frame->GetFrameInfo() : Conf::FrameInfo();
+    return UndoEngine().GetVideoInfo(index);
 }
 
 boost::intrusive_ptr<Proc::IDataVideo> PhotoCoreImpl::GetOriginalVideo()
@@ -202,19 +255,32 @@ const Conf::FrameInfo& PhotoCoreImpl::GetDrawableFrameInfo() const
 
 // IPhotoCoreShape
 
+ShapeInfo PhotoCoreImpl::StampTool(const ShapeInfo& shape) const
+{
+    if (!shape)
+        return shape;
+    ShapeInfo copy(shape.GetImpl());
+    copy->SetCurrentTool(GetCurrentToolID());
+    return copy;
+}
+
 void PhotoCoreImpl::ApplyShape(const ShapeInfo& value, const boost::intrusive_ptr<Proc::IDataVideo>& frame)
 {
-    UndoEngine().ApplyShape(value, frame);
+    UndoEngine().ApplyShape(StampTool(value), frame);
 }
 
 void PhotoCoreImpl::ApplyShapes(const std::vector<ShapeInfo>& values)
 {
-    UndoEngine().ApplyShapes(values);
+    std::vector<ShapeInfo> stamped;
+    stamped.reserve(values.size());
+    for (const ShapeInfo& value : values)
+        stamped.push_back(StampTool(value));
+    UndoEngine().ApplyShapes(stamped);
 }
 
 void PhotoCoreImpl::UpdateShape(const ShapeInfo& value, const boost::intrusive_ptr<Proc::IDataVideo>& frame)
 {
-    UndoEngine().UpdateShape(value, frame);
+    UndoEngine().UpdateShape(StampTool(value), frame);
 }
 
 void PhotoCoreImpl::RemoveShapes(ShapeType mask, bool clearTool)
@@ -269,19 +335,89 @@ void PhotoCoreImpl::PushShape(const ShapeInfo& value)
 
 // IPhotoCoreDrawerContour
 
-boost::intrusive_ptr<IMaskContours> PhotoCoreImpl::GetMaskContours(const Proc::CropInfo&)
+boost::intrusive_ptr<IMaskContours> PhotoCoreImpl::GetMaskContours(const Proc::CropInfo& crop)
 {
-    return nullptr;
+    const boost::intrusive_ptr<Proc::IDataVideo> mask = UndoEngine().GetStepMask(Const::NO_VALUE);
+    if (!mask)
+        return nullptr;
+    boost::intrusive_ptr<IMaskContours> contours = m_maskContoursCache.Get(mask, {});
+    contours->SetMask(mask, crop);
+    return contours;
 }
 
-boost::intrusive_ptr<IMaskContours> PhotoCoreImpl::GetRectContours(const Proc::CropInfo&)
+boost::intrusive_ptr<Proc::IDataVideo> PhotoCoreImpl::CreateMaskFrame(const Proc::Color& color) const
 {
-    return nullptr;
+    const boost::intrusive_ptr<Proc::IDataVideo> frame =
+        m_factories->GetDataVideoFFFactory()->Create(PIX_FMT_GRAY8, GetVideoInfo(-1));
+    frame->Fill(color);
+    return frame;
 }
 
-boost::intrusive_ptr<IMaskContours> PhotoCoreImpl::GetPolygonContours(const std::vector<std::pair<int, int>>&)
+boost::intrusive_ptr<IMaskContours> PhotoCoreImpl::OutlineOf(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                                                             const Proc::CropInfo& box)
 {
-    return nullptr;
+    boost::intrusive_ptr<IMaskContours> contours = CoreUtil::MaskContours::Create(m_factories, this, frame, {128});
+    contours->SetMask(frame, box);
+    return contours;
+}
+
+boost::intrusive_ptr<IMaskContours> PhotoCoreImpl::GetRectContours(const Proc::CropInfo& requested)
+{
+    if (requested.left == requested.right && requested.top == requested.bottom)
+        return nullptr;
+    // A line of no width still outlines one pixel: it grows towards the
+    // inside of the image.
+    Proc::CropInfo box = requested;
+    if (box.left == box.right) {
+        if (box.left != 0)
+            --box.left;
+        else
+            ++box.right;
+    }
+    if (box.top == box.bottom) {
+        if (box.top != 0)
+            --box.top;
+        else
+            ++box.bottom;
+    }
+    const boost::intrusive_ptr<Proc::IDataVideo> frame = CreateMaskFrame(Proc::Color::Black());
+    const Conf::FrameInfo info = frame->GetFrameInfo();
+    box.right = std::min(box.right, info.width);
+    box.bottom = std::min(box.bottom, info.height);
+    if (box.IsEmpty())
+        return nullptr;
+    Proc::Details::PlaneTemplate<0> plane = frame->GetPlane(0);
+    for (uint32_t y = box.top; y < box.bottom; ++y)
+        std::fill_n(plane.GetOffsetPtr(box.left, y), box.right - box.left, uint8_t(128));
+    return OutlineOf(frame, box);
+}
+
+boost::intrusive_ptr<IMaskContours> PhotoCoreImpl::GetPolygonContours(const std::vector<std::pair<int, int>>& points)
+{
+    if (points.empty())
+        return nullptr;
+    int minX = points.front().first, maxX = minX;
+    int minY = points.front().second, maxY = minY;
+    for (const auto& [x, y] : points) {
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+    const int64_t width = int64_t(maxX) - minX;
+    const int64_t height = int64_t(maxY) - minY;
+    if (width < 1 || height < 1 || (width < 2 && height < 2))
+        return nullptr;
+
+    const boost::intrusive_ptr<Proc::IDataVideo> frame = CreateMaskFrame(Proc::Color::Black());
+    std::vector<Proc::Geometry::Point<int>> shifted;
+    shifted.reserve(points.size());
+    for (const auto& [x, y] : points)
+        shifted.push_back({x + 1, y + 1});
+    const Proc::CropInfo box = CoreUtil::FillContourArea(m_factories, frame, shifted, 128, nullptr);
+    if (box.IsEmpty())
+        return nullptr;
+    return OutlineOf(frame, box);
 }
 
 // IPhotoCoreDrawerCopyPaste
@@ -297,19 +433,6 @@ void PhotoCoreImpl::Paste(const ShapeInfo&, const boost::intrusive_ptr<Proc::IDa
 }
 
 // IPhotoCoreDrawer
-
-void PhotoCoreImpl::ApplyEffect(const EffectsSettings&, const EffectOrder&)
-{
-}
-
-void PhotoCoreImpl::ApplySettings(const SettingsCore&, const EffectOrder&)
-{
-}
-
-PhotoCoreImpl::ShapeFrames PhotoCoreImpl::ApplyEffectToFrames(Frames&, const SettingsCore&, ApplyEffectMode)
-{
-    return {};
-}
 
 const AppliedStatistic& PhotoCoreImpl::GetLastStatisticsEvent() const
 {
@@ -346,6 +469,20 @@ const SettingsCore& PhotoCoreImpl::GetSettings(int index) const
 
 int PhotoCoreImpl::FindNonResetStep(int index) const
 {
+    const IPhotoCoreUndo& undo = UndoEngine();
+    if (index == -1)
+        index = int(undo.GetCurrentStep());
+    const EffectsSettings* effects = &undo.GetSettings(index).SettingsEffects();
+    // Each reset names the step it went back to; a chain of them is followed
+    // until a step that is not a reset, or the image as opened. The steps of
+    // a chain only name earlier ones, so it ends.
+    for (uint64_t steps = undo.GetStepCount(); effects->IsReset() && steps != 0; --steps) {
+        const int package = int(effects->PackageSettings().GetPackageIndex());
+        if (package == 0 || package == -1)
+            return package;
+        index = package;
+        effects = &undo.GetSettings(index).SettingsEffects();
+    }
     return index;
 }
 
@@ -354,9 +491,9 @@ int PhotoCoreImpl::MatchCurrentCustomFrame(const std::string& settingsName) cons
     return UndoEngine().MatchCurrentCustomFrame(settingsName);
 }
 
-boost::intrusive_ptr<IEffectSettings> PhotoCoreImpl::FindEffect(const std::string&) const
+boost::intrusive_ptr<IEffectSettings> PhotoCoreImpl::FindEffect(const std::string& classId) const
 {
-    return nullptr;
+    return IEffectSettings::Find(UndoEngine().GetSettings(-1).SettingsEffects().Effects(), classId);
 }
 
 int PhotoCoreImpl::MatchCurrentPackage(const std::string& packageName) const
@@ -381,7 +518,7 @@ boost::intrusive_ptr<Proc::IDataVideo> PhotoCoreImpl::GetMaskFrame(int index)
 
 boost::intrusive_ptr<Proc::IDataVideo> PhotoCoreImpl::CreateBlackFrame()
 {
-    return nullptr;
+    return CreateMaskFrame(Proc::Color::Black(0));
 }
 
 const MaskInfo& PhotoCoreImpl::GetMaskInfo(int index) const
@@ -418,17 +555,67 @@ bool PhotoCoreImpl::CanRedo() const
 
 void PhotoCoreImpl::Undo()
 {
-    UndoEngine().Undo();
+    if (PublishFatalError())
+        return;
+    try {
+        UndoEngine().Undo();
+    } catch (...) {
+        PublishThrow(std::current_exception(), "UNDO");
+    }
 }
 
 void PhotoCoreImpl::Redo()
 {
-    UndoEngine().Redo();
+    if (PublishFatalError())
+        return;
+    try {
+        UndoEngine().Redo();
+    } catch (...) {
+        PublishThrow(std::current_exception(), "REDO");
+    }
 }
 
 void PhotoCoreImpl::Reset(const ResetSettings& settings)
 {
-    UndoEngine().Reset(settings);
+    if (PublishFatalError())
+        return;
+    IUndoTransactionManager* transactions = nullptr;
+    bool opened = false;
+    try {
+        IPhotoCoreUndo& undo = UndoEngine();
+        transactions = undo.GetTransactionManager();
+        opened = !transactions->IsTransactionStarted();
+        if (opened)
+            transactions->StartTransaction();
+
+        const Conf::FrameInfo before = undo.GetVideoInfo(-1);
+        undo.Reset(settings);
+        const Conf::FrameInfo after = undo.GetVideoInfo(-1);
+        if (!(before == after)) {
+            // The shapes keep their place on the picture: the new frame is
+            // centred on the old one.
+            const ROI covered((int32_t(before.width) - int32_t(after.width)) / 2,
+                              (int32_t(before.height) - int32_t(after.height)) / 2, int32_t(after.width),
+                              int32_t(after.height));
+            for (const ShapeInfo& shape : GetShapes(ShapeType::All))
+                ApplyShape(shape.Crop(before, covered), nullptr);
+        }
+        if (opened) {
+            opened = false;
+            transactions->CommitTransaction();
+        }
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        // A half-done reset must not become a step of its own.
+        if (opened) {
+            try {
+                transactions->RollbackTransaction();
+            } catch (...) {
+                LOG(ERROR) << "Cannot roll a failed reset back: " << boost::current_exception_diagnostic_information();
+            }
+        }
+        PublishThrow(error, "RESET");
+    }
 }
 
 IUndoTransactionManager* PhotoCoreImpl::GetTransactionManager()
@@ -482,11 +669,6 @@ void PhotoCoreImpl::SetWorkingFormatSettings(const Proc::Settings& settings)
     m_converter->SetSettings(settings);
 }
 
-void PhotoCoreImpl::SetProgressController(const boost::intrusive_ptr<Core::IProgressController>& controller)
-{
-    m_progress = controller;
-}
-
 boost::intrusive_ptr<PhotoUtil::ISerializer> PhotoCoreImpl::GetSerializeEngine()
 {
     return m_uiSerializer;
@@ -521,36 +703,33 @@ void PhotoCoreImpl::ForwardToShapeHistory()
 
 void PhotoCoreImpl::Notify(NotifyEvent event)
 {
+    // Start and end are the operation supervisor's to announce.
     if (event == NOTIFY_CANCELLED || event == NOTIFY_FAILED)
-        m_progress->Notify(event);
+        ProgressController()->Notify(event);
 }
 
 void PhotoCoreImpl::SetMaximum(int64_t maximum)
 {
     m_progressMaximum = maximum;
     m_progressValue = 0;
-    m_progress->SetMaximum(maximum);
+    ProgressController()->SetMaximum(maximum);
 }
 
 void PhotoCoreImpl::SetProgress(int64_t progress)
 {
     m_progressValue = progress;
-    m_progress->SetProgress(progress);
+    ProgressController()->SetProgress(progress);
 }
 
 void PhotoCoreImpl::IncProgress(int64_t step)
 {
     m_progressValue += step;
-    m_progress->IncProgress(step);
+    ProgressController()->IncProgress(step);
 }
 
 bool PhotoCoreImpl::CheckForStop()
 {
     return m_stop;
-}
-
-void PhotoCoreImpl::StopRequested(bool)
-{
 }
 
 // IPhotoCoreBackground
@@ -619,34 +798,92 @@ void PhotoCoreImpl::SaveMask(const ioPath&, boost::intrusive_ptr<Proc::IDataVide
     throw std::logic_error("SaveMask is not available");
 }
 
-void PhotoCoreImpl::LoadMask(const ioPath&)
+void PhotoCoreImpl::LoadMask(const ioPath& file)
 {
+    const boost::intrusive_ptr<Proc::IDataVideo> mask = ReadMaskFrame(file);
+    if (!mask)
+        return;
+    IPhotoCoreUndo& undo = UndoEngine();
+    const Conf::FrameInfo image = undo.GetVideoInfo(-1);
+    const Conf::FrameInfo size = mask->GetFrameInfo();
+    if (size.width != image.width || size.height != image.height)
+        boost::throw_exception(PhotoCoreException(MASK_LOAD_ERROR) << TagDescription(
+                                   "The mask is " + std::to_string(size.width) + "x" + std::to_string(size.height)
+                                   + ", the image " + std::to_string(image.width) + "x" + std::to_string(image.height))
+                                                                   << TagCallStack(GetCallStack()));
+
+    MaskInfo info = undo.GetMaskInfo(-1);
+    // Inverted, so that the first set pixel makes it that pixel's box; a
+    // mask without set pixels keeps it, and the box stays empty.
+    info.crop = Proc::CropInfo(size.width, 0, size.height, 0);
+    const Proc::Details::PlaneTemplate<1> plane = mask->GetPlane(0);
+    for (uint32_t y = 0; y < size.height; ++y) {
+        const uint8_t* row = plane.GetOffsetPtr(0, y);
+        for (uint32_t x = 0; x < size.width; ++x)
+            if (row[x] != 0)
+                info.crop.Apart(x, y);
+    }
+    const boost::intrusive_ptr<ISettingsPainter> painter = SettingsPainter::Create();
+    painter->SetCurrentTool(GetCurrentToolID());
+    info.ex.painterSettings = painter;
+    undo.PushMask(mask, info);
 }
 
-boost::intrusive_ptr<Proc::IDataVideo> PhotoCoreImpl::ReadMaskFrame(const ioPath&)
+boost::intrusive_ptr<Proc::IDataVideo> PhotoCoreImpl::ReadMaskFrame(const ioPath& file)
 {
-    return nullptr;
+    try {
+        boost::intrusive_ptr<const Conf::IFormatCodecVideo> codec;
+        boost::intrusive_ptr<Proc::IDataVideo> frame = m_imageLoader.LoadFrame(nullptr, file, codec, nullptr);
+        const boost::intrusive_ptr<Proc::IOneInputEffectVideo> converter =
+            CreateOneInput(m_factories, Proc::SettingsColorspaceConverter::CLASS_ID);
+        converter->SetSettings(Proc::SettingsColorspaceConverter(PIX_FMT_GRAY8, true));
+        converter->Process(frame);
+        return frame;
+    } catch (...) {
+        PublishThrow(std::current_exception(), "READ_MASK");
+        return nullptr;
+    }
 }
 
 // The core's own
 
 Core::Property PhotoCoreImpl::GetStatistic() const
 {
-    return Core::Property(std::string());
-}
-
-void PhotoCoreImpl::SetNotifyEvent(int)
-{
+    static const std::string name = "Orvane::PhotoCore::PhotoCoreImpl::GetStatistic";
+    Core::Property statistic = Core::MakeStatistics(name, m_applyValue, m_applyCount);
+    statistic.Add(Core::MakeStatistics(name, m_previewValue, m_previewCount));
+    return statistic;
 }
 
 bool PhotoCoreImpl::PublishFatalError()
 {
-    return false;
+    if (!m_fatalError)
+        return false;
+    PublishThrow(std::exception_ptr(), "FATAL_ERROR");
+    return true;
 }
 
-boost::intrusive_ptr<Conf::IFormatCodecVideo> PhotoCoreImpl::PrepareSaveCodec(const SettingsSave&)
+boost::intrusive_ptr<Conf::IFormatCodecVideo> PhotoCoreImpl::PrepareSaveCodec(const SettingsSave& saveSettings)
 {
-    return nullptr;
+    const boost::intrusive_ptr<Conf::IDataHelper> preset =
+        Conf::CreateDataHelper(Conf::IPreset::KEY_FILTER_VIDEO_CODEC, saveSettings.GetCodecID());
+    boost::intrusive_ptr<Conf::IFormatCodecVideo> codec = Conf::IFormatCodecVideo::Create();
+    codec->SetParameters(preset->GetProperty());
+    codec->SetCodecID(saveSettings.GetCodecID());
+    codec->SetGlobalHeader(false);
+
+    const double resolution = UndoEngine().GetSettings(-1).SettingsPassThrough().GetResolution();
+    if (resolution > 0) {
+        Core::Property parameters = codec->GetParameters();
+        const int64_t dpi = std::llround(resolution);
+        parameters.SetChild(Conf::IFormatCodecVideo::TAG_DPI_X, dpi);
+        parameters.SetChild(Conf::IFormatCodecVideo::TAG_DPI_Y, dpi);
+        codec->SetParameters(parameters);
+    }
+    for (const auto& format : saveSettings.GetFormatSettings())
+        if (format)
+            format->UpdateFormatCodec(codec);
+    return codec;
 }
 
 void PhotoCoreImpl::PublishThrow(std::exception_ptr error, const std::string& operation)

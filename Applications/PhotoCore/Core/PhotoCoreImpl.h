@@ -59,6 +59,10 @@ namespace CoreUtil {
 class SaveThreadManager;
 }
 
+namespace Helpers {
+class IApplyEffectHelper;
+}
+
 class CustomFrameSettings;
 
 /// The editor core of one open image. Its interfaces all share one reference
@@ -115,8 +119,7 @@ public:
 
     /// A handler of one effect of an apply: true to go on with the next.
     using EffectHandler = bool (PhotoCoreImpl::*)(const boost::intrusive_ptr<IEffectSettings>& effect,
-                                                  SettingsCore& state, Frames& frames,
-                                                  ProcessEffectSettings& process);
+                                                  SettingsCore& state, Frames& frames, ProcessEffectSettings& process);
 
     /// Builds the core and opens the image (or restores its session).
     /// Failures leave as exceptions.
@@ -144,8 +147,8 @@ public:
     boost::intrusive_ptr<Proc::IDataVideo> MakeFramePreview(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
                                                             const Conf::FrameInfo& size) override;
     boost::intrusive_ptr<Proc::IDataVideo> GetEffectsPreview(const EffectsSettings& effects,
-                                                             const Conf::FrameInfo& size,
-                                                             const PreviewOptions& options, int step) override;
+                                                             const Conf::FrameInfo& size, const PreviewOptions& options,
+                                                             int step) override;
     bool IsPlainFrame() override;
 
     // IDrawableItemHandler: the answers of DrawableItemHandler.
@@ -313,23 +316,35 @@ public:
     ICoreEventHandler::SavedEvent SaveProject(const SettingsSave& settings);
 
 protected:
+    /// A core over an undo engine that already holds the image: nothing is
+    /// opened and no session is read.
+    PhotoCoreImpl(const IPhotoCore::Initializer& initializer, boost::intrusive_ptr<IPhotoCoreUndo> undo);
     ~PhotoCoreImpl() override;
 
 private:
     // The apply road (PhotoCoreImplApply.cpp).
     void ApplySettingsTask(const SettingsCore& next, const EffectOrder& order);
     bool ApplySettingsImpl(const SettingsCore& next, const EffectOrder& order);
-    bool ApplyOneEffect(std::vector<boost::intrusive_ptr<IEffectSettings>>::const_iterator effect,
-                        SettingsCore& state, Frames& frames, ProcessEffectSettings& process);
+    bool ApplyOneEffect(std::vector<boost::intrusive_ptr<IEffectSettings>>::const_iterator effect, SettingsCore& state,
+                        Frames& frames, ProcessEffectSettings& process);
     bool ApplyEffectDefault(const boost::intrusive_ptr<IEffectSettings>& effect, SettingsCore& state, Frames& frames,
                             ProcessEffectSettings& process);
     bool ApplyFromHistory(const SettingsCore& state);
     static EffectHandler FindEffectHandler(const std::string& classId);
+    /// Runs the effect on the frames; the helper turns the effect's failures
+    /// into its own.
+    void RunEffect(Frames& frames, const boost::intrusive_ptr<IEffectSettings>& effect, SettingsCore& state,
+                   const boost::intrusive_ptr<Helpers::IApplyEffectHelper>& helper);
+    /// The frame in the core pixel formats.
+    boost::intrusive_ptr<Proc::IDataVideo> ConvertToCoreFormat(boost::intrusive_ptr<Proc::IDataVideo> frame);
+    /// The current step keeps its state and selection and takes the frame.
+    void ReplaceCurrentFrame(const boost::intrusive_ptr<Proc::IDataVideo>& frame);
 
     // The operation threads (PhotoCoreImplThreads.cpp).
     void RunOperation(std::function<void()> operation, const EffectsSettings& request);
     void OperationThreadMain(std::function<void()> operation);
-    NotifyEvent WaitNotifyEvent();
+    NotifyEvent WaitNotifyEvent(std::future<NotifyEvent>& notified);
+    boost::intrusive_ptr<Core::IProgressController> ProgressController() const;
 
     // Session and image input (PhotoCoreImplSession.cpp).
     void LoadSession(const IPhotoCore::Initializer& initializer);
@@ -344,12 +359,27 @@ private:
     void SetDebugValueImpl(int value, const std::string& text);
     void DebugNothing(const std::string& text);
 
+    /// Builds the members; the image comes after.
+    struct Members
+    {};
+    PhotoCoreImpl(Members, const IPhotoCore::Initializer& initializer);
+    /// What construction does once the undo engine exists.
+    void Register(const IPhotoCore::Initializer& initializer);
+
     void PublishThrow(std::exception_ptr error, const std::string& operation);
+    /// A copy of the shape made by the current tool.
+    ShapeInfo StampTool(const ShapeInfo& shape) const;
+    /// A one-byte frame of the image's size in one colour.
+    boost::intrusive_ptr<Proc::IDataVideo> CreateMaskFrame(const Proc::Color& color) const;
+    /// The outline of the grey area of a frame made for a selection.
+    boost::intrusive_ptr<IMaskContours> OutlineOf(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                                                  const Proc::CropInfo& box);
     IPhotoCoreUndo& UndoEngine() const;
 
     // 1. Reference count.
     RefCountImpl m_refCount;
-    // 2. Statistics: applies and saves (value, count), full-size previews.
+    // 2. Statistics: applies that changed the image and saves (value,
+    // count), then full-size previews.
     int64_t m_applyValue = 0;
     uint64_t m_applyCount = 0;
     int64_t m_previewValue = 0;
@@ -390,8 +420,10 @@ private:
     boost::intrusive_ptr<Proc::IOneInputEffectVideo> m_frameUploader;
     boost::intrusive_ptr<Proc::IOneInputEffectVideo> m_frameDownloader;
     boost::intrusive_ptr<Proc::ITwoInputEffectVideo> m_imageBlender;
-    // 19. A stub until the user interface gives a controller.
+    // 19. A stub until the user interface gives a controller; replaced on
+    // the user interface's thread while operations report to it.
     boost::intrusive_ptr<Core::IProgressController> m_progress;
+    mutable std::mutex m_progressMutex;
     // 20. Painting state, used under m_paintMutex.
     boost::intrusive_ptr<IRefCountable> m_painter;
     std::atomic<bool> m_painting{false};
@@ -420,8 +452,6 @@ private:
     std::atomic<int64_t> m_progressMaximum{0};
     std::atomic<int64_t> m_progressValue{0};
     int m_debugValue = 0;
-    uint64_t m_modifications = 0;
-    uint64_t m_saveCount = 0;
     // 33. The user interface's property tree.
     Core::Property m_uiProperty;
     boost::intrusive_ptr<PhotoUtil::ISerializer> m_uiSerializer;
