@@ -3,6 +3,7 @@
 // never write a file outside that folder.
 #include "Applications/PhotoCore/Core/Details/ProjectArchive.h"
 #include "PhotoUtil/Interfaces/Password/SaltPassword.h"
+#include "TestSupport/Fuzz/FuzzFolder.h"
 #include "XylFilesystem/ioPath.h"
 
 #include <cstdint>
@@ -17,34 +18,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// A private folder holding the archive and the session folder, and nothing
-/// else after any run.
-struct Workspace
+/// The run's own folder holds the archive and the session folder, and
+/// nothing else after any input.
+const fs::path& Root()
 {
-    Workspace()
-    {
-        std::string pattern = (fs::temp_directory_path() / "project-archive-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            std::abort();
-        root = pattern;
-        archive = root / "input.qzproject";
-        session = root / "session";
-    }
-    ~Workspace()
-    {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
-
-    fs::path root;
-    fs::path archive;
-    fs::path session;
-};
-
-const Workspace& Folders()
-{
-    static const Workspace workspace;
-    return workspace;
+    static const Testing::FuzzFolder folder("project-archive", [](const ioPath&) {});
+    return folder.Path().native();
 }
 
 } // namespace
@@ -52,24 +31,24 @@ const Workspace& Folders()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const std::string password = PhotoUtil::SaltPassword("P");
-    const Workspace& folders = Folders();
+    const fs::path archive = Root() / "input.qzproject";
+    const fs::path session = Root() / "session";
     {
-        std::ofstream file(folders.archive, std::ios::binary | std::ios::trunc);
+        std::ofstream file(archive, std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     try {
-        PhotoCore::Details::ProjectArchive::Unpack(ioPath(folders.archive), ioPath(folders.session / "S.json"),
-                                                   password);
+        PhotoCore::Details::ProjectArchive::Unpack(ioPath(archive), ioPath(session / "S.json"), password);
     } catch (const std::exception&) {
     }
-    for (const fs::directory_entry& entry : fs::directory_iterator(folders.root))
-        if (entry.path() != folders.archive && entry.path() != folders.session)
+    for (const fs::directory_entry& entry : fs::directory_iterator(Root()))
+        if (entry.path() != archive && entry.path() != session)
             std::abort();
-    if (fs::exists(folders.session))
-        for (const fs::directory_entry& entry : fs::directory_iterator(folders.session))
+    if (fs::exists(session))
+        for (const fs::directory_entry& entry : fs::directory_iterator(session))
             if (!entry.is_regular_file())
                 std::abort();
     std::error_code ignored;
-    fs::remove_all(folders.session, ignored);
+    fs::remove_all(session, ignored);
     return 0;
 }

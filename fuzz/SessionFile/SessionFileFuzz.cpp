@@ -6,17 +6,15 @@
 #include "Applications/PhotoCore/Core/Details/SessionDocument.h"
 #include "Applications/PhotoCore/Core/Details/SessionFile.h"
 #include "ConfBridge/IFormatCodecVideo.h"
+#include "TestSupport/Fuzz/FuzzFolder.h"
 #include "XylFilesystem/ioPath.h"
 #include "XylProperty/Property.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 using namespace Orvane;
 using PhotoCore::Details::SessionDocument;
@@ -27,17 +25,11 @@ namespace {
 const std::string kProduct("P");
 const std::string kVersion("1");
 
-const std::filesystem::path& SessionPath()
+/// The session file the input is written to, in the run's own folder.
+const ioPath& SessionPath()
 {
-    static const std::filesystem::path path = [] {
-        std::filesystem::path file =
-            std::filesystem::temp_directory_path() / ("SessionFileFuzz-" + std::to_string(::getpid()) + ".json");
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove(SessionPath(), ignored);
-        });
-        return file;
-    }();
+    static const Testing::FuzzFolder folder("session-file", [](const ioPath&) {});
+    static const ioPath path = folder.Path() / ioPath("S.json");
     return path;
 }
 
@@ -55,9 +47,9 @@ bool Read(const ioPath& path, SessionDocument& document)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const ioPath path(SessionPath());
+    const ioPath& path = SessionPath();
     {
-        std::ofstream file(SessionPath(), std::ios::binary | std::ios::trunc);
+        std::ofstream file(path.native(), std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     SessionDocument first;

@@ -179,6 +179,19 @@ TEST_F(PhotoCoreSessionTest, OpenModeTwoCountsAsNotSaved)
     EXPECT_FALSE(IPhotoCore::Create(initializer)->GetIOEngine().IsSaved());
 }
 
+TEST_F(PhotoCoreSessionTest, APreloadedPictureIsOpenedUnderTheInputFilesName)
+{
+    const ioPath input = MakeImage("photo.jpg", 64, 48);
+    IPhotoCore::Initializer initializer = MakeInitializer(input);
+    initializer.thumbnail = Testing::TestFrames::Uniform(Factories(), PIX_FMT_RGB24, 20, 10, 40);
+    const boost::intrusive_ptr<IPhotoCore> core = IPhotoCore::Create(initializer);
+
+    EXPECT_EQ(core->GetVideoInfo(-1).width, 20u);
+    EXPECT_EQ(core->GetVideoInfo(-1).height, 10u);
+    EXPECT_EQ(core->GetIOEngine().GetFilePath(), input);
+    EXPECT_TRUE(core->GetIOEngine().GetFormatCodec());
+}
+
 TEST_F(PhotoCoreSessionTest, AnUndecodableImageFailsTheCreate)
 {
     QFile broken(FilePath("broken.jpg"));
