@@ -559,23 +559,22 @@ bool PhotoCoreImpl::CanRedo() const
 
 void PhotoCoreImpl::Undo()
 {
-    if (PublishFatalError())
-        return;
-    try {
-        UndoEngine().Undo();
-    } catch (...) {
-        PublishThrow(std::current_exception(), "UNDO");
-    }
+    StepThroughHistory(&IPhotoCoreUndoBase::Undo, "UNDO");
 }
 
 void PhotoCoreImpl::Redo()
 {
+    StepThroughHistory(&IPhotoCoreUndoBase::Redo, "REDO");
+}
+
+void PhotoCoreImpl::StepThroughHistory(void (IPhotoCoreUndoBase::*step)(), const std::string& operation)
+{
     if (PublishFatalError())
         return;
     try {
-        UndoEngine().Redo();
+        (UndoEngine().*step)();
     } catch (...) {
-        PublishThrow(std::current_exception(), "REDO");
+        PublishThrow(std::current_exception(), operation);
     }
 }
 

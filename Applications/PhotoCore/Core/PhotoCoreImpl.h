@@ -367,6 +367,8 @@ private:
     void Register(const IPhotoCore::Initializer& initializer);
 
     void PublishThrow(std::exception_ptr error, const std::string& operation);
+    /// Undo or redo, reported as the operation when it fails.
+    void StepThroughHistory(void (IPhotoCoreUndoBase::*step)(), const std::string& operation);
     /// A copy of the shape made by the current tool.
     ShapeInfo StampTool(const ShapeInfo& shape) const;
     /// A one-byte frame of the image's size in one colour.

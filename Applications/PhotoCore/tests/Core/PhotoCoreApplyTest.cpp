@@ -78,6 +78,26 @@ TEST_F(PhotoCoreApply, AWaitingApplyReturnsAfterTheEndEventWithANewStepAndItsSta
     EXPECT_TRUE(failures.Names().empty());
 }
 
+TEST_F(PhotoCoreApply, AnApplyWithoutEffectsEndsAtOnceWithACopyOfTheImageAsItsStep)
+{
+    Open();
+
+    // The worker ends before the supervisor could wait for it, many times
+    // over: its end must still reach the supervisor every time.
+    for (int i = 0; i < 20; ++i) {
+        PhotoCore::EffectsSettings request;
+        request.SetWaitApply(true);
+        core->ApplyEffect(request, {});
+    }
+
+    EXPECT_EQ(undo->GetStepCount(), 21u);
+    EXPECT_EQ(FirstByte(undo->GetStepFrame(20)), FirstByte(undo->GetStepFrame(0)));
+    EXPECT_NE(undo->GetStepFrame(20).get(), undo->GetStepFrame(0).get());
+    const auto events = frames.Events();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().status, 0);
+}
+
 TEST_F(PhotoCoreApply, AFailingEffectEndsWithStatusTwoAReportAndNoStep)
 {
     Script([](Frames&, const Proc::Settings&) { throw std::runtime_error("no blur today"); });
