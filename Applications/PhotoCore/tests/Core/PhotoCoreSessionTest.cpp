@@ -105,6 +105,17 @@ protected:
         return dynamic_cast<PhotoCoreImpl&>(*core);
     }
 
+    /// An 8 by 8 selection file with a 4 by 4 square selected.
+    void WriteSelection(const QString& name) const
+    {
+        QImage selection(8, 8, QImage::Format_Grayscale8);
+        selection.fill(0);
+        for (int y = 2; y < 6; ++y)
+            for (int x = 2; x < 6; ++x)
+                selection.setPixel(x, y, qRgb(255, 255, 255));
+        ASSERT_TRUE(selection.save(FilePath(name)));
+    }
+
     void StoreSession(const std::string& text) const
     {
         Details::SessionFile::Write(ioPath(FilePath("session/S1.json").toStdString()), text);
@@ -412,7 +423,30 @@ TEST_F(PhotoCoreSessionTest, SessionThatCannotBeDescribedSwitchesSavingOff)
     EXPECT_FALSE(QFile::exists(FilePath("session/S1.json")));
 }
 
-TEST_F(PhotoCoreSessionTest, DebugValueIsKeptAndResetsTheSelection)
+TEST_F(PhotoCoreSessionTest, DebugResetThatFailsIsReportedOnceWithoutName)
+{
+    const boost::intrusive_ptr<IPhotoCore> core = IPhotoCore::Create(MakeInitializer(MakeImage("photo.png", 8, 8)));
+    WriteSelection("mask.pgm");
+    core->GetIOEngine().LoadMask(ioPath(FilePath("mask.pgm").toStdString()));
+    ASSERT_TRUE(core->GetMaskFrame(-1));
+    // Saving the session swaps every frame out; without its files the
+    // selection cannot be read back.
+    core->GetIOEngine().SaveSession();
+    for (const QString& name : QDir(FilePath("session")).entryList({"frame-*"}, QDir::Files))
+        ASSERT_TRUE(QFile::remove(FilePath("session/" + name)));
+
+    Events events;
+    core->RegisterCoreEventHandler(&events);
+    core->GetDebugEngine().ApplyDebugReset("any text");
+    core->UnregisterCoreEventHandler(&events);
+
+    ASSERT_EQ(events.throws.size(), 1u);
+    EXPECT_TRUE(events.throws[0].name.empty());
+    EXPECT_TRUE(events.throws[0].parameters.empty());
+    EXPECT_TRUE(events.throws[0].error);
+}
+
+TEST_F(PhotoCoreSessionTest, DebugValueIsKeptAndTheTextOperationsDoNothing)
 {
     const boost::intrusive_ptr<IPhotoCore> core = IPhotoCore::Create(MakeInitializer(MakeImage("photo.png", 8, 8)));
     IDebug& debug = core->GetDebugEngine();
@@ -431,12 +465,11 @@ TEST_F(PhotoCoreSessionTest, DebugValueIsKeptAndResetsTheSelection)
     core->UnregisterCoreEventHandler(&events);
 }
 
-TEST_F(PhotoCoreSessionTest, DebugResetToTheCurrentMaskStateKeepsTheSelectionAndReportsNothing)
+TEST_F(PhotoCoreSessionTest, DebugResetTakesTheSelectionBackToTheDebugValuesState)
 {
     const boost::intrusive_ptr<IPhotoCore> core = IPhotoCore::Create(MakeInitializer(MakeImage("photo.png", 8, 8)));
-    const Frame mask = Testing::TestFrames::Uniform(Factories(), PIX_FMT_GRAY8, 8, 8, 90);
-    core->AddStep(core->GetSettings(-1), Testing::TestFrames::Uniform(Factories(), PIX_FMT_ARGB, 8, 8, 50), mask,
-                  MaskInfo(Proc::CropInfo(0, 8, 0, 8), MaskInfo::MaskInfoEx()));
+    WriteSelection("mask.pgm");
+    core->GetIOEngine().LoadMask(ioPath(FilePath("mask.pgm").toStdString()));
     ASSERT_TRUE(core->GetMaskFrame(-1));
 
     Events events;
@@ -446,8 +479,8 @@ TEST_F(PhotoCoreSessionTest, DebugResetToTheCurrentMaskStateKeepsTheSelectionAnd
     debug.ApplyDebugReset("any text");
     core->UnregisterCoreEventHandler(&events);
 
-    // The step's selection is state 0 of its mask history already.
-    EXPECT_TRUE(core->GetMaskFrame(-1));
+    // State 0 of the step's selection history: nothing selected.
+    EXPECT_FALSE(core->GetMaskFrame(-1));
     EXPECT_TRUE(events.throws.empty());
 }
 
