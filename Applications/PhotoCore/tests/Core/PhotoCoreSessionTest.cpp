@@ -258,7 +258,7 @@ const BadSessionRow kBadSessionRows[] = {
     {"OtherProduct", R"({"PhotoCoreDump":{"ProductID":"Sortivo","File":"/elsewhere.png"}})",
      "Cannot load another product session"},
     {"NoHistory", R"({"PhotoCoreDump":{"ProductID":"Glimmora","File":"/elsewhere.png","FormatCodec":"{\"p\":{}}"}})",
-     "Cannot load last session info"},
+     "The last session holds no undo history"},
     {"Malformed", R"({"PhotoCoreDump":)", "Malformed JSON"},
 };
 
