@@ -243,6 +243,21 @@ TEST_F(PhotoCoreSessionTest, SavedSessionRestoresStepsFramesAndIndex)
     EXPECT_EQ(restored->GetIOEngine().GetSaveSettings().GetCodecID(), Conf::IFormatCodecVideo::CODEC_ID_PNG);
 }
 
+TEST_F(PhotoCoreSessionTest, SessionOfAnotherVersionRestoresWithAWarning)
+{
+    const ioPath input = MakeImage("photo.png", 12, 10);
+    IPhotoCore::Create(MakeInitializer(input))->GetIOEngine().SaveSession();
+    IPhotoCore::Initializer newer = MakeInitializer(MakeImage("other.png", 4, 4));
+    newer.version = "2.0";
+    Testing::LogCapture log(google::GLOG_WARNING);
+    const boost::intrusive_ptr<IPhotoCore> core = IPhotoCore::Create(newer);
+
+    EXPECT_TRUE(Impl(core).IsSessionRestored());
+    EXPECT_EQ(core->GetIOEngine().GetFilePath(), input);
+    EXPECT_EQ(core->GetVideoInfo(-1).width, 12u);
+    EXPECT_EQ(log.Count(google::GLOG_WARNING, "Version was changed from last session"), 1);
+}
+
 struct BadSessionRow
 {
     const char* name;
