@@ -857,7 +857,7 @@ Core::Property PhotoCoreImpl::GetStatistic() const
 
 bool PhotoCoreImpl::PublishFatalError()
 {
-    if (!m_fatalError)
+    if (!m_sessionSavingOff)
         return false;
     PublishThrow(std::exception_ptr(), "FATAL_ERROR");
     return true;

@@ -445,8 +445,8 @@ private:
     // 30.
     std::mutex m_paintMutex;
     std::recursive_mutex m_videoMutex;
-    // 31. Set when the session could not be written; stays set.
-    std::atomic<bool> m_fatalError{false};
+    // 31. The fatal-error flag is the session's saving-off flag below: set
+    // when the session could not be written, it stays set.
     std::exception_ptr m_videoFailure;
     // 32.
     std::atomic<int64_t> m_progressMaximum{0};
@@ -466,6 +466,9 @@ private:
     boost::intrusive_ptr<SettingsBrush> m_brushSettings;
     boost::intrusive_ptr<ISettingsPainter> m_painterSettings;
     bool m_sessionRestored = false;
+    /// Set when the session could not be written; from then on undo, redo and
+    /// reset only report "FATAL_ERROR", since the history on disk no longer
+    /// follows the one in memory.
     bool m_sessionSavingOff = false;
     bool m_wasResized = false;
     bool m_customFrame = false;

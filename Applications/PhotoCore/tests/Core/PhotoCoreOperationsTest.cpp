@@ -45,6 +45,7 @@ public:
 
     bool failUndo = false;
     bool failReset = false;
+    bool failSerialize = false;
     std::vector<PhotoCore::MaskInfo> pushedMasks;
 
     void Undo() override
@@ -58,6 +59,12 @@ public:
         PhotoCoreUndo::Reset(settings);
         if (failReset)
             throw std::runtime_error("half a reset");
+    }
+    void Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer) const override
+    {
+        if (failSerialize)
+            throw std::runtime_error("the history cannot be written");
+        PhotoCoreUndo::Serialize(serializer);
     }
     void PushMask(const boost::intrusive_ptr<Proc::IDataVideo>& mask, const PhotoCore::MaskInfo& info) override
     {
@@ -224,6 +231,27 @@ TEST_F(PhotoCoreOperations, AFailingUndoIsReportedNotThrown)
     EXPECT_NO_THROW(core->Undo());
 
     EXPECT_EQ(failures.Names(), std::vector<std::string>{"UNDO"});
+}
+
+TEST_F(PhotoCoreOperations, AfterTheSessionCouldNotBeWrittenTheHistoryOnlyReportsAFatalError)
+{
+    const auto engine = Failing();
+    Open(Image(), engine);
+    PhotoCore::SettingsCore edited;
+    edited.SettingsEffects().PackageSettings().SetPackageName("Edit");
+    undo->AddStep(edited, Image(), nullptr, PhotoCore::MaskInfo());
+    core->SaveSession();
+    EXPECT_TRUE(failures.Names().empty());
+    engine->failSerialize = true;
+    core->SaveSession();
+
+    core->Undo();
+    core->Reset(PhotoCore::ResetSettings(0));
+    core->Redo();
+
+    EXPECT_EQ(failures.Names(), (std::vector<std::string>{"FATAL_ERROR", "FATAL_ERROR", "FATAL_ERROR"}));
+    EXPECT_EQ(undo->GetCurrentStep(), 1u);
+    EXPECT_EQ(undo->GetStepCount(), 2u);
 }
 
 TEST_F(PhotoCoreOperations, AFailedResetRollsBackWhatItRecorded)
