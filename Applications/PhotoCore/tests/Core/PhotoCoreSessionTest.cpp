@@ -2,6 +2,8 @@
 
 #include "Applications/PhotoCore/Core/Details/SessionDocument.h"
 #include "Applications/PhotoCore/Core/Details/SessionFile.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/EffectSettingsSimple.h"
 #include "Applications/PhotoCore/CoreSettings/MaskInfo.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsCore.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsSave.h"
@@ -13,6 +15,7 @@
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreIO.h"
 #include "ConfBridge/FrameInfo.h"
 #include "ConfBridge/IFormatCodecVideo.h"
+#include "ParamCore/SettingsEffectBlur.h"
 #include "PhotoUtil/Interfaces/Format/FormatHelper.h"
 #include "PhotoUtil/Interfaces/Password/SaltPassword.h"
 #include "PhotoUtil/Interfaces/Serialization/ISerializer.h"
@@ -35,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +53,18 @@ const Testing::ModuleCoreFactories& Factories()
 {
     static const Testing::ModuleCoreFactories factories;
     return factories;
+}
+
+/// Every byte of every plane, row by row, without the padding.
+std::vector<uint8_t> Bytes(const boost::intrusive_ptr<const Proc::IDataVideo>& frame)
+{
+    std::vector<uint8_t> bytes;
+    for (uint32_t plane = 0; plane < frame->GetPlanesCount(); ++plane) {
+        const auto rows = frame->GetPlane(plane);
+        for (uint32_t y = 0; y < rows.GetHeight(); ++y)
+            bytes.insert(bytes.end(), rows.GetOffsetPtr(0, y), rows.GetOffsetPtr(0, y) + rows.GetWidth());
+    }
+    return bytes;
 }
 
 /// Records the frame events and the failures a core reports.
@@ -215,17 +231,25 @@ TEST_F(PhotoCoreSessionTest, AnUndecodableImageFailsTheCreate)
 TEST_F(PhotoCoreSessionTest, SavedSessionRestoresStepsFramesAndIndex)
 {
     const ioPath input = MakeImage("photo.png", 32, 24);
-    std::vector<uint32_t> widths;
+    std::vector<std::vector<uint8_t>> pixels;
+    uint32_t current = 0;
     {
         const boost::intrusive_ptr<IPhotoCore> core = IPhotoCore::Create(MakeInitializer(input));
-        for (uint32_t width : {16u, 8u}) {
-            SettingsCore state = core->GetSettings(-1);
-            state.SettingsEffects().PackageSettings().SetPackageName("Step" + std::to_string(width));
-            core->AddStep(state, Testing::TestFrames::Uniform(Factories(), PIX_FMT_ARGB, width, 4, 100), nullptr,
-                          MaskInfo());
-        }
+        // A real apply, through the operation threads.
+        EffectsSettings blur(
+            EffectSettingsSimple::Create(IEffectSettings::ONE_INPUT, std::make_shared<Proc::SettingsEffectBlur>()));
+        blur.SetWaitApply(true);
+        core->ApplyEffect(blur, {});
+        SettingsCore state = core->GetSettings(-1);
+        state.SettingsEffects().PackageSettings().SetPackageName("Painted");
+        core->AddStep(state, Testing::TestFrames::Uniform(Factories(), PIX_FMT_ARGB, 8, 4, 100), nullptr, MaskInfo());
+        pixels.push_back(Bytes(Impl(core).GetVideo()));
         core->Undo();
         core->GetSerializeEngine()->Set("Tool", std::string("crop"));
+        ASSERT_EQ(core->GetCurrentStepIndex(), 1);
+        current = static_cast<uint32_t>(core->GetCurrentStepIndex());
+        pixels.push_back(Bytes(Impl(core).GetVideo()));
+        pixels.push_back(Bytes(Impl(core).GetOriginalVideo()));
         core->GetIOEngine().SaveSession();
     }
     // Another input: a session that exists wins over it.
@@ -233,12 +257,14 @@ TEST_F(PhotoCoreSessionTest, SavedSessionRestoresStepsFramesAndIndex)
         IPhotoCore::Create(MakeInitializer(MakeImage("other.png", 10, 10)));
     EXPECT_TRUE(Impl(restored).IsSessionRestored());
     EXPECT_EQ(restored->GetIOEngine().GetFilePath(), input);
-    EXPECT_EQ(restored->GetCurrentStepIndex(), 1);
-    EXPECT_EQ(restored->GetSettings(-1).SettingsEffects().PackageSettings().GetPackageName(), "Step16");
-    EXPECT_EQ(restored->GetVideoInfo(0).width, 32u);
-    EXPECT_EQ(restored->GetVideoInfo(1).width, 16u);
-    EXPECT_EQ(restored->GetVideoInfo(2).width, 8u);
-    EXPECT_TRUE(restored->CanRedo());
+    EXPECT_EQ(static_cast<uint32_t>(restored->GetCurrentStepIndex()), current);
+    EXPECT_EQ(restored->GetSettings(2).SettingsEffects().PackageSettings().GetPackageName(), "Painted");
+    EXPECT_EQ(Bytes(Impl(restored).GetOriginalVideo()), pixels[2]);
+    EXPECT_EQ(Bytes(Impl(restored).GetVideo()), pixels[1]);
+    EXPECT_NE(pixels[1], pixels[2]) << "the blur changed the image";
+    ASSERT_TRUE(restored->CanRedo());
+    restored->Redo();
+    EXPECT_EQ(Bytes(Impl(restored).GetVideo()), pixels[0]);
     EXPECT_EQ(restored->GetSerializeEngine()->Get("Tool", std::string()), "crop");
     EXPECT_EQ(restored->GetIOEngine().GetSaveSettings().GetCodecID(), Conf::IFormatCodecVideo::CODEC_ID_PNG);
 }
