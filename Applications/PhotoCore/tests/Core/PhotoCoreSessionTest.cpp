@@ -186,8 +186,12 @@ TEST_P(PhotoCoreTargetSizeTest, OpensAtTheTargetSize)
     IPhotoCore::Initializer initializer = MakeInitializer(MakeImage("large.png", 1600, 1200));
     initializer.targetWidth = row.width;
     initializer.targetHeight = row.height;
+    // The open's steps are traces.
+    const int savedVerbosity = FLAGS_v;
+    FLAGS_v = 30;
     Testing::LogCapture log(google::GLOG_INFO);
     const boost::intrusive_ptr<IPhotoCore> core = IPhotoCore::Create(initializer);
+    FLAGS_v = savedVerbosity;
 
     EXPECT_EQ(core->GetVideoInfo(-1).width, row.resultWidth);
     EXPECT_EQ(core->GetVideoInfo(-1).height, row.resultHeight);
