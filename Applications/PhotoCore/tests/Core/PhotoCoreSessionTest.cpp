@@ -33,6 +33,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -466,6 +467,22 @@ TEST_F(PhotoCoreSessionTest, SessionThatCannotBeDescribedSwitchesSavingOff)
     core->GetSerializeEngine()->CreateChild("deep");
     core->GetIOEngine().SaveSession();
     EXPECT_FALSE(QFile::exists(FilePath("session/S1.json")));
+}
+
+TEST_F(PhotoCoreSessionTest, SessionFileThatCannotBeWrittenIsLoggedAndWrittenNextTime)
+{
+    const boost::intrusive_ptr<IPhotoCore> core = IPhotoCore::Create(MakeInitializer(MakeImage("photo.png", 8, 8)));
+    // A folder where the file should be: the text is made, the file is not.
+    ASSERT_TRUE(QDir(FilePath("session")).mkdir("S1.json"));
+    Testing::LogCapture log(google::GLOG_ERROR);
+    EXPECT_NO_THROW(core->GetIOEngine().SaveSession());
+    EXPECT_TRUE(log.Contains(FilePath("session/S1.json").toStdString() + ": "));
+
+    // Unlike a text that cannot be made, a failed write does not switch
+    // saving off.
+    ASSERT_TRUE(QDir(FilePath("session")).rmdir("S1.json"));
+    core->GetIOEngine().SaveSession();
+    EXPECT_TRUE(QFileInfo(FilePath("session/S1.json")).isFile());
 }
 
 TEST_F(PhotoCoreSessionTest, DebugResetThatFailsIsReportedOnceWithoutName)
