@@ -55,8 +55,8 @@ std::string DescriptionOf(const Exception& error)
 
 [[noreturn]] void ThrowNoHistory()
 {
-    boost::throw_exception(PhotoCoreException()
-                               << TagDescription("Cannot load last session info") << TagCallStack(GetCallStack()),
+    boost::throw_exception(PhotoCoreException() << TagDescription("The last session holds no undo history")
+                                                << TagCallStack(GetCallStack()),
                            BOOST_CURRENT_LOCATION);
 }
 
@@ -180,7 +180,7 @@ SettingsCore PhotoCoreImpl::PrepareImage(boost::intrusive_ptr<Proc::IDataVideo>&
     const Conf::FrameInfo after = frame->GetFrameInfo();
     if (after.width != before.width || after.height != before.height || after.aspectX != before.aspectX
         || after.aspectY != before.aspectY) {
-        LOG(INFO) << "Original image was resized to " << after.width << "x" << after.height;
+        VLOG(30) << "Original image was resized to " << after.width << "x" << after.height;
         m_wasResized = true;
     }
     return settings;
