@@ -55,8 +55,8 @@ std::string DescriptionOf(const Exception& error)
 
 [[noreturn]] void ThrowNoHistory()
 {
-    boost::throw_exception(PhotoCoreException()
-                               << TagDescription("Cannot load last session info") << TagCallStack(GetCallStack()),
+    boost::throw_exception(PhotoCoreException() << TagDescription("The last session holds no undo history")
+                                                << TagCallStack(GetCallStack()),
                            BOOST_CURRENT_LOCATION);
 }
 

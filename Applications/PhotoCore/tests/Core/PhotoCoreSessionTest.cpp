@@ -2,6 +2,8 @@
 
 #include "Applications/PhotoCore/Core/Details/SessionDocument.h"
 #include "Applications/PhotoCore/Core/Details/SessionFile.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/EffectSettingsSimple.h"
 #include "Applications/PhotoCore/CoreSettings/MaskInfo.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsCore.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsSave.h"
@@ -13,6 +15,7 @@
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreIO.h"
 #include "ConfBridge/FrameInfo.h"
 #include "ConfBridge/IFormatCodecVideo.h"
+#include "ParamCore/SettingsEffectBlur.h"
 #include "PhotoUtil/Interfaces/Format/FormatHelper.h"
 #include "PhotoUtil/Interfaces/Password/SaltPassword.h"
 #include "PhotoUtil/Interfaces/Serialization/ISerializer.h"
@@ -35,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +53,18 @@ const Testing::ModuleCoreFactories& Factories()
 {
     static const Testing::ModuleCoreFactories factories;
     return factories;
+}
+
+/// Every byte of every plane, row by row, without the padding.
+std::vector<uint8_t> Bytes(const boost::intrusive_ptr<const Proc::IDataVideo>& frame)
+{
+    std::vector<uint8_t> bytes;
+    for (uint32_t plane = 0; plane < frame->GetPlanesCount(); ++plane) {
+        const auto rows = frame->GetPlane(plane);
+        for (uint32_t y = 0; y < rows.GetHeight(); ++y)
+            bytes.insert(bytes.end(), rows.GetOffsetPtr(0, y), rows.GetOffsetPtr(0, y) + rows.GetWidth());
+    }
+    return bytes;
 }
 
 /// Records the frame events and the failures a core reports.
@@ -103,6 +119,17 @@ protected:
     static PhotoCoreImpl& Impl(const boost::intrusive_ptr<IPhotoCore>& core)
     {
         return dynamic_cast<PhotoCoreImpl&>(*core);
+    }
+
+    /// An 8 by 8 selection file with a 4 by 4 square selected.
+    void WriteSelection(const QString& name) const
+    {
+        QImage selection(8, 8, QImage::Format_Grayscale8);
+        selection.fill(0);
+        for (int y = 2; y < 6; ++y)
+            for (int x = 2; x < 6; ++x)
+                selection.setPixel(x, y, qRgb(255, 255, 255));
+        ASSERT_TRUE(selection.save(FilePath(name)));
     }
 
     void StoreSession(const std::string& text) const
@@ -204,17 +231,25 @@ TEST_F(PhotoCoreSessionTest, AnUndecodableImageFailsTheCreate)
 TEST_F(PhotoCoreSessionTest, SavedSessionRestoresStepsFramesAndIndex)
 {
     const ioPath input = MakeImage("photo.png", 32, 24);
-    std::vector<uint32_t> widths;
+    std::vector<std::vector<uint8_t>> pixels;
+    uint32_t current = 0;
     {
         const boost::intrusive_ptr<IPhotoCore> core = IPhotoCore::Create(MakeInitializer(input));
-        for (uint32_t width : {16u, 8u}) {
-            SettingsCore state = core->GetSettings(-1);
-            state.SettingsEffects().PackageSettings().SetPackageName("Step" + std::to_string(width));
-            core->AddStep(state, Testing::TestFrames::Uniform(Factories(), PIX_FMT_ARGB, width, 4, 100), nullptr,
-                          MaskInfo());
-        }
+        // A real apply, through the operation threads.
+        EffectsSettings blur(
+            EffectSettingsSimple::Create(IEffectSettings::ONE_INPUT, std::make_shared<Proc::SettingsEffectBlur>()));
+        blur.SetWaitApply(true);
+        core->ApplyEffect(blur, {});
+        SettingsCore state = core->GetSettings(-1);
+        state.SettingsEffects().PackageSettings().SetPackageName("Painted");
+        core->AddStep(state, Testing::TestFrames::Uniform(Factories(), PIX_FMT_ARGB, 8, 4, 100), nullptr, MaskInfo());
+        pixels.push_back(Bytes(Impl(core).GetVideo()));
         core->Undo();
         core->GetSerializeEngine()->Set("Tool", std::string("crop"));
+        ASSERT_EQ(core->GetCurrentStepIndex(), 1);
+        current = static_cast<uint32_t>(core->GetCurrentStepIndex());
+        pixels.push_back(Bytes(Impl(core).GetVideo()));
+        pixels.push_back(Bytes(Impl(core).GetOriginalVideo()));
         core->GetIOEngine().SaveSession();
     }
     // Another input: a session that exists wins over it.
@@ -222,14 +257,31 @@ TEST_F(PhotoCoreSessionTest, SavedSessionRestoresStepsFramesAndIndex)
         IPhotoCore::Create(MakeInitializer(MakeImage("other.png", 10, 10)));
     EXPECT_TRUE(Impl(restored).IsSessionRestored());
     EXPECT_EQ(restored->GetIOEngine().GetFilePath(), input);
-    EXPECT_EQ(restored->GetCurrentStepIndex(), 1);
-    EXPECT_EQ(restored->GetSettings(-1).SettingsEffects().PackageSettings().GetPackageName(), "Step16");
-    EXPECT_EQ(restored->GetVideoInfo(0).width, 32u);
-    EXPECT_EQ(restored->GetVideoInfo(1).width, 16u);
-    EXPECT_EQ(restored->GetVideoInfo(2).width, 8u);
-    EXPECT_TRUE(restored->CanRedo());
+    EXPECT_EQ(static_cast<uint32_t>(restored->GetCurrentStepIndex()), current);
+    EXPECT_EQ(restored->GetSettings(2).SettingsEffects().PackageSettings().GetPackageName(), "Painted");
+    EXPECT_EQ(Bytes(Impl(restored).GetOriginalVideo()), pixels[2]);
+    EXPECT_EQ(Bytes(Impl(restored).GetVideo()), pixels[1]);
+    EXPECT_NE(pixels[1], pixels[2]) << "the blur changed the image";
+    ASSERT_TRUE(restored->CanRedo());
+    restored->Redo();
+    EXPECT_EQ(Bytes(Impl(restored).GetVideo()), pixels[0]);
     EXPECT_EQ(restored->GetSerializeEngine()->Get("Tool", std::string()), "crop");
     EXPECT_EQ(restored->GetIOEngine().GetSaveSettings().GetCodecID(), Conf::IFormatCodecVideo::CODEC_ID_PNG);
+}
+
+TEST_F(PhotoCoreSessionTest, SessionOfAnotherVersionRestoresWithAWarning)
+{
+    const ioPath input = MakeImage("photo.png", 12, 10);
+    IPhotoCore::Create(MakeInitializer(input))->GetIOEngine().SaveSession();
+    IPhotoCore::Initializer newer = MakeInitializer(MakeImage("other.png", 4, 4));
+    newer.version = "2.0";
+    Testing::LogCapture log(google::GLOG_WARNING);
+    const boost::intrusive_ptr<IPhotoCore> core = IPhotoCore::Create(newer);
+
+    EXPECT_TRUE(Impl(core).IsSessionRestored());
+    EXPECT_EQ(core->GetIOEngine().GetFilePath(), input);
+    EXPECT_EQ(core->GetVideoInfo(-1).width, 12u);
+    EXPECT_EQ(log.Count(google::GLOG_WARNING, "Version was changed from last session"), 1);
 }
 
 struct BadSessionRow
@@ -247,7 +299,7 @@ const BadSessionRow kBadSessionRows[] = {
     {"OtherProduct", R"({"PhotoCoreDump":{"ProductID":"Sortivo","File":"/elsewhere.png"}})",
      "Cannot load another product session"},
     {"NoHistory", R"({"PhotoCoreDump":{"ProductID":"Glimmora","File":"/elsewhere.png","FormatCodec":"{\"p\":{}}"}})",
-     "Cannot load last session info"},
+     "The last session holds no undo history"},
     {"Malformed", R"({"PhotoCoreDump":)", "Malformed JSON"},
 };
 
@@ -412,7 +464,30 @@ TEST_F(PhotoCoreSessionTest, SessionThatCannotBeDescribedSwitchesSavingOff)
     EXPECT_FALSE(QFile::exists(FilePath("session/S1.json")));
 }
 
-TEST_F(PhotoCoreSessionTest, DebugValueIsKeptAndResetsTheSelection)
+TEST_F(PhotoCoreSessionTest, DebugResetThatFailsIsReportedOnceWithoutName)
+{
+    const boost::intrusive_ptr<IPhotoCore> core = IPhotoCore::Create(MakeInitializer(MakeImage("photo.png", 8, 8)));
+    WriteSelection("mask.pgm");
+    core->GetIOEngine().LoadMask(ioPath(FilePath("mask.pgm").toStdString()));
+    ASSERT_TRUE(core->GetMaskFrame(-1));
+    // Saving the session swaps every frame out; without its files the
+    // selection cannot be read back.
+    core->GetIOEngine().SaveSession();
+    for (const QString& name : QDir(FilePath("session")).entryList({"frame-*"}, QDir::Files))
+        ASSERT_TRUE(QFile::remove(FilePath("session/" + name)));
+
+    Events events;
+    core->RegisterCoreEventHandler(&events);
+    core->GetDebugEngine().ApplyDebugReset("any text");
+    core->UnregisterCoreEventHandler(&events);
+
+    ASSERT_EQ(events.throws.size(), 1u);
+    EXPECT_TRUE(events.throws[0].name.empty());
+    EXPECT_TRUE(events.throws[0].parameters.empty());
+    EXPECT_TRUE(events.throws[0].error);
+}
+
+TEST_F(PhotoCoreSessionTest, DebugValueIsKeptAndTheTextOperationsDoNothing)
 {
     const boost::intrusive_ptr<IPhotoCore> core = IPhotoCore::Create(MakeInitializer(MakeImage("photo.png", 8, 8)));
     IDebug& debug = core->GetDebugEngine();
@@ -431,12 +506,11 @@ TEST_F(PhotoCoreSessionTest, DebugValueIsKeptAndResetsTheSelection)
     core->UnregisterCoreEventHandler(&events);
 }
 
-TEST_F(PhotoCoreSessionTest, DebugResetToTheCurrentMaskStateKeepsTheSelectionAndReportsNothing)
+TEST_F(PhotoCoreSessionTest, DebugResetTakesTheSelectionBackToTheDebugValuesState)
 {
     const boost::intrusive_ptr<IPhotoCore> core = IPhotoCore::Create(MakeInitializer(MakeImage("photo.png", 8, 8)));
-    const Frame mask = Testing::TestFrames::Uniform(Factories(), PIX_FMT_GRAY8, 8, 8, 90);
-    core->AddStep(core->GetSettings(-1), Testing::TestFrames::Uniform(Factories(), PIX_FMT_ARGB, 8, 8, 50), mask,
-                  MaskInfo(Proc::CropInfo(0, 8, 0, 8), MaskInfo::MaskInfoEx()));
+    WriteSelection("mask.pgm");
+    core->GetIOEngine().LoadMask(ioPath(FilePath("mask.pgm").toStdString()));
     ASSERT_TRUE(core->GetMaskFrame(-1));
 
     Events events;
@@ -446,8 +520,8 @@ TEST_F(PhotoCoreSessionTest, DebugResetToTheCurrentMaskStateKeepsTheSelectionAnd
     debug.ApplyDebugReset("any text");
     core->UnregisterCoreEventHandler(&events);
 
-    // The step's selection is state 0 of its mask history already.
-    EXPECT_TRUE(core->GetMaskFrame(-1));
+    // State 0 of the step's selection history: nothing selected.
+    EXPECT_FALSE(core->GetMaskFrame(-1));
     EXPECT_TRUE(events.throws.empty());
 }
 
