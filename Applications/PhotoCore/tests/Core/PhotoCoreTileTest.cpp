@@ -18,6 +18,13 @@ using Testing::TestFrames;
 
 namespace {
 
+/// A colour byte of the frame's pixels, past the alpha of the formats that
+/// begin with it.
+uint32_t GreyChannel(const boost::intrusive_ptr<Proc::IDataVideo>& frame)
+{
+    return frame->GetPixFmt() == PIX_FMT_ARGB || frame->GetPixFmt() == PIX_FMT_ABGR ? 1 : 0;
+}
+
 class PhotoCoreTile : public CoreFixture
 {
 protected:
@@ -68,14 +75,38 @@ TEST_F(PhotoCoreTile, AGridOfThreeByTwoMakesAStepOfTheImagesSize)
     const boost::intrusive_ptr<Proc::IDataVideo> step = undo->GetStepFrame(undo->GetCurrentStep());
     EXPECT_EQ(step->GetFrameInfo().width, 1000u);
     EXPECT_EQ(step->GetFrameInfo().height, 500u);
-    // Each tile in its own sixth of the image, row by row; greys are read
-    // from a colour byte, past the alpha of formats that begin with it.
-    const uint32_t channel = step->GetPixFmt() == PIX_FMT_ARGB || step->GetPixFmt() == PIX_FMT_ABGR ? 1 : 0;
+    // Each tile in its own sixth of the image, row by row.
+    const uint32_t channel = GreyChannel(step);
     for (uint32_t row = 0; row < 2; ++row)
         for (uint32_t column = 0; column < 3; ++column)
             EXPECT_EQ(TestFrames::At(step, 333 * column + 166, 250 * row + 125, channel),
                       static_cast<uint8_t>(60 * (3 * row + column + 1)))
                 << column << ", " << row;
+}
+
+TEST_F(PhotoCoreTile, ACellMayHoldAnotherGrid)
+{
+    ScriptCells();
+    Open(TestFrames::Make(factories, PIX_FMT_RGB24, 80, 40, &TestFrames::Pattern));
+    // The left cell splits its tile again into two; the right one is blurred.
+    const boost::intrusive_ptr<TileSettings> outer = TileSettings::Create(2, 1);
+    outer->Effect(0, 0).push_back(Grid(2, 1));
+    outer->Effect(1, 0).push_back(Effect());
+
+    core->ApplyEffect(Request(outer, true), {});
+
+    EXPECT_TRUE(failures.Names().empty());
+    // Below the mosaic limit every tile keeps the size of what it copies.
+    EXPECT_EQ(sizes, (std::vector<std::pair<uint32_t, uint32_t>>(3, {80u, 40u})));
+    ASSERT_EQ(undo->GetStepCount(), 2u);
+    const boost::intrusive_ptr<Proc::IDataVideo> step = undo->GetStepFrame(undo->GetCurrentStep());
+    EXPECT_EQ(step->GetFrameInfo().width, 80u);
+    EXPECT_EQ(step->GetFrameInfo().height, 40u);
+    // The inner grid fills the left half with its two tiles.
+    const uint32_t channel = GreyChannel(step);
+    EXPECT_EQ(TestFrames::At(step, 10, 20, channel), 60);
+    EXPECT_EQ(TestFrames::At(step, 30, 20, channel), 120);
+    EXPECT_EQ(TestFrames::At(step, 60, 20, channel), 180);
 }
 
 TEST_F(PhotoCoreTile, AGridWithoutColumnsEndsTheApplyWithoutAStep)
