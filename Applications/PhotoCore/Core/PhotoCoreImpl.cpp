@@ -669,6 +669,7 @@ void PhotoCoreImpl::UnregisterDrawerEventHandler(IDrawerEventHandler* handler)
 
 void PhotoCoreImpl::SetWorkingFormatSettings(const Proc::Settings& settings)
 {
+    std::lock_guard<std::mutex> lock(m_converterMutex);
     m_converter->SetSettings(settings);
 }
 

@@ -309,7 +309,7 @@ boost::intrusive_ptr<Proc::IDataVideo> PhotoCoreImpl::ConvertToCoreFormat(boost:
 {
     if (!frame)
         return frame;
-    std::lock_guard<std::recursive_mutex> lock(m_videoMutex);
+    std::lock_guard<std::mutex> lock(m_converterMutex);
     m_converter->Process(frame);
     return frame;
 }
