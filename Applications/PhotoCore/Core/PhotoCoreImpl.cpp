@@ -12,6 +12,7 @@
 #include "Applications/PhotoCore/CoreUtil/SaveThreadManager.h"
 #include "Applications/PhotoCore/Interfaces/IEffectSettings.h"
 #include "Applications/PhotoCore/Interfaces/IUndoTransactionManager.h"
+#include "Applications/PhotoCore/Painters/BlendersFactory.h"
 #include "ConfBridge/ImplNames.h"
 #include "DataAids/IDataHelper.h"
 #include "DataAids/IPreset.h"
@@ -74,6 +75,9 @@ PhotoCoreImpl::PhotoCoreImpl(Members, const IPhotoCore::Initializer& initializer
       m_sessionId(initializer.sessionName),
       m_sessionFolder(initializer.sessionFolder),
       m_nameGenerator(initializer.nameGenerator),
+      m_blendersFactory(Blender::BlendersFactory::Create(EffectFactoryOf(initializer.coreFactories))),
+      m_blender(m_blendersFactory->Create(
+          Blender::IBlender::Initializer(Blender::IBlender::Initializer::Palette, Proc::Color::Black(0), false))),
       m_converter(CreateOneInput(initializer.coreFactories, Proc::SettingsColorspaceConverter::CLASS_ID)),
       m_frameUploader(CreateOneInput(initializer.coreFactories, Proc::SettingsFrameUploader::CLASS_ID)),
       m_frameDownloader(CreateOneInput(initializer.coreFactories, Proc::SettingsFrameDownloader::CLASS_ID)),
