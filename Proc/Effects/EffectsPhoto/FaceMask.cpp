@@ -156,8 +156,8 @@ private:
         // The head tilts with the line between the outer eye corners.
         const Face::Point& leftCorner = leftEye.front();
         const Face::Point& rightCorner = rightEye.size() > 3 ? rightEye[3] : rightEye.back();
-        const double tilt = std::atan2(double(rightCorner.y - leftCorner.y), double(rightCorner.x - leftCorner.x))
-                            * 180.0 / M_PI;
+        const double tilt =
+            std::atan2(double(rightCorner.y - leftCorner.y), double(rightCorner.x - leftCorner.x)) * 180.0 / M_PI;
         const double r = std::sqrt(double(cx - first.x) * (cx - first.x) + double(cy - first.y) * (cy - first.y));
 
         SettingsEffectDrawShape shape;

@@ -102,7 +102,8 @@ private:
                        static_cast<uint32_t>(quad.right - quad.left), static_cast<uint32_t>(quad.bottom - quad.top));
             const double strength = m_settings.GetStrength();
             const ThinningQuad* bound = &quad;
-            m_remapSettings.SetFunction([bound, strength](int32_t x, int32_t y) { return bound->Remap(x, y, strength); });
+            m_remapSettings.SetFunction(
+                [bound, strength](int32_t x, int32_t y) { return bound->Remap(x, y, strength); });
             m_remapEffect->SetSettings(m_remapSettings);
             m_remapEffect->Process(cell);
             m_cells.push_back(cell);

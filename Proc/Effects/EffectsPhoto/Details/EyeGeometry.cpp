@@ -53,8 +53,10 @@ float EyeAlongFactor(float a, float b, float across)
 
 EyeWarpRect EyeWarpRectangle(const EyeEllipse& e, uint32_t frameWidth, uint32_t frameHeight)
 {
-    const float hx = 3.0f * std::max(std::fabs(e.a * e.cosine - e.b * e.sine), std::fabs(e.a * e.cosine + e.b * e.sine));
-    const float hy = 3.0f * std::max(std::fabs(e.b * e.cosine + e.a * e.sine), std::fabs(e.b * e.cosine - e.a * e.sine));
+    const float hx =
+        3.0f * std::max(std::fabs(e.a * e.cosine - e.b * e.sine), std::fabs(e.a * e.cosine + e.b * e.sine));
+    const float hy =
+        3.0f * std::max(std::fabs(e.b * e.cosine + e.a * e.sine), std::fabs(e.b * e.cosine - e.a * e.sine));
     EyeWarpRect rect;
     rect.x = std::max(0, static_cast<int32_t>(std::trunc(e.cx - hx)));
     rect.y = std::max(0, static_cast<int32_t>(std::trunc(e.cy - hy)));
@@ -78,8 +80,8 @@ float Factor(const EyeWarpProfile& profile, float r)
 
 } // namespace
 
-std::pair<float, float> EyeWarpPosition(const EyeEllipse& e, const EyeWarpProfile& along,
-                                        const EyeWarpProfile& across, int32_t x, int32_t y)
+std::pair<float, float> EyeWarpPosition(const EyeEllipse& e, const EyeWarpProfile& along, const EyeWarpProfile& across,
+                                        int32_t x, int32_t y)
 {
     // A flat eye has no inside to magnify.
     if (!(e.a > 0.0f) || !(e.b > 0.0f))

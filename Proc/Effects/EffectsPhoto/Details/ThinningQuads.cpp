@@ -114,11 +114,10 @@ void ThinningQuad::Prepare()
 bool ThinningQuad::Contains(int32_t x, int32_t y) const
 {
     const Point p(x, y);
-    const double sum = (double(std::llabs(Cross(p, corners[0], corners[1])))
-                        + double(std::llabs(Cross(p, corners[0], corners[2])))
-                        + double(std::llabs(Cross(p, corners[2], corners[3])))
-                        + double(std::llabs(Cross(p, corners[1], corners[3]))))
-                       / 2.0;
+    const double sum =
+        (double(std::llabs(Cross(p, corners[0], corners[1]))) + double(std::llabs(Cross(p, corners[0], corners[2])))
+         + double(std::llabs(Cross(p, corners[2], corners[3]))) + double(std::llabs(Cross(p, corners[1], corners[3]))))
+        / 2.0;
     return std::fabs(area - sum) < kTolerance;
 }
 
@@ -144,7 +143,8 @@ std::optional<std::pair<double, double>> ThinningQuad::InverseBilinear(int32_t x
         const double ua = double(q) / k0 + (k1 / k0) * va;
         const double ub = double(q) / k0 + (k1 / k0) * vb;
         auto inRange = [](double value) {
-            return (std::fabs(value) < kTolerance || value > 0.0) && (std::fabs(value - 1.0) < kTolerance || value < 1.0);
+            return (std::fabs(value) < kTolerance || value > 0.0)
+                   && (std::fabs(value - 1.0) < kTolerance || value < 1.0);
         };
         if (inRange(ua) && inRange(va))
             return std::make_pair(ua, va);

@@ -74,8 +74,8 @@ public:
         const auto& settings = dynamic_cast<const Proc::SettingsEffectFaceRecognitionTrainer&>(CurrentSettings());
         const Face::Point& first = settings.GetFace().GetOutline().GetContour().front();
         m_result = settings;
-        m_result.SetDescriptor({float(first.x), float(first.y), float(frame->GetFrameInfo().width),
-                                float(frame->GetPixFmt())});
+        m_result.SetDescriptor(
+            {float(first.x), float(first.y), float(frame->GetFrameInfo().width), float(frame->GetPixFmt())});
     }
     const Proc::Settings& GetSettingsBase() const override { return m_result; }
 
@@ -238,7 +238,8 @@ TEST_P(EyeExtendingTest, StrengthZeroMovesNoPixelByMoreThanOneLevel)
 {
     const WidenRow& row = GetParam();
     FaceFixture fixture;
-    const boost::intrusive_ptr<Proc::IDataVideo> photo = TestFrames::Make(fixture.factories, row.format, 160, 120, &Texture);
+    const boost::intrusive_ptr<Proc::IDataVideo> photo =
+        TestFrames::Make(fixture.factories, row.format, 160, 120, &Texture);
     const boost::intrusive_ptr<Proc::IDataVideo> before = photo->Copy(Proc::IDataVideo::COPY_MODE_DEEP);
     boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
     fixture.Create(Eyes(SyntheticFace(80, 60, 50), 0.0))->Process(frame);
@@ -251,7 +252,8 @@ TEST_P(EyeExtendingTest, FullStrengthChangesTheEyesAndNothingFarFromThem)
     const WidenRow& row = GetParam();
     FaceFixture fixture;
     const Face face = SyntheticFace(80, 60, 50);
-    const boost::intrusive_ptr<Proc::IDataVideo> photo = TestFrames::Make(fixture.factories, row.format, 160, 120, &Texture);
+    const boost::intrusive_ptr<Proc::IDataVideo> photo =
+        TestFrames::Make(fixture.factories, row.format, 160, 120, &Texture);
     const boost::intrusive_ptr<Proc::IDataVideo> before = photo->Copy(Proc::IDataVideo::COPY_MODE_DEEP);
     boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
     fixture.Create(Eyes(face, 1.0))->Process(frame);
@@ -360,10 +362,10 @@ struct MaskFixture : FaceFixture
                                     });
     }
 
-    boost::intrusive_ptr<Proc::IDataVideo> Mask(const Face& face, int mode, uint32_t width = 200,
-                                                uint32_t height = 180)
+    boost::intrusive_ptr<Proc::IDataVideo> Mask(const Face& face, int mode, uint32_t width = 200, uint32_t height = 180)
     {
-        boost::intrusive_ptr<Proc::IDataVideo> frame = TestFrames::Make(factories, PIX_FMT_RGB24, width, height, &Texture);
+        boost::intrusive_ptr<Proc::IDataVideo> frame =
+            TestFrames::Make(factories, PIX_FMT_RGB24, width, height, &Texture);
         const boost::intrusive_ptr<Proc::IDataVideo> input = frame;
         Create(Proc::SettingsEffectFaceMask(face, static_cast<Proc::SettingsEffectFaceMask::Mode>(mode)))
             ->Process(frame);
@@ -410,8 +412,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskRow{"FaceCoversTheCheek", 8, 60, 100, 255}, MaskRow{"FaceLeavesTheEye", 8, 76, 68, 0},
                       MaskRow{"FaceLeavesTheMouth", 8, 100, 119, 0},
                       MaskRow{"FaceTakesTheProbableForehead", 8, 100, 35, 255},
-                      MaskRow{"FaceLeavesTheBackground", 8, 10, 170, 0},
-                      MaskRow{"FaceAndEyes", 9, 76, 68, 255}),
+                      MaskRow{"FaceLeavesTheBackground", 8, 10, 170, 0}, MaskRow{"FaceAndEyes", 9, 76, 68, 255}),
     Testing::RowName());
 
 TEST(FaceMaskHintTest, TheSegmentationSeesTheFourLabelsInTheHintsBox)
@@ -484,9 +485,8 @@ TEST(FaceRecognitionTest, DescribesTheFirstFaceFoundInTheRectangle)
     // No face in the rectangle: the descriptor is emptied.
     fixture.detections->faces.clear();
     effect->Process(frame);
-    EXPECT_TRUE(dynamic_cast<const Proc::SettingsEffectFaceRecognition&>(effect->GetSettingsBase())
-                    .GetDescriptor()
-                    .empty());
+    EXPECT_TRUE(
+        dynamic_cast<const Proc::SettingsEffectFaceRecognition&>(effect->GetSettingsBase()).GetDescriptor().empty());
 }
 
 TEST(FaceRecognitionTest, ARectangleBeyondTheFrameLooksAtWhatLiesInside)
@@ -527,8 +527,8 @@ TEST_P(FaceThinningTest, MovesTheJawAndKeepsEveryAlphaByte)
     const Face face = SyntheticFace(100, 60, 60);
     Proc::SettingsEffectFaceThinning settings{face.GetOutline()};
     settings.SetStrength(1.0);
-    const boost::intrusive_ptr<Proc::IDataVideo> photo = TestFrames::Make(
-        fixture.factories, row.format, 200, 160, [&](uint32_t x, uint32_t y, uint32_t c) {
+    const boost::intrusive_ptr<Proc::IDataVideo> photo =
+        TestFrames::Make(fixture.factories, row.format, 200, 160, [&](uint32_t x, uint32_t y, uint32_t c) {
             return int(c) == row.alphaByte ? static_cast<uint8_t>(x ^ y) : Stripes(x, y, c);
         });
     const boost::intrusive_ptr<Proc::IDataVideo> before = photo->Copy(Proc::IDataVideo::COPY_MODE_DEEP);

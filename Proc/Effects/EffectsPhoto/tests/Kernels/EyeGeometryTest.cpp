@@ -112,7 +112,8 @@ TEST(EyeGeometryTest, TheWarpMagnifiesInsideAndLeavesTheOutsideFromThreeAxes)
     EXPECT_EQ(Proc::Details::EyeWarpPosition(ellipse, along, across, 81, 40), std::make_pair(81.0f, 40.0f));
     EXPECT_EQ(Proc::Details::EyeWarpPosition(ellipse, along, across, 50, 56), std::make_pair(50.0f, 56.0f));
     // Factors of 1 (strength 0) leave every pixel in place.
-    const std::pair<float, float> still = Proc::Details::EyeWarpPosition(ellipse, EyeWarpProfile(), EyeWarpProfile(), 53, 42);
+    const std::pair<float, float> still =
+        Proc::Details::EyeWarpPosition(ellipse, EyeWarpProfile(), EyeWarpProfile(), 53, 42);
     EXPECT_NEAR(still.first, 53.0f, 1e-4);
     EXPECT_NEAR(still.second, 42.0f, 1e-4);
 }
