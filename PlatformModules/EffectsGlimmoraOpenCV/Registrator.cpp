@@ -6,6 +6,7 @@
 #include "PlatformModules/EffectsGlimmoraOpenCV/CharcoalEffect.h"
 #include "PlatformModules/EffectsGlimmoraOpenCV/ComposeEffect.h"
 #include "PlatformModules/EffectsGlimmoraOpenCV/DrawContoursEffect.h"
+#include "PlatformModules/EffectsGlimmoraOpenCV/DrawShapeEffect.h"
 #include "PlatformModules/EffectsGlimmoraOpenCV/EffectVideoIOOpenCV.h"
 #include "PlatformModules/EffectsGlimmoraOpenCV/FindContoursEffect.h"
 #include "PlatformModules/EffectsGlimmoraOpenCV/FloodFillEffect.h"
@@ -24,6 +25,7 @@
 #include "Proc/Settings/Family/ImplPhotoNames.h"
 #include "Proc/Settings/Mask/SettingsEffectCompose.h"
 #include "Proc/Settings/Mask/SettingsEffectDrawContours.h"
+#include "Proc/Settings/Mask/SettingsEffectDrawShape.h"
 #include "Proc/Settings/Mask/SettingsEffectFindContours.h"
 #include "Proc/Settings/Mask/SettingsEffectFloodFill.h"
 #include "Proc/Settings/Mask/SettingsEffectVideoIO.h"
@@ -59,6 +61,8 @@ extern "C" EFFECTSGLIMMORAOPENCV_EXPORT void Registrator(Orvane::Proc::IPhotoEff
                                         &Proc::CreateFindContoursEffect);
     registrator->RegisterOneInputEffect(Proc::SettingsEffectDrawContours::CLASS_ID, Proc::ImplPhotoNames::OPENCV,
                                         &Proc::CreateDrawContoursEffect);
+    registrator->RegisterOneInputEffect(Proc::SettingsEffectDrawShape::CLASS_ID, Proc::ImplPhotoNames::OPENCV,
+                                        &Proc::CreateDrawShapeEffect);
     registrator->RegisterOneInputEffect(Proc::SettingsEffectFloodFill::CLASS_ID, Proc::ImplPhotoNames::OPENCV,
                                         &Proc::CreateFloodFillEffect);
     registrator->RegisterTwoInputEffect(Proc::SettingsEffectCompose::CLASS_ID, Proc::ImplPhotoNames::OPENCV,

@@ -364,9 +364,53 @@ def tfjs_graph_segmentation(package, file, side=320):
             [nd.output_tensor("probability"), nd.output_tensor("mask")])
 
 
+def _nchw_input(proto, name):
+    """The network with its NHWC image input and the Transpose to NCHW that
+    follows it replaced by an NCHW input `name`, as the runtime binds images."""
+    graph = proto.graph
+    source = graph.input[0]
+    dims = [d.dim_value for d in source.type.tensor_type.shape.dim]
+    transposes = [n for n in graph.node if n.op_type == "Transpose" and list(n.input) == [source.name]]
+    if len(transposes) != 1 or list(transposes[0].attribute[0].ints) != [0, 3, 1, 2]:
+        raise ValueError("the network does not start with an NHWC to NCHW transpose")
+    produced = transposes[0].output[0]
+    graph.node.remove(transposes[0])
+    for node in graph.node:
+        node.input[:] = [name if n == produced else n for n in node.input]
+    del graph.input[:]
+    graph.input.append(helper.make_tensor_value_info(name, nd.TensorProto.FLOAT, [1, dims[3], dims[1], dims[2]]))
+    nd.onnx.checker.check_model(proto)
+    return proto
+
+
+def blazeface_landmarks(packages, files):
+    """Face detection in two networks: MediaPipe's BlazeFace for the back
+    camera (a 256 x 256 RGB input in -1..1; per anchor a score and 16 box and
+    key point values, 512 anchors of the 16 x 16 grid and 384 of the 8 x 8
+    one) and the 68-point landmark network (a 64 x 64 grey crop in 0..1,
+    136 coordinates relative to the crop), the extra network "landmarks"."""
+    detector = _nchw_input(nd.onnx.load(os.path.join(packages[0], files[0])), "image")
+    landmarks = nd.onnx.load(os.path.join(packages[1], files[1]))
+    inputs = [nd.input_tensor("image", channels=3, order="RGB", scale=1.0 / 127.5, mean=127.5)]
+    outputs = [nd.output_tensor(n) for n in ("Identity:0", "Identity_1:0", "Identity_2:0", "Identity_3:0")]
+    extra = ("landmarks", landmarks, [nd.input_tensor("input", channels=1, order="RGB", scale=1.0 / 256.0)],
+             [nd.output_tensor("output")])
+    return detector, inputs, outputs, [extra]
+
+
+def face_feature(package, file):
+    """The face recognition network: a 112 x 112 RGB face aligned by its eyes,
+    nose and mouth corners, (byte - 127) / 128, to 512 values."""
+    proto = nd.onnx.load(os.path.join(package, file))
+    return (proto, [nd.input_tensor("input", channels=3, order="RGB", scale=1.0 / 128.0, mean=127.0)],
+            [nd.output_tensor("output")])
+
+
 CONVERTERS = {
     "waifu2x-vgg7": waifu2x_vgg7,
     "tfjs-keras-pooled": tfjs_keras_pooled,
     "tfjs-keras-pooled-grey": tfjs_keras_pooled_grey,
     "tfjs-graph-segmentation": tfjs_graph_segmentation,
+    "blazeface-landmarks": blazeface_landmarks,
+    "face-feature": face_feature,
 }

@@ -30,8 +30,13 @@
 #include "Proc/Effects/EffectsPhoto/DeepSuperResolutor.h"
 #include "Proc/Effects/EffectsPhoto/DetailsEnhance.h"
 #include "Proc/Effects/EffectsPhoto/DirectionalAreaDeformation.h"
+#include "Proc/Effects/EffectsPhoto/DrawFace.h"
 #include "Proc/Effects/EffectsPhoto/EdgeRemove.h"
 #include "Proc/Effects/EffectsPhoto/EmptyEffect.h"
+#include "Proc/Effects/EffectsPhoto/EyeExtending.h"
+#include "Proc/Effects/EffectsPhoto/FaceMask.h"
+#include "Proc/Effects/EffectsPhoto/FaceRecognition.h"
+#include "Proc/Effects/EffectsPhoto/FaceThinning.h"
 #include "Proc/Effects/EffectsPhoto/Gradient.h"
 #include "Proc/Effects/EffectsPhoto/GradientPosterize.h"
 #include "Proc/Effects/EffectsPhoto/Histogram.h"
@@ -61,6 +66,11 @@
 #include "Proc/Settings/Blur/SettingsEffectTiltShift.h"
 #include "Proc/Settings/Blur/SettingsEffectVignette.h"
 #include "Proc/Settings/Face/SettingsEffectAutoGlareRemove.h"
+#include "Proc/Settings/Face/SettingsEffectDrawFace.h"
+#include "Proc/Settings/Face/SettingsEffectEyeExtending.h"
+#include "Proc/Settings/Face/SettingsEffectFaceMask.h"
+#include "Proc/Settings/Face/SettingsEffectFaceRecognition.h"
+#include "Proc/Settings/Face/SettingsEffectFaceThinning.h"
 #include "Proc/Settings/Mask/SettingsEffectBlendPalette.h"
 #include "Proc/Settings/Mask/SettingsEffectCreateVideo.h"
 #include "Proc/Settings/Mask/SettingsEffectCustom.h"
@@ -178,16 +188,17 @@ const std::vector<EffectRow>& EffectTable()
         One("SettingsEffectDetailsEnhance", Proc::SettingsEffectDetailsEnhance::CLASS_ID, &Proc::DetailsEnhanceCreator),
         One("SettingsEffectDirectionalAreaDeformation", Proc::SettingsEffectDirectionalAreaDeformation::CLASS_ID,
             &Proc::DirectionalAreaDeformationCreator),
-        Pending("SettingsEffectDrawFace"),
+        One("SettingsEffectDrawFace", Proc::SettingsEffectDrawFace::CLASS_ID, &Proc::DrawFaceCreator),
         Var("SettingsEffectEdgeRemove", Proc::SettingsEffectEdgeRemove::CLASS_ID, &Proc::EdgeRemoveCreator),
         One("SettingsEffectEmpty", Proc::SettingsEffectEmpty::CLASS_ID, &Proc::EmptyCreator),
-        Pending("SettingsEffectEyeExtending"),
+        One("SettingsEffectEyeExtending", Proc::SettingsEffectEyeExtending::CLASS_ID, &Proc::EyeExtendingCreator),
         One("SettingsEffectGradient", Proc::SettingsEffectGradient::CLASS_ID, &Proc::GradientCreator),
         One("SettingsEffectGradientPosterize", Proc::SettingsEffectGradientPosterize::CLASS_ID,
             &Proc::GradientPosterizeCreator),
-        Pending("SettingsEffectFaceMask"),
-        Pending("SettingsEffectFaceRecognition"),
-        Pending("SettingsEffectFaceThinning"),
+        One("SettingsEffectFaceMask", Proc::SettingsEffectFaceMask::CLASS_ID, &Proc::FaceMaskCreator),
+        One("SettingsEffectFaceRecognition", Proc::SettingsEffectFaceRecognition::CLASS_ID,
+            &Proc::FaceRecognitionCreator),
+        One("SettingsEffectFaceThinning", Proc::SettingsEffectFaceThinning::CLASS_ID, &Proc::FaceThinningCreator),
         One("SettingsEffectHistogram", Proc::SettingsEffectHistogram::CLASS_ID, &Proc::HistogramCreator),
         One("SettingsEffectImplode", Proc::SettingsEffectImplode::CLASS_ID, &Proc::ImplodeCreator),
         Var("SettingsEffectMatting", Proc::SettingsEffectMatting::CLASS_ID, &Proc::MattingCreator),
