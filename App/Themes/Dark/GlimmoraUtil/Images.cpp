@@ -102,9 +102,8 @@ QImage Move()
     painter.setPen(QPen(Qt::black, 1.5));
     painter.setBrush(Qt::white);
     for (int quarter = 0; quarter < 4; ++quarter) {
-        painter.drawPolygon(
-            QPolygonF({QPointF(0, -15), QPointF(5, -9), QPointF(1.5, -9), QPointF(1.5, -1.5), QPointF(-1.5, -1.5),
-                       QPointF(-1.5, -9), QPointF(-5, -9)}));
+        painter.drawPolygon(QPolygonF({QPointF(0, -15), QPointF(5, -9), QPointF(1.5, -9), QPointF(1.5, -1.5),
+                                       QPointF(-1.5, -1.5), QPointF(-1.5, -9), QPointF(-5, -9)}));
         painter.rotate(90);
     }
     return image;
@@ -129,10 +128,9 @@ int main(int argc, char** argv)
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral("cursors")))
         return 1;
-    const bool written = Save(Question(), folder.filePath("question_icon.png"))
-                         && Save(Error(), folder.filePath("error_icon.png"))
-                         && Save(Screamer(), folder.filePath("screamer_icon.png"))
-                         && Save(Pipette(), folder.filePath("cursors/pipette.png"))
-                         && Save(Move(), folder.filePath("cursors/move.png"));
+    const bool written =
+        Save(Question(), folder.filePath("question_icon.png")) && Save(Error(), folder.filePath("error_icon.png"))
+        && Save(Screamer(), folder.filePath("screamer_icon.png"))
+        && Save(Pipette(), folder.filePath("cursors/pipette.png")) && Save(Move(), folder.filePath("cursors/move.png"));
     return written ? 0 : 1;
 }

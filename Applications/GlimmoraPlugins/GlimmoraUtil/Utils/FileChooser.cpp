@@ -21,7 +21,7 @@ namespace Orvane::Glimmora {
 FileChooser::FileChooser(QWidget* parent) : QObject(parent)
 {
     Util::ObjectsConnector::registerEmitter(GlimmoraInt::IObjectsConnectorID::THROW, this,
-                                           "2throwEvent(const PhotoCore::ICoreEventHandler::ThrowEvent&)", false);
+                                            "2throwEvent(const PhotoCore::ICoreEventHandler::ThrowEvent&)", false);
 }
 
 QString FileChooser::FromContext(const std::string& context, bool anyFile)
@@ -48,8 +48,9 @@ QString FileChooser::FromDirectory(const QString& folder, bool anyFile)
         return path;
 
     PhotoCore::ICoreEventHandler::ThrowEvent event;
-    event.error = std::make_exception_ptr(PhotoCore::OpenExceptionGlimmora()
-                                          << TagDescription("Can't open file: unsupported format or file is corrupted"));
+    event.error =
+        std::make_exception_ptr(PhotoCore::OpenExceptionGlimmora()
+                                << TagDescription("Can't open file: unsupported format or file is corrupted"));
     event.name = PhotoCore::IStatisticsEventHandler::NAME_FILE_OPEN_ERROR;
     event.parameters = {{PhotoCore::IStatisticsEventHandler::KEY_FILE_NAME, path.toStdString()}};
     emit throwEvent(event);

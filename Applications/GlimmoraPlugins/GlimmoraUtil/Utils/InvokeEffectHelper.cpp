@@ -58,7 +58,8 @@ bool InvokeEffectHelper::MethodExists(const std::string& name, const std::string
 {
     if (const std::shared_ptr<Reflection::IMetaClass> meta = MetaClass(classId))
         return meta->GetPropertyType(name) != int(Reflection::PropertyType::None);
-    return UtilTables::EFFECT_GETTERS.count({classId, name}) != 0 && UtilTables::EFFECT_SETTERS.count({classId, name}) != 0;
+    return UtilTables::EFFECT_GETTERS.count({classId, name}) != 0
+           && UtilTables::EFFECT_SETTERS.count({classId, name}) != 0;
 }
 
 } // namespace Orvane::Glimmora

@@ -54,8 +54,8 @@ public:
                                    QFileDialog::Options options = {});
     /// Existing files, folders or both, one or several, by `mode`; empty
     /// when cancelled.
-    static QStringList getOpen(QWidget* parent, const QString& caption, const QString& directory,
-                               const QString& filter, QString* selectedFilter = nullptr, int mode = Files);
+    static QStringList getOpen(QWidget* parent, const QString& caption, const QString& directory, const QString& filter,
+                               QString* selectedFilter = nullptr, int mode = Files);
     /// One existing folder; empty when cancelled.
     static QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& directory,
                                         QFileDialog::Options options = QFileDialog::ShowDirsOnly);

@@ -43,8 +43,7 @@ void MenuParser::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISerial
         serializer->GetCollection(HelpNames::KEY_ACTIONS);
     for (uint64_t i = 0, count = actions->Count(); i < count; ++i) {
         const boost::intrusive_ptr<const PhotoUtil::ISerializer> entry = actions->GetItem(i);
-        if (!entry->HasKey(HelpNames::KEY_SEPARATOR)
-            && !(entry->HasKey(HelpNames::KEY_URL) && entry->HasKey(keyName)))
+        if (!entry->HasKey(HelpNames::KEY_SEPARATOR) && !(entry->HasKey(HelpNames::KEY_URL) && entry->HasKey(keyName)))
             ThrowParseError("Not all required nodes are found in current menu action");
         if (!m_menu)
             continue;
