@@ -48,8 +48,7 @@ struct SpacingRow
 };
 
 class AlertBoxSpacingTest : public ::testing::TestWithParam<SpacingRow>
-{
-};
+{};
 
 TEST_P(AlertBoxSpacingTest, MoreThanTwoButtonsAreSpacedWide)
 {
@@ -94,8 +93,8 @@ TEST(GlimmoraAlertBoxTest, ClickingAListedButtonAnswersItsStandardButton)
         return QMessageBox::NoButton;
     });
     GlimmoraAlertBox box(Util::AlertBox::Question, "Save?", QMessageBox::NoButton, nullptr, Qt::Dialog);
-    const auto ask = StyleAlertBox(box, {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel},
-                                   QMessageBox::NoButton);
+    const auto ask =
+        StyleAlertBox(box, {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel}, QMessageBox::NoButton);
     EXPECT_EQ(ask(), QMessageBox::Save);
 }
 

@@ -135,8 +135,7 @@ TEST(FileChooserTest, AnUnsupportedFileIsReportedOnceWithItsPath)
     }
     ASSERT_EQ(receiver.events.size(), 1u);
     EXPECT_EQ(receiver.events[0].name, PhotoCore::IStatisticsEventHandler::NAME_FILE_OPEN_ERROR);
-    EXPECT_EQ(receiver.events[0].parameters.at(PhotoCore::IStatisticsEventHandler::KEY_FILE_NAME),
-              notes.toStdString());
+    EXPECT_EQ(receiver.events[0].parameters.at(PhotoCore::IStatisticsEventHandler::KEY_FILE_NAME), notes.toStdString());
     EXPECT_TRUE(receiver.events[0].error);
 
     // Any file goes when the caller says so, and its folder is remembered.

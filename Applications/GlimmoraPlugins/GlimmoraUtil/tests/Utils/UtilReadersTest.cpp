@@ -142,7 +142,8 @@ TEST(InvokeEffectHelperTest, AnUnregisteredNameNamesTheEffect)
         InvokeEffectHelper::InvokeGet("Threshold", vignette);
         FAIL() << "no throw";
     } catch (const std::invalid_argument& e) {
-        const std::string expected = "GetThreshold function is not registerd for effect " + Proc::SettingsEffectVignette::CLASS_ID;
+        const std::string expected =
+            "GetThreshold function is not registerd for effect " + Proc::SettingsEffectVignette::CLASS_ID;
         EXPECT_EQ(std::string(e.what()).substr(0, expected.size()), expected);
     }
 }

@@ -78,8 +78,7 @@ struct UnitRow
 };
 
 class UOMItemsTest : public ::testing::TestWithParam<UnitRow>
-{
-};
+{};
 
 TEST_P(UOMItemsTest, GetInfoGivesTheUnitsRow)
 {
@@ -155,8 +154,7 @@ struct KeyRow
 };
 
 class QtKeyCodeTest : public ::testing::TestWithParam<KeyRow>
-{
-};
+{};
 
 TEST_P(QtKeyCodeTest, KeyDoesNotFollowTheLayout)
 {
