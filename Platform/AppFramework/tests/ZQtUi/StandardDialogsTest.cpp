@@ -39,8 +39,9 @@ TEST_F(StandardDialogsTest, OpenHandsFilesAndFoldersBackAsChosen)
 TEST_F(StandardDialogsTest, ASingleChoiceKeepsTheFirstAnswer)
 {
     AnswerWith({"/photos/a.jpg", "/photos/b.jpg"});
-    EXPECT_EQ(Gui::StandardDialogs::getOpen(nullptr, "Open", "/photos", QString(), nullptr, Gui::StandardDialogs::Files),
-              QStringList({"/photos/a.jpg"}));
+    EXPECT_EQ(
+        Gui::StandardDialogs::getOpen(nullptr, "Open", "/photos", QString(), nullptr, Gui::StandardDialogs::Files),
+        QStringList({"/photos/a.jpg"}));
     EXPECT_EQ(Gui::StandardDialogs::getOpenFileName(nullptr, "Open File", "/photos", QString()), "/photos/a.jpg");
     EXPECT_EQ(asked.kind, Request::OpenFileName);
 }
