@@ -640,32 +640,32 @@ struct MaskValue
     }
 };
 
-using TiltShiftMask = MaskValue<Proc::SettingsEffectTiltShift>;
-using VignetteMask = MaskValue<Proc::SettingsEffectVignette>;
-using Mask = Proc::SettingsEffectShapeMask;
-const TiltShiftMask TILT_SHIFT_WIDTH{&Mask::GetWidth, &Mask::SetWidth};
-const TiltShiftMask TILT_SHIFT_HEIGHT{&Mask::GetHeight, &Mask::SetHeight};
-const TiltShiftMask TILT_SHIFT_THRESHOLD{&Mask::GetThreshold, &Mask::SetThreshold};
-const VignetteMask VIGNETTE_WIDTH{&Mask::GetWidth, &Mask::SetWidth};
-const VignetteMask VIGNETTE_HEIGHT{&Mask::GetHeight, &Mask::SetHeight};
+/// Both maps hold the same pairs; each value reads and writes one field.
+std::pair<std::map<UtilTables::Key, UtilTables::Getter>, std::map<UtilTables::Key, UtilTables::Setter>> MaskAccessors()
+{
+    std::pair<std::map<UtilTables::Key, UtilTables::Getter>, std::map<UtilTables::Key, UtilTables::Setter>> maps;
+    const auto add = [&maps](const std::string& classId, const char* name, const auto& value) {
+        maps.first.emplace(UtilTables::Key(classId, name), value);
+        maps.second.emplace(UtilTables::Key(classId, name), value);
+    };
+    using Mask = Proc::SettingsEffectShapeMask;
+    using TiltShift = MaskValue<Proc::SettingsEffectTiltShift>;
+    using Vignette = MaskValue<Proc::SettingsEffectVignette>;
+    add(Proc::SettingsEffectTiltShift::CLASS_ID, "Width", TiltShift{&Mask::GetWidth, &Mask::SetWidth});
+    add(Proc::SettingsEffectTiltShift::CLASS_ID, "Height", TiltShift{&Mask::GetHeight, &Mask::SetHeight});
+    add(Proc::SettingsEffectTiltShift::CLASS_ID, "Threshold", TiltShift{&Mask::GetThreshold, &Mask::SetThreshold});
+    add(Proc::SettingsEffectVignette::CLASS_ID, "Width", Vignette{&Mask::GetWidth, &Mask::SetWidth});
+    add(Proc::SettingsEffectVignette::CLASS_ID, "Height", Vignette{&Mask::GetHeight, &Mask::SetHeight});
+    return maps;
+}
+
+const auto MASK_ACCESSORS = MaskAccessors();
 
 } // namespace
 
 const std::unordered_map<uint32_t, int> UtilTables::NATIVE_KEYS = NativeKeys();
 
-const std::map<UtilTables::Key, UtilTables::Getter> UtilTables::EFFECT_GETTERS = {
-    {{Proc::SettingsEffectTiltShift::CLASS_ID, "Width"}, TILT_SHIFT_WIDTH},
-    {{Proc::SettingsEffectTiltShift::CLASS_ID, "Height"}, TILT_SHIFT_HEIGHT},
-    {{Proc::SettingsEffectTiltShift::CLASS_ID, "Threshold"}, TILT_SHIFT_THRESHOLD},
-    {{Proc::SettingsEffectVignette::CLASS_ID, "Width"}, VIGNETTE_WIDTH},
-    {{Proc::SettingsEffectVignette::CLASS_ID, "Height"}, VIGNETTE_HEIGHT},
-};
-const std::map<UtilTables::Key, UtilTables::Setter> UtilTables::EFFECT_SETTERS = {
-    {{Proc::SettingsEffectTiltShift::CLASS_ID, "Width"}, TILT_SHIFT_WIDTH},
-    {{Proc::SettingsEffectTiltShift::CLASS_ID, "Height"}, TILT_SHIFT_HEIGHT},
-    {{Proc::SettingsEffectTiltShift::CLASS_ID, "Threshold"}, TILT_SHIFT_THRESHOLD},
-    {{Proc::SettingsEffectVignette::CLASS_ID, "Width"}, VIGNETTE_WIDTH},
-    {{Proc::SettingsEffectVignette::CLASS_ID, "Height"}, VIGNETTE_HEIGHT},
-};
+const std::map<UtilTables::Key, UtilTables::Getter> UtilTables::EFFECT_GETTERS = MASK_ACCESSORS.first;
+const std::map<UtilTables::Key, UtilTables::Setter> UtilTables::EFFECT_SETTERS = MASK_ACCESSORS.second;
 
 } // namespace Orvane::Glimmora
