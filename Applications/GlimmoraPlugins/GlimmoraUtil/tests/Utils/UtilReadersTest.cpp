@@ -14,6 +14,7 @@
 #include <glog/logging.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -183,6 +185,28 @@ TEST(MenuParserTest, EntriesBecomeActionsWithLinkKeys)
     EXPECT_TRUE(actions[1]->isSeparator());
     EXPECT_TRUE(actions[2]->objectName().isEmpty());
     EXPECT_TRUE(menu.menuAction()->isVisible());
+}
+
+TEST(MenuParserTest, ANewLanguageRetitlesTheLinksAndLeavesSeparators)
+{
+    QMenu menu;
+    MenuParser parser(&menu, "Help", nullptr);
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(MENU_DE_QM)));
+    QCoreApplication::installTranslator(&german);
+    parser.UpdateMenuHeaders();
+    const QList<QAction*> actions = menu.actions();
+    const QString translated = actions[0]->text();
+    const QString tip = actions[0]->toolTip();
+    const QString untranslated = actions[2]->text();
+    QCoreApplication::removeTranslator(&german);
+
+    EXPECT_EQ(translated, "Hintergrund entfernen");
+    EXPECT_EQ(tip, "Hintergrund entfernen");
+    EXPECT_EQ(untranslated, "Remove Objects");
+    EXPECT_TRUE(actions[1]->isSeparator());
+    EXPECT_TRUE(actions[1]->text().isEmpty());
+    EXPECT_EQ(actions[0]->property("titleNotTranslated").toString(), "Remove the Background");
 }
 
 TEST(MenuParserTest, EmptyActionsHideTheMenusOwnAction)
