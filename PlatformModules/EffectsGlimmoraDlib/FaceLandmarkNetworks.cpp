@@ -70,8 +70,7 @@ float Sigmoid(float x)
 } // namespace
 
 FaceLandmarkNetworks::FaceLandmarkNetworks(const IDeepNeuralModel& model)
-    : m_detector(model),
-      m_landmarks([&]() -> const IDeepNeuralModel& {
+    : m_detector(model), m_landmarks([&]() -> const IDeepNeuralModel& {
           const IDeepNeuralModel* landmarks = model.GetNetwork("landmarks");
           if (landmarks == nullptr)
               throw std::runtime_error("The face detection model holds no landmark network");
@@ -80,16 +79,22 @@ FaceLandmarkNetworks::FaceLandmarkNetworks(const IDeepNeuralModel& model)
 {
 }
 
-std::vector<FaceBox> FaceLandmarkNetworks::Detect(const cv::Mat& rgb) const
+std::vector<FaceBox> FaceLandmarkNetworks::Detect(const cv::Mat& picture, Neural::ChannelOrder order) const
 {
-    if (rgb.empty())
+    if (picture.empty())
         return {};
     // The picture keeps its proportions, top left in a black square.
-    const float scale = float(kDetectorSide) / float(std::max(rgb.cols, rgb.rows));
-    const cv::Size fitted(std::max(1, int(std::lround(rgb.cols * scale))), std::max(1, int(std::lround(rgb.rows * scale))));
+    const float scale = float(kDetectorSide) / float(std::max(picture.cols, picture.rows));
+    const cv::Size fitted(std::max(1, int(std::lround(picture.cols * scale))),
+                          std::max(1, int(std::lround(picture.rows * scale))));
     cv::Mat square = cv::Mat::zeros(kDetectorSide, kDetectorSide, CV_8UC3);
-    cv::resize(rgb, square(cv::Rect(0, 0, fitted.width, fitted.height)), fitted, 0, 0, cv::INTER_AREA);
-    const std::vector<std::vector<float>> values = Run(m_detector, square, Neural::ChannelOrder::Rgb, 4);
+    // Averaging a whole photo down costs more than the network; every other
+    // pixel of it, averaged by twos, keeps the faces as clear at this size.
+    cv::Mat reduced = picture;
+    if (picture.cols > 4 * fitted.width)
+        cv::resize(picture, reduced, fitted * 2, 0, 0, cv::INTER_NEAREST);
+    cv::resize(reduced, square(cv::Rect(0, 0, fitted.width, fitted.height)), fitted, 0, 0, cv::INTER_AREA);
+    const std::vector<std::vector<float>> values = Run(m_detector, square, order, 4);
 
     // Two anchor grids: 16 x 16 cells of 2 anchors, 8 x 8 of 6; per anchor a
     // score, and the box centre and size and six key points (16 values)
@@ -141,8 +146,8 @@ std::vector<FaceBox> FaceLandmarkNetworks::Detect(const cv::Mat& rgb) const
             sum += cv::Vec4f(b.x, b.y, b.width, b.height) * candidates[j].score;
             weight += candidates[j].score;
         }
-        faces.push_back({cv::Rect2f(sum[0] / weight, sum[1] / weight, sum[2] / weight, sum[3] / weight),
-                         candidates[i].score});
+        faces.push_back(
+            {cv::Rect2f(sum[0] / weight, sum[1] / weight, sum[2] / weight, sum[3] / weight), candidates[i].score});
     }
     return faces;
 }
@@ -158,17 +163,21 @@ cv::Rect2f FaceLandmarkNetworks::LandmarkCrop(const cv::Rect2f& box)
     return cv::Rect2f(cx - width / 2, cy - height / 2, width, height);
 }
 
-std::vector<cv::Point2f> FaceLandmarkNetworks::Landmarks(const cv::Mat& grey, const cv::Rect2f& crop) const
+std::vector<cv::Point2f> FaceLandmarkNetworks::Landmarks(const cv::Mat& picture, Neural::ChannelOrder order,
+                                                         const cv::Rect2f& crop) const
 {
     if (!(crop.width > 0.0f) || !(crop.height > 0.0f))
         return {};
-    // The crop stretched to 64 x 64; parts beyond the picture repeat its edge.
+    // The crop stretched to 64 x 64 (parts beyond the picture repeat its
+    // edge), made grey only then: the photo itself is large.
     const cv::Matx23d toPatch(kLandmarkSide / crop.width, 0.0, -crop.x * kLandmarkSide / crop.width, 0.0,
                               kLandmarkSide / crop.height, -crop.y * kLandmarkSide / crop.height);
-    cv::Mat patch;
-    cv::warpAffine(grey, patch, toPatch, cv::Size(kLandmarkSide, kLandmarkSide), cv::INTER_LINEAR,
+    cv::Mat colour;
+    cv::warpAffine(picture, colour, toPatch, cv::Size(kLandmarkSide, kLandmarkSide), cv::INTER_AREA,
                    cv::BORDER_REPLICATE);
-    const std::vector<float> values = Run(m_landmarks, patch, Neural::ChannelOrder::Rgb, 1).front();
+    cv::Mat patch;
+    cv::cvtColor(colour, patch, order == Neural::ChannelOrder::Rgb ? cv::COLOR_RGB2GRAY : cv::COLOR_BGR2GRAY);
+    const std::vector<float> values = Run(m_landmarks, patch, order, 1).front();
     if (values.size() < 2 * kPoints)
         throw std::runtime_error("The landmark network gave too few values");
     std::vector<cv::Point2f> points;
@@ -190,15 +199,15 @@ Face FaceLandmarkNetworks::MakeFace(const std::vector<cv::Point2f>& points, cons
     // reach a little beyond it.
     const float marginX = kFrameMargin * crop.width;
     const float marginY = kFrameMargin * crop.height;
-    const Face::FramePoints frame(Face::Point(int(std::floor(crop.x - marginX)), int(std::floor(crop.y - marginY))),
-                                  Face::Point(int(std::ceil(crop.x + crop.width + marginX)),
-                                              int(std::ceil(crop.y + crop.height + marginY))));
+    const Face::FramePoints frame(
+        Face::Point(int(std::floor(crop.x - marginX)), int(std::floor(crop.y - marginY))),
+        Face::Point(int(std::ceil(crop.x + crop.width + marginX)), int(std::ceil(crop.y + crop.height + marginY))));
     return Face(Face::Outline(part(0, 16)), Face::Eyebrows(part(17, 21), part(22, 26)),
                 Face::Nose(part(27, 30), part(31, 35)), Face::Eyes(Face::Eye(part(36, 41)), Face::Eye(part(42, 47))),
                 Face::Mouth(part(48, 59), part(60, 67)), frame);
 }
 
-cv::Mat FaceDescriptorNetwork::AlignedFace(const cv::Mat& rgb, const Face& face)
+cv::Mat FaceDescriptorNetwork::AlignedFace(const cv::Mat& picture, const Face& face)
 {
     const Face::Points& left = face.GetEyes().GetLeft().GetContour().GetContour();
     const Face::Points& right = face.GetEyes().GetRight().GetContour().GetContour();
@@ -242,13 +251,13 @@ cv::Mat FaceDescriptorNetwork::AlignedFace(const cv::Mat& rgb, const Face& face)
     const cv::Matx23d transform(a, -b, meanTarget.x - (a * meanSource.x - b * meanSource.y), b, a,
                                 meanTarget.y - (b * meanSource.x + a * meanSource.y));
     cv::Mat aligned;
-    cv::warpAffine(rgb, aligned, transform, cv::Size(kFaceSide, kFaceSide), cv::INTER_LINEAR, cv::BORDER_CONSTANT);
+    cv::warpAffine(picture, aligned, transform, cv::Size(kFaceSide, kFaceSide), cv::INTER_LINEAR, cv::BORDER_CONSTANT);
     return aligned;
 }
 
-std::vector<float> FaceDescriptorNetwork::Describe(const cv::Mat& aligned) const
+std::vector<float> FaceDescriptorNetwork::Describe(const cv::Mat& aligned, Neural::ChannelOrder order) const
 {
-    const std::vector<float> values = Run(m_model, aligned, Neural::ChannelOrder::Rgb, 1).front();
+    const std::vector<float> values = Run(m_model, aligned, order, 1).front();
     if (values.size() < 4 * DESCRIPTOR_SIZE)
         throw std::runtime_error("The recognition network gave too few values");
     std::vector<float> descriptor(DESCRIPTOR_SIZE);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GlimmoraDeepNeuralModel/TensorDescriptor.h"
 #include "ParamCore/Point.h"
 #include "Proc/Settings/Face/Face.h"
 
@@ -32,15 +33,17 @@ public:
     /// lacks it.
     explicit FaceLandmarkNetworks(const Neural::IDeepNeuralModel& model);
 
-    /// Boxes of the faces in an RGB picture, strongest first; overlapping
-    /// detections are blended by their scores.
-    std::vector<FaceBox> Detect(const cv::Mat& rgb) const;
+    /// Boxes of the faces in a colour picture of the channel order, strongest
+    /// first; overlapping detections are blended by their scores.
+    std::vector<FaceBox> Detect(const cv::Mat& picture, Neural::ChannelOrder order) const;
     /// The crop the landmark network sees for a detected box: taller than the
     /// detector's square and centred a little higher, as the landmark network
     /// was trained on face boxes from forehead to chin.
     static cv::Rect2f LandmarkCrop(const cv::Rect2f& box);
-    /// The 68 points of the face in the crop, in picture pixels.
-    std::vector<cv::Point2f> Landmarks(const cv::Mat& grey, const cv::Rect2f& crop) const;
+    /// The 68 points of the face in the crop of a colour picture, in picture
+    /// pixels.
+    std::vector<cv::Point2f> Landmarks(const cv::Mat& picture, Neural::ChannelOrder order,
+                                       const cv::Rect2f& crop) const;
 
     /// The face of 68 points (iBUG order): outline 0-16, eyebrows 17-21 and
     /// 22-26, nose 27-30 and 31-35, eyes 36-41 and 42-47 (corners at their
@@ -71,9 +74,9 @@ public:
     /// mouth corners best fit the network's reference positions (a
     /// similarity: no shear, no mirror); empty when the face has too few
     /// points.
-    static cv::Mat AlignedFace(const cv::Mat& rgb, const Face& face);
-    /// The descriptor of an aligned face.
-    std::vector<float> Describe(const cv::Mat& aligned) const;
+    static cv::Mat AlignedFace(const cv::Mat& picture, const Face& face);
+    /// The descriptor of an aligned face of the channel order.
+    std::vector<float> Describe(const cv::Mat& aligned, Neural::ChannelOrder order) const;
 
 private:
     const Neural::IDeepNeuralModel& m_model;
