@@ -6,6 +6,7 @@
 #include "ConfBridge/ImplNames.h"
 #include "Proc/Neural/DeepNeuralFactory.h"
 #include "Proc/Settings/Face/SettingsEffectFaceDetection.h"
+#include "Proc/Settings/Face/SettingsEffectFaceRecognition.h"
 #include "Proc/Settings/Face/SettingsEffectFaceRecognitionTrainer.h"
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IEffectFactory.h"
@@ -189,6 +190,37 @@ TEST(RealFaceModelsTest, AFaceAndItsMirrorImageAreNearAndDifferentPeopleFar)
         EXPECT_LT(distance, 0.6);
     std::sort(others.begin(), others.end());
     EXPECT_GT(others[others.size() / 2], 0.6);
+}
+
+TEST(RealFaceModelsTest, TheOrganisersRectangleOfAFaceGivesItsDescriptor)
+{
+    REQUIRE_MODEL("FaceDetectionDLib");
+    REQUIRE_MODEL("FaceRecognitionDLib");
+    REQUIRE_PHOTOS();
+    const Factories factories;
+    boost::intrusive_ptr<Proc::IOneInputEffectVideo> recognition =
+        factories.Create(Proc::SettingsEffectFaceRecognition::CLASS_ID);
+    size_t described = 0;
+    size_t faces = 0;
+    for (const Photo& photo : kPhotoList) {
+        const boost::intrusive_ptr<Proc::IDataVideo> frame = factories.Load(photo.name);
+        for (const Face& face : factories.Detect(frame)) {
+            ++faces;
+            // The organiser keeps a face's box; the effect finds the face in
+            // it again and describes it as the trainer does: the same person.
+            recognition->SetSettings(Proc::SettingsEffectFaceRecognition(face.GetFramePoints()));
+            boost::intrusive_ptr<Proc::IDataVideo> input = frame;
+            recognition->Process(input);
+            const std::vector<float>& descriptor =
+                dynamic_cast<const Proc::SettingsEffectFaceRecognition&>(recognition->GetSettingsBase())
+                    .GetDescriptor();
+            if (descriptor.empty())
+                continue;
+            ++described;
+            EXPECT_LT(Distance(descriptor, factories.Describe(frame, face)), 0.6) << photo.name;
+        }
+    }
+    EXPECT_GE(double(described), 0.9 * double(faces)) << described << " of " << faces;
 }
 
 TEST(RealFaceModelsTest, APictureWithoutFacesGivesNone)
