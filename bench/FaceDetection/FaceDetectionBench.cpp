@@ -16,11 +16,12 @@
 #include "ProcBridge/IOneInputEffectVideo.h"
 #include "XylFilesystem/ioPath.h"
 
+#include "bench/Support/InTurns.h"
+
 #include <benchmark/benchmark.h>
 #include <opencv2/dnn.hpp>
 #include <opencv2/imgcodecs.hpp>
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -141,22 +142,9 @@ void OverheadRatio(benchmark::State& state)
 {
     if (!Ready(state))
         return;
-    using Clock = std::chrono::steady_clock;
     EffectRun effect;
     BareRun bare(effect());
-    Clock::duration bareTime{};
-    Clock::duration effectTime{};
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        benchmark::DoNotOptimize(bare());
-        const Clock::time_point middle = Clock::now();
-        benchmark::DoNotOptimize(effect());
-        const Clock::time_point end = Clock::now();
-        bareTime += middle - start;
-        effectTime += end - middle;
-    }
-    const double ratio =
-        std::chrono::duration<double>(effectTime).count() / std::chrono::duration<double>(bareTime).count();
+    const double ratio = Bench::RatioInTurns(state, bare, effect);
     state.counters["ratio"] = ratio;
     state.counters["faces"] = double(bare.faces);
     std::printf("Face detection ratio (effect / bare forwards, taken in turns): %.3f\n", ratio);
@@ -170,13 +158,5 @@ BENCHMARK(OverheadRatio)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 int main(int argc, char** argv)
 {
-    // One thread for both, so that the comparison measures the effect's own
-    // work rather than how OpenCV's thread pool fares on a busy machine.
-    cv::setNumThreads(1);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Orvane::Bench::RunOnOneOpenCvThread(argc, argv);
 }
