@@ -131,7 +131,7 @@ private:
     {
         m_settings.Clear();
         for (const Dlib::FaceBox& found : m_networks->Detect(picture, order)) {
-            const cv::Rect2f crop = Dlib::FaceLandmarkNetworks::LandmarkCrop(found.box);
+            const cv::RotatedRect crop = Dlib::FaceLandmarkNetworks::LandmarkCrop(found);
             m_settings.AddFace(Dlib::FaceLandmarkNetworks::MakeFace(m_networks->Landmarks(picture, order, crop), crop));
         }
     }

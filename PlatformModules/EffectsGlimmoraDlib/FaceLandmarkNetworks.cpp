@@ -123,8 +123,11 @@ std::vector<FaceBox> FaceLandmarkNetworks::Detect(const cv::Mat& picture, Neural
             const float h = box[3] / kDetectorSide;
             if (!(w > 0.0f) || !(h > 0.0f))
                 continue;
+            // Key points 0 and 1 are the eyes, the picture's left one first.
+            const float tilt = std::atan2(box[7] - box[5], box[6] - box[4]);
             candidates.push_back(
-                {cv::Rect2f((cx - w / 2) * toPicture, (cy - h / 2) * toPicture, w * toPicture, h * toPicture), score});
+                {cv::Rect2f((cx - w / 2) * toPicture, (cy - h / 2) * toPicture, w * toPicture, h * toPicture), score,
+                 tilt});
         }
     }
     std::stable_sort(candidates.begin(), candidates.end(),
@@ -138,40 +141,48 @@ std::vector<FaceBox> FaceLandmarkNetworks::Detect(const cv::Mat& picture, Neural
             continue;
         float weight = 0.0f;
         cv::Vec4f sum(0, 0, 0, 0);
+        cv::Vec2f direction(0, 0);
         for (size_t j = i; j < candidates.size(); ++j) {
             if (taken[j] || Overlap(candidates[i].box, candidates[j].box) <= kBlendOverlap)
                 continue;
             taken[j] = true;
             const cv::Rect2f& b = candidates[j].box;
             sum += cv::Vec4f(b.x, b.y, b.width, b.height) * candidates[j].score;
+            direction += cv::Vec2f(std::cos(candidates[j].tilt), std::sin(candidates[j].tilt)) * candidates[j].score;
             weight += candidates[j].score;
         }
-        faces.push_back(
-            {cv::Rect2f(sum[0] / weight, sum[1] / weight, sum[2] / weight, sum[3] / weight), candidates[i].score});
+        faces.push_back({cv::Rect2f(sum[0] / weight, sum[1] / weight, sum[2] / weight, sum[3] / weight),
+                         candidates[i].score, std::atan2(direction[1], direction[0])});
     }
     return faces;
 }
 
-cv::Rect2f FaceLandmarkNetworks::LandmarkCrop(const cv::Rect2f& box)
+cv::RotatedRect FaceLandmarkNetworks::LandmarkCrop(const FaceBox& face)
 {
     // Measured against the boxes of the detector the landmark network was
-    // published with, on the test photos.
-    const float width = 0.92f * box.width;
-    const float height = 1.32f * box.height;
-    const float cx = box.x + box.width / 2;
-    const float cy = box.y + box.height / 2 - 0.11f * box.height;
-    return cv::Rect2f(cx - width / 2, cy - height / 2, width, height);
+    // published with, on the test photos; the shift up goes along the face.
+    const cv::Rect2f& box = face.box;
+    const float up = 0.11f * box.height;
+    const cv::Point2f centre(box.x + box.width / 2 + up * std::sin(face.tilt),
+                             box.y + box.height / 2 - up * std::cos(face.tilt));
+    return cv::RotatedRect(centre, cv::Size2f(0.92f * box.width, 1.32f * box.height), face.tilt * float(180.0 / M_PI));
 }
 
 std::vector<cv::Point2f> FaceLandmarkNetworks::Landmarks(const cv::Mat& picture, Neural::ChannelOrder order,
-                                                         const cv::Rect2f& crop) const
+                                                         const cv::RotatedRect& crop) const
 {
-    if (!(crop.width > 0.0f) || !(crop.height > 0.0f))
+    if (!(crop.size.width > 0.0f) || !(crop.size.height > 0.0f))
         return {};
-    // The crop stretched to 64 x 64 (parts beyond the picture repeat its
-    // edge), made grey only then: the photo itself is large.
-    const cv::Matx23d toPatch(kLandmarkSide / crop.width, 0.0, -crop.x * kLandmarkSide / crop.width, 0.0,
-                              kLandmarkSide / crop.height, -crop.y * kLandmarkSide / crop.height);
+    // The crop turned upright and stretched to 64 x 64 (parts beyond the
+    // picture repeat its edge), made grey only then: the photo is large.
+    const double angle = crop.angle * M_PI / 180.0;
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    const double sx = kLandmarkSide / crop.size.width;
+    const double sy = kLandmarkSide / crop.size.height;
+    const double half = kLandmarkSide / 2.0;
+    const cv::Matx23d toPatch(sx * c, sx * s, half - sx * (c * crop.center.x + s * crop.center.y), -sy * s, sy * c,
+                              half - sy * (-s * crop.center.x + c * crop.center.y));
     cv::Mat colour;
     cv::warpAffine(picture, colour, toPatch, cv::Size(kLandmarkSide, kLandmarkSide), cv::INTER_AREA,
                    cv::BORDER_REPLICATE);
@@ -182,13 +193,17 @@ std::vector<cv::Point2f> FaceLandmarkNetworks::Landmarks(const cv::Mat& picture,
         throw std::runtime_error("The landmark network gave too few values");
     std::vector<cv::Point2f> points;
     points.reserve(kPoints);
-    for (int i = 0; i < kPoints; ++i)
-        points.emplace_back(crop.x + values[2 * i] * crop.width, crop.y + values[2 * i + 1] * crop.height);
+    for (int i = 0; i < kPoints; ++i) {
+        const double u = (values[2 * i] - 0.5) * crop.size.width;
+        const double v = (values[2 * i + 1] - 0.5) * crop.size.height;
+        points.emplace_back(float(crop.center.x + c * u - s * v), float(crop.center.y + s * u + c * v));
+    }
     return points;
 }
 
-Face FaceLandmarkNetworks::MakeFace(const std::vector<cv::Point2f>& points, const cv::Rect2f& crop)
+Face FaceLandmarkNetworks::MakeFace(const std::vector<cv::Point2f>& points, const cv::RotatedRect& turned)
 {
+    const cv::Rect2f crop = turned.boundingRect2f();
     auto part = [&](int first, int last) {
         Face::Points contour;
         for (int i = first; i <= last && i < int(points.size()); ++i)
