@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <cmath>
 #include <filesystem>
 #include <random>
@@ -185,10 +187,61 @@ TEST(RealModelsTest, TheSuperResolutorWorksOnAnEnlargedPhotoAtItsSize)
     // The network changes the picture, but stays near it ...
     EXPECT_GT(difference, 0.1);
     EXPECT_LT(difference, 10.0);
-    // ... and near the original. This small network, brought back to the
-    // size by an average of its enlarged picture, does not sharpen beyond
-    // what the bicubic enlargement shows (its edge energy is lower).
+    // ... and near the original. This slim network does not sharpen beyond
+    // what a bicubic enlargement shows: the package's own x2 sample has 0.76
+    // of the edge energy of a bicubic enlargement of its input, and ours,
+    // brought back to the size by the average, about 0.8. That our network
+    // is the published one shows the next test.
     EXPECT_GT(psnr, bicubicPsnr - 1.0) << psnr << " dB, bicubic " << bicubicPsnr << " dB, edge energy x" << energy;
+}
+
+/// The picture at `path`, as an RGB frame; null when it is missing.
+boost::intrusive_ptr<Proc::IDataVideo> Picture(const RealModelFactories& factories, const std::string& path)
+{
+    const QImage image = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB888);
+    if (image.isNull())
+        return nullptr;
+    return TestFrames::Make(factories, PIX_FMT_RGB24, image.width(), image.height(),
+                            [&](uint32_t x, uint32_t y, uint32_t c) { return image.constScanLine(y)[3 * x + c]; });
+}
+
+TEST(RealModelsTest, TheSuperResolutorIsThePublishedNetwork)
+{
+    REQUIRE_MODEL("DeepSuperResolutor");
+    RealModelFactories factories;
+    const std::string samples = kModels + "/samples/DeepSuperResolutor/assets/";
+    boost::intrusive_ptr<Proc::IDataVideo> frame = Picture(factories, samples + "fixture.png");
+    const boost::intrusive_ptr<Proc::IDataVideo> published = Picture(factories, samples + "samples/2x/result.png");
+    if (!frame || !published)
+        GTEST_SKIP() << "the package's samples are not installed (scripts/install-models.sh)";
+    const Conf::FrameInfo size = frame->GetFrameInfo();
+    ASSERT_EQ(published->GetFrameInfo().width, 2 * size.width);
+
+    // The processor keeps the size: its picture is the 2 x 2 average of the
+    // network's, which the package publishes for this input.
+    factories.Create(Proc::SettingsEffectDeepSuperResolutor())->Process(frame);
+    factories.Create(Proc::SettingsColorspaceConverter(PIX_FMT_RGB24, true))->Process(frame);
+    ASSERT_EQ(frame->GetFrameInfo().width, size.width);
+    // The effect widens the picture's edge by repetition where the package's
+    // run saw zeros, so the last two columns and rows differ; inside, only
+    // rounding and the runtime's arithmetic do.
+    double sum = 0.0;
+    uint32_t off = 0;
+    for (uint32_t y = 0; y + 2 < size.height; ++y)
+        for (uint32_t x = 0; x + 2 < size.width; ++x)
+            for (uint32_t c = 0; c < 3; ++c) {
+                double average = 0.0;
+                for (uint32_t k = 0; k < 4; ++k)
+                    average += TestFrames::At(published, 2 * x + k % 2, 2 * y + k / 2, c) / 4.0;
+                const double difference = std::abs(TestFrames::At(frame, x, y, c) - average);
+                sum += difference;
+                off += difference > 2.0 ? 1 : 0;
+            }
+    const double count = 3.0 * (size.width - 2) * (size.height - 2);
+    RecordProperty("MeanDifferenceToPublished", std::to_string(sum / count));
+    RecordProperty("SamplesOffByMoreThanTwo", std::to_string(off));
+    EXPECT_LT(sum / count, 0.5);
+    EXPECT_LT(off, count / 500);
 }
 
 TEST(RealModelsTest, TheLumaUpscalerKeepsTheSizeAndTheColours)
