@@ -41,10 +41,13 @@
 #include "Proc/Effects/EffectsPhoto/GradientPosterize.h"
 #include "Proc/Effects/EffectsPhoto/Histogram.h"
 #include "Proc/Effects/EffectsPhoto/Implode.h"
+#include "Proc/Effects/EffectsPhoto/Matting.h"
 #include "Proc/Effects/EffectsPhoto/OilPaint.h"
 #include "Proc/Effects/EffectsPhoto/Pixelate.h"
 #include "Proc/Effects/EffectsPhoto/ReduceLocalLuma.h"
+#include "Proc/Effects/EffectsPhoto/RemoveBackground.h"
 #include "Proc/Effects/EffectsPhoto/ReplaceChroma.h"
+#include "Proc/Effects/EffectsPhoto/Segmentation.h"
 #include "Proc/Effects/EffectsPhoto/ShapeMask.h"
 #include "Proc/Effects/EffectsPhoto/Sketch.h"
 #include "Proc/Effects/EffectsPhoto/Stitcher.h"
@@ -87,6 +90,9 @@
 #include "Proc/Settings/Neural/SettingsEffectDeepRestorer.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepRestorerEx.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepSuperResolutor.h"
+#include "Proc/Settings/Neural/SettingsEffectMatting.h"
+#include "Proc/Settings/Neural/SettingsEffectRemoveBackground.h"
+#include "Proc/Settings/Neural/SettingsEffectSegmentation.h"
 #include "Proc/Settings/Tone/SettingsEffectAutoEnhance.h"
 #include "Proc/Settings/Tone/SettingsEffectBalanceLuma.h"
 #include "Proc/Settings/Tone/SettingsEffectBiColorToning.h"
@@ -195,14 +201,15 @@ const std::vector<EffectRow>& EffectTable()
         One("SettingsEffectFaceThinning", Proc::SettingsEffectFaceThinning::CLASS_ID, &Proc::FaceThinningCreator),
         One("SettingsEffectHistogram", Proc::SettingsEffectHistogram::CLASS_ID, &Proc::HistogramCreator),
         One("SettingsEffectImplode", Proc::SettingsEffectImplode::CLASS_ID, &Proc::ImplodeCreator),
-        Pending("SettingsEffectMatting"),
+        Var("SettingsEffectMatting", Proc::SettingsEffectMatting::CLASS_ID, &Proc::MattingCreator),
         One("SettingsEffectOilPaint", Proc::SettingsEffectOilPaint::CLASS_ID, &Proc::OilPaintCreator),
         One("SettingsEffectPixelate", Proc::SettingsEffectPixelate::CLASS_ID, &Proc::PixelateCreator),
         Two("SettingsEffectReduceLocalLuma", Proc::SettingsEffectReduceLocalLuma::CLASS_ID,
             &Proc::ReduceLocalLumaCreator),
-        Pending("SettingsEffectRemoveBackground"),
+        Var("SettingsEffectRemoveBackground", Proc::SettingsEffectRemoveBackground::CLASS_ID,
+            &Proc::RemoveBackgroundCreator),
         One("SettingsEffectReplaceChroma", Proc::SettingsEffectReplaceChroma::CLASS_ID, &Proc::ReplaceChromaCreator),
-        Pending("SettingsEffectSegmentation"),
+        Two("SettingsEffectSegmentation", Proc::SettingsEffectSegmentation::CLASS_ID, &Proc::SegmentationCreator),
         One("SettingsEffectShapeMask", Proc::SettingsEffectShapeMask::CLASS_ID, &Proc::ShapeMaskCreator),
         One("SettingsEffectSketch", Proc::SettingsEffectSketch::CLASS_ID, &Proc::SketchCreator),
         Var("SettingsEffectStitcher", Proc::SettingsEffectStitcher::CLASS_ID, &Proc::StitcherCreator),

@@ -298,71 +298,15 @@ TEST(EyeExtendingContourTest, AnEyeOfFewerThanFourPointsIsLeftAlone)
     EXPECT_GT(MaxDifference(frame, before, 3), 10);
 }
 
-/// The segmentation as the face mask meets it: keeps the labels it was given
-/// and the size of the image, and marks the face (label 1) and the probable
-/// face (label 3) as 255.
-struct Segmented
-{
-    std::set<int> labels;
-    uint32_t width = 0;
-    uint32_t height = 0;
-    int runs = 0;
-};
-
-class SegmentationStandIn final : public Proc::ITwoInputEffectVideo
-{
-    XYL_IMPLEMENT_REFCOUNTING(m_refCount)
-
-public:
-    explicit SegmentationStandIn(std::shared_ptr<Segmented> seen) : m_seen(std::move(seen)) {}
-
-    Core::Property GetInfo() const override { return Core::Property(std::string()); }
-    void SetSettings(const Proc::Settings& settings) override
-    {
-        m_settings = dynamic_cast<const Proc::SettingsEffectSegmentation&>(settings);
-    }
-    void Flush() override {}
-    void Reset() override {}
-    Core::Property GetStatistic() const override { return Core::Property(std::string()); }
-    const Proc::Settings& GetSettingsBase() const override { return m_settings; }
-    bool IsGpuEffect() const override { return false; }
-    void ProcessFormat(boost::intrusive_ptr<Conf::IFormatCodecVideo>&) override {}
-
-    void Process(boost::intrusive_ptr<Proc::IDataVideo>& labels,
-                 const boost::intrusive_ptr<const Proc::IDataVideo>& image) override
-    {
-        ++m_seen->runs;
-        EXPECT_EQ(m_settings.GetAlgorithm(), Proc::SettingsEffectSegmentation::OpenCvA);
-        m_seen->width = image->GetFrameInfo().width;
-        m_seen->height = image->GetFrameInfo().height;
-        EXPECT_EQ(labels->GetFrameInfo().width, m_seen->width);
-        const Proc::Details::PlaneTemplate<0> plane = labels->GetWritablePlane(0);
-        for (uint32_t y = 0; y < plane.GetHeight(); ++y)
-            for (uint32_t x = 0; x < plane.GetWidth(); ++x) {
-                uint8_t* label = plane.GetOffsetPtr(x, y);
-                m_seen->labels.insert(*label);
-                *label = (*label == 1 || *label == 3) ? 255 : 0;
-            }
-    }
-
-private:
-    ~SegmentationStandIn() override = default;
-    RefCountImpl m_refCount;
-    std::shared_ptr<Segmented> m_seen;
-    Proc::SettingsEffectSegmentation m_settings;
-};
-
+/// The face mask with the real segmentation behind it: the photo module's
+/// segmentation handing algorithm 1 to the OpenCV module's GrabCut.
 struct MaskFixture : FaceFixture
 {
-    MaskFixture()
+    /// The runs of the segmentation (the module's effect and the GrabCut
+    /// behind it), with the size of the labels they were given.
+    std::vector<Proc::Testing::ProbeCall> Segmentations() const
     {
-        std::shared_ptr<Segmented> shared = segmented;
-        dynamic_cast<Proc::IPhotoEffectFactoryRegistrator&>(*factories.GetEffectFactory())
-            .RegisterTwoInputEffect(Proc::SettingsEffectSegmentation::CLASS_ID, Proc::ImplNames::ORVANE,
-                                    [shared](const Proc::ICoreFactories*) {
-                                        return boost::intrusive_ptr<Proc::ITwoInputEffectVideo>(
-                                            new SegmentationStandIn(shared));
-                                    });
+        return factories.Calls(Proc::SettingsEffectSegmentation::CLASS_ID);
     }
 
     boost::intrusive_ptr<Proc::IDataVideo> Mask(const Face& face, int mode, uint32_t width = 200, uint32_t height = 180)
@@ -375,8 +319,6 @@ struct MaskFixture : FaceFixture
         EXPECT_NE(frame, input);
         return frame;
     }
-
-    std::shared_ptr<Segmented> segmented = std::make_shared<Segmented>();
 };
 
 /// Inside the contour's box, the share of pixels that are 255.
@@ -415,28 +357,67 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskRow{"WholeMouthWhiteOnTheLips", 6, 100, 112, 255},
                       MaskRow{"WholeMouthWhiteInTheOpening", 6, 100, 119, 255},
                       MaskRow{"FaceCoversTheCheek", 8, 60, 100, 255}, MaskRow{"FaceLeavesTheEye", 8, 76, 68, 0},
-                      MaskRow{"FaceLeavesTheMouth", 8, 100, 119, 0},
-                      MaskRow{"FaceTakesTheProbableForehead", 8, 100, 35, 255},
-                      MaskRow{"FaceLeavesTheBackground", 8, 10, 170, 0}, MaskRow{"FaceAndEyes", 9, 76, 68, 255}),
+                      MaskRow{"FaceLeavesTheMouth", 8, 100, 119, 0}, MaskRow{"FaceLeavesTheBackground", 8, 10, 170, 0},
+                      MaskRow{"FaceAndEyes", 9, 76, 68, 255}),
     Testing::RowName());
 
-TEST(FaceMaskHintTest, TheSegmentationSeesTheFourLabelsInTheHintsBox)
+TEST(FaceMaskHintTest, TheSegmentationRunsOnTheHintsBox)
 {
     MaskFixture fixture;
     fixture.Mask(SyntheticFace(100, 80, 60), 8);
-    EXPECT_EQ(fixture.segmented->runs, 1);
-    EXPECT_EQ(fixture.segmented->labels, (std::set<int>{0, 1, 2, 3}));
+    const std::vector<Proc::Testing::ProbeCall> runs = fixture.Segmentations();
+    ASSERT_FALSE(runs.empty());
     // The outer head shape (1.3 r wide) reaches past the outline's sides, and
     // the box holds only what the hint drew.
-    EXPECT_GT(fixture.segmented->width, 120u);
-    EXPECT_LT(fixture.segmented->width, 200u);
+    for (const Proc::Testing::ProbeCall& run : runs) {
+        EXPECT_GT(run.width, 120u);
+        EXPECT_LT(run.width, 200u);
+    }
+}
+
+/// A drawn head: a skin-coloured face (the half ellipse below the temples
+/// that the outline closes, a forehead above it) on a blue ground.
+uint8_t DrawnHead(uint32_t x, uint32_t y, uint32_t c)
+{
+    const double dx = (double(x) - 100.0) / 60.0;
+    const double dy = (double(y) - 80.0) / (y >= 80 ? 72.0 : 54.0);
+    static const uint8_t skin[3] = {225, 180, 150};
+    static const uint8_t ground[3] = {40, 90, 160};
+    return dx * dx + dy * dy <= 1.0 ? skin[c] : ground[c];
+}
+
+TEST(FaceMaskHintTest, TheFaceOfADrawnHeadIsFoundAndTheGroundLeftOut)
+{
+    MaskFixture fixture;
+    boost::intrusive_ptr<Proc::IDataVideo> frame =
+        TestFrames::Make(fixture.factories, PIX_FMT_RGB24, 200, 180, &DrawnHead);
+    fixture.Create(Proc::SettingsEffectFaceMask(SyntheticFace(100, 80, 60), Proc::SettingsEffectFaceMask::Mode(8)))
+        ->Process(frame);
+    uint32_t face = 0, faceCovered = 0, ground = 0, groundCovered = 0;
+    for (uint32_t y = 0; y < 180; ++y)
+        for (uint32_t x = 0; x < 200; ++x) {
+            const double dx = (double(x) - 100.0) / 60.0;
+            const double below = (double(y) - 80.0) / 72.0;
+            const double above = (double(y) - 80.0) / 54.0;
+            const bool covered = TestFrames::At(frame, x, y, 0) == 255;
+            if (y >= 80 && dx * dx + below * below <= 1.0) {
+                ++face;
+                faceCovered += covered ? 1 : 0;
+            } else if (dx * dx + std::min(above * above, below * below) > 1.2) {
+                ++ground;
+                groundCovered += covered ? 1 : 0;
+            }
+        }
+    EXPECT_GE(double(faceCovered) / face, 0.8);
+    EXPECT_LE(double(groundCovered) / ground, 0.1);
+    EXPECT_EQ(TestFrames::At(frame, 100, 35, 0), 255); // the forehead
 }
 
 TEST(FaceMaskHintTest, AFaceOutsideTheFrameSkipsTheSegmentation)
 {
     MaskFixture fixture;
     const boost::intrusive_ptr<Proc::IDataVideo> mask = fixture.Mask(SyntheticFace(900, 800, 60), 8);
-    EXPECT_EQ(fixture.segmented->runs, 0);
+    EXPECT_TRUE(fixture.Segmentations().empty());
     EXPECT_EQ(TestFrames::GrayBytes(mask), std::vector<uint8_t>(200 * 180, 0));
 }
 
