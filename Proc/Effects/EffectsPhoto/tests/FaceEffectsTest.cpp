@@ -413,6 +413,22 @@ TEST(FaceMaskHintTest, TheFaceOfADrawnHeadIsFoundAndTheGroundLeftOut)
     EXPECT_EQ(TestFrames::At(frame, 100, 35, 0), 255); // the forehead
 }
 
+TEST(FaceMaskBlurTest, TheBlurSoftensTheMasksEdges)
+{
+    MaskFixture fixture;
+    Proc::SettingsEffectFaceMask settings(SyntheticFace(100, 80, 60), Proc::SettingsEffectFaceMask::MODE_EYES);
+    settings.SetUseBlur(true);
+    boost::intrusive_ptr<Proc::IDataVideo> frame =
+        TestFrames::Make(fixture.factories, PIX_FMT_RGB24, 200, 180, &Texture);
+    fixture.Create(settings)->Process(frame);
+    ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_GRAY8);
+    const std::vector<uint8_t> bytes = TestFrames::GrayBytes(frame);
+    const size_t soft = size_t(std::count_if(bytes.begin(), bytes.end(), [](uint8_t b) { return b > 0 && b < 255; }));
+    EXPECT_GT(soft, 20u);
+    EXPECT_GT(TestFrames::At(frame, 76, 68, 0), 128);
+    EXPECT_EQ(TestFrames::At(frame, 10, 170, 0), 0);
+}
+
 TEST(FaceMaskHintTest, AFaceOutsideTheFrameSkipsTheSegmentation)
 {
     MaskFixture fixture;
