@@ -1,8 +1,9 @@
 #include "PlatformModules/EffectsGlimmoraOpenCV/GrabCutEffect.h"
 
+#include "PlatformModules/EffectsGlimmoraOpenCV/OpenCVTwoInputEffectBase.h"
+
 #include "ConfBridge/ImplNames.h"
 #include "ParamCore/SettingsColorspaceConverter.h"
-#include "Proc/Settings/Family/ImplPhotoNames.h"
 #include "Proc/Settings/Neural/SettingsEffectSegmentation.h"
 #include "ProcBridge/EffectException.h"
 #include "ProcBridge/ICoreFactories.h"
@@ -10,8 +11,6 @@
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
 #include "ProcBridge/ITwoInputEffectVideo.h"
-#include "XylProperty/PerformanceTimer.h"
-#include "XylProperty/Statistics.h"
 
 #include <boost/throw_exception.hpp>
 #include <opencv2/core.hpp>
@@ -29,34 +28,14 @@ namespace {
 /// Iterations of GrabCut's colour models and cut.
 constexpr int ITERATIONS = 5;
 
-class GrabCutEffect final : public ITwoInputEffectVideo
+class GrabCutEffect final : public OpenCVTwoInputEffectBase<SettingsEffectSegmentation>
 {
-    XYL_IMPLEMENT_REFCOUNTING(m_refCount)
-
 public:
     explicit GrabCutEffect(const ICoreFactories* factories)
         : m_toBgr(factories->GetEffectFactory()->CreateOneInputEffect(SettingsColorspaceConverter::CLASS_ID,
                                                                       ImplNames::DEFAULT))
     {
         m_toBgr->SetSettings(SettingsColorspaceConverter(PIX_FMT_BGR24, false));
-    }
-
-    Core::Property GetInfo() const override { return Core::Property(std::string()); }
-    void SetSettings(const Settings& settings) override
-    {
-        m_settings = dynamic_cast<const SettingsEffectSegmentation&>(settings);
-    }
-    void Flush() override {}
-    void Reset() override { m_settings = SettingsEffectSegmentation(); }
-    bool IsGpuEffect() const override { return false; }
-    const Settings& GetSettingsBase() const override { return m_settings; }
-
-    Core::Property GetStatistic() const override
-    {
-        Core::Property statistic = Core::MakeStatistics(SettingsEffectSegmentation::CLASS_ID, 0, m_processed);
-        statistic.SetChild(Core::PerformanceTimer::IMPL_NAME,
-                           SettingsEffectSegmentation::CLASS_ID + "_" + ImplPhotoNames::OPENCV);
-        return statistic;
     }
 
     void Process(boost::intrusive_ptr<IDataVideo>& labels, const boost::intrusive_ptr<const IDataVideo>& image) override
@@ -96,18 +75,13 @@ public:
             for (uint32_t x = 0; x < info.width; ++x)
                 row[x] = in[x] == cv::GC_FGD || in[x] == cv::GC_PR_FGD ? 255 : 0;
         }
-        ++m_processed;
+        CountFrame();
     }
-
-    void ProcessFormat(boost::intrusive_ptr<Conf::IFormatCodecVideo>& /*format*/) override {}
 
 private:
     ~GrabCutEffect() override = default;
 
-    RefCountImpl m_refCount;
-    SettingsEffectSegmentation m_settings;
     boost::intrusive_ptr<IOneInputEffectVideo> m_toBgr;
-    uint64_t m_processed = 0;
 };
 
 } // namespace

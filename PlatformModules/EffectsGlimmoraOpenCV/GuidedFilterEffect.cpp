@@ -1,10 +1,11 @@
 #include "PlatformModules/EffectsGlimmoraOpenCV/GuidedFilterEffect.h"
 
+#include "PlatformModules/EffectsGlimmoraOpenCV/OpenCVTwoInputEffectBase.h"
+
 #include "ConfBridge/ImplNames.h"
 #include "ConfBridge/PixFmtDescription.h"
 #include "ParamCore/SettingsColorspaceConverter.h"
 #include "Proc/Settings/Blur/SettingsEffectGuidedFilter.h"
-#include "Proc/Settings/Family/ImplPhotoNames.h"
 #include "ProcBridge/EffectException.h"
 #include "ProcBridge/ICoreFactories.h"
 #include "ProcBridge/IDataVideo.h"
@@ -12,8 +13,6 @@
 #include "ProcBridge/IFactoryDataVideo.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
 #include "ProcBridge/ITwoInputEffectVideo.h"
-#include "XylProperty/PerformanceTimer.h"
-#include "XylProperty/Statistics.h"
 
 #include <boost/throw_exception.hpp>
 #include <opencv2/core.hpp>
@@ -28,34 +27,14 @@ namespace {
     boost::throw_exception(EffectException() << TagDescription(text) << TagCallStack(GetCallStack()));
 }
 
-class GuidedFilterEffect final : public ITwoInputEffectVideo
+class GuidedFilterEffect final : public OpenCVTwoInputEffectBase<SettingsEffectGuidedFilter>
 {
-    XYL_IMPLEMENT_REFCOUNTING(m_refCount)
-
 public:
     explicit GuidedFilterEffect(const ICoreFactories* factories)
         : m_toGrey(factories->GetEffectFactory()->CreateOneInputEffect(SettingsColorspaceConverter::CLASS_ID,
                                                                        ImplNames::DEFAULT))
     {
         m_toGrey->SetSettings(SettingsColorspaceConverter(PIX_FMT_GRAY8, false));
-    }
-
-    Core::Property GetInfo() const override { return Core::Property(std::string()); }
-    void SetSettings(const Settings& settings) override
-    {
-        m_settings = dynamic_cast<const SettingsEffectGuidedFilter&>(settings);
-    }
-    void Flush() override {}
-    void Reset() override { m_settings = SettingsEffectGuidedFilter(); }
-    bool IsGpuEffect() const override { return false; }
-    const Settings& GetSettingsBase() const override { return m_settings; }
-
-    Core::Property GetStatistic() const override
-    {
-        Core::Property statistic = Core::MakeStatistics(SettingsEffectGuidedFilter::CLASS_ID, 0, m_processed);
-        statistic.SetChild(Core::PerformanceTimer::IMPL_NAME,
-                           SettingsEffectGuidedFilter::CLASS_ID + "_" + ImplPhotoNames::OPENCV);
-        return statistic;
     }
 
     void Process(boost::intrusive_ptr<IDataVideo>& frame, const boost::intrusive_ptr<const IDataVideo>& guide) override
@@ -112,18 +91,13 @@ public:
         result->SetTime(frame->GetTime());
         result->SetDuration(frame->GetDuration());
         frame = result;
-        ++m_processed;
+        CountFrame();
     }
-
-    void ProcessFormat(boost::intrusive_ptr<Conf::IFormatCodecVideo>& /*format*/) override {}
 
 private:
     ~GuidedFilterEffect() override = default;
 
-    RefCountImpl m_refCount;
-    SettingsEffectGuidedFilter m_settings;
     boost::intrusive_ptr<IOneInputEffectVideo> m_toGrey;
-    uint64_t m_processed = 0;
 };
 
 } // namespace

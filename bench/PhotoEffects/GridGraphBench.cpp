@@ -1,6 +1,6 @@
 // The segmentation's grid graph cut of a 4000 x 3000 photo-like picture (a
-// bright disc on a dark noisy ground, grey weights, a stroke of object marks
-// in the disc and one of background marks along the border), solved by 12
+// bright disc on a dark noisy ground, grey weights, strokes across the
+// picture that mark the disc as object and the rest as background), solved by 12
 // workers beside the same graph solved by one. The ratio of the two is the
 // speed-up of the region split and merge; run with taskset -c 0,1 to see it
 // on two cores. Each run builds its graph from the same planes first (not
@@ -48,12 +48,17 @@ struct Planes
                 if (y + 1 < HEIGHT)
                     down[k] = up[k + WIDTH] = Proc::GridGraph::Weights::Grey(std::abs(grey[k] - grey[k + WIDTH]));
             }
-        for (int32_t x = int32_t(WIDTH * 0.3); x < int32_t(WIDTH * 0.6); ++x)
-            source[size_t(HEIGHT * 0.55) * WIDTH + x] = 1024;
-        for (int32_t x = 0; x < WIDTH; x += 2) {
-            sink[size_t(5) * WIDTH + x] = 1024;
-            sink[size_t(HEIGHT - 5) * WIDTH + x] = 1024;
-        }
+        // The user's strokes: every 300 rows one across the picture, object
+        // marks where it crosses the disc (a little inside its edge),
+        // background marks elsewhere.
+        for (int32_t y = 150; y < HEIGHT; y += 300)
+            for (int32_t x = 0; x < WIDTH; ++x) {
+                const double r = std::hypot(x - WIDTH * 0.45, y - HEIGHT * 0.55);
+                if (r < 950)
+                    source[size_t(y) * WIDTH + x] = 1024;
+                else if (r > 1050)
+                    sink[size_t(y) * WIDTH + x] = 1024;
+            }
     }
 
     std::vector<int16_t> source, sink, left, right, up, down;

@@ -141,6 +141,7 @@ private:
     }
 
     void ActivateRegion(int32_t region);
+    void DropUnusableEdges(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
     void EnableSeam(const Seam& seam);
     /// Grows, augments and adopts in the region until no path is left or a
     /// stop is requested; `stamp` is the region's counter.
@@ -245,6 +246,7 @@ void Graph::Worker::ActivateRegion(int32_t region)
     const int32_t column = region % m_graph.m_regionColumns;
     const int32_t y1 = std::min((row + 1) * size, m_graph.m_paddedHeight);
     const int32_t x1 = std::min((column + 1) * size, m_graph.m_paddedWidth);
+    DropUnusableEdges(column * size, row * size, x1, y1);
     const uint8_t* flags = m_graph.m_flags;
     for (int32_t y = row * size; y < y1; ++y) {
         for (int32_t x = column * size; x < x1; ++x) {
@@ -266,6 +268,33 @@ void Graph::Worker::ActivateRegion(int32_t region)
                     }
                 }
             }
+        }
+    }
+}
+
+void Graph::Worker::DropUnusableEdges(int32_t x0, int32_t y0, int32_t x1, int32_t y1)
+{
+    // The solver trusts that a set flag means capacity left on an edge that
+    // stays inside the picture: an edge into the border would lead it to
+    // nodes whose neighbours do not exist, and a negative capacity would make
+    // a bottleneck negative. Each worker drops them in the regions it
+    // activates, so that the pass runs in parallel. Node (i, j) is pixel
+    // (i - 1, j - 1).
+    const int32_t width = m_graph.m_width;
+    const int32_t height = m_graph.m_height;
+    uint8_t* flags = m_graph.m_flags;
+    for (int32_t j = std::max(y0, 1); j < std::min(y1, height + 1); ++j) {
+        for (int32_t i = std::max(x0, 1); i < std::min(x1, width + 1); ++i) {
+            const int32_t node = m_graph.NodeIndex(i, j);
+            const bool leaves[4] = {i == width, j == height, j == 1, i == 1};
+            uint8_t f = LoadByte(flags + node);
+            for (uint32_t d = 0; d < 4; ++d) {
+                if (leaves[d] || m_graph.m_capacity[d][node] < 0) {
+                    m_graph.m_capacity[d][node] = 0;
+                    f &= ~EDGE_BIT[d];
+                }
+            }
+            StoreByte(flags + node, f);
         }
     }
 }
@@ -705,24 +734,6 @@ void Graph::SetCapacities(const int16_t* source, const int16_t* sink, const int1
 
 void Graph::Compute()
 {
-    // The solver trusts that a set flag means capacity left on an edge that
-    // stays inside the picture: an edge into the border would lead it to
-    // nodes whose neighbours do not exist, and a negative capacity would
-    // make a bottleneck negative. Such edges are dropped here.
-    for (int32_t y = 0; y < m_height; ++y) {
-        for (int32_t x = 0; x < m_width; ++x) {
-            const int32_t n = PixelNode(x, y);
-            const bool leaves[4] = {x == m_width - 1, y == m_height - 1, y == 0, x == 0};
-            uint8_t flags = LoadByte(m_flags + n);
-            for (uint32_t d = 0; d < 4; ++d) {
-                if (leaves[d] || m_capacity[d][n] < 0) {
-                    m_capacity[d][n] = 0;
-                    flags &= ~EDGE_BIT[d];
-                }
-            }
-            StoreByte(m_flags + n, flags);
-        }
-    }
     for (const Seam& seam : m_allSeams) {
         const uint32_t forward = seam.kind == 1 ? RIGHT : DOWN;
         for (int32_t i = 0; i < seam.count; ++i) {

@@ -26,19 +26,6 @@ namespace {
 
 typedef boost::intrusive_ptr<Proc::IDataVideo> Frame;
 
-/// Paints a rectangle of a packed frame with one pixel value (its bytes in
-/// memory order), clipped to the frame.
-void Paint(const boost::intrusive_ptr<Proc::IDataVideo>& frame, uint32_t x, uint32_t y, uint32_t width, uint32_t height,
-           const std::vector<uint8_t>& pixel)
-{
-    const Conf::FrameInfo info = frame->GetFrameInfo();
-    const Proc::Details::PlaneTemplate<0> plane = frame->GetWritablePlane(0);
-    const uint32_t bytes = TestFrames::BytesPerPixel(frame->GetPixFmt());
-    for (uint32_t row = y; row < std::min(y + height, info.height); ++row)
-        for (uint32_t column = x; column < std::min(x + width, info.width); ++column)
-            for (uint32_t c = 0; c < bytes; ++c)
-                plane.GetOffsetPtr(0, row)[column * bytes + c] = pixel[c % pixel.size()];
-}
 typedef std::vector<Frame> Frames;
 
 class RemoveBackgroundTest : public ::testing::Test
@@ -56,7 +43,7 @@ protected:
     Frame RectMask(uint32_t width, uint32_t height, uint32_t x, uint32_t y, uint32_t w, uint32_t h)
     {
         Frame mask = TestFrames::Uniform(m_factories, PIX_FMT_GRAY8, width, height, 0);
-        Paint(mask, x, y, w, h, {255});
+        TestFrames::PaintPixels(mask, x, y, w, h, {255});
         return mask;
     }
 
@@ -119,7 +106,7 @@ TEST_F(RemoveBackgroundTest, TransparentPixelsOfTheImageStayTransparent)
     // Opaque but for a square of transparent pixels.
     Frame image = TestFrames::Make(m_factories, PIX_FMT_BGRA, 20, 20,
                                    [](uint32_t, uint32_t, uint32_t c) -> uint8_t { return c == 3 ? 255 : 200; });
-    Paint(image, 5, 5, 2, 2, {1, 2, 3, 0});
+    TestFrames::PaintPixels(image, 5, 5, 2, 2, {1, 2, 3, 0});
     const Frame out = Run(SettingsEffectRemoveBackground(), {image, RectMask(20, 20, 4, 4, 8, 8), nullptr});
     EXPECT_EQ(TestFrames::At(out, 1, 1, 3), 0);
     EXPECT_EQ(TestFrames::At(out, 4, 4, 3), 255);

@@ -31,20 +31,6 @@ namespace {
 
 typedef boost::intrusive_ptr<Proc::IDataVideo> Frame;
 
-/// Paints a rectangle of a packed frame with one pixel value (its bytes in
-/// memory order), clipped to the frame.
-void Paint(const boost::intrusive_ptr<Proc::IDataVideo>& frame, uint32_t x, uint32_t y, uint32_t width, uint32_t height,
-           const std::vector<uint8_t>& pixel)
-{
-    const Conf::FrameInfo info = frame->GetFrameInfo();
-    const Proc::Details::PlaneTemplate<0> plane = frame->GetWritablePlane(0);
-    const uint32_t bytes = TestFrames::BytesPerPixel(frame->GetPixFmt());
-    for (uint32_t row = y; row < std::min(y + height, info.height); ++row)
-        for (uint32_t column = x; column < std::min(x + width, info.width); ++column)
-            for (uint32_t c = 0; c < bytes; ++c)
-                plane.GetOffsetPtr(0, row)[column * bytes + c] = pixel[c % pixel.size()];
-}
-
 class SegmentationTest : public ::testing::Test
 {
 protected:
@@ -74,8 +60,8 @@ protected:
                 uint8_t foreground = 255, uint8_t background = 0)
     {
         Frame marks = TestFrames::Uniform(m_factories, PIX_FMT_GRAY8, width, height, 100);
-        Paint(marks, fx, fy, 1, 1, {foreground});
-        Paint(marks, bx, by, 1, 1, {background});
+        TestFrames::PaintPixels(marks, fx, fy, 1, 1, {foreground});
+        TestFrames::PaintPixels(marks, bx, by, 1, 1, {background});
         return marks;
     }
 
@@ -136,7 +122,7 @@ TEST_F(SegmentationTest, MarksOfOneKindOnlyAreTheResult)
 {
     const Frame image = Halves(PIX_FMT_RGB24, 8, 4, 4);
     Frame marks = TestFrames::Uniform(m_factories, PIX_FMT_GRAY8, 8, 4, 7);
-    Paint(marks, 2, 2, 1, 1, {255});
+    TestFrames::PaintPixels(marks, 2, 2, 1, 1, {255});
     for (SettingsEffectSegmentation::Algorithm algorithm :
          {SettingsEffectSegmentation::GridGraph, SettingsEffectSegmentation::OpenCvB}) {
         SettingsEffectSegmentation settings;
@@ -153,7 +139,7 @@ TEST_F(SegmentationTest, MarksOfOneKindOnlyAreTheResult)
 TEST_F(SegmentationTest, TransparentPixelsStayOutOfTheObject)
 {
     Frame image = Halves(PIX_FMT_BGRA, 20, 10, 10);
-    Paint(image, 2, 2, 3, 3, {30, 30, 30, 0});
+    TestFrames::PaintPixels(image, 2, 2, 3, 3, {30, 30, 30, 0});
     Frame frame = image;
     Create(SettingsEffectSegmentation())->Process(frame, Marks(20, 10, 0, 0, 19, 9));
     EXPECT_EQ(TestFrames::At(frame, 3, 3, 0), 0);
@@ -189,9 +175,9 @@ TEST_F(SegmentationTest, SmoothingClosesHolesAndTreatsTheBorderAsOutside)
     // The object is the left half with a one-pixel notch; two closings fill
     // the notch, and the black frame keeps the object's outer edge in place.
     Frame image = Halves(PIX_FMT_GRAY8, 24, 12, 12);
-    Paint(image, 5, 5, 1, 1, {220});
+    TestFrames::PaintPixels(image, 5, 5, 1, 1, {220});
     Frame marks = Marks(24, 12, 0, 0, 23, 11);
-    Paint(marks, 5, 5, 1, 1, {0});
+    TestFrames::PaintPixels(marks, 5, 5, 1, 1, {0});
     SettingsEffectSegmentation settings;
     settings.SetSmooth(2);
     Frame frame = image;
