@@ -1,6 +1,6 @@
 // The local luma reduction and the glare removal. The glare removal finds
-// the face with the face mask, whose segmentation is a stand-in here that
-// takes the face polygon of the mask's hint as the face.
+// the face with the face mask, through the program's segmentation and its
+// GrabCut.
 #include "TestSupport/EffectModules/ModuleCoreFactories.h"
 #include "TestSupport/Framework/TestFrames.h"
 
@@ -29,53 +29,9 @@ using Testing::TestFrames;
 
 namespace {
 
-/// The segmentation under the face mask: the face polygon of the mask's
-/// hint (label 1) becomes the face, everything else background.
-class SegmentationStandIn : public Proc::ITwoInputEffectVideo
-{
-    XYL_IMPLEMENT_REFCOUNTING(m_refCount)
-
-public:
-    Core::Property GetInfo() const override { return Core::Property(std::string()); }
-    void SetSettings(const Proc::Settings& settings) override
-    {
-        m_settings = dynamic_cast<const Proc::SettingsEffectSegmentation&>(settings);
-    }
-    void Flush() override {}
-    void Reset() override {}
-    Core::Property GetStatistic() const override { return Core::MakeStatistics("SegmentationStandIn", 0, 0); }
-    const Proc::Settings& GetSettingsBase() const override { return m_settings; }
-    bool IsGpuEffect() const override { return false; }
-    void ProcessFormat(boost::intrusive_ptr<Conf::IFormatCodecVideo>&) override {}
-
-    void Process(boost::intrusive_ptr<Proc::IDataVideo>& labels,
-                 const boost::intrusive_ptr<const Proc::IDataVideo>&) override
-    {
-        const Proc::Details::PlaneTemplate<0> plane = labels->GetWritablePlane(0);
-        for (uint32_t y = 0; y < plane.GetHeight(); ++y)
-            for (uint32_t x = 0; x < plane.GetWidth(); ++x) {
-                uint8_t* label = plane.GetOffsetPtr(x, y);
-                *label = *label == 1 ? 255 : 0;
-            }
-    }
-
-private:
-    ~SegmentationStandIn() override = default;
-    RefCountImpl m_refCount;
-    Proc::SettingsEffectSegmentation m_settings;
-};
-
 ModuleCoreFactories& Factories()
 {
-    static ModuleCoreFactories* factories = [] {
-        ModuleCoreFactories* made = new ModuleCoreFactories();
-        dynamic_cast<Proc::IPhotoEffectFactoryRegistrator&>(*made->GetEffectFactory())
-            .RegisterTwoInputEffect(
-                Proc::SettingsEffectSegmentation::CLASS_ID, Proc::ImplNames::ORVANE, [](const Proc::ICoreFactories*) {
-                    return boost::intrusive_ptr<Proc::ITwoInputEffectVideo>(new SegmentationStandIn());
-                });
-        return made;
-    }();
+    static ModuleCoreFactories* factories = new ModuleCoreFactories();
     return *factories;
 }
 
