@@ -3,11 +3,17 @@
 //   GlimmoraUtilWidgetsPreview --screen FILE  saves a capture of the whole
 //                                             screen and ends (under Xvfb: a
 //                                             real screenshot)
+#include "App/Application/LookAndFeel/LookAndFeelManager.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/AbstractSliderWidget.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/AutoApplySpinBox.h"
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/ButtonWithPopup.h"
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/CheckBoxEmu.h"
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/ClearableLineEdit.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/ElidedLabel.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/ElidedLineEdit.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/RejectableTabWidget.h"
+#include "Utils/QssExpander/QssExpander.h"
+#include "XylAppLocations/AppLocations.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -25,9 +31,16 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
 
+    // The Dark theme as installed next to the program.
+    Orvane::App::LookAndFeelManager lookAndFeel(
+        Orvane::Core::AppLocations::GetLocations().GetBundleResourceFolder(), "ThemeName",
+        std::list<std::string>{"Application", "ZQtUtil", "GlimmoraUtil"}, std::list<std::string>());
+    lookAndFeel.SetQssExpander(std::make_shared<Orvane::QssExpander>());
+    lookAndFeel.Initialize("unknown", "Dark");
+    app.setStyleSheet(QString::fromStdString(lookAndFeel.GetUnitedStylesheet()));
+
     QWidget window;
     window.setWindowTitle("GlimmoraUtil widgets");
-    window.setStyleSheet("QWidget { background: #1e1e20; color: #e0e0e0; }");
     auto* layout = new QVBoxLayout(&window);
 
     auto* tone = new AbstractSliderWidget(&window);
@@ -54,7 +67,22 @@ int main(int argc, char** argv)
     auto* name = new ElidedLineEdit(&window);
     name->setText("A very long file name that does not fit into the field.jpg");
     fields->addRow("Name", name);
+    auto* search = new ClearableLineEdit(&window);
+    search->setText("clearable");
+    search->SetClearButtonVisible(true);
+    fields->addRow("Search", search);
     layout->addLayout(fields);
+
+    auto* keep = new CheckBoxEmu(&window);
+    keep->setText("Keep the metadata of the original file. <a href=\"#\">Learn more</a>");
+    keep->setChecked(true);
+    layout->addWidget(keep);
+
+    auto* presets = new ButtonWithPopup<QPushButton>(&window);
+    presets->setText("Presets");
+    auto* popupLayout = new QVBoxLayout(presets->popup());
+    popupLayout->addWidget(new QLabel("Popup content"));
+    layout->addWidget(presets, 0, Qt::AlignRight);
 
     auto* label = new ElidedLabel(&window);
     label->SetOriginText("An elided label wraps its text into the lines its height holds and ends the last "
@@ -69,13 +97,14 @@ int main(int argc, char** argv)
     tabs->addTab(tall, "Tall");
     layout->addWidget(tabs);
 
-    window.resize(320, 420);
+    window.resize(340, 520);
     window.move(24, 24);
     window.show();
 
     const int screen = arguments.indexOf(QStringLiteral("--screen"));
     if (screen > 0 && screen + 1 < arguments.size()) {
-        QTimer::singleShot(800, [&] {
+        QTimer::singleShot(300, [&] { presets->ShowPopup(true); });
+        QTimer::singleShot(900, [&] {
             const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
             app.exit(shot.save(arguments.at(screen + 1)) ? 0 : 2);
         });
