@@ -26,6 +26,20 @@ struct AbstractSliderWidget::Form
     QHBoxLayout* horizontalLayout_2 = nullptr;
     ClickSlider* slider = nullptr;
 
+    // A plain frame holding one row of the form.
+    static QFrame* Row(QWidget* widget, const char* name, const char* layoutName, int spacing, QHBoxLayout*& layout)
+    {
+        auto* frame = new QFrame(widget);
+        frame->setObjectName(name);
+        frame->setFrameShape(QFrame::NoFrame);
+        frame->setFrameShadow(QFrame::Plain);
+        layout = new QHBoxLayout(frame);
+        layout->setObjectName(layoutName);
+        layout->setSpacing(spacing);
+        layout->setContentsMargins(0, 0, 0, 0);
+        return frame;
+    }
+
     void setupUi(QWidget* widget)
     {
         if (widget->objectName().isEmpty())
@@ -36,14 +50,7 @@ struct AbstractSliderWidget::Form
         verticalLayout->setSpacing(8);
         verticalLayout->setContentsMargins(0, 0, 0, 0);
 
-        labelFrame = new QFrame(widget);
-        labelFrame->setObjectName("labelFrame");
-        labelFrame->setFrameShape(QFrame::NoFrame);
-        labelFrame->setFrameShadow(QFrame::Plain);
-        horizontalLayout = new QHBoxLayout(labelFrame);
-        horizontalLayout->setObjectName("horizontalLayout");
-        horizontalLayout->setSpacing(0);
-        horizontalLayout->setContentsMargins(0, 0, 0, 0);
+        labelFrame = Row(widget, "labelFrame", "horizontalLayout", 0, horizontalLayout);
 
         label = new ElidedLabel(labelFrame);
         label->setObjectName("label");
@@ -62,14 +69,7 @@ struct AbstractSliderWidget::Form
         spinBox->setMaximum(100);
         horizontalLayout->addWidget(spinBox);
 
-        sliderFrame = new QFrame(widget);
-        sliderFrame->setObjectName("sliderFrame");
-        sliderFrame->setFrameShape(QFrame::NoFrame);
-        sliderFrame->setFrameShadow(QFrame::Plain);
-        horizontalLayout_2 = new QHBoxLayout(sliderFrame);
-        horizontalLayout_2->setObjectName("horizontalLayout_2");
-        horizontalLayout_2->setSpacing(8);
-        horizontalLayout_2->setContentsMargins(0, 0, 0, 0);
+        sliderFrame = Row(widget, "sliderFrame", "horizontalLayout_2", 8, horizontalLayout_2);
 
         slider = new ClickSlider(sliderFrame);
         slider->setObjectName("slider");
