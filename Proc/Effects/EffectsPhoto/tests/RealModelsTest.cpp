@@ -10,13 +10,18 @@
 #include "Proc/Settings/Neural/SettingsEffectDeepDenoiser.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepLumaUpscaler.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepSuperResolutor.h"
+#include "Proc/Settings/Neural/SettingsEffectSegmentation.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
+#include "ProcBridge/ITwoInputEffectVideo.h"
 #include "TestSupport/EffectModules/ModuleCoreFactories.h"
 #include "TestSupport/Framework/TestFrames.h"
 #include "XylFilesystem/ioPath.h"
 
 #include <gtest/gtest.h>
+#include <opencv2/imgcodecs.hpp>
+
+#include <QImage>
 
 #include <cmath>
 #include <filesystem>
@@ -185,10 +190,61 @@ TEST(RealModelsTest, TheSuperResolutorWorksOnAnEnlargedPhotoAtItsSize)
     // The network changes the picture, but stays near it ...
     EXPECT_GT(difference, 0.1);
     EXPECT_LT(difference, 10.0);
-    // ... and near the original. This small network, brought back to the
-    // size by an average of its enlarged picture, does not sharpen beyond
-    // what the bicubic enlargement shows (its edge energy is lower).
+    // ... and near the original. This slim network does not sharpen beyond
+    // what a bicubic enlargement shows: the package's own x2 sample has 0.76
+    // of the edge energy of a bicubic enlargement of its input, and ours,
+    // brought back to the size by the average, about 0.8. That our network
+    // is the published one shows the next test.
     EXPECT_GT(psnr, bicubicPsnr - 1.0) << psnr << " dB, bicubic " << bicubicPsnr << " dB, edge energy x" << energy;
+}
+
+/// The picture at `path`, as an RGB frame; null when it is missing.
+boost::intrusive_ptr<Proc::IDataVideo> Picture(const RealModelFactories& factories, const std::string& path)
+{
+    const QImage image = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB888);
+    if (image.isNull())
+        return nullptr;
+    return TestFrames::Make(factories, PIX_FMT_RGB24, image.width(), image.height(),
+                            [&](uint32_t x, uint32_t y, uint32_t c) { return image.constScanLine(y)[3 * x + c]; });
+}
+
+TEST(RealModelsTest, TheSuperResolutorIsThePublishedNetwork)
+{
+    REQUIRE_MODEL("DeepSuperResolutor");
+    RealModelFactories factories;
+    const std::string samples = kModels + "/samples/DeepSuperResolutor/assets/";
+    boost::intrusive_ptr<Proc::IDataVideo> frame = Picture(factories, samples + "fixture.png");
+    const boost::intrusive_ptr<Proc::IDataVideo> published = Picture(factories, samples + "samples/2x/result.png");
+    if (!frame || !published)
+        GTEST_SKIP() << "the package's samples are not installed (scripts/install-models.sh)";
+    const Conf::FrameInfo size = frame->GetFrameInfo();
+    ASSERT_EQ(published->GetFrameInfo().width, 2 * size.width);
+
+    // The processor keeps the size: its picture is the 2 x 2 average of the
+    // network's, which the package publishes for this input.
+    factories.Create(Proc::SettingsEffectDeepSuperResolutor())->Process(frame);
+    factories.Create(Proc::SettingsColorspaceConverter(PIX_FMT_RGB24, true))->Process(frame);
+    ASSERT_EQ(frame->GetFrameInfo().width, size.width);
+    // The effect widens the picture's edge by repetition where the package's
+    // run saw zeros, so the last two columns and rows differ; inside, only
+    // rounding and the runtime's arithmetic do.
+    double sum = 0.0;
+    uint32_t off = 0;
+    for (uint32_t y = 0; y + 2 < size.height; ++y)
+        for (uint32_t x = 0; x + 2 < size.width; ++x)
+            for (uint32_t c = 0; c < 3; ++c) {
+                double average = 0.0;
+                for (uint32_t k = 0; k < 4; ++k)
+                    average += TestFrames::At(published, 2 * x + k % 2, 2 * y + k / 2, c) / 4.0;
+                const double difference = std::abs(TestFrames::At(frame, x, y, c) - average);
+                sum += difference;
+                off += difference > 2.0 ? 1 : 0;
+            }
+    const double count = 3.0 * (size.width - 2) * (size.height - 2);
+    RecordProperty("MeanDifferenceToPublished", std::to_string(sum / count));
+    RecordProperty("SamplesOffByMoreThanTwo", std::to_string(off));
+    EXPECT_LT(sum / count, 0.5);
+    EXPECT_LT(off, count / 500);
 }
 
 TEST(RealModelsTest, TheLumaUpscalerKeepsTheSizeAndTheColours)
@@ -219,6 +275,46 @@ TEST(RealModelsTest, AModelWithoutANetworkIsNotInstalled)
         ASSERT_NE(description, nullptr);
         EXPECT_EQ(*description, "Model not installed: Colorization_101");
     }
+}
+
+// ---- The segmentation network on a photo of people
+
+const std::string kPhotos = ORVANE_FACE_PHOTOS;
+
+/// The share of the pixels of a rectangle that the mask holds as object.
+double Covered(const boost::intrusive_ptr<const Proc::IDataVideo>& mask, uint32_t x0, uint32_t y0, uint32_t x1,
+               uint32_t y1)
+{
+    uint64_t inside = 0;
+    for (uint32_t y = y0; y < y1; ++y)
+        for (uint32_t x = x0; x < x1; ++x)
+            inside += TestFrames::At(mask, x, y, 0) == 255 ? 1 : 0;
+    return double(inside) / double(uint64_t(x1 - x0) * (y1 - y0));
+}
+
+TEST(RealSegmentationTest, ThePersonInTheMiddleOfAPhotoIsInTheMask)
+{
+    REQUIRE_MODEL("DeepSegmentor320");
+    const std::filesystem::path photo = std::filesystem::path(kPhotos) / "sample1.jpg";
+    if (!std::filesystem::exists(photo))
+        GTEST_SKIP() << photo << " is not installed (scripts/install-models.sh)";
+    const cv::Mat bgr = cv::imread(photo.string());
+    ASSERT_FALSE(bgr.empty());
+    RealModelFactories factories;
+    boost::intrusive_ptr<Proc::IDataVideo> frame = TestFrames::Make(
+        factories, PIX_FMT_BGR24, uint32_t(bgr.cols), uint32_t(bgr.rows),
+        [&bgr](uint32_t x, uint32_t y, uint32_t c) { return bgr.at<cv::Vec3b>(int(y), int(x))[int(c)]; });
+    boost::intrusive_ptr<Proc::ITwoInputEffectVideo> segmentation = factories.GetEffectFactory()->CreateTwoInputEffect(
+        Proc::SettingsEffectSegmentation::CLASS_ID, Proc::ImplNames::DEFAULT);
+    Proc::SettingsEffectSegmentation settings;
+    settings.SetAlgorithm(Proc::SettingsEffectSegmentation::Auto);
+    segmentation->SetSettings(settings);
+    segmentation->Process(frame, nullptr);
+    ASSERT_EQ(frame->GetFrameInfo().width, uint32_t(bgr.cols));
+    // Three women side by side: the face and chest of the one in the middle
+    // are the object; the wall in the top left corner is not.
+    EXPECT_GE(Covered(frame, 820, 380, 1040, 900), 0.7);
+    EXPECT_LE(Covered(frame, 40, 40, 240, 240), 0.3);
 }
 
 } // namespace
