@@ -78,7 +78,7 @@ private:
     Proc::SettingsEffectFaceMask m_settings;
 };
 
-ModuleCoreFactories& Factories()
+ModuleCoreFactories& FaceMaskFactories()
 {
     static ModuleCoreFactories* factories = [] {
         ModuleCoreFactories* made = new ModuleCoreFactories();
@@ -95,7 +95,7 @@ ModuleCoreFactories& Factories()
 /// A grey frame of one byte a pixel, its value by column.
 boost::intrusive_ptr<Proc::IDataVideo> ByColumn(PixFmt format, const std::vector<uint8_t>& columns, uint32_t height)
 {
-    return TestFrames::Make(Factories(), format, static_cast<uint32_t>(columns.size()), height,
+    return TestFrames::Make(FaceMaskFactories(), format, static_cast<uint32_t>(columns.size()), height,
                             [&columns](uint32_t x, uint32_t, uint32_t) { return columns[x]; });
 }
 
@@ -109,8 +109,9 @@ std::vector<uint8_t> Repeat(std::initializer_list<std::pair<uint32_t, uint8_t>> 
 
 boost::intrusive_ptr<Proc::ITwoInputEffectVideo> LocalLuma(int32_t x, int32_t y, int32_t width, int32_t height)
 {
-    boost::intrusive_ptr<Proc::ITwoInputEffectVideo> effect = Factories().GetEffectFactory()->CreateTwoInputEffect(
-        Proc::SettingsEffectReduceLocalLuma::CLASS_ID, Proc::ImplNames::DEFAULT);
+    boost::intrusive_ptr<Proc::ITwoInputEffectVideo> effect =
+        FaceMaskFactories().GetEffectFactory()->CreateTwoInputEffect(Proc::SettingsEffectReduceLocalLuma::CLASS_ID,
+                                                                     Proc::ImplNames::DEFAULT);
     effect->SetSettings(Proc::SettingsEffectReduceLocalLuma(x, y, width, height, 1.0));
     return effect;
 }
@@ -137,7 +138,7 @@ TEST(ReduceLocalLumaTest, LumaNearThePeakLosesUpToTwentyLevelsByTheMask)
 TEST(ReduceLocalLumaTest, AnUnmaskedRectangleKeepsEveryByte)
 {
     const boost::intrusive_ptr<Proc::IDataVideo> photo =
-        TestFrames::Make(Factories(), PIX_FMT_GRAY8, 12, 8, &TestFrames::Pattern);
+        TestFrames::Make(FaceMaskFactories(), PIX_FMT_GRAY8, 12, 8, &TestFrames::Pattern);
     boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
     LocalLuma(2, 1, 6, 5)->Process(frame, ByColumn(PIX_FMT_GRAY8, std::vector<uint8_t>(12, 0), 8));
     EXPECT_TRUE(TestFrames::SamePicture(frame, photo));
@@ -148,12 +149,13 @@ TEST(ReduceLocalLumaTest, AColourPhotoIsWorkedInPlanarYuvAndPullsMaskedChromaToT
     // Left half a reddish grey, right half a bluish one; the mask covers
     // only the left half, fully.
     const boost::intrusive_ptr<Proc::IDataVideo> photo =
-        TestFrames::Make(Factories(), PIX_FMT_RGB24, 8, 4, [](uint32_t x, uint32_t, uint32_t c) {
+        TestFrames::Make(FaceMaskFactories(), PIX_FMT_RGB24, 8, 4, [](uint32_t x, uint32_t, uint32_t c) {
             return uint8_t(x < 4 ? (c == 0 ? 140 : 100) : (c == 2 ? 140 : 100));
         });
     boost::intrusive_ptr<Proc::IDataVideo> converted = photo;
-    boost::intrusive_ptr<Proc::IOneInputEffectVideo> converter = Factories().GetEffectFactory()->CreateOneInputEffect(
-        Proc::SettingsColorspaceConverter::CLASS_ID, Proc::ImplNames::DEFAULT);
+    boost::intrusive_ptr<Proc::IOneInputEffectVideo> converter =
+        FaceMaskFactories().GetEffectFactory()->CreateOneInputEffect(Proc::SettingsColorspaceConverter::CLASS_ID,
+                                                                     Proc::ImplNames::DEFAULT);
     converter->SetSettings(Proc::SettingsColorspaceConverter(PIX_FMT_YUV444P, true));
     converter->Process(converted);
     auto sample = [](const boost::intrusive_ptr<Proc::IDataVideo>& frame, uint32_t plane, uint32_t x) {
@@ -189,13 +191,13 @@ TEST_P(ReduceLocalLumaUntouchedTest, ARectangleThatHoldsNoPixelLeavesThePhoto)
 {
     const RectangleRow& row = GetParam();
     const boost::intrusive_ptr<Proc::IDataVideo> photo =
-        TestFrames::Make(Factories(), row.format, 10, 10, &TestFrames::Pattern);
+        TestFrames::Make(FaceMaskFactories(), row.format, 10, 10, &TestFrames::Pattern);
     boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
     LocalLuma(row.x, row.y, row.width, row.height)
         ->Process(frame, ByColumn(PIX_FMT_GRAY8, std::vector<uint8_t>(10, 255), 10));
     EXPECT_EQ(frame, photo);
-    EXPECT_TRUE(
-        TestFrames::SamePicture(frame, TestFrames::Make(Factories(), row.format, 10, 10, &TestFrames::Pattern)));
+    EXPECT_TRUE(TestFrames::SamePicture(
+        frame, TestFrames::Make(FaceMaskFactories(), row.format, 10, 10, &TestFrames::Pattern)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ReduceLocalLumaUntouchedTest,
@@ -221,10 +223,11 @@ Proc::Face FaceIn(int left, int top, int right, int bottom)
 /// planar YUV 4:2:0, is `luma`.
 uint8_t GreyOfLuma(uint8_t luma)
 {
-    boost::intrusive_ptr<Proc::IDataVideo> levels =
-        TestFrames::Make(Factories(), PIX_FMT_RGB24, 256, 1, [](uint32_t x, uint32_t, uint32_t) { return uint8_t(x); });
-    boost::intrusive_ptr<Proc::IOneInputEffectVideo> converter = Factories().GetEffectFactory()->CreateOneInputEffect(
-        Proc::SettingsColorspaceConverter::CLASS_ID, Proc::ImplNames::DEFAULT);
+    boost::intrusive_ptr<Proc::IDataVideo> levels = TestFrames::Make(
+        FaceMaskFactories(), PIX_FMT_RGB24, 256, 1, [](uint32_t x, uint32_t, uint32_t) { return uint8_t(x); });
+    boost::intrusive_ptr<Proc::IOneInputEffectVideo> converter =
+        FaceMaskFactories().GetEffectFactory()->CreateOneInputEffect(Proc::SettingsColorspaceConverter::CLASS_ID,
+                                                                     Proc::ImplNames::DEFAULT);
     converter->SetSettings(Proc::SettingsColorspaceConverter(PIX_FMT_YUV420P, true));
     converter->Process(levels);
     const uint8_t* lumas = boost::intrusive_ptr<const Proc::IDataVideo>(levels)->GetReadOnlyPlane(0).GetData();
@@ -233,8 +236,9 @@ uint8_t GreyOfLuma(uint8_t luma)
 
 boost::intrusive_ptr<Proc::IOneInputEffectVideo> GlareRemoval(const Proc::Face& face)
 {
-    boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = Factories().GetEffectFactory()->CreateOneInputEffect(
-        Proc::SettingsEffectAutoGlareRemove::CLASS_ID, Proc::ImplNames::DEFAULT);
+    boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
+        FaceMaskFactories().GetEffectFactory()->CreateOneInputEffect(Proc::SettingsEffectAutoGlareRemove::CLASS_ID,
+                                                                     Proc::ImplNames::DEFAULT);
     effect->SetSettings(Proc::SettingsEffectAutoGlareRemove(face));
     return effect;
 }
@@ -260,7 +264,8 @@ TEST(AutoGlareRemoveTest, AboveTheThresholdOfTheFacesMeanPixelsAreRepainted)
             return lower;
         return base;
     };
-    const boost::intrusive_ptr<Proc::IDataVideo> photo = TestFrames::Make(Factories(), PIX_FMT_RGB24, 24, 24, grey);
+    const boost::intrusive_ptr<Proc::IDataVideo> photo =
+        TestFrames::Make(FaceMaskFactories(), PIX_FMT_RGB24, 24, 24, grey);
     const boost::intrusive_ptr<Proc::IDataVideo> before = photo->Copy(Proc::IDataVideo::COPY_MODE_DEEP);
     boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
     GlareRemoval(FaceIn(2, 2, 21, 21))->Process(frame);
@@ -284,7 +289,7 @@ TEST(AutoGlareRemoveTest, AFewGlarePixelsAreNotWorthAPass)
     const uint8_t glare = GreyOfLuma(235);
     // Four bytes a pixel: the fourth, no colour, is never touched.
     const boost::intrusive_ptr<Proc::IDataVideo> photo =
-        TestFrames::Make(Factories(), PIX_FMT_BGR0, 16, 16, [&](uint32_t x, uint32_t y, uint32_t c) {
+        TestFrames::Make(FaceMaskFactories(), PIX_FMT_BGR0, 16, 16, [&](uint32_t x, uint32_t y, uint32_t c) {
             return c == 3 ? uint8_t(90) : (x == 8 && y < 3 ? glare : base);
         });
     const boost::intrusive_ptr<Proc::IDataVideo> before = photo->Copy(Proc::IDataVideo::COPY_MODE_DEEP);
@@ -296,7 +301,7 @@ TEST(AutoGlareRemoveTest, AFewGlarePixelsAreNotWorthAPass)
 TEST(AutoGlareRemoveTest, AFaceMaskWithoutPixelsLeavesTheFrame)
 {
     const boost::intrusive_ptr<Proc::IDataVideo> photo =
-        TestFrames::Make(Factories(), PIX_FMT_RGB24, 16, 16, &TestFrames::Pattern);
+        TestFrames::Make(FaceMaskFactories(), PIX_FMT_RGB24, 16, 16, &TestFrames::Pattern);
     const boost::intrusive_ptr<Proc::IDataVideo> before = photo->Copy(Proc::IDataVideo::COPY_MODE_DEEP);
     boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
     const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = GlareRemoval(FaceIn(40, 40, 60, 60));
@@ -308,7 +313,7 @@ TEST(AutoGlareRemoveTest, AFaceMaskWithoutPixelsLeavesTheFrame)
 TEST(AutoGlareRemoveTest, AFormatOfFewerThanThreeBytesAPixelFails)
 {
     boost::intrusive_ptr<Proc::IDataVideo> frame =
-        TestFrames::Make(Factories(), PIX_FMT_GRAY8, 8, 8, &TestFrames::Pattern);
+        TestFrames::Make(FaceMaskFactories(), PIX_FMT_GRAY8, 8, 8, &TestFrames::Pattern);
     EXPECT_THROW(GlareRemoval(FaceIn(0, 0, 7, 7))->Process(frame), Proc::EffectException);
 }
 
