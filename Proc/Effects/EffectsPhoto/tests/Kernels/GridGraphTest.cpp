@@ -21,9 +21,10 @@ using Proc::GridGraph::Graph;
 namespace {
 
 /// Six capacity planes of one picture, all 0 to start.
-struct Planes
+struct GraphPlanes
 {
-    explicit Planes(size_t pixels) : source(pixels), sink(pixels), left(pixels), right(pixels), up(pixels), down(pixels)
+    explicit GraphPlanes(size_t pixels)
+        : source(pixels), sink(pixels), left(pixels), right(pixels), up(pixels), down(pixels)
     {
     }
 
@@ -53,7 +54,7 @@ TEST_P(GridGraphTerminalTest, PushesWhatSourceAndSinkExchangeAndKeepsTheRest)
 {
     const TerminalRow& row = GetParam();
     Graph graph(3, 2);
-    Planes planes(6);
+    GraphPlanes planes(6);
     planes.source[4] = row.source;
     planes.sink[4] = row.sink;
     planes.LoadInto(graph);
@@ -79,10 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GridGraphTest, ANodeWithoutTerminalCapacityKeepsItsSideResidualAndParent)
 {
     Graph graph(2, 1);
-    Planes planes(2);
+    GraphPlanes planes(2);
     planes.source[0] = 300;
     planes.LoadInto(graph);
-    Planes none(2);
+    GraphPlanes none(2);
     none.LoadInto(graph);
     EXPECT_EQ(graph.GetFlags(graph.PixelNode(0, 0)) & Graph::SOURCE_SIDE, Graph::SOURCE_SIDE);
     EXPECT_EQ(graph.GetTerminalResidual(graph.PixelNode(0, 0)), 300);
@@ -92,10 +93,10 @@ TEST(GridGraphTest, ANodeWithoutTerminalCapacityKeepsItsSideResidualAndParent)
 TEST(GridGraphTest, BalancedTerminalsLeaveTheSideAsItWas)
 {
     Graph graph(1, 1);
-    Planes sink(1);
+    GraphPlanes sink(1);
     sink.sink[0] = 5;
     sink.LoadInto(graph);
-    Planes balanced(1);
+    GraphPlanes balanced(1);
     balanced.source[0] = balanced.sink[0] = 9;
     balanced.LoadInto(graph);
     EXPECT_EQ(graph.GetFlags(graph.PixelNode(0, 0)) & 3, Graph::SINK_SIDE);
@@ -105,7 +106,7 @@ TEST(GridGraphTest, BalancedTerminalsLeaveTheSideAsItWas)
 TEST(GridGraphTest, TheTotalFlowOfFortyFullNodesDoesNotWrap)
 {
     Graph graph(40, 1);
-    Planes planes(40);
+    GraphPlanes planes(40);
     std::fill(planes.source.begin(), planes.source.end(), 1024);
     std::fill(planes.sink.begin(), planes.sink.end(), 1024);
     planes.LoadInto(graph);
@@ -115,7 +116,7 @@ TEST(GridGraphTest, TheTotalFlowOfFortyFullNodesDoesNotWrap)
 TEST(GridGraphTest, EdgeCapacitiesAreStoredAndOnlyNonZeroOnesSetTheirFlag)
 {
     Graph graph(2, 2);
-    Planes planes(4);
+    GraphPlanes planes(4);
     planes.left[3] = 7;
     planes.right[3] = 0;
     planes.up[3] = -2;
@@ -139,7 +140,7 @@ TEST(GridGraphTest, NodesLieInBlocksOfEightByEightBehindABorder)
     EXPECT_EQ(graph.PixelNode(0, 7), 3 * 64 + 1); // node (1, 8): the next block row
     EXPECT_EQ(graph.NodeIndex(23, 15), 3 * 64 + 2 * 64 + 7 * 8 + 7);
 
-    Planes planes(200);
+    GraphPlanes planes(200);
     planes.source[7 * 20 + 7] = 3;
     planes.LoadInto(graph);
     EXPECT_EQ(graph.GetTerminalResidual(4 * 64), 3); // node (8, 8)
