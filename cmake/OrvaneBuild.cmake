@@ -142,7 +142,9 @@ endfunction()
 # the checkout, so that ccache, which keys paths relative to the checkout,
 # finds them from any clone. A source whose names clash with another's in the
 # same batch (two helpers of one name in unnamed namespaces, say) gets
-# unique names; ORVANE_BATCH_SIZE=1 compiles every source on its own.
+# unique names. A source with compile flags of its own (definitions, options,
+# include folders, no precompiled header, SKIP_UNITY_BUILD_INCLUSION) stays on
+# its own; ORVANE_BATCH_SIZE=1 compiles every source on its own.
 set(ORVANE_BATCH_SIZE 8 CACHE STRING "Sources per batched translation unit (1: no batches)")
 function(_orvane_batch_sources target)
   if(ORVANE_BATCH_SIZE LESS 2)
@@ -161,7 +163,19 @@ function(_orvane_write_batches target)
   foreach(source IN LISTS sources)
     get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${source_dir}")
     file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${path}")
-    if(source MATCHES "\\.cpp$" AND NOT relative MATCHES "^\\.\\.")
+    if(NOT source MATCHES "\\.cpp$" OR relative MATCHES "^\\.\\.")
+      continue()
+    endif()
+    # A source with flags of its own compiles on its own.
+    set(own_flags FALSE)
+    foreach(property COMPILE_DEFINITIONS COMPILE_OPTIONS INCLUDE_DIRECTORIES SKIP_PRECOMPILE_HEADERS
+                     SKIP_UNITY_BUILD_INCLUSION GENERATED)
+      get_source_file_property(value "${path}" TARGET_DIRECTORY ${target} ${property})
+      if(value)
+        set(own_flags TRUE)
+      endif()
+    endforeach()
+    if(NOT own_flags)
       list(APPEND members "${relative}")
       set_source_files_properties("${path}" TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
     endif()

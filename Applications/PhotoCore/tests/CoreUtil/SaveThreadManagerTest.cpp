@@ -482,7 +482,7 @@ TEST_F(SaveThreadManagerTest, AProjectHoldsTheUndoFramesAndThenTheSessionUnderTh
 TEST_F(SaveThreadManagerTest, AProjectSessionKeepsTheNameOfItsTree)
 {
     SaveThreadManager saver(&factories, timer, log.Callback());
-    boost::intrusive_ptr<PhotoCore::Testing::StepFramesUndo> undo(new PhotoCore::Testing::StepFramesUndo());
+    boost::intrusive_ptr<PhotoCore::Fakes::StepFramesUndo> undo(new PhotoCore::Fakes::StepFramesUndo());
     PhotoCore::SettingsSave settings;
     settings.SetCodecID("PROJECT");
     const SavedEvent saved = saver.Save(settings, R"({"PhotoCoreDump":{"ProductID":"P","Zoom":0.5}})", undo);

@@ -105,7 +105,7 @@ TEST(BlendMaskEffectsTest, PadModeColourFillsTheMarginsWithTheColour)
 TEST(BlendMaskEffectsTest, MidEqualizerMovesEachChannelsMeanAndSpreadToTheSecondFrames)
 {
     const boost::intrusive_ptr<Proc::ITwoInputEffectVideo> equalizer =
-        Effects()->CreateTwoInputEffect(Proc::SettingsEffectMidEqualizer::CLASS_ID, Proc::ImplNames::DEFAULT);
+        BlendEffects()->CreateTwoInputEffect(Proc::SettingsEffectMidEqualizer::CLASS_ID, Proc::ImplNames::DEFAULT);
     equalizer->SetSettings(Proc::SettingsEffectMidEqualizer());
     // Red 10 and 30 (mean 20, spread 10) towards 100 and 140 (mean 120,
     // spread 20); green flat at 50 towards 80 and 80; blue already matching.
