@@ -73,7 +73,7 @@ if(ORVANE_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
 endif()
 
 find_package(Threads REQUIRED)
-find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Network Sql PrintSupport LinguistTools)
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Network Sql PrintSupport LinguistTools Test)
 find_package(Boost 1.74 REQUIRED COMPONENTS thread program_options)
 find_package(glog REQUIRED)
 find_package(GTest REQUIRED)

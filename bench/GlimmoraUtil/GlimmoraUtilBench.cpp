@@ -1,6 +1,8 @@
 // Halving a 12-megapixel pixmap through the editor's Scale, which converts
 // the pixmap to a frame and back around the framework's resizer, beside
-// cv::resize of the same pixels alone.
+// cv::resize of the same pixels alone, and beside a copy of the pixels
+// followed by cv::resize: the least any route through a frame that owns its
+// pixels can cost.
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/QtUtils.h"
 #include "bench/Support/RatioReporter.h"
 
@@ -51,6 +53,20 @@ void OpenCvResize(benchmark::State& state, const QImage& image)
     }
 }
 
+// The floor of any route that first copies the picture into memory of its
+// own, as a frame that owns its pixels must: the copy, then the resize.
+void CopyThenResize(benchmark::State& state, const QImage& image)
+{
+    const cv::Mat source(image.height(), image.width(), CV_8UC4, const_cast<uchar*>(image.constBits()),
+                         static_cast<size_t>(image.bytesPerLine()));
+    for (auto _ : state) {
+        const cv::Mat copy = source.clone();
+        cv::Mat target;
+        cv::resize(copy, target, cv::Size(WIDTH / 2, HEIGHT / 2), 0, 0, cv::INTER_LINEAR);
+        benchmark::DoNotOptimize(target.data);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -61,6 +77,9 @@ int main(int argc, char** argv)
     const QPixmap pixmap = QPixmap::fromImage(image);
     Bench::RegisterRounds(
         "Half/Scale", [&](benchmark::State& s) { Scale(s, pixmap); }, ROUNDS)
+        ->UseRealTime();
+    Bench::RegisterRounds(
+        "Half/CopyThenResize", [&](benchmark::State& s) { CopyThenResize(s, image); }, ROUNDS)
         ->UseRealTime();
     Bench::RegisterRounds(
         "Half/OpenCvResize", [&](benchmark::State& s) { OpenCvResize(s, image); }, ROUNDS)

@@ -180,6 +180,16 @@ void CheckTempDirPath()
                            BOOST_CURRENT_LOCATION);
 }
 
+QString GetDefaultSaveFolder(const QString& filePath)
+{
+    if (!ioPath(filePath.toStdString()).parent_path().empty())
+        return QDir::toNativeSeparators(QFileInfo(filePath).absolutePath());
+    const std::shared_ptr<App::ICustomizationManager> customization = GetCustomization();
+    const QString title = customization ? QString::fromStdString(customization->GetApplicationBaseTitle()) : QString();
+    return QDir::toNativeSeparators(GetStandardWritablePath(QStandardPaths::PicturesLocation) + QDir::separator()
+                                    + title);
+}
+
 ioPath GetBundleResourcePath(const QString& name)
 {
     return Core::AppLocations::GetLocations().GetApplicationFolder() / ioPath(name.toStdString());

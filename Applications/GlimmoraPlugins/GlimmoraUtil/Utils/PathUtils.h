@@ -39,6 +39,11 @@ GLIMMORAUTIL_EXPORT std::string GetTempDirPath(bool create);
 /// 1 GiB is free on the temporary folder's drive.
 GLIMMORAUTIL_EXPORT void CheckTempDirPath();
 
+/// The folder to offer for saving the file: its own folder when the path
+/// names one, else the pictures folder's sub-folder named after the
+/// application's title. Native separators.
+GLIMMORAUTIL_EXPORT QString GetDefaultSaveFolder(const QString& filePath);
+
 /// The program's own resource file of that name in the application folder.
 GLIMMORAUTIL_EXPORT ioPath GetBundleResourcePath(const QString& name);
 

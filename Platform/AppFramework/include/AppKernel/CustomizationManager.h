@@ -26,6 +26,8 @@ public:
         std::string moduleName;
         std::string productId;
         Store storeType = StoreNone;
+        /// The installation's application title; empty when it gives none.
+        std::string applicationTitle;
         /// The locale before anyone sets one.
         std::string locale = "en_US";
     };
@@ -45,6 +47,7 @@ public:
     std::string GetProductName() const override;
     std::string GetModuleName() const override;
     Store GetStoreType() const override;
+    std::string GetApplicationBaseTitle() const override;
 
 private:
     struct Impl;

@@ -34,6 +34,15 @@ public:
     virtual std::string GetProductName() const = 0;
     virtual std::string GetModuleName() const = 0;
     virtual Store GetStoreType() const = 0;
+
+    /// The name the user knows the product by: the organisation name, a
+    /// blank and the product name ("Orvane Glimmora"); window titles of
+    /// message boxes show it. Derived managers with a name of their own for
+    /// it override this.
+    virtual std::string GetProductNameWithOrganization() const;
+    /// The title that the installation gives the application, empty when it
+    /// gives none; the default save folder is named after it.
+    virtual std::string GetApplicationBaseTitle() const;
 };
 
 } // namespace Orvane::App

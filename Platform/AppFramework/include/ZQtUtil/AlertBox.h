@@ -56,6 +56,11 @@ public:
     /// restores showing the box. Returns the previous handler.
     static ExecHandler SetExecHandler(ExecHandler handler);
 
+protected:
+    /// QMessageBox sizes itself to its content when shown; a width the
+    /// caller fixed beforehand (setFixedWidth) is kept when it is wider.
+    void showEvent(QShowEvent* event) override;
+
 private:
     QMessageBox::StandardButton EscapeAnswer() const;
 

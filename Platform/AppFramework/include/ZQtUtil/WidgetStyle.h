@@ -21,4 +21,14 @@ APPFRAMEWORK_EXPORT void repolishWidget(QWidget* widget);
 /// @endcode
 APPFRAMEWORK_EXPORT void ApplyWidgetStyle(QWidget* widget, const QString& value, const char* propertyName);
 
+/// Window-system touches that a style sheet cannot give a window, such as
+/// rounded corners of a popup that asks for them with the dynamic property
+/// "roundedEdges". The X11 and Wayland window managers draw their own
+/// frames and take no such request, so here it leaves the window as it is.
+class APPFRAMEWORK_EXPORT FixWidgetStyle
+{
+public:
+    static void Apply(QWidget* window);
+};
+
 } // namespace Orvane::Util

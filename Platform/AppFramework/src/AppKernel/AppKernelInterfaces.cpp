@@ -8,6 +8,20 @@
 namespace Orvane::App {
 
 ICustomizationManager::~ICustomizationManager() = default;
+
+std::string ICustomizationManager::GetProductNameWithOrganization() const
+{
+    const std::string organization = GetOrganizationName();
+    const std::string product = GetProductName();
+    if (organization.empty() || product.empty())
+        return organization + product;
+    return organization + " " + product;
+}
+
+std::string ICustomizationManager::GetApplicationBaseTitle() const
+{
+    return std::string();
+}
 ILinksGenerator::~ILinksGenerator() = default;
 ILinksOpener::~ILinksOpener() = default;
 ILinksManager::~ILinksManager() = default;

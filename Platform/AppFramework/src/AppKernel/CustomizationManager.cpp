@@ -59,4 +59,9 @@ ICustomizationManager::Store CustomizationManager::GetStoreType() const
     return m_impl->description.storeType;
 }
 
+std::string CustomizationManager::GetApplicationBaseTitle() const
+{
+    return m_impl->description.applicationTitle;
+}
+
 } // namespace Orvane::App

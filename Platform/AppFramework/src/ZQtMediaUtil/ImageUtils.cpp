@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <utility>
 
 namespace Orvane::Util {
 
@@ -109,10 +110,12 @@ QImage ImageUtils::FrameToImage(const boost::intrusive_ptr<Proc::IDataVideo>& fr
 
 QPixmap ImageUtils::FrameToPixmap(const boost::intrusive_ptr<Proc::IDataVideo>& frame) const
 {
-    const QImage image = FrameToImage(frame);
+    QImage image = FrameToImage(frame);
     if (image.isNull())
         return QPixmap();
-    return QPixmap::fromImage(image);
+    // The image is ours alone: the pixmap takes its memory over and converts
+    // it in place, instead of a copy of the whole picture.
+    return QPixmap::fromImage(std::move(image));
 }
 
 boost::intrusive_ptr<Proc::IDataVideo> ImageUtils::PixmapToFrame(const QPixmap& pixmap,

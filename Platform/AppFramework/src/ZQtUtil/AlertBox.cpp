@@ -67,6 +67,14 @@ QMessageBox::StandardButton AlertBox::Exec()
     return clicked ? standardButton(clicked) : QMessageBox::NoButton;
 }
 
+void AlertBox::showEvent(QShowEvent* event)
+{
+    const int asked = minimumWidth();
+    QMessageBox::showEvent(event);
+    if (asked > width())
+        setFixedWidth(asked);
+}
+
 QMessageBox::StandardButton AlertBox::EscapeAnswer() const
 {
     // What Escape would press: the escape button, else the only button, else

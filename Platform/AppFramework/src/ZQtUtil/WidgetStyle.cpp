@@ -27,4 +27,9 @@ void ApplyWidgetStyle(QWidget* widget, const QString& value, const char* propert
     repolishWidget(widget);
 }
 
+void FixWidgetStyle::Apply(QWidget* window)
+{
+    (void)window;
+}
+
 } // namespace Orvane::Util
