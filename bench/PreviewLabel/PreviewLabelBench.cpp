@@ -1,0 +1,93 @@
+// A 200 x 150 preview of a 24-megapixel frame through the preview label
+// (a copy of the frame, the framework's resizer, and the flattening onto
+// white when transparency is not kept), beside cv::resize of the same pixels
+// with area interpolation alone.
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/PreviewLabel.h"
+#include "bench/Support/RatioReporter.h"
+
+#include "CoreRegistry/CoreRegistry.h"
+#include "ProcBridge/IDataVideo.h"
+#include "ZQtMediaUtil/ImageUtils.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+using namespace Orvane;
+
+namespace {
+
+constexpr int WIDTH = 6000;
+constexpr int HEIGHT = 4000;
+constexpr int ROUNDS = 10;
+
+QImage Picture()
+{
+    QImage image(WIDTH, HEIGHT, QImage::Format_ARGB32);
+    for (int y = 0; y < HEIGHT; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < WIDTH; ++x)
+            row[x] = qRgba(x & 0xFF, y & 0xFF, (x ^ y) & 0xFF, 255);
+    }
+    return image;
+}
+
+void Generate(benchmark::State& state, Glimmora::PreviewLabel& label,
+              const boost::intrusive_ptr<const Proc::IDataVideo>& frame, bool keepTransparency)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(label.GeneratePreview(frame, keepTransparency));
+}
+
+void OpenCvArea(benchmark::State& state, const QImage& image)
+{
+    const cv::Mat source(image.height(), image.width(), CV_8UC4, const_cast<uchar*>(image.constBits()),
+                         static_cast<size_t>(image.bytesPerLine()));
+    for (auto _ : state) {
+        cv::Mat target;
+        cv::resize(source, target, cv::Size(200, 150), 0, 0, cv::INTER_AREA);
+        benchmark::DoNotOptimize(target.data);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    const QImage image = Picture();
+    const boost::intrusive_ptr<const Proc::IDataVideo> frame = Util::ImageUtils().PixmapToFrame(
+        QPixmap::fromImage(image), Core::CoreRegistry::Instance().GetDataVideoFFFactory().get());
+    Glimmora::PreviewLabel label;
+    label.setFixedSize(200, 150);
+
+    Bench::RegisterRounds(
+        "Preview/Flattened", [&](benchmark::State& s) { Generate(s, label, frame, false); }, ROUNDS)
+        ->UseRealTime();
+    Bench::RegisterRounds(
+        "Preview/Transparent", [&](benchmark::State& s) { Generate(s, label, frame, true); }, ROUNDS)
+        ->UseRealTime();
+    Bench::RegisterRounds(
+        "Preview/OpenCvArea", [&](benchmark::State& s) { OpenCvArea(s, image); }, ROUNDS)
+        ->UseRealTime();
+
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave.data());
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    Bench::RatioReporter reporter("OpenCvArea", "cv::resize with area interpolation of the same pixels");
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}
