@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -69,6 +70,12 @@ int main(int argc, char** argv)
         QPixmap::fromImage(image), Core::CoreRegistry::Instance().GetDataVideoFFFactory().get());
     Glimmora::PreviewLabel label;
     label.setFixedSize(200, 150);
+    // A figure of a preview that is not the asked size would mean nothing.
+    const Conf::FrameInfo made = label.GeneratePreview(frame, false)->GetFrameInfo();
+    if (made.width != 200 || made.height != 150) {
+        std::fprintf(stderr, "The preview is %u x %u, not 200 x 150\n", made.width, made.height);
+        return 1;
+    }
 
     Bench::RegisterRounds(
         "Preview/Flattened", [&](benchmark::State& s) { Generate(s, label, frame, false); }, ROUNDS)

@@ -15,8 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string stored(reinterpret_cast<const char*>(data), size);
     const QStringList colors = Glimmora::parseCustomColors(stored);
-    for (const QString& name : colors)
-    {
+    for (const QString& name : colors) {
         if (name.isEmpty() || name.contains(QStringLiteral("|#|")))
             std::abort();
         if (QColor::isValidColor(name) && !QColor(name).isValid())

@@ -3,10 +3,12 @@
 namespace Orvane::Glimmora {
 
 AbstractColorPicker::AbstractColorPicker() : QObject(nullptr)
-{}
+{
+}
 
 AbstractColorPicker::AbstractColorPicker(QObject* parent) : QObject(parent)
-{}
+{
+}
 
 AbstractColorPicker::~AbstractColorPicker() = default;
 

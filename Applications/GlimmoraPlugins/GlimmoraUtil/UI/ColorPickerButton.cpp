@@ -61,8 +61,7 @@ void ColorPickerButton::setColor(QColor color)
 
 void ColorPickerButton::setPicker(AbstractColorPicker* picker)
 {
-    if (picker == nullptr)
-    {
+    if (picker == nullptr) {
         qCWarning(lcColorButton) << "A colour button was given no picker; it keeps its own";
         return;
     }

@@ -94,6 +94,7 @@ struct ColorPickerWidget::Form
         otherColorsTitleLabel->setObjectName("otherColorsTitleLabel");
         addCustomColorButton = new QToolButton(otherColorsPanel);
         addCustomColorButton->setObjectName("addCustomColorButton");
+        addCustomColorButton->setText("+");
         otherColorsQueuePanel = panel(otherColorsPanel, "otherColorsQueuePanel");
 
         opacityTitleLabel = new QLabel(opacityPanel);
@@ -127,8 +128,7 @@ struct ColorPickerWidget::Form
         otherLayout->addWidget(otherColorsQueuePanel, 1, 1);
         otherLayout->setColumnStretch(1, 1);
 
-        for (int i = 0; i < kQueueSize; ++i)
-        {
+        for (int i = 0; i < kQueueSize; ++i) {
             auto* button = new QToolButton(otherColorsQueuePanel);
             button->setCheckable(true);
             button->setEnabled(false);
@@ -174,10 +174,8 @@ ColorPickerWidget::ColorPickerWidget(QWidget* parent) : QFrame(parent), m_form(s
         "2trackOnceEventString(const std::string&, const PhotoCore::ParamListString&)", false);
 
     const auto& palette = paletteColors();
-    for (int row = 0; row < 8; ++row)
-    {
-        for (int column = 0; column < 9; ++column)
-        {
+    for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column < 9; ++column) {
             const QColor& color = palette[row * 9 + column];
             auto* button = new QToolButton(m_form->colorMatrixPanel);
             button->setCheckable(true);
@@ -189,8 +187,7 @@ ColorPickerWidget::ColorPickerWidget(QWidget* parent) : QFrame(parent), m_form(s
     }
 
     const QStringList customColors = loadCustomColors();
-    for (int i = 0; i < customColors.size() && i < kQueueSize; ++i)
-    {
+    for (int i = 0; i < customColors.size() && i < kQueueSize; ++i) {
         if (!QColor::isValidColor(customColors[i]))
             continue;
         auto* button = qobject_cast<QAbstractButton*>(m_form->queueLayout->itemAt(i)->widget());
@@ -232,8 +229,7 @@ void ColorPickerWidget::setCurrentColor(const QColor& color)
     m_currentColor = color;
     if (m_opacityAdjustmentAvailable)
         setOpacity(color.alphaF());
-    if (QAbstractButton* button = m_colorButtons.value(color.rgb(), nullptr))
-    {
+    if (QAbstractButton* button = m_colorButtons.value(color.rgb(), nullptr)) {
         button->setChecked(true);
         return;
     }
@@ -302,8 +298,7 @@ void ColorPickerWidget::onValueText(const QString& text)
     if (text.isEmpty())
         return;
     QLineEdit* edit = m_form->currentColorValueEdit;
-    if (!text.startsWith('#'))
-    {
+    if (!text.startsWith('#')) {
         edit->setText('#' + text);
         return;
     }
@@ -312,8 +307,7 @@ void ColorPickerWidget::onValueText(const QString& text)
     m_currentColor = QColor(text);
     if (m_opacityAdjustmentAvailable)
         m_currentColor.setAlphaF(opacity());
-    if (QAbstractButton* button = m_colorButtons.value(m_currentColor.rgb(), nullptr))
-    {
+    if (QAbstractButton* button = m_colorButtons.value(m_currentColor.rgb(), nullptr)) {
         button->setChecked(true);
         emit colorChanged(m_currentColor);
         return;
@@ -373,8 +367,7 @@ void ColorPickerWidget::onCustomColorButtonClicked()
     if (!m_currentColor.isValid() || !appendCustomColor(m_currentColor.name()))
         return;
     auto* recycled = qobject_cast<QAbstractButton*>(m_form->queueLayout->itemAt(kQueueSize - 1)->widget());
-    if (recycled->isEnabled())
-    {
+    if (recycled->isEnabled()) {
         for (auto it = m_colorButtons.begin(); it != m_colorButtons.end();)
             it = it.value() == recycled ? m_colorButtons.erase(it) : std::next(it);
     }

@@ -44,10 +44,7 @@ struct ColorPickerWidgetLabeled::Form
         retranslateUi();
     }
 
-    void retranslateUi()
-    {
-        label->setText(QString());
-    }
+    void retranslateUi() { label->setText(QString()); }
 };
 
 ColorPickerWidgetLabeled::ColorPickerWidgetLabeled(QWidget* parent, Qt::WindowFlags flags)

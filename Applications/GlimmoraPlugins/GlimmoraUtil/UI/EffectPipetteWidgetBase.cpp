@@ -35,8 +35,9 @@ public:
     void SetColor(const QColor& color) override
     {
         PipetteWidget::SetColor(color);
-        const Proc::SettingsEffectWhiteBalance parameters(Proc::Color(
-            static_cast<uint8_t>(color.red()), static_cast<uint8_t>(color.green()), static_cast<uint8_t>(color.blue()), 255));
+        const Proc::SettingsEffectWhiteBalance parameters(Proc::Color(static_cast<uint8_t>(color.red()),
+                                                                      static_cast<uint8_t>(color.green()),
+                                                                      static_cast<uint8_t>(color.blue()), 255));
         const PhotoCore::EffectsSettings effects(
             PhotoCore::EffectSettingsImpl<Proc::SettingsEffectWhiteBalance, PhotoCore::WhiteBalanceSettings>::Create(
                 parameters));
@@ -86,8 +87,7 @@ void EffectPipetteWidgetBase::MakePreview(const PhotoCore::EffectsSettings& sett
     QScreen* primary = QGuiApplication::primaryScreen();
     const int height = PreviewHeight(labelWidth, image.width, image.height, primary ? primary->geometry().height() : 0);
     const Conf::FrameInfo target(static_cast<uint32_t>(std::max(labelWidth, 0)), static_cast<uint32_t>(height), 1, 1);
-    if (m_previewLabel)
-    {
+    if (m_previewLabel) {
         m_previewLabel->SetResizeMode(Proc::SettingsResizer::CUSTOM_MODE_FIT);
         m_previewLabel->SetPreviewFrameInfo(target);
     }
@@ -102,8 +102,7 @@ void EffectPipetteWidgetBase::MakePreview(const PhotoCore::EffectsSettings& sett
 
 PipetteWidget* CreatePipettePanel(const PipetteWidgetInitializer& initializer)
 {
-    switch (initializer.type)
-    {
+    switch (initializer.type) {
     case 0:
         return new PixelGridPipetteWidget(nullptr);
     case 1:

@@ -18,8 +18,7 @@ namespace Orvane::Glimmora {
 class Pipette::Impl : public QObject
 {
 public:
-    explicit Impl(Pipette* owner) : owner(owner)
-    {}
+    explicit Impl(Pipette* owner) : owner(owner) {}
 
     ~Impl() override
     {
@@ -32,8 +31,7 @@ public:
         // A second start would leave the first picking's views behind.
         if (!views.isEmpty())
             return;
-        if (PrivacyUtils::IsPrivacyAccessGranted(PrivacyUtils::SCREEN_CAPTURE) != PrivacyUtils::GRANTED)
-        {
+        if (PrivacyUtils::IsPrivacyAccessGranted(PrivacyUtils::SCREEN_CAPTURE) != PrivacyUtils::GRANTED) {
             PrivacyUtils::RequestPrivacyAccess(PrivacyUtils::SCREEN_CAPTURE);
             return;
         }
@@ -49,8 +47,7 @@ public:
         current = QColor();
         loupeItem->hide();
 
-        for (QScreen* screen : screens)
-        {
+        for (QScreen* screen : screens) {
             auto* view = new PipetteScreenView(scene, screen->geometry());
             views.push_back(view);
             connect(view, &PipetteScreenView::loupePosChanged, this, [this](QPoint at) { moveLoupe(at); });
@@ -59,18 +56,17 @@ public:
         }
         for (PipetteScreenView* view : views)
             view->show();
-        if (cursorScreen >= 0 && cursorScreen < views.size())
-        {
+        if (cursorScreen >= 0 && cursorScreen < views.size()) {
             PipetteScreenView* focused = views[cursorScreen];
             focused->raise();
             focused->activateWindow();
             focused->adjustSize();
         }
-        stateConnection = connect(qApp, &QGuiApplication::applicationStateChanged, this,
-                                  [this](Qt::ApplicationState state) {
-                                      if (state != Qt::ApplicationActive)
-                                          stop();
-                                  });
+        stateConnection =
+            connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+                if (state != Qt::ApplicationActive)
+                    stop();
+            });
         if (owner)
             emit owner->pickingStarted();
     }
@@ -78,8 +74,7 @@ public:
     void stop()
     {
         disconnect(stateConnection);
-        for (PipetteScreenView* view : views)
-        {
+        for (PipetteScreenView* view : views) {
             view->close();
             view->deleteLater();
         }
@@ -121,8 +116,7 @@ public:
         if (views.isEmpty())
             return;
         QScreen* screen = succeeded ? QGuiApplication::screenAt(at) : nullptr;
-        if (screen != nullptr)
-        {
+        if (screen != nullptr) {
             QPoint device = at;
             device *= screen->devicePixelRatio();
             current = readScreenPixel(screen, device);
@@ -142,7 +136,8 @@ public:
 };
 
 Pipette::Pipette(QObject* parent) : QObject(parent), m_impl(new Impl(this))
-{}
+{
+}
 
 Pipette::~Pipette()
 {

@@ -93,8 +93,7 @@ void PipetteButton::OnToggled(bool checked)
 {
     if (!checked)
         return;
-    if (PrivacyUtils::IsPrivacyAccessGranted(PrivacyUtils::SCREEN_CAPTURE) == PrivacyUtils::GRANTED)
-    {
+    if (PrivacyUtils::IsPrivacyAccessGranted(PrivacyUtils::SCREEN_CAPTURE) == PrivacyUtils::GRANTED) {
         InitView();
         return;
     }
@@ -116,8 +115,7 @@ void PipetteButton::InitView()
         d->scene->addWidget(panel)->hide();
 
     const int cursorScreen = static_cast<int>(screens.indexOf(QGuiApplication::screenAt(QCursor::pos())));
-    for (QScreen* screen : screens)
-    {
+    for (QScreen* screen : screens) {
         auto view = std::make_unique<ScreenView>(d->scene.get(), screen->geometry());
         connect(view.get(), &ScreenView::finish, this, &PipetteButton::OnFinish, Qt::QueuedConnection);
         connect(

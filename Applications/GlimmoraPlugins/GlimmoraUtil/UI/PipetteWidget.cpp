@@ -128,6 +128,7 @@ void PipetteWidget::SetColor(const QColor& color)
 }
 
 void PipetteWidget::SetScreenArea(const QPixmap&)
-{}
+{
+}
 
 } // namespace Orvane::Glimmora

@@ -15,8 +15,7 @@ constexpr int kPitch = kCell + 1;
 void fillClipped(QImage& image, const QRect& rect, QRgb color)
 {
     const QRect clipped = rect.intersected(image.rect());
-    for (int y = clipped.top(); y <= clipped.bottom(); ++y)
-    {
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         std::fill(line + clipped.left(), line + clipped.right() + 1, color);
     }

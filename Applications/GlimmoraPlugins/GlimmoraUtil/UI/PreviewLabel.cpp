@@ -33,7 +33,8 @@ void applyInPlace(const Settings& settings, boost::intrusive_ptr<Proc::IDataVide
 } // namespace
 
 PreviewLabel::PreviewLabel(QWidget* parent) : QLabel(parent)
-{}
+{
+}
 
 PreviewLabel::~PreviewLabel() = default;
 
@@ -81,8 +82,8 @@ void PreviewLabel::SetroundRadius(int radius)
     m_roundRadius = radius;
 }
 
-boost::intrusive_ptr<Proc::IDataVideo> PreviewLabel::GeneratePreview(
-    const boost::intrusive_ptr<const Proc::IDataVideo>& frame, bool keepTransparency)
+boost::intrusive_ptr<Proc::IDataVideo>
+PreviewLabel::GeneratePreview(const boost::intrusive_ptr<const Proc::IDataVideo>& frame, bool keepTransparency)
 {
     boost::intrusive_ptr<Proc::IDataVideo> result = frame->Copy(0);
     const double ratio = GetWidgetScreenPixelRatio(this);
@@ -92,8 +93,7 @@ boost::intrusive_ptr<Proc::IDataVideo> PreviewLabel::GeneratePreview(
 
     // A small frame on a dense screen is first enlarged by the ratio, so that
     // the final scaling does not stretch it from too few pixels.
-    if (NeedsPreScale(ratio, result->GetFrameInfo(), m_previewFrameInfo))
-    {
+    if (NeedsPreScale(ratio, result->GetFrameInfo(), m_previewFrameInfo)) {
         Proc::SettingsResizer preScale;
         preScale.SetCustomScale(ratio);
         preScale.oddWidthAllowed = true;
@@ -109,8 +109,7 @@ boost::intrusive_ptr<Proc::IDataVideo> PreviewLabel::GeneratePreview(
     fit.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_BILINEAR;
     applyInPlace(fit, result);
 
-    if (!keepTransparency)
-    {
+    if (!keepTransparency) {
         Proc::SettingsColorspaceConverter flatten({PIX_FMT_RGB24, PIX_FMT_BGR24}, true);
         flatten.SetPadColor(255, 255, 255);
         applyInPlace(flatten, result);

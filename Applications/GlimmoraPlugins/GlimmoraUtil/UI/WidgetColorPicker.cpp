@@ -22,20 +22,14 @@ struct WidgetColorPicker::Private
     // picker is destroyed from inside its own loop.
     std::shared_ptr<QEventLoop> loop;
 
-    bool running() const
-    {
-        return loop && loop->isRunning();
-    }
+    bool running() const { return loop && loop->isRunning(); }
     bool cursorOverridden = false;
     QPointer<QWidget> target;
     WidgetColorPickerStylingObject* stylingObject = nullptr;
     // A child of the target, so it goes when the target goes.
     QPointer<Gui::HighlightFrame> highlight;
 
-    ~Private()
-    {
-        delete highlight;
-    }
+    ~Private() { delete highlight; }
 };
 
 WidgetColorPicker::WidgetColorPicker(const QSet<QWidget*>& widgets) : d(std::make_unique<Private>())
@@ -65,8 +59,7 @@ QWidget* WidgetColorPicker::target() const
 void WidgetColorPicker::setStylingObject(WidgetColorPickerStylingObject* object)
 {
     d->stylingObject = object;
-    if (d->cursorOverridden)
-    {
+    if (d->cursorOverridden) {
         restoreCursor();
         setPickingCursor();
     }
@@ -78,7 +71,8 @@ bool WidgetColorPicker::inProgress() const
 }
 
 void WidgetColorPicker::setColor(const QColor&)
-{}
+{
+}
 
 void WidgetColorPicker::setPickingCursor()
 {
@@ -121,7 +115,8 @@ QColor WidgetColorPicker::pick()
     if (target == nullptr)
         return {};
     const QPoint pointer = QCursor::pos();
-    const QRect global(target->mapToGlobal(target->rect().topLeft()), target->mapToGlobal(target->rect().bottomRight()));
+    const QRect global(target->mapToGlobal(target->rect().topLeft()),
+                       target->mapToGlobal(target->rect().bottomRight()));
     if (!global.contains(pointer))
         return {};
     QScreen* screen = QGuiApplication::screenAt(pointer);
@@ -146,14 +141,11 @@ bool WidgetColorPicker::eventFilter(QObject* watched, QEvent* event)
 {
     if (!d->running())
         return false;
-    switch (event->type())
-    {
-    case QEvent::MouseButtonPress:
-    {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
         stop();
         const QPoint global = static_cast<QMouseEvent*>(event)->globalPos();
-        for (QWidget* widget : qAsConst(d->activeWidgets))
-        {
+        for (QWidget* widget : qAsConst(d->activeWidgets)) {
             if (widget != nullptr && widget->rect().contains(widget->mapFromGlobal(global)))
                 return true;
         }

@@ -10,8 +10,7 @@ HighlightFrame::HighlightFrame(QWidget* target) : QFrame(target)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
-    if (target != nullptr)
-    {
+    if (target != nullptr) {
         setGeometry(target->rect());
         target->installEventFilter(this);
     }

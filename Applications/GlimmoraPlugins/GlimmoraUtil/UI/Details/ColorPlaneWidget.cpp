@@ -47,8 +47,7 @@ struct ColorPlaneWidget::Private
         const double xDivisor = std::max(1, w - 1);
         const double yDivisor = std::max(1, h - 1);
         image = QImage(size, QImage::Format_RGB32);
-        for (int y = 0; y < h; ++y)
-        {
+        for (int y = 0; y < h; ++y) {
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
             const double value = 1.0 - y / yDivisor;
             for (int x = 0; x < w; ++x)
@@ -67,7 +66,8 @@ struct ColorPlaneWidget::Private
 };
 
 ColorPlaneWidget::ColorPlaneWidget(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>())
-{}
+{
+}
 
 ColorPlaneWidget::~ColorPlaneWidget() = default;
 
@@ -158,8 +158,7 @@ void ColorPlaneWidget::mouseReleaseEvent(QMouseEvent* event)
     const QRect bounds = rect();
     const QPoint clamped(std::clamp(event->pos().x(), bounds.left(), bounds.right()),
                          std::clamp(event->pos().y(), bounds.top(), bounds.bottom()));
-    if (clamped != d->point)
-    {
+    if (clamped != d->point) {
         d->point = clamped;
         d->markerColor = inverse(d->colorAt(d->point));
     }

@@ -58,8 +58,7 @@ QSize LoupeWidget::placementOffset() const
 {
     const int w = geometry().width();
     const int h = geometry().height();
-    switch (m_placement)
-    {
+    switch (m_placement) {
     case 0:
         return QSize(0, 0);
     case 1:
@@ -92,8 +91,7 @@ void LoupeWidget::paintEvent(QPaintEvent*)
     if (m_emptyPixelsColor.isValid())
         painter.fillRect(rect(), m_emptyPixelsColor);
     QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
-    if (screen != nullptr && !m_pixmap.isNull())
-    {
+    if (screen != nullptr && !m_pixmap.isNull()) {
         const int side = qRound(kGrabSize * screen->devicePixelRatio());
         painter.drawPixmap(rect(), m_pixmap, QRect(0, 0, side, side));
     }

@@ -117,8 +117,7 @@ void PipetteScreenView::applyCursor()
 
 bool PipetteScreenView::event(QEvent* event)
 {
-    switch (event->type())
-    {
+    switch (event->type()) {
     case QEvent::Enter:
         raise();
         activateWindow();

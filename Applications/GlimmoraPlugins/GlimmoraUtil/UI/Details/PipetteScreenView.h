@@ -3,8 +3,8 @@
 #include "GlimmoraUtilExport.h"
 
 #include <QCursor>
-#include <QGraphicsView>
 #include <QGraphicsObject>
+#include <QGraphicsView>
 #include <QPixmap>
 #include <QPointer>
 

@@ -25,8 +25,8 @@ ScreenView::ScreenView(QGraphicsScene* scene, const QRect& geometry) : QGraphics
     setScene(scene);
     setSceneRect(geometry);
     setAttribute(Qt::WA_MouseTracking);
-    setWindowFlags(Qt::FramelessWindowHint | Qt::BypassWindowManagerHint | Qt::WindowStaysOnTopHint |
-                   Qt::NoDropShadowWindowHint);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::BypassWindowManagerHint | Qt::WindowStaysOnTopHint
+                   | Qt::NoDropShadowWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
@@ -92,8 +92,7 @@ void ScreenView::readColor(const QPoint& at)
     const QRect bounds = screen->geometry();
     const QPoint offset(qRound((at.x() - bounds.left()) * factors.x()), qRound((at.y() - bounds.top()) * factors.y()));
     const QColor color = readScreenPixel(screen, bounds.topLeft() + offset);
-    if (m_panel != nullptr)
-    {
+    if (m_panel != nullptr) {
         m_panel->SetColor(color);
         m_panel->SetScreenArea(screen->grabWindow(0, at.x() - 6, at.y() - 3, 13, 7));
     }
@@ -148,8 +147,7 @@ void ScreenView::showEvent(QShowEvent* event)
     QGraphicsView::showEvent(event);
     const QRect bounds = geometry();
     const QPoint at = QCursor::pos();
-    if (at.x() >= bounds.left() && at.x() <= bounds.right())
-    {
+    if (at.x() >= bounds.left() && at.x() <= bounds.right()) {
         placePanel(at);
         readColor(at);
     }

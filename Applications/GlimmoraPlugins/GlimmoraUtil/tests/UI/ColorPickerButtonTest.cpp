@@ -1,5 +1,5 @@
-#include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/AbstractColorPicker.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/ColorPickerButton.h"
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/AbstractColorPicker.h"
 #include "Applications/PhotoCore/Interfaces/IStatisticsEventHandler.h"
 #include "TestSupport/Basics/RowName.h"
 

@@ -6,8 +6,8 @@
 #include "PhotoUtil/Interfaces/Format/Settings.h"
 #include "TestSupport/Basics/RowName.h"
 
-#include <QApplication>
 #include <QAbstractSlider>
+#include <QApplication>
 #include <QDialog>
 #include <QGridLayout>
 #include <QImage>
@@ -62,10 +62,7 @@ protected:
         return qobject_cast<QAbstractButton*>(grid->itemAtPosition(row, column)->widget());
     }
 
-    QLineEdit* valueEdit() const
-    {
-        return widget->findChild<QLineEdit*>("currentColorValueEdit");
-    }
+    QLineEdit* valueEdit() const { return widget->findChild<QLineEdit*>("currentColorValueEdit"); }
 
     QAbstractButton* checkedButton() const
     {
@@ -269,13 +266,13 @@ const PlacementCase kPlacements[] = {
     {"NoRoomBelow", 200, QPoint(0, -328), false},
 };
 
-INSTANTIATE_TEST_SUITE_P(ColorPickerWidget, ColorPopupPlacement, ::testing::ValuesIn(kPlacements),
-                         Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(ColorPickerWidget, ColorPopupPlacement, ::testing::ValuesIn(kPlacements), Testing::RowName());
 
 TEST(ColorPopupPlacementTest, NoRoomAboveEitherGoesToTheTop)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QPoint placed = placeColorPopup(QPoint(300, 100), QRect(0, 0, 260, screen.height() - 50), QRect(0, 0, 68, 28));
+    const QPoint placed =
+        placeColorPopup(QPoint(300, 100), QRect(0, 0, 260, screen.height() - 50), QRect(0, 0, 68, 28));
     EXPECT_EQ(placed, QPoint(232, 8));
     const QPoint nowhere = placeColorPopup(QPoint(-5000, 100), QRect(0, 0, 260, 100), QRect(0, 0, 68, 28));
     EXPECT_EQ(nowhere, QPoint(-5000, 100)) << "the primary screen counts where no screen is";

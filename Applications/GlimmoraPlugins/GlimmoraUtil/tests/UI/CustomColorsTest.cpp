@@ -44,11 +44,8 @@ const AppendCase kAppends[] = {
     {"PaletteRedInCapitals", "#654321", "#FF0000", false, "#654321"},
     {"PaletteBlack", "", "#000000", false, ""},
     {"AlreadyListedKeepsItsPlace", "#111111|#|#222222|#|#333333", "#222222", false, "#111111|#|#222222|#|#333333"},
-    {"NinthDropsTheOldest",
-     "#000001|#|#000002|#|#000003|#|#000004|#|#000005|#|#000006|#|#000007|#|#000008",
-     "#000009",
-     true,
-     "#000009|#|#000001|#|#000002|#|#000003|#|#000004|#|#000005|#|#000006|#|#000007"},
+    {"NinthDropsTheOldest", "#000001|#|#000002|#|#000003|#|#000004|#|#000005|#|#000006|#|#000007|#|#000008", "#000009",
+     true, "#000009|#|#000001|#|#000002|#|#000003|#|#000004|#|#000005|#|#000006|#|#000007"},
 };
 
 INSTANTIATE_TEST_SUITE_P(CustomColors, CustomColorAppend, ::testing::ValuesIn(kAppends), Testing::RowName());

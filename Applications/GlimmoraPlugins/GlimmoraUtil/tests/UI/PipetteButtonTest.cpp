@@ -1,6 +1,6 @@
 // The pipette button over a real (virtual) X screen.
-#include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/Details/ScreenView.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/PipetteButton.h"
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/Details/ScreenView.h"
 #include "TestSupport/Basics/RowName.h"
 
 #include <QApplication>
@@ -125,8 +125,7 @@ class PipettePanelPlacement : public ::testing::TestWithParam<PanelCase>
 TEST_P(PipettePanelPlacement, BesideTheCursorInsideTheDesktop)
 {
     const PanelCase& row = GetParam();
-    EXPECT_EQ(ScreenView::PanelPosition(row.at, QSize(16, 16), QSize(218, 150), QRect(0, 0, 1280, 1024)),
-              row.expected);
+    EXPECT_EQ(ScreenView::PanelPosition(row.at, QSize(16, 16), QSize(218, 150), QRect(0, 0, 1280, 1024)), row.expected);
 }
 
 const PanelCase kPanels[] = {

@@ -1,9 +1,9 @@
 // The screen pipette over a real (virtual) X screen with a compositing
 // manager: the views dim what lies below them by 254/255.
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/Pipette.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/Details/LoupeWidget.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/Details/PipetteScreenView.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/Details/ScreenPixel.h"
-#include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/Pipette.h"
 #include "TestSupport/Basics/RowName.h"
 
 #include <QApplication>
@@ -147,8 +147,7 @@ TEST_P(LoupePlacement, FlipsAwayFromTheEdges)
     ASSERT_NE(view, nullptr);
     emit view->loupePosChanged(at);
     auto* loupe = view->scene()->findChild<LoupeWidget*>();
-    if (loupe == nullptr)
-    {
+    if (loupe == nullptr) {
         for (QGraphicsItem* item : view->scene()->items())
             if (auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(item))
                 loupe = qobject_cast<LoupeWidget*>(proxy->widget());

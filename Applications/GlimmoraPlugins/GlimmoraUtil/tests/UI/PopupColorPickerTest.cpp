@@ -1,12 +1,12 @@
 // The colour button with its popup picker, on a real X screen: the popup's
 // placement, live choices, the pipette hand-over and a screenshot.
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/PopupColorPicker.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/ColorPickerButton.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/ColorPickerWidget.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/ColorPickerWidgetLabeled.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/CustomColors.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/Details/PipetteScreenView.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/Pipette.h"
-#include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/PopupColorPicker.h"
 
 #include "App/Application/Application.h"
 #include "PhotoUtil/Interfaces/Format/Settings.h"

@@ -1,7 +1,7 @@
 // The preview label on a screen of ratio 1.5 (QT_SCALE_FACTOR), and the
 // effect pipette's preview size.
-#include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/EffectPipetteWidgetBase.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/PreviewLabel.h"
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/EffectPipetteWidgetBase.h"
 #include "TestSupport/Basics/RowName.h"
 
 #include "CoreRegistry/CoreRegistry.h"
@@ -45,10 +45,7 @@ protected:
         label.show();
     }
 
-    QImage shown() const
-    {
-        return label.pixmap(Qt::ReturnByValue).toImage();
-    }
+    QImage shown() const { return label.pixmap(Qt::ReturnByValue).toImage(); }
 
     PreviewLabel label;
 };

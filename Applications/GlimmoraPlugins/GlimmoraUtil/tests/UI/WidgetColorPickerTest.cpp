@@ -31,21 +31,14 @@ public:
     int presses = 0;
 
 protected:
-    void mousePressEvent(QMouseEvent*) override
-    {
-        ++presses;
-    }
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
 };
 
 class ShapeStyling : public WidgetColorPickerStylingObject
 {
 public:
-    explicit ShapeStyling(Qt::CursorShape shape) : shape(shape)
-    {}
-    QCursor cursor() const override
-    {
-        return QCursor(shape);
-    }
+    explicit ShapeStyling(Qt::CursorShape shape) : shape(shape) {}
+    QCursor cursor() const override { return QCursor(shape); }
     Qt::CursorShape shape;
 };
 
@@ -53,7 +46,8 @@ class WidgetColorPickerTest : public ::testing::Test
 {
 protected:
     WidgetColorPickerTest()
-        : target(QColor(10, 200, 30), QRect(100, 100, 200, 150)), other(QColor(200, 0, 0), QRect(400, 100, 100, 100)),
+        : target(QColor(10, 200, 30), QRect(100, 100, 200, 150)),
+          other(QColor(200, 0, 0), QRect(400, 100, 100, 100)),
           picker({})
     {
         picker.setTarget(&target);
@@ -87,7 +81,8 @@ TEST_F(WidgetColorPickerTest, ClickInsideTheTargetGivesItsPixelAndIsSwallowed)
 TEST_F(WidgetColorPickerTest, ClickElsewhereGivesNothingAndIsDelivered)
 {
     QCursor::setPos(450, 150);
-    const QColor picked = pickWith([this] { QTest::mousePress(&other, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50)); });
+    const QColor picked =
+        pickWith([this] { QTest::mousePress(&other, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50)); });
     EXPECT_FALSE(picked.isValid());
     EXPECT_EQ(other.presses, 1);
 }
