@@ -6,24 +6,30 @@
 #include "PlatformModules/EffectsGlimmoraOpenCV/CharcoalEffect.h"
 #include "PlatformModules/EffectsGlimmoraOpenCV/ComposeEffect.h"
 #include "PlatformModules/EffectsGlimmoraOpenCV/DrawContoursEffect.h"
+#include "PlatformModules/EffectsGlimmoraOpenCV/DrawShapeEffect.h"
 #include "PlatformModules/EffectsGlimmoraOpenCV/EffectVideoIOOpenCV.h"
 #include "PlatformModules/EffectsGlimmoraOpenCV/FindContoursEffect.h"
 #include "PlatformModules/EffectsGlimmoraOpenCV/FloodFillEffect.h"
+#include "PlatformModules/EffectsGlimmoraOpenCV/GrabCutEffect.h"
 #include "PlatformModules/EffectsGlimmoraOpenCV/GrayscaleEffect.h"
+#include "PlatformModules/EffectsGlimmoraOpenCV/GuidedFilterEffect.h"
 #include "PlatformModules/EffectsGlimmoraOpenCV/MorphologyEffect.h"
 #include "PlatformModules/EffectsGlimmoraOpenCV/RemappingEffect.h"
 #include "PlatformModules/EffectsGlimmoraOpenCV/SplitToningEffect.h"
 #include "PlatformModules/EffectsGlimmoraOpenCV/VibranceEffect.h"
 #include "Proc/Effects/Interfaces/IPhotoEffectFactoryRegistrator.h"
 #include "Proc/Settings/Blur/SettingsEffectCharcoal.h"
+#include "Proc/Settings/Blur/SettingsEffectGuidedFilter.h"
 #include "Proc/Settings/Blur/SettingsEffectMorphology.h"
 #include "Proc/Settings/Blur/SettingsEffectRemapping.h"
 #include "Proc/Settings/Family/ImplPhotoNames.h"
 #include "Proc/Settings/Mask/SettingsEffectCompose.h"
 #include "Proc/Settings/Mask/SettingsEffectDrawContours.h"
+#include "Proc/Settings/Mask/SettingsEffectDrawShape.h"
 #include "Proc/Settings/Mask/SettingsEffectFindContours.h"
 #include "Proc/Settings/Mask/SettingsEffectFloodFill.h"
 #include "Proc/Settings/Mask/SettingsEffectVideoIO.h"
+#include "Proc/Settings/Neural/SettingsEffectSegmentation.h"
 #include "Proc/Settings/Tone/SettingsEffectCLAHE.h"
 #include "Proc/Settings/Tone/SettingsEffectGrayscale.h"
 #include "Proc/Settings/Tone/SettingsEffectSplitToning.h"
@@ -55,8 +61,14 @@ extern "C" EFFECTSGLIMMORAOPENCV_EXPORT void Registrator(Orvane::Proc::IPhotoEff
                                         &Proc::CreateFindContoursEffect);
     registrator->RegisterOneInputEffect(Proc::SettingsEffectDrawContours::CLASS_ID, Proc::ImplPhotoNames::OPENCV,
                                         &Proc::CreateDrawContoursEffect);
+    registrator->RegisterOneInputEffect(Proc::SettingsEffectDrawShape::CLASS_ID, Proc::ImplPhotoNames::OPENCV,
+                                        &Proc::CreateDrawShapeEffect);
     registrator->RegisterOneInputEffect(Proc::SettingsEffectFloodFill::CLASS_ID, Proc::ImplPhotoNames::OPENCV,
                                         &Proc::CreateFloodFillEffect);
     registrator->RegisterTwoInputEffect(Proc::SettingsEffectCompose::CLASS_ID, Proc::ImplPhotoNames::OPENCV,
                                         &Proc::CreateComposeEffect);
+    registrator->RegisterTwoInputEffect(Proc::SettingsEffectSegmentation::CLASS_ID, Proc::ImplPhotoNames::OPENCV,
+                                        &Proc::CreateGrabCutEffect);
+    registrator->RegisterTwoInputEffect(Proc::SettingsEffectGuidedFilter::CLASS_ID, Proc::ImplPhotoNames::OPENCV,
+                                        &Proc::CreateGuidedFilterEffect);
 }

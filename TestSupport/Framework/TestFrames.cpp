@@ -90,6 +90,20 @@ void TestFrames::PaintRect(const boost::intrusive_ptr<IDataVideo>& frame, int64_
     }
 }
 
+void TestFrames::PaintPixels(const boost::intrusive_ptr<IDataVideo>& frame, uint32_t x, uint32_t y, uint32_t width,
+                             uint32_t height, const std::vector<uint8_t>& pixel)
+{
+    const Conf::FrameInfo info = frame->GetFrameInfo();
+    const Proc::Details::PlaneTemplate<0> plane = frame->GetPlane(0);
+    const uint32_t bytes = BytesPerPixel(frame->GetPixFmt());
+    for (uint32_t row = y; row < std::min(y + height, info.height); ++row) {
+        uint8_t* line = plane.GetOffsetPtr(0, row);
+        for (uint32_t column = x; column < std::min(x + width, info.width); ++column)
+            for (uint32_t c = 0; c < bytes; ++c)
+                line[column * bytes + c] = pixel[c % pixel.size()];
+    }
+}
+
 void TestFrames::SetGrayBytes(const boost::intrusive_ptr<IDataVideo>& frame, const std::vector<uint8_t>& bytes)
 {
     const Conf::FrameInfo info = frame->GetFrameInfo();

@@ -59,6 +59,10 @@ public:
     /// Paints a rectangle of an RGB24 frame, clipped to the frame.
     static void PaintRect(const boost::intrusive_ptr<Proc::IDataVideo>& frame, int64_t x, int64_t y, int64_t width,
                           int64_t height, const Proc::Color& color);
+    /// Paints a rectangle of any packed frame with one pixel (its bytes in
+    /// memory order, repeated when shorter than a pixel), clipped to the frame.
+    static void PaintPixels(const boost::intrusive_ptr<Proc::IDataVideo>& frame, uint32_t x, uint32_t y, uint32_t width,
+                            uint32_t height, const std::vector<uint8_t>& pixel);
     /// Writes the bytes (row after row, without padding) into plane 0 of a
     /// one-channel frame.
     static void SetGrayBytes(const boost::intrusive_ptr<Proc::IDataVideo>& frame, const std::vector<uint8_t>& bytes);

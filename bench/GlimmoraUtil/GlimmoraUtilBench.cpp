@@ -67,6 +67,22 @@ void CopyThenResize(benchmark::State& state, const QImage& image)
     }
 }
 
+// The same into memory kept from the round before: what a frame allocator
+// that reuses freed buffers would leave of the copy's cost, which is mostly
+// the kernel's mapping and clearing of fresh pages.
+void CopyIntoReusedThenResize(benchmark::State& state, const QImage& image)
+{
+    const cv::Mat source(image.height(), image.width(), CV_8UC4, const_cast<uchar*>(image.constBits()),
+                         static_cast<size_t>(image.bytesPerLine()));
+    cv::Mat copy(source.size(), source.type());
+    for (auto _ : state) {
+        source.copyTo(copy);
+        cv::Mat target;
+        cv::resize(copy, target, cv::Size(WIDTH / 2, HEIGHT / 2), 0, 0, cv::INTER_LINEAR);
+        benchmark::DoNotOptimize(target.data);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -80,6 +96,9 @@ int main(int argc, char** argv)
         ->UseRealTime();
     Bench::RegisterRounds(
         "Half/CopyThenResize", [&](benchmark::State& s) { CopyThenResize(s, image); }, ROUNDS)
+        ->UseRealTime();
+    Bench::RegisterRounds(
+        "Half/CopyIntoReusedThenResize", [&](benchmark::State& s) { CopyIntoReusedThenResize(s, image); }, ROUNDS)
         ->UseRealTime();
     Bench::RegisterRounds(
         "Half/OpenCvResize", [&](benchmark::State& s) { OpenCvResize(s, image); }, ROUNDS)

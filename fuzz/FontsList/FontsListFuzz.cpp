@@ -3,10 +3,10 @@
 // skipped.
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/FontsLoader/FontsLoader.h"
 #include "PhotoUtil/Config/BaseConfig.h"
+#include "TestSupport/Fuzz/FuzzFolder.h"
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdio>
@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static char* argv[] = {name, nullptr};
     static const bool platform = qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication application(argc, argv);
-    static QTemporaryDir folder;
-    static const std::string path = folder.filePath("Fonts-utf8-photo.json").toStdString();
+    static const Testing::FuzzFolder folder("fonts-list", [](const ioPath&) {});
+    static const std::string path = (folder.Path() / ioPath("Fonts-utf8-photo.json")).utf8string();
     (void)platform;
 
     {

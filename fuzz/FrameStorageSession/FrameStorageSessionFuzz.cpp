@@ -9,6 +9,7 @@
 #include "ProcBridge/IDataVideo.h"
 #include "TestSupport/Framework/TestCoreFactories.h"
 #include "TestSupport/Framework/TestFrames.h"
+#include "TestSupport/Fuzz/FuzzFolder.h"
 #include "TestSupport/Fuzz/FuzzJson.h"
 #include "XylFilesystem/ioPath.h"
 #include "XylProperty/Property.h"
@@ -16,9 +17,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 using namespace Orvane;
 
@@ -31,32 +30,15 @@ const Testing::TestCoreFactories& Factories()
 }
 
 /// A folder with one frame file, made once per run and removed at its end.
-struct SessionFolder
+const ioPath& Folder()
 {
-    SessionFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "frame-session-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            std::abort();
-        path = ioPath(pattern);
+    static const Testing::FuzzFolder folder("frame-session", [](const ioPath& path) {
         PhotoCore::FrameStorage writer(&Factories(), path, [] { return std::string("frame-a"); });
         writer.AddFrame(Testing::TestFrames::Make(PIX_FMT_RGB24, 3, 2));
         Core::Property session("session");
         writer.Serialize(PhotoUtil::SerializerProperty::Create(session));
-    }
-    ~SessionFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path.native(), ignored);
-    }
-
-    ioPath path;
-};
-
-const ioPath& Folder()
-{
-    static const SessionFolder folder;
-    return folder.path;
+    });
+    return folder.Path();
 }
 
 } // namespace

@@ -3,12 +3,12 @@
 // reader, and every action it adds carries its link key.
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/FAQMenuParser/MenuParser.h"
 #include "PhotoUtil/Config/BaseConfig.h"
+#include "TestSupport/Fuzz/FuzzFolder.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdio>
@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static char* argv[] = {name, nullptr};
     static const bool platform = qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication application(argc, argv);
-    static QTemporaryDir folder;
-    static const std::string path = folder.filePath("FAQ-utf8-photo.json").toStdString();
+    static const Testing::FuzzFolder folder("help-menu", [](const ioPath&) {});
+    static const std::string path = (folder.Path() / ioPath("FAQ-utf8-photo.json")).utf8string();
     (void)platform;
 
     {

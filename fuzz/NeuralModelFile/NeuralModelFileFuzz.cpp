@@ -1,6 +1,6 @@
-// Outside bytes as a ".dat" model file. Anything that is not a model file must
-// end in std::runtime_error; a file that was read must write out and read back
-// to the same model.
+// Outside bytes as a ".dat" model file (both versions, with extra networks).
+// Anything that is not a model file must end in std::runtime_error; a file
+// that was read must write out and read back to the same model.
 #include "GlimmoraDeepNeuralModel/DeepModelFile.h"
 
 #include <cstdint>
@@ -12,7 +12,8 @@ using namespace Orvane::Proc::Neural;
 
 namespace {
 
-bool Same(const DeepModelFile& a, const DeepModelFile& b)
+template <class Model>
+bool SameNetwork(const Model& a, const Model& b)
 {
     if (a.inputs.size() != b.inputs.size() || a.outputs.size() != b.outputs.size() || a.network != b.network)
         return false;
@@ -27,6 +28,17 @@ bool Same(const DeepModelFile& a, const DeepModelFile& b)
         const DeepModelFile::Output& x = a.outputs[i];
         const DeepModelFile::Output& y = b.outputs[i];
         if (x.name != y.name || x.source != y.source || x.scale != y.scale || x.mean != y.mean)
+            return false;
+    }
+    return true;
+}
+
+bool Same(const DeepModelFile& a, const DeepModelFile& b)
+{
+    if (!SameNetwork(a, b) || a.extras.size() != b.extras.size())
+        return false;
+    for (size_t i = 0; i < a.extras.size(); ++i) {
+        if (a.extras[i].name != b.extras[i].name || !SameNetwork(a.extras[i], b.extras[i]))
             return false;
     }
     return true;

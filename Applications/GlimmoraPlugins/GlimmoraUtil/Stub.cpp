@@ -138,30 +138,40 @@ const std::array<std::string, 11> InstallerNames::ALL = {
 const std::string InstallerNames::DATE_OF_FIRST_START = InstallerNames::ALL[10];
 
 // The texts come before every table that names them.
-const TextGroup UtilTexts::CHECK_LOAD_EVENT_FILTER("Orvane::Glimmora::CheckLoadEventFilter",
-                                                   {
-                                                       "Need Load",
-                                                       "We have a problem downloading resource,\nplease check your "
-                                                       "internet connection or contact our technical support.",
-                                                   });
-const TextGroup UtilTexts::CLICKABLE_TEXT_IMAGE_LABEL("Orvane::Glimmora::ClickableTextImageLabel",
-                                                      {
-                                                          "Is this your first time?",
-                                                          "Try our amazing demo photo!",
-                                                      });
-const TextGroup UtilTexts::COLOR_PICKER_FORM("ColorPickerWidget", {
-                                                                      "Opacity:",
-                                                                      "Other:",
-                                                                  });
-const TextGroup UtilTexts::COMPACT_PROGRESS_BAR_FORM("CompactProgressBar", {
-                                                                               "Cancel",
-                                                                           });
-const TextGroup UtilTexts::CUSTOM_COLOR_SELECT_FORM("CustomColorSelectWidget", {
-                                                                                   "Hue",
-                                                                               });
-const TextGroup UtilTexts::DOWNLOADABLE_BUTTON_FORM("DownloadableButton", {
-                                                                              "Click to start downloading",
-                                                                          });
+// clang-format off
+const TextGroup UtilTexts::CHECK_LOAD_EVENT_FILTER(
+    "Orvane::Glimmora::CheckLoadEventFilter",
+    {
+        "Need Load",
+        "We have a problem downloading resource,\nplease check your internet connection or contact our technical support.",
+    });
+const TextGroup UtilTexts::CLICKABLE_TEXT_IMAGE_LABEL(
+    "Orvane::Glimmora::ClickableTextImageLabel",
+    {
+        "Is this your first time?",
+        "Try our amazing demo photo!",
+    });
+const TextGroup UtilTexts::COLOR_PICKER_FORM(
+    "ColorPickerWidget",
+    {
+        "Opacity:",
+        "Other:",
+    });
+const TextGroup UtilTexts::COMPACT_PROGRESS_BAR_FORM(
+    "CompactProgressBar",
+    {
+        "Cancel",
+    });
+const TextGroup UtilTexts::CUSTOM_COLOR_SELECT_FORM(
+    "CustomColorSelectWidget",
+    {
+        "Hue",
+    });
+const TextGroup UtilTexts::DOWNLOADABLE_BUTTON_FORM(
+    "DownloadableButton",
+    {
+        "Click to start downloading",
+    });
 const TextGroup UtilTexts::DOWNLOADABLE_BUTTON(
     "Orvane::Glimmora::DownloadableButton",
     {
@@ -169,21 +179,19 @@ const TextGroup UtilTexts::DOWNLOADABLE_BUTTON(
         "We have a problem downloading %1, \n please check your internet connection or contact our technical support.",
         "the image",
     });
-const TextGroup
-    UtilTexts::DOWNLOADABLE_RESOURCE_BUTTON("Orvane::Glimmora::DownloadableResourceButton",
-                                            {
-                                                "Resourses are downloading!",
-                                                "Resourses are not downloaded!",
-                                                "We have a problem downloading resource,\nplease check your internet "
-                                                "connection or contact our technical support.",
-                                            });
+const TextGroup UtilTexts::DOWNLOADABLE_RESOURCE_BUTTON(
+    "Orvane::Glimmora::DownloadableResourceButton",
+    {
+        "Resourses are downloading!",
+        "Resourses are not downloaded!",
+        "We have a problem downloading resource,\nplease check your internet connection or contact our technical support.",
+    });
 const TextGroup UtilTexts::EXCEPTION(
     "Exception",
     {
         "<b>Could not open the file '%1'.</b><br>The image is corrupted or in an unsupported file format.",
         "An error has occurred. Please download the new version of the program.",
-        "Could not upload the image '%1'. Please try again. If this error persists, save the image and open it "
-        "manually.",
+        "Could not upload the image '%1'. Please try again. If this error persists, save the image and open it manually.",
         "Crop selection out of range.",
         "Crop settings incomplete.",
         "Downloadable resource file corrupted. Check your internet connection, restart program and try again",
@@ -204,202 +212,221 @@ const TextGroup UtilTexts::EXCEPTION(
         "Unable to write file to folder %1 Check available disk space.",
         "Unknown error",
         "Unlucky selection, try another",
-        "Your computer doesn't have enough free memory to delete this object. Try the following:\n\n * Use a smaller "
-        "selection size\n * Use lower variation\n * Resize the picture and try deleting the object on\n * Close "
-        "programs you aren't using to free more memory.",
+        "Your computer doesn't have enough free memory to delete this object. Try the following:\n\n * Use a smaller selection size\n * Use lower variation\n * Resize the picture and try deleting the object on\n * Close programs you aren't using to free more memory.",
     });
-const TextGroup UtilTexts::FEEDBACK_SENDER_WRAPPER("Orvane::Glimmora::FeedbackSenderWrapper", {
-                                                                                                  "Error",
-                                                                                                  "No internet",
-                                                                                              });
-const TextGroup UtilTexts::FILE_CHOOSER("Orvane::Glimmora::FileChooser", {
-                                                                             "Open File",
-                                                                         });
-const TextGroup UtilTexts::FILE_INFO_FORM("FileInfo", {
-                                                          "OK",
-                                                      });
-const TextGroup UtilTexts::HOTKEY_EDITOR_FORM("HotkeyEditorWidget", {
-                                                                        "Reset hotkeys group to default",
-                                                                    });
-const TextGroup UtilTexts::HOTKEY_GROUP_EDITOR("Orvane::Glimmora::HotkeyGroupEditorWidget",
-                                               {
-                                                   "Brush size",
-                                                   "Chosen hotkey already used. Please select a different one.",
-                                                   "File actions",
-                                                   "HandMode",
-                                                   "Image actions",
-                                                   "Scale",
-                                                   "acceptPaste",
-                                                   "brushScaleDown",
-                                                   "brushScaleUp",
-                                                   "compareOverlay",
-                                                   "compareSideBySide",
-                                                   "copy",
-                                                   "cut",
-                                                   "delete",
-                                                   "deletePaste",
-                                                   "explore",
-                                                   "fitToScreen",
-                                                   "fullScreen",
-                                                   "hand",
-                                                   "help",
-                                                   "nextImage",
-                                                   "open",
-                                                   "paste",
-                                                   "prevImage",
-                                                   "print",
-                                                   "quit",
-                                                   "redo",
-                                                   "removeSelection",
-                                                   "resetSelection",
-                                                   "save",
-                                                   "saveAs",
-                                                   "selectAll",
-                                                   "startErasing",
-                                                   "undo",
-                                                   "unselectAll",
-                                                   "zoomIn",
-                                                   "zoomOut",
-                                               });
-const TextGroup UtilTexts::INFO_TIP("Orvane::Glimmora::InfoTipWidgetAbstract", {
-                                                                                   "Don't show anymore",
-                                                                               });
-const TextGroup
-    UtilTexts::KEY_SEQUENCE_EDIT("Orvane::Glimmora::KeySequenceEdit",
-                                 {
-                                     "Couldn't register the specified hotkey. Please select a different one.",
-                                     "Double click for edit",
-                                     "Press desired key",
-                                     "reset",
-                                 });
-const TextGroup UtilTexts::ALERT_BOX("GlimmoraAlertBox", {
-                                                             "Apply",
-                                                             "Cancel",
-                                                             "Discard",
-                                                             "No",
-                                                             "Reset",
-                                                             "Save",
-                                                             "Save As...",
-                                                             "Yes",
-                                                         });
-const TextGroup UtilTexts::PIPETTE_BUTTON("Orvane::Glimmora::PipetteButton", {
-                                                                                 "Pipette",
-                                                                             });
-const TextGroup UtilTexts::PROGRESS_BAR_FORM("ProgressBar", {
-                                                                "Cancel",
-                                                            });
-const TextGroup UtilTexts::QOBJECT("QObject", {
-                                                  "%1 File Info",
-                                                  "Auto",
-                                                  "Auto bracket",
-                                                  "Camera maker",
-                                                  "Camera model",
-                                                  "Close view",
-                                                  "Cloudy weather",
-                                                  "Color space",
-                                                  "Contrast",
-                                                  "Cool white fluorescent (W 3900 - 4500K)",
-                                                  "Date created",
-                                                  "Date modified",
-                                                  "Day white fluorescent (N 4600 - 5400K)",
-                                                  "Daylight",
-                                                  "Daylight fluorescent (D 5700 - 7100K)",
-                                                  "Digital zoom",
-                                                  "Dimensions",
-                                                  "Distant view",
-                                                  "Exposure mode",
-                                                  "Exposure time",
-                                                  "F number",
-                                                  "File Size",
-                                                  "Fine weather",
-                                                  "Fired",
-                                                  "Fired, return light detected",
-                                                  "Fired, return light not detected",
-                                                  "Flash",
-                                                  "Flash mode",
-                                                  "Flipped horizontally",
-                                                  "Flipped vertically",
-                                                  "Flipped vertically and rotated 270 degrees",
-                                                  "Flipped vertically and rotated 90 degrees",
-                                                  "Fluorescent",
-                                                  "Focal length",
-                                                  "Focal length in 35mm",
-                                                  "Format",
-                                                  "Format unknown",
-                                                  "Hard",
-                                                  "High",
-                                                  "ISO",
-                                                  "ISO studio tungsten",
-                                                  "Landscape",
-                                                  "Light source",
-                                                  "Location",
-                                                  "Low",
-                                                  "Macro",
-                                                  "Manual",
-                                                  "Night scene",
-                                                  "No flash",
-                                                  "No flash function",
-                                                  "No, auto",
-                                                  "No, auto, red-eye reduction",
-                                                  "No, compulsory",
-                                                  "No, did not fire, return light not detected",
-                                                  "No, no flash function",
-                                                  "No, red-eye reduction",
-                                                  "Normal",
-                                                  "Orientation",
-                                                  "Other light source",
-                                                  "Portrait",
-                                                  "Resulution unit",
-                                                  "Rotated 180 degrees",
-                                                  "Rotated 270 degrees",
-                                                  "Rotated 90 degrees",
-                                                  "Saturation",
-                                                  "Scene capture",
-                                                  "Select folder",
-                                                  "Shade",
-                                                  "Sharpness",
-                                                  "Soft",
-                                                  "Standard",
-                                                  "Standard light A",
-                                                  "Standard light B",
-                                                  "Standard light C",
-                                                  "Subject distance range",
-                                                  "Tungsten (incandescent light)",
-                                                  "Uncalibrated",
-                                                  "Unknown",
-                                                  "White balance",
-                                                  "White fluorescent (WW 3200 - 3700K)",
-                                                  "X resolution",
-                                                  "Y resolution",
-                                                  "Yes, auto",
-                                                  "Yes, auto, red-eye reduction",
-                                                  "Yes, auto, red-eye reduction, return light detected",
-                                                  "Yes, auto, red-eye reduction, return light not detected",
-                                                  "Yes, auto, return light detected",
-                                                  "Yes, auto, return light not detected",
-                                                  "Yes, compulsory",
-                                                  "Yes, compulsory, red-eye reduction",
-                                                  "Yes, compulsory, red-eye reduction, return light detected",
-                                                  "Yes, compulsory, red-eye reduction, return light not detected",
-                                                  "Yes, compulsory, return light detected",
-                                                  "Yes, compulsory, return light not detected",
-                                                  "Yes, did not fire",
-                                                  "Yes, red-eye reduction",
-                                                  "Yes, red-eye reduction, return light detected",
-                                                  "Yes, red-eye reduction, return light not detected",
-                                                  "cm",
-                                                  "inch",
-                                                  "mm",
-                                                  "n/a",
-                                                  "none",
-                                                  "pixels",
-                                                  "s",
-                                              });
-const TextGroup UtilTexts::QT_UTILS("Orvane::Glimmora::QtUtils", {
-                                                                     "Open Directory",
-                                                                     "Open Files",
-                                                                     "Overwrite existing file?",
-                                                                 });
+const TextGroup UtilTexts::FEEDBACK_SENDER_WRAPPER(
+    "Orvane::Glimmora::FeedbackSenderWrapper",
+    {
+        "Error",
+        "No internet",
+    });
+const TextGroup UtilTexts::FILE_CHOOSER(
+    "Orvane::Glimmora::FileChooser",
+    {
+        "Open File",
+    });
+const TextGroup UtilTexts::FILE_INFO_FORM(
+    "FileInfo",
+    {
+        "OK",
+    });
+const TextGroup UtilTexts::HOTKEY_EDITOR_FORM(
+    "HotkeyEditorWidget",
+    {
+        "Reset hotkeys group to default",
+    });
+const TextGroup UtilTexts::HOTKEY_GROUP_EDITOR(
+    "Orvane::Glimmora::HotkeyGroupEditorWidget",
+    {
+        "Brush size",
+        "Chosen hotkey already used. Please select a different one.",
+        "File actions",
+        "HandMode",
+        "Image actions",
+        "Scale",
+        "acceptPaste",
+        "brushScaleDown",
+        "brushScaleUp",
+        "compareOverlay",
+        "compareSideBySide",
+        "copy",
+        "cut",
+        "delete",
+        "deletePaste",
+        "explore",
+        "fitToScreen",
+        "fullScreen",
+        "hand",
+        "help",
+        "nextImage",
+        "open",
+        "paste",
+        "prevImage",
+        "print",
+        "quit",
+        "redo",
+        "removeSelection",
+        "resetSelection",
+        "save",
+        "saveAs",
+        "selectAll",
+        "startErasing",
+        "undo",
+        "unselectAll",
+        "zoomIn",
+        "zoomOut",
+    });
+const TextGroup UtilTexts::INFO_TIP(
+    "Orvane::Glimmora::InfoTipWidgetAbstract",
+    {
+        "Don't show anymore",
+    });
+const TextGroup UtilTexts::KEY_SEQUENCE_EDIT(
+    "Orvane::Glimmora::KeySequenceEdit",
+    {
+        "Couldn't register the specified hotkey. Please select a different one.",
+        "Double click for edit",
+        "Press desired key",
+        "reset",
+    });
+const TextGroup UtilTexts::ALERT_BOX(
+    "GlimmoraAlertBox",
+    {
+        "Apply",
+        "Cancel",
+        "Discard",
+        "No",
+        "Reset",
+        "Save",
+        "Save As...",
+        "Yes",
+    });
+const TextGroup UtilTexts::PIPETTE_BUTTON(
+    "Orvane::Glimmora::PipetteButton",
+    {
+        "Pipette",
+    });
+const TextGroup UtilTexts::PROGRESS_BAR_FORM(
+    "ProgressBar",
+    {
+        "Cancel",
+    });
+const TextGroup UtilTexts::QOBJECT(
+    "QObject",
+    {
+        "%1 File Info",
+        "Auto",
+        "Auto bracket",
+        "Camera maker",
+        "Camera model",
+        "Close view",
+        "Cloudy weather",
+        "Color space",
+        "Contrast",
+        "Cool white fluorescent (W 3900 - 4500K)",
+        "Date created",
+        "Date modified",
+        "Day white fluorescent (N 4600 - 5400K)",
+        "Daylight",
+        "Daylight fluorescent (D 5700 - 7100K)",
+        "Digital zoom",
+        "Dimensions",
+        "Distant view",
+        "Exposure mode",
+        "Exposure time",
+        "F number",
+        "File Size",
+        "Fine weather",
+        "Fired",
+        "Fired, return light detected",
+        "Fired, return light not detected",
+        "Flash",
+        "Flash mode",
+        "Flipped horizontally",
+        "Flipped vertically",
+        "Flipped vertically and rotated 270 degrees",
+        "Flipped vertically and rotated 90 degrees",
+        "Fluorescent",
+        "Focal length",
+        "Focal length in 35mm",
+        "Format",
+        "Format unknown",
+        "Hard",
+        "High",
+        "ISO",
+        "ISO studio tungsten",
+        "Landscape",
+        "Light source",
+        "Location",
+        "Low",
+        "Macro",
+        "Manual",
+        "Night scene",
+        "No flash",
+        "No flash function",
+        "No, auto",
+        "No, auto, red-eye reduction",
+        "No, compulsory",
+        "No, did not fire, return light not detected",
+        "No, no flash function",
+        "No, red-eye reduction",
+        "Normal",
+        "Orientation",
+        "Other light source",
+        "Portrait",
+        "Resulution unit",
+        "Rotated 180 degrees",
+        "Rotated 270 degrees",
+        "Rotated 90 degrees",
+        "Saturation",
+        "Scene capture",
+        "Select folder",
+        "Shade",
+        "Sharpness",
+        "Soft",
+        "Standard",
+        "Standard light A",
+        "Standard light B",
+        "Standard light C",
+        "Subject distance range",
+        "Tungsten (incandescent light)",
+        "Uncalibrated",
+        "Unknown",
+        "White balance",
+        "White fluorescent (WW 3200 - 3700K)",
+        "X resolution",
+        "Y resolution",
+        "Yes, auto",
+        "Yes, auto, red-eye reduction",
+        "Yes, auto, red-eye reduction, return light detected",
+        "Yes, auto, red-eye reduction, return light not detected",
+        "Yes, auto, return light detected",
+        "Yes, auto, return light not detected",
+        "Yes, compulsory",
+        "Yes, compulsory, red-eye reduction",
+        "Yes, compulsory, red-eye reduction, return light detected",
+        "Yes, compulsory, red-eye reduction, return light not detected",
+        "Yes, compulsory, return light detected",
+        "Yes, compulsory, return light not detected",
+        "Yes, did not fire",
+        "Yes, red-eye reduction",
+        "Yes, red-eye reduction, return light detected",
+        "Yes, red-eye reduction, return light not detected",
+        "cm",
+        "inch",
+        "mm",
+        "n/a",
+        "none",
+        "pixels",
+        "s",
+    });
+const TextGroup UtilTexts::QT_UTILS(
+    "Orvane::Glimmora::QtUtils",
+    {
+        "Open Directory",
+        "Open Files",
+        "Overwrite existing file?",
+    });
 const TextGroup UtilTexts::REQUEST_ACCESSIBILITY(
     "RequestAccessibilityEventsAccess",
     {
@@ -408,64 +435,83 @@ const TextGroup UtilTexts::REQUEST_ACCESSIBILITY(
         "Grant access to this application in Security & Privacy preferences, located in System Preferences.",
         "Open System Preferences",
     });
-const TextGroup UtilTexts::SELECTION_TOOLS_FORM("SelectionToolsWidget", {
-                                                                            "Clear Selection",
-                                                                            "Invert Selection",
-                                                                            "Invert selection",
-                                                                            "Reset Selection",
-                                                                        });
-const TextGroup UtilTexts::SHORTCUT_DIALOG_FORM("ShortcutDialog", {
-                                                                      "Hotkey editor",
-                                                                  });
-const TextGroup UtilTexts::SHORTCUT_DIALOG("Orvane::Glimmora::ShortcutDialog",
-                                           {
-                                               "Continue",
-                                               "There are some conflict hotkeys. Do you want to reset?",
-                                           });
-const TextGroup UtilTexts::SIZE_SETTINGS_FORM("SizeSettingsWidget", {
-                                                                        "Height",
-                                                                        "Invert Proportions",
-                                                                        "Lock aspect ratio",
-                                                                        "Width",
-                                                                    });
-const TextGroup UtilTexts::START_PAGE("Orvane::Glimmora::StartPageWidget",
-                                      {
-                                          "Choose file to upload",
-                                          "Choose files or folders",
-                                          "Drag & Drop\nyour image here",
-                                          "Drag & Drop your images or folders here or press the button",
-                                      });
-const TextGroup UtilTexts::UOM_ABBREVIATION("UOM_Abbr", {
-                                                            "cm",
-                                                            "inches",
-                                                            "mm",
-                                                            "percents",
-                                                            "pixels",
-                                                            "points",
-                                                        });
-const TextGroup UtilTexts::UOM_FULL("UOM_Full", {
-                                                    "cm",
-                                                    "inches",
-                                                    "mm",
-                                                    "percents",
-                                                    "pixels",
-                                                    "points",
-                                                });
-const TextGroup UtilTexts::UNDO_FORM("UndoWidget", {
-                                                       "Redo changes",
-                                                       "Undo changes",
-                                                   });
-const TextGroup UtilTexts::TOOL_BAR_BOTTOM("editor.toolBarBottom", {
-                                                                       "Actual size",
-                                                                       "Fit to screen",
-                                                                       "Hand tool",
-                                                                       "Zoom in",
-                                                                       "Zoom out",
-                                                                   });
-const TextGroup UtilTexts::TOOL_BAR_TOP("editor.toolBarTop", {
-                                                                 "Assistant",
-                                                                 "Glimmora",
-                                                             });
+const TextGroup UtilTexts::SELECTION_TOOLS_FORM(
+    "SelectionToolsWidget",
+    {
+        "Clear Selection",
+        "Invert Selection",
+        "Invert selection",
+        "Reset Selection",
+    });
+const TextGroup UtilTexts::SHORTCUT_DIALOG_FORM(
+    "ShortcutDialog",
+    {
+        "Hotkey editor",
+    });
+const TextGroup UtilTexts::SHORTCUT_DIALOG(
+    "Orvane::Glimmora::ShortcutDialog",
+    {
+        "Continue",
+        "There are some conflict hotkeys. Do you want to reset?",
+    });
+const TextGroup UtilTexts::SIZE_SETTINGS_FORM(
+    "SizeSettingsWidget",
+    {
+        "Height",
+        "Invert Proportions",
+        "Lock aspect ratio",
+        "Width",
+    });
+const TextGroup UtilTexts::START_PAGE(
+    "Orvane::Glimmora::StartPageWidget",
+    {
+        "Choose file to upload",
+        "Choose files or folders",
+        "Drag & Drop\nyour image here",
+        "Drag & Drop your images or folders here or press the button",
+    });
+const TextGroup UtilTexts::UOM_ABBREVIATION(
+    "UOM_Abbr",
+    {
+        "cm",
+        "inches",
+        "mm",
+        "percents",
+        "pixels",
+        "points",
+    });
+const TextGroup UtilTexts::UOM_FULL(
+    "UOM_Full",
+    {
+        "cm",
+        "inches",
+        "mm",
+        "percents",
+        "pixels",
+        "points",
+    });
+const TextGroup UtilTexts::UNDO_FORM(
+    "UndoWidget",
+    {
+        "Redo changes",
+        "Undo changes",
+    });
+const TextGroup UtilTexts::TOOL_BAR_BOTTOM(
+    "editor.toolBarBottom",
+    {
+        "Actual size",
+        "Fit to screen",
+        "Hand tool",
+        "Zoom in",
+        "Zoom out",
+    });
+const TextGroup UtilTexts::TOOL_BAR_TOP(
+    "editor.toolBarTop",
+    {
+        "Assistant",
+        "Glimmora",
+    });
+// clang-format on
 
 const std::array<const TextGroup*, 32> UtilTexts::ALL = {
     &CHECK_LOAD_EVENT_FILTER,
@@ -640,32 +686,32 @@ struct MaskValue
     }
 };
 
-using TiltShiftMask = MaskValue<Proc::SettingsEffectTiltShift>;
-using VignetteMask = MaskValue<Proc::SettingsEffectVignette>;
-using Mask = Proc::SettingsEffectShapeMask;
-const TiltShiftMask TILT_SHIFT_WIDTH{&Mask::GetWidth, &Mask::SetWidth};
-const TiltShiftMask TILT_SHIFT_HEIGHT{&Mask::GetHeight, &Mask::SetHeight};
-const TiltShiftMask TILT_SHIFT_THRESHOLD{&Mask::GetThreshold, &Mask::SetThreshold};
-const VignetteMask VIGNETTE_WIDTH{&Mask::GetWidth, &Mask::SetWidth};
-const VignetteMask VIGNETTE_HEIGHT{&Mask::GetHeight, &Mask::SetHeight};
+/// Both maps hold the same pairs; each value reads and writes one field.
+std::pair<std::map<UtilTables::Key, UtilTables::Getter>, std::map<UtilTables::Key, UtilTables::Setter>> MaskAccessors()
+{
+    std::pair<std::map<UtilTables::Key, UtilTables::Getter>, std::map<UtilTables::Key, UtilTables::Setter>> maps;
+    const auto add = [&maps](const std::string& classId, const char* name, const auto& value) {
+        maps.first.emplace(UtilTables::Key(classId, name), value);
+        maps.second.emplace(UtilTables::Key(classId, name), value);
+    };
+    using Mask = Proc::SettingsEffectShapeMask;
+    using TiltShift = MaskValue<Proc::SettingsEffectTiltShift>;
+    using Vignette = MaskValue<Proc::SettingsEffectVignette>;
+    add(Proc::SettingsEffectTiltShift::CLASS_ID, "Width", TiltShift{&Mask::GetWidth, &Mask::SetWidth});
+    add(Proc::SettingsEffectTiltShift::CLASS_ID, "Height", TiltShift{&Mask::GetHeight, &Mask::SetHeight});
+    add(Proc::SettingsEffectTiltShift::CLASS_ID, "Threshold", TiltShift{&Mask::GetThreshold, &Mask::SetThreshold});
+    add(Proc::SettingsEffectVignette::CLASS_ID, "Width", Vignette{&Mask::GetWidth, &Mask::SetWidth});
+    add(Proc::SettingsEffectVignette::CLASS_ID, "Height", Vignette{&Mask::GetHeight, &Mask::SetHeight});
+    return maps;
+}
+
+const auto MASK_ACCESSORS = MaskAccessors();
 
 } // namespace
 
 const std::unordered_map<uint32_t, int> UtilTables::NATIVE_KEYS = NativeKeys();
 
-const std::map<UtilTables::Key, UtilTables::Getter> UtilTables::EFFECT_GETTERS = {
-    {{Proc::SettingsEffectTiltShift::CLASS_ID, "Width"}, TILT_SHIFT_WIDTH},
-    {{Proc::SettingsEffectTiltShift::CLASS_ID, "Height"}, TILT_SHIFT_HEIGHT},
-    {{Proc::SettingsEffectTiltShift::CLASS_ID, "Threshold"}, TILT_SHIFT_THRESHOLD},
-    {{Proc::SettingsEffectVignette::CLASS_ID, "Width"}, VIGNETTE_WIDTH},
-    {{Proc::SettingsEffectVignette::CLASS_ID, "Height"}, VIGNETTE_HEIGHT},
-};
-const std::map<UtilTables::Key, UtilTables::Setter> UtilTables::EFFECT_SETTERS = {
-    {{Proc::SettingsEffectTiltShift::CLASS_ID, "Width"}, TILT_SHIFT_WIDTH},
-    {{Proc::SettingsEffectTiltShift::CLASS_ID, "Height"}, TILT_SHIFT_HEIGHT},
-    {{Proc::SettingsEffectTiltShift::CLASS_ID, "Threshold"}, TILT_SHIFT_THRESHOLD},
-    {{Proc::SettingsEffectVignette::CLASS_ID, "Width"}, VIGNETTE_WIDTH},
-    {{Proc::SettingsEffectVignette::CLASS_ID, "Height"}, VIGNETTE_HEIGHT},
-};
+const std::map<UtilTables::Key, UtilTables::Getter> UtilTables::EFFECT_GETTERS = MASK_ACCESSORS.first;
+const std::map<UtilTables::Key, UtilTables::Setter> UtilTables::EFFECT_SETTERS = MASK_ACCESSORS.second;
 
 } // namespace Orvane::Glimmora

@@ -33,6 +33,7 @@
 #include "XylFilesystem/ioPath.h"
 #include "XylIO/DataInputString.h"
 #include "XylIO/IDataOutput.h"
+#include "XylIO/LockImpl.h"
 #include "XylProperty/Property.h"
 #include "XylProperty/PropertySerializer.h"
 
@@ -44,6 +45,7 @@
 #include <chrono>
 #include <limits>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 namespace Orvane::PhotoCore::CoreUtil {
@@ -95,6 +97,55 @@ bool IsJpeg(const SettingsSave& settings)
 {
     return settings.GetCodecID() == Conf::IFormatCodecVideo::CODEC_ID_MJPEG;
 }
+
+/// An archive entry as the undo object's frame writer takes it. The writer
+/// closes every output it is given, as it closes a file, while an entry
+/// output of the archive cannot be closed early (it closes when released):
+/// here Close releases the entry. Whether the entry reached the archive whole
+/// the archive itself tells when it is finished.
+class ArchiveEntryOutput final : public Core::IDataOutput
+{
+    XYL_IMPLEMENT_REFCOUNTING(m_refCount)
+public:
+    explicit ArchiveEntryOutput(boost::intrusive_ptr<Core::IDataOutput> entry) : m_entry(std::move(entry)) {}
+
+    int64_t Write(const void* data, uint64_t size) override
+    {
+        const int64_t written = m_entry ? m_entry->Write(data, size) : -1;
+        m_failed = m_failed || written != static_cast<int64_t>(size);
+        return written;
+    }
+    uint64_t GetSize() const override { return Entry().GetSize(); }
+    uint64_t GetPosition() const override { return Entry().GetPosition(); }
+    void Seek(int64_t offset, Core::SeekOrigin origin) override { Entry().Seek(offset, origin); }
+    bool Close() override
+    {
+        if (m_entry) {
+            m_entry.reset();
+            m_closed = !m_failed;
+        }
+        return m_closed;
+    }
+    void Lock() override { m_lock.Lock_Impl(); }
+    bool TryLock() override { return m_lock.TryLock_Impl(); }
+    void Unlock() override { m_lock.Unlock_Impl(); }
+
+private:
+    ~ArchiveEntryOutput() override = default;
+
+    Core::IDataOutput& Entry() const
+    {
+        if (!m_entry)
+            throw std::logic_error("The archive entry is closed");
+        return *m_entry;
+    }
+
+    RefCountImpl m_refCount;
+    LockImpl m_lock;
+    boost::intrusive_ptr<Core::IDataOutput> m_entry;
+    bool m_failed = false;
+    bool m_closed = false;
+};
 
 } // namespace
 
@@ -401,8 +452,16 @@ ICoreEventHandler::SavedEvent
 SaveThreadManager::Impl::SaveProject(const boost::intrusive_ptr<ISettingsSave>& wrapper, const std::string& sessionText,
                                      const boost::intrusive_ptr<IPhotoCoreUndo>& undo) const
 {
-    Core::Property session{std::string()};
-    Core::PropertySerializer::Deserialize(session, Core::DataInputString::Create(&sessionText), true);
+    // Read unwrapped: the session tree's name ("PhotoCoreDump") is the key of
+    // the text's one member, and a wrapped read would drop it, leaving the
+    // archive with a session that no reader takes for one.
+    Core::Property document{std::string()};
+    Core::PropertySerializer::Deserialize(document, Core::DataInputString::Create(&sessionText), false);
+    if (document.Count() != 1)
+        boost::throw_exception(PhotoCoreException() << TagDescription("The session text is not one tree")
+                                                    << TagCallStack(GetCallStack()),
+                               BOOST_CURRENT_LOCATION);
+    Core::Property& session = document[uint64_t(0)];
     const boost::intrusive_ptr<PhotoUtil::ISerializer> tree = PhotoUtil::SerializerProperty::Create(session);
     const std::string productId = tree->Get(Settings::PRODUCT_ID, std::string());
 
@@ -412,8 +471,9 @@ SaveThreadManager::Impl::SaveProject(const boost::intrusive_ptr<ISettingsSave>& 
     undo->SetSynchronousSave(true);
     // Valid only while this save runs: the caller drops the undo object, which
     // was made for this save, afterwards.
-    undo->SetOutputFactory(
-        [&archive](const ioPath&, const ioPath& file) { return archive->AddBlob(file.utf8string()); });
+    undo->SetOutputFactory([&archive](const ioPath&, const ioPath& file) -> boost::intrusive_ptr<Core::IDataOutput> {
+        return new ArchiveEntryOutput(archive->AddBlob(file.utf8string()));
+    });
     tree->Set(UNDO_KEY, static_cast<const PhotoUtil::ISerializable&>(*undo));
     {
         const boost::intrusive_ptr<Core::IDataOutput> entry = archive->AddBlob(Settings::SESSION);

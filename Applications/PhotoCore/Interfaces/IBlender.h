@@ -36,7 +36,8 @@ public:
     struct GLIMMORAPHOTOCORE_EXPORT Initializer : public virtual PhotoUtil::ISerializable
     {
         /// The blender the factory builds. A stored record may bring any
-        /// number; the factory refuses what it has no blender for.
+        /// number; the factory shows a number it has no blender for through
+        /// the palette blender.
         enum MaskType : int32_t
         {
             Palette = 0,

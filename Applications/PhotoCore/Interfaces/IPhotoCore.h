@@ -5,7 +5,13 @@
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreUndoBase.h"
 #include "GlimmoraPhotoCoreExport.h"
 
+#include "XylFilesystem/ioPath.h"
+
 #include <boost/intrusive_ptr.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <string>
 
 namespace Orvane::Core {
 class IProgressController;
@@ -16,14 +22,17 @@ class ISerializer;
 }
 
 namespace Orvane::Proc {
+class ICoreFactories;
+class IDataVideo;
 class Settings;
-}
+} // namespace Orvane::Proc
 
 namespace Orvane::PhotoCore {
 
 class EffectsSettings;
 class IPhotoCoreIO;
 class IPhotoCoreTracker;
+class IStatisticsEventHandler;
 class SettingsCore;
 
 /// The editor core of one image: its drawing interface, its undo history, its
@@ -37,6 +46,36 @@ class GLIMMORAPHOTOCORE_EXPORT IPhotoCore : public IPhotoCoreEventHandlerRegistr
                                             public virtual IPhotoCoreUndoBase
 {
 public:
+    /// What a new core opens, for which product, and where its session lives.
+    struct GLIMMORAPHOTOCORE_EXPORT Initializer
+    {
+        std::string productId;
+        std::string version;
+        std::string sessionName;
+        ioPath inputFile;
+        /// Holds the session and the frames swapped to files.
+        ioPath sessionFolder;
+        /// Names of the undo engine's temporary files; may be empty.
+        std::function<std::string()> nameGenerator;
+        /// Registered first with the core; not owned, may be null.
+        IStatisticsEventHandler* statisticsHandler = nullptr;
+        /// Not owned; must outlive the core.
+        const Proc::ICoreFactories* coreFactories = nullptr;
+        /// The image already decoded by the caller, null when it has none.
+        boost::intrusive_ptr<Proc::IDataVideo> thumbnail;
+        int thumbnailValue = 0;
+        /// The size to open the image at; 0 or less keeps that side (or
+        /// follows the other side's scale).
+        int32_t targetWidth = 0;
+        int32_t targetHeight = 0;
+        /// 2: the opened image counts as not saved.
+        int32_t openMode = 0;
+    };
+
+    /// A new core with the image open (or its last session restored),
+    /// holding the first reference. Failures to open leave as exceptions.
+    static boost::intrusive_ptr<IPhotoCore> Create(const Initializer& initializer);
+
     IPhotoCore();
     IPhotoCore(const IPhotoCore& other);
     IPhotoCore& operator=(const IPhotoCore& other);

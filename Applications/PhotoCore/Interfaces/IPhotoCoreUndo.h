@@ -14,12 +14,18 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
-namespace Orvane::Proc {
-class IDataVideo;
+namespace Orvane {
+class ioPath;
 }
+
+namespace Orvane::Proc {
+class ICoreFactories;
+class IDataVideo;
+} // namespace Orvane::Proc
 
 namespace Orvane::PhotoCore {
 
@@ -45,6 +51,12 @@ public:
     IPhotoCoreUndo();
     IPhotoCoreUndo(const IPhotoCoreUndo& other);
     IPhotoCoreUndo& operator=(const IPhotoCoreUndo& other);
+
+    /// A new engine without steps, holding the only reference. Frames are
+    /// swapped into the folder under names from the generator; an empty folder
+    /// keeps them in memory.
+    static boost::intrusive_ptr<IPhotoCoreUndo> Create(const Proc::ICoreFactories* factories, const ioPath& storageDir,
+                                                       const std::function<std::string()>& nameGenerator);
 
     virtual uint64_t GetStepCount() const = 0;
     /// The step's image, read back from its file when it was swapped out.
@@ -84,9 +96,9 @@ public:
     /// Pixels of the current mask holding one of the values; every set pixel
     /// for an empty list.
     virtual uint64_t GetMaskPixelCount(const std::vector<uint8_t>& values) const = 0;
-    /// Resets the current step's selection by the flags word of a
-    /// ResetSettings.
-    virtual void ResetMask(uint32_t flags) = 0;
+    /// Brings the current step's selection back to its state at that index
+    /// of the mask history, as a new mask step.
+    virtual void ResetMask(uint32_t index) = 0;
     /// Swaps frames to files when memory runs short.
     virtual void CheckMemory() = 0;
     /// The current step holds shapes, a mask, or effects other than a reset

@@ -1,5 +1,6 @@
 """Writes ".dat" neural model files: the "ODNM" prefix, the JSON header that
-describes the model's tensors, then the network as ONNX bytes.
+describes the model's tensors, then the network as ONNX bytes (and those of
+its named extra networks).
 
 Also builds the small ONNX networks that the tests and benchmarks run. OpenCV's
 ONNX importer (4.6) wants opset 11 and attribute-style Clip, so networks here
@@ -15,6 +16,7 @@ from onnx import TensorProto, helper, numpy_helper
 
 MAGIC = b"ODNM"
 VERSION = 1
+VERSION_NETWORKS = 2
 OPSET = 11
 UNIT = 1.0 / 255.0  # bytes 0..255 as 0..1
 
@@ -44,11 +46,23 @@ def tensor(name, values):
     return numpy_helper.from_array(np.asarray(values, dtype=np.float32), name)
 
 
-def write_dat(path, proto, inputs, outputs):
-    header = json.dumps({"inputs": inputs, "outputs": outputs}, separators=(",", ":")).encode("utf-8")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
+def write_dat(path, proto, inputs, outputs, extras=()):
+    """Version 1, or version 2 when there are extra networks: each a tuple
+    (name, onnx model, inputs, outputs), their bytes after the main one's."""
+    content = {"inputs": inputs, "outputs": outputs}
+    bodies = [proto.SerializeToString()]
+    if extras:
+        content["networks"] = []
+        for name, extra, extra_inputs, extra_outputs in extras:
+            body = extra.SerializeToString()
+            content["networks"].append({"name": name, "size": len(body), "inputs": extra_inputs,
+                                        "outputs": extra_outputs})
+            bodies.append(body)
+    header = json.dumps(content, separators=(",", ":")).encode("utf-8")
+    os.makedirs(os.path.dirname(path) or ".", exist_ok=True)
     with open(path, "wb") as f:
-        f.write(MAGIC + struct.pack("<II", VERSION, len(header)) + header + proto.SerializeToString())
+        f.write(MAGIC + struct.pack("<II", VERSION_NETWORKS if extras else VERSION, len(header)) + header
+                + b"".join(bodies))
 
 
 def mean_features(image, channels, prefix=""):

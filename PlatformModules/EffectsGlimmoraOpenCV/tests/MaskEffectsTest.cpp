@@ -7,6 +7,7 @@
 
 #include "ConfBridge/ImplNames.h"
 #include "Proc/Settings/Mask/SettingsEffectDrawContours.h"
+#include "Proc/Settings/Mask/SettingsEffectDrawShape.h"
 #include "Proc/Settings/Mask/SettingsEffectFindContours.h"
 #include "Proc/Settings/Mask/SettingsEffectFloodFill.h"
 #include "ProcBridge/EffectException.h"
@@ -159,6 +160,68 @@ TEST(DrawContoursEffectTest, EmptyOutlinesDrawNothingAndABadIndexFails)
     Proc::SettingsEffectDrawContours settings(Contour{{1, 1}}, Proc::Color::White());
     settings.SetContourIndex(1);
     EXPECT_THROW(Create(settings)->Process(mask), Proc::EffectException);
+}
+
+/// An ellipse of semi-axes 12 x 8 around (20, 20), turned by 90 degrees, so
+/// that it stands 8 wide and 12 high; from 150 to 390 degrees it leaves out
+/// the sector that opens downward.
+Proc::SettingsEffectDrawShape Sector(int type)
+{
+    Proc::SettingsEffectDrawShape settings;
+    settings.SetType(static_cast<Proc::SettingsEffectDrawShape::ShapeType>(type));
+    settings.SetCenterPoint({20, 20});
+    settings.SetWidth(12);
+    settings.SetHeight(8);
+    settings.SetAngle(90.0);
+    settings.SetStartAngle(150.0 - 90.0);
+    settings.SetEndAngle(390.0 - 90.0);
+    settings.SetColor(Proc::Color(3, 3, 3, 255));
+    settings.SetThickness(2);
+    return settings;
+}
+
+struct ShapeRow
+{
+    const char* name;
+    int type;
+    int x;
+    int y;
+    uint8_t expected;
+};
+
+class DrawShapeEffectTest : public ::testing::TestWithParam<ShapeRow>
+{};
+
+TEST_P(DrawShapeEffectTest, DrawsTheSectorOfTheTurnedEllipse)
+{
+    const ShapeRow& row = GetParam();
+    boost::intrusive_ptr<IDataVideo> mask = TestFrames::Make(PIX_FMT_GRAY8, 41, 41);
+    const boost::intrusive_ptr<IDataVideo> sharer = mask->Copy(IDataVideo::COPY_MODE_SHARED);
+    Create(Sector(row.type))->Process(mask);
+    EXPECT_EQ(TestFrames::At(sharer, row.x, row.y, 0), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DrawShapeEffectTest,
+    ::testing::Values(ShapeRow{"FilledCentre", 0, 20, 20, 3}, ShapeRow{"FilledAbove", 0, 20, 10, 3},
+                      ShapeRow{"FilledSide", 0, 14, 20, 3}, ShapeRow{"FilledNotBelow", 0, 20, 29, 0},
+                      ShapeRow{"FilledNotBeyondTheTop", 0, 20, 6, 0}, ShapeRow{"FilledNotBeyondTheSide", 0, 10, 20, 0},
+                      ShapeRow{"OutlineNotTheCentre", 1, 20, 20, 0}, ShapeRow{"OutlineTop", 1, 20, 8, 3},
+                      ShapeRow{"OutlineNotBelow", 1, 20, 32, 0}),
+    Testing::RowName());
+
+TEST(DrawShapeColourTest, PaintsAColourFrameInItsByteOrder)
+{
+    boost::intrusive_ptr<IDataVideo> bgra = TestFrames::Make(PIX_FMT_BGRA, 9, 9, Proc::Color(0, 0, 0, 0));
+    Proc::SettingsEffectDrawShape settings;
+    settings.SetCenterPoint({4, 4});
+    settings.SetWidth(2);
+    settings.SetHeight(2);
+    settings.SetEndAngle(360.0);
+    settings.SetColor(Proc::Color(10, 20, 30, 40));
+    Create(settings)->Process(bgra);
+    EXPECT_EQ(TestFrames::PixelsOf(bgra)[4 * 9 + 4], (std::vector<uint8_t>{30, 20, 10, 40}));
+    EXPECT_EQ(TestFrames::PixelsOf(bgra)[0], (std::vector<uint8_t>{0, 0, 0, 0}));
 }
 
 struct FillRow

@@ -30,16 +30,24 @@
 #include "Proc/Effects/EffectsPhoto/DeepSuperResolutor.h"
 #include "Proc/Effects/EffectsPhoto/DetailsEnhance.h"
 #include "Proc/Effects/EffectsPhoto/DirectionalAreaDeformation.h"
+#include "Proc/Effects/EffectsPhoto/DrawFace.h"
 #include "Proc/Effects/EffectsPhoto/EdgeRemove.h"
 #include "Proc/Effects/EffectsPhoto/EmptyEffect.h"
+#include "Proc/Effects/EffectsPhoto/EyeExtending.h"
+#include "Proc/Effects/EffectsPhoto/FaceMask.h"
+#include "Proc/Effects/EffectsPhoto/FaceRecognition.h"
+#include "Proc/Effects/EffectsPhoto/FaceThinning.h"
 #include "Proc/Effects/EffectsPhoto/Gradient.h"
 #include "Proc/Effects/EffectsPhoto/GradientPosterize.h"
 #include "Proc/Effects/EffectsPhoto/Histogram.h"
 #include "Proc/Effects/EffectsPhoto/Implode.h"
+#include "Proc/Effects/EffectsPhoto/Matting.h"
 #include "Proc/Effects/EffectsPhoto/OilPaint.h"
 #include "Proc/Effects/EffectsPhoto/Pixelate.h"
 #include "Proc/Effects/EffectsPhoto/ReduceLocalLuma.h"
+#include "Proc/Effects/EffectsPhoto/RemoveBackground.h"
 #include "Proc/Effects/EffectsPhoto/ReplaceChroma.h"
+#include "Proc/Effects/EffectsPhoto/Segmentation.h"
 #include "Proc/Effects/EffectsPhoto/ShapeMask.h"
 #include "Proc/Effects/EffectsPhoto/Sketch.h"
 #include "Proc/Effects/EffectsPhoto/Stitcher.h"
@@ -58,6 +66,11 @@
 #include "Proc/Settings/Blur/SettingsEffectTiltShift.h"
 #include "Proc/Settings/Blur/SettingsEffectVignette.h"
 #include "Proc/Settings/Face/SettingsEffectAutoGlareRemove.h"
+#include "Proc/Settings/Face/SettingsEffectDrawFace.h"
+#include "Proc/Settings/Face/SettingsEffectEyeExtending.h"
+#include "Proc/Settings/Face/SettingsEffectFaceMask.h"
+#include "Proc/Settings/Face/SettingsEffectFaceRecognition.h"
+#include "Proc/Settings/Face/SettingsEffectFaceThinning.h"
 #include "Proc/Settings/Mask/SettingsEffectBlendPalette.h"
 #include "Proc/Settings/Mask/SettingsEffectCreateVideo.h"
 #include "Proc/Settings/Mask/SettingsEffectCustom.h"
@@ -77,6 +90,9 @@
 #include "Proc/Settings/Neural/SettingsEffectDeepRestorer.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepRestorerEx.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepSuperResolutor.h"
+#include "Proc/Settings/Neural/SettingsEffectMatting.h"
+#include "Proc/Settings/Neural/SettingsEffectRemoveBackground.h"
+#include "Proc/Settings/Neural/SettingsEffectSegmentation.h"
 #include "Proc/Settings/Tone/SettingsEffectAutoEnhance.h"
 #include "Proc/Settings/Tone/SettingsEffectBalanceLuma.h"
 #include "Proc/Settings/Tone/SettingsEffectBiColorToning.h"
@@ -172,26 +188,28 @@ const std::vector<EffectRow>& EffectTable()
         One("SettingsEffectDetailsEnhance", Proc::SettingsEffectDetailsEnhance::CLASS_ID, &Proc::DetailsEnhanceCreator),
         One("SettingsEffectDirectionalAreaDeformation", Proc::SettingsEffectDirectionalAreaDeformation::CLASS_ID,
             &Proc::DirectionalAreaDeformationCreator),
-        Pending("SettingsEffectDrawFace"),
+        One("SettingsEffectDrawFace", Proc::SettingsEffectDrawFace::CLASS_ID, &Proc::DrawFaceCreator),
         Var("SettingsEffectEdgeRemove", Proc::SettingsEffectEdgeRemove::CLASS_ID, &Proc::EdgeRemoveCreator),
         One("SettingsEffectEmpty", Proc::SettingsEffectEmpty::CLASS_ID, &Proc::EmptyCreator),
-        Pending("SettingsEffectEyeExtending"),
+        One("SettingsEffectEyeExtending", Proc::SettingsEffectEyeExtending::CLASS_ID, &Proc::EyeExtendingCreator),
         One("SettingsEffectGradient", Proc::SettingsEffectGradient::CLASS_ID, &Proc::GradientCreator),
         One("SettingsEffectGradientPosterize", Proc::SettingsEffectGradientPosterize::CLASS_ID,
             &Proc::GradientPosterizeCreator),
-        Pending("SettingsEffectFaceMask"),
-        Pending("SettingsEffectFaceRecognition"),
-        Pending("SettingsEffectFaceThinning"),
+        One("SettingsEffectFaceMask", Proc::SettingsEffectFaceMask::CLASS_ID, &Proc::FaceMaskCreator),
+        One("SettingsEffectFaceRecognition", Proc::SettingsEffectFaceRecognition::CLASS_ID,
+            &Proc::FaceRecognitionCreator),
+        One("SettingsEffectFaceThinning", Proc::SettingsEffectFaceThinning::CLASS_ID, &Proc::FaceThinningCreator),
         One("SettingsEffectHistogram", Proc::SettingsEffectHistogram::CLASS_ID, &Proc::HistogramCreator),
         One("SettingsEffectImplode", Proc::SettingsEffectImplode::CLASS_ID, &Proc::ImplodeCreator),
-        Pending("SettingsEffectMatting"),
+        Var("SettingsEffectMatting", Proc::SettingsEffectMatting::CLASS_ID, &Proc::MattingCreator),
         One("SettingsEffectOilPaint", Proc::SettingsEffectOilPaint::CLASS_ID, &Proc::OilPaintCreator),
         One("SettingsEffectPixelate", Proc::SettingsEffectPixelate::CLASS_ID, &Proc::PixelateCreator),
         Two("SettingsEffectReduceLocalLuma", Proc::SettingsEffectReduceLocalLuma::CLASS_ID,
             &Proc::ReduceLocalLumaCreator),
-        Pending("SettingsEffectRemoveBackground"),
+        Var("SettingsEffectRemoveBackground", Proc::SettingsEffectRemoveBackground::CLASS_ID,
+            &Proc::RemoveBackgroundCreator),
         One("SettingsEffectReplaceChroma", Proc::SettingsEffectReplaceChroma::CLASS_ID, &Proc::ReplaceChromaCreator),
-        Pending("SettingsEffectSegmentation"),
+        Two("SettingsEffectSegmentation", Proc::SettingsEffectSegmentation::CLASS_ID, &Proc::SegmentationCreator),
         One("SettingsEffectShapeMask", Proc::SettingsEffectShapeMask::CLASS_ID, &Proc::ShapeMaskCreator),
         One("SettingsEffectSketch", Proc::SettingsEffectSketch::CLASS_ID, &Proc::SketchCreator),
         Var("SettingsEffectStitcher", Proc::SettingsEffectStitcher::CLASS_ID, &Proc::StitcherCreator),

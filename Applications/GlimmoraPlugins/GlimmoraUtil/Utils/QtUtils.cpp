@@ -6,6 +6,7 @@
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/Platforms/ScreenCache.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/UtilConstants.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/UtilTexts.h"
+#include "Applications/GlimmoraPlugins/Interfaces/IScene.h"
 
 #include "App/Application/Application.h"
 #include "AppKernel/ICustomizationManager.h"
@@ -32,6 +33,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
@@ -265,6 +267,23 @@ QPoint& MoveToRectBorder(QPoint& point, const QRect& rect)
     else if (point.y() >= rect.height())
         point.setY(rect.height() - 1);
     return point;
+}
+
+QPointF GetVisibleCenter(IScene* scene)
+{
+    const QPointF middle(0.5, 0.5);
+    if (scene == nullptr || scene->views().isEmpty())
+        return middle;
+    const QRectF background = scene->GetBackgroundRect();
+    if (background.width() <= 0.0 || background.height() <= 0.0)
+        return middle;
+    const QGraphicsView* view = scene->views().front();
+    const QWidget* viewport = view->viewport();
+    const QRectF visible(view->mapToScene(QPoint(0, 0)),
+                         view->mapToScene(QPoint(viewport->width(), viewport->height())));
+    const QPointF centre = visible.center();
+    return QPointF((centre.x() - background.left()) / background.width(),
+                   (centre.y() - background.top()) / background.height());
 }
 
 bool IsArrowMoveEvent(const QKeyEvent* event)

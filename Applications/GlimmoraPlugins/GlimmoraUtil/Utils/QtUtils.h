@@ -33,6 +33,10 @@ namespace Orvane::Proc {
 class IImageMetadata;
 }
 
+namespace Orvane::Glimmora {
+class IScene;
+}
+
 /// Screens, pixel ratios, pixmap shaping and scaling, plane geometry, the
 /// arrow-key test and identifiers, shared by the canvas tools, widgets, scene
 /// items and the organiser. Screen, ratio and pixmap functions belong to the
@@ -80,6 +84,12 @@ GLIMMORAUTIL_EXPORT QPointF ShiftPoint(const QPointF& point, double distance, co
 /// Clamps the point in place into 0 ... width - 1 by 0 ... height - 1 of the
 /// rectangle (its position is not used) and returns it.
 GLIMMORAUTIL_EXPORT QPoint& MoveToRectBorder(QPoint& point, const QRect& rect);
+
+/// The centre of the part of the scene that its first view shows, as
+/// fractions of the scene's background rectangle: (0.5, 0.5) when the view
+/// is centred on the background. A scene without a view or with an empty
+/// background answers (0.5, 0.5).
+GLIMMORAUTIL_EXPORT QPointF GetVisibleCenter(IScene* scene);
 
 /// Whether the event is a plain arrow key: Left, Up, Right or Down with no
 /// modifier or only the keypad's.

@@ -26,6 +26,7 @@ int main(int argc, char** argv)
         product.productName = "Glimmora";
         product.organizationName = "Orvane";
         product.productId = "P1";
+        product.applicationTitle = "Orvane Glimmora";
         app.SetContext<Orvane::App::ICustomizationManager>(
             std::make_shared<Orvane::App::CustomizationManager>(product));
         result = RUN_ALL_TESTS();

@@ -479,6 +479,30 @@ TEST_F(SaveThreadManagerTest, AProjectHoldsTheUndoFramesAndThenTheSessionUnderTh
     ASSERT_TRUE(session.ChildExists("Undo"));
 }
 
+TEST_F(SaveThreadManagerTest, AProjectSessionKeepsTheNameOfItsTree)
+{
+    SaveThreadManager saver(&factories, timer, log.Callback());
+    boost::intrusive_ptr<PhotoCore::Testing::StepFramesUndo> undo(new PhotoCore::Testing::StepFramesUndo());
+    PhotoCore::SettingsSave settings;
+    settings.SetCodecID("PROJECT");
+    const SavedEvent saved = saver.Save(settings, R"({"PhotoCoreDump":{"ProductID":"P","Zoom":0.5}})", undo);
+
+    ASSERT_TRUE(saved.data);
+    QTemporaryDir folder;
+    QFile file(folder.filePath("saved.qzproject"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(saved.data->GetData()), qint64(saved.data->GetSize()));
+    file.close();
+    std::string sessionBytes;
+    PhotoUtil::BlobDeserializerZip::Create(ioPath(file.fileName().toStdString()), PhotoUtil::SaltPassword("P"))
+        ->Write("Session", Core::DataOutputString::Create(&sessionBytes));
+    Core::Property document(std::string{});
+    Core::PropertySerializer::Deserialize(document, Core::DataInputString::Create(&sessionBytes), false);
+    ASSERT_EQ(document.Count(), 1u);
+    EXPECT_EQ(document.begin()->Name(), "PhotoCoreDump");
+    EXPECT_TRUE(document["PhotoCoreDump"].ChildExists("Undo"));
+}
+
 TEST_F(SaveThreadManagerTest, AProjectSaveWithAnUnreadableSessionThrowsInWaitMode)
 {
     SaveThreadManager saver(&factories, timer, log.Callback());

@@ -46,6 +46,9 @@ void StepFramesUndo::Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer
         const auto plane = frame->GetReadOnlyPlane(0);
         for (uint32_t y = 0; y < plane.GetHeight(); ++y)
             output->Write(plane.GetOffsetPtr(0, y), plane.GetWidth());
+        // As the real storage does with every frame file it writes.
+        if (!output->Close())
+            throw std::runtime_error("The frame output did not close");
     }
     serializer->Set("Frames", names);
 }

@@ -11,8 +11,8 @@ namespace Orvane::PhotoCore::Testing {
 
 /// An undo engine that only holds a frame and a mask per step, counts how
 /// often each is asked for, and serialises itself by writing one entry per
-/// frame through its data-output creator, as the real engine's storage does
-/// for a project. Every other operation throws std::logic_error.
+/// frame through its data-output creator and closing it, as the real
+/// engine's storage does for a project. Every other operation throws std::logic_error.
 class StepFramesUndo final : public IPhotoCoreUndo
 {
     XYL_IMPLEMENT_REFCOUNTING(m_refCount)

@@ -9,6 +9,7 @@
 #include "Applications/PhotoCore/Interfaces/IMultiUndoItem.h"
 #include "Applications/PhotoCore/Interfaces/IUndoTransactionManager.h"
 #include "Applications/PhotoCore/Undo/FrameStorage.h"
+#include "Applications/PhotoCore/tests/Undo/StoredUndoSteps.h"
 #include "PhotoUtil/Interfaces/Serialization/SerializerProperty.h"
 #include "TestSupport/Framework/TestCoreFactories.h"
 #include "TestSupport/Framework/TestFrames.h"
@@ -35,7 +36,7 @@ class Participant : public PhotoCore::IMultiUndoItem
 {
 public:
     Participant(Journal& journal, std::string name, uint32_t maxFrame = 0xFFFFFFFFu)
-        : m_journal(journal), m_name(std::move(name)), maxFrame(maxFrame)
+        : maxFrame(maxFrame), m_journal(journal), m_name(std::move(name))
     {
     }
 
@@ -111,21 +112,7 @@ protected:
         return node;
     }
 
-    /// The participant names of every step, read from the stored form.
-    static Steps StepsOf(const IUndoManager& manager)
-    {
-        Core::Property node = Stored(manager);
-        const auto serializer = PhotoUtil::SerializerProperty::Create(node);
-        Steps steps;
-        const auto storage = serializer->GetCollection("Storage");
-        for (uint64_t i = 0; storage && i < storage->Count(); ++i) {
-            steps.emplace_back();
-            const auto names = storage->GetItem(i)->GetCollection("ItemList");
-            for (uint64_t n = 0; names && n < names->Count(); ++n)
-                steps.back().push_back(names->GetItem(n)->Get("Item", std::string()));
-        }
-        return steps;
-    }
+    static Steps StepsOf(const IUndoManager& manager) { return Testing::StoredUndoSteps(manager); }
 
     /// Makes the manager truncate the storage, filled with six frames.
     void ManagerOverSixFrames()

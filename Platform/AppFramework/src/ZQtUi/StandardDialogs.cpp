@@ -1,5 +1,7 @@
 #include "ZQtUi/StandardDialogs.h"
 
+#include "Platform/AppFramework/src/ZQtUtil/Headless.h"
+
 #include <glog/logging.h>
 
 #include <QFileInfo>
@@ -15,12 +17,6 @@ StandardDialogs::AnswerHandler& Handler()
 {
     static StandardDialogs::AnswerHandler handler;
     return handler;
-}
-
-bool Headless()
-{
-    const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
 }
 
 /// Qt's dialog in files mode navigates into a folder the user picked instead
@@ -43,11 +39,23 @@ public:
     }
 };
 
+StandardDialogs::Request MakeRequest(StandardDialogs::Request::Kind kind, QWidget* parent, const QString& caption,
+                                     const QString& directory, const QString& filter)
+{
+    StandardDialogs::Request request;
+    request.kind = kind;
+    request.parent = parent;
+    request.caption = caption;
+    request.directory = directory;
+    request.filter = filter;
+    return request;
+}
+
 QStringList Run(const StandardDialogs::Request& request)
 {
     if (Handler())
         return Handler()(request);
-    if (Headless()) {
+    if (Util::IsHeadless()) {
         LOG(WARNING) << "A file dialog \"" << request.caption.toStdString()
                      << "\" was asked for without a screen; it answers as cancelled";
         return {};
@@ -79,12 +87,7 @@ QStringList Run(const StandardDialogs::Request& request)
 QString StandardDialogs::getOpenFileName(QWidget* parent, const QString& caption, const QString& directory,
                                          const QString& filter, QString* selectedFilter, QFileDialog::Options options)
 {
-    Request request;
-    request.kind = Request::OpenFileName;
-    request.parent = parent;
-    request.caption = caption;
-    request.directory = directory;
-    request.filter = filter;
+    Request request = MakeRequest(Request::OpenFileName, parent, caption, directory, filter);
     request.options = options;
     const QStringList answer = Run(request);
     if (selectedFilter)
@@ -95,12 +98,7 @@ QString StandardDialogs::getOpenFileName(QWidget* parent, const QString& caption
 QStringList StandardDialogs::getOpen(QWidget* parent, const QString& caption, const QString& directory,
                                      const QString& filter, QString* selectedFilter, int mode)
 {
-    Request request;
-    request.kind = Request::Open;
-    request.parent = parent;
-    request.caption = caption;
-    request.directory = directory;
-    request.filter = filter;
+    Request request = MakeRequest(Request::Open, parent, caption, directory, filter);
     request.mode = mode;
     if (selectedFilter)
         *selectedFilter = QString();
@@ -113,11 +111,7 @@ QStringList StandardDialogs::getOpen(QWidget* parent, const QString& caption, co
 QString StandardDialogs::getExistingDirectory(QWidget* parent, const QString& caption, const QString& directory,
                                               QFileDialog::Options options)
 {
-    Request request;
-    request.kind = Request::ExistingDirectory;
-    request.parent = parent;
-    request.caption = caption;
-    request.directory = directory;
+    Request request = MakeRequest(Request::ExistingDirectory, parent, caption, directory, QString());
     request.options = options;
     const QStringList answer = Run(request);
     return answer.isEmpty() ? QString() : answer.front();

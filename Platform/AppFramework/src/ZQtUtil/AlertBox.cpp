@@ -1,5 +1,7 @@
 #include "ZQtUtil/AlertBox.h"
 
+#include "Platform/AppFramework/src/ZQtUtil/Headless.h"
+
 #include <QAbstractButton>
 #include <QGuiApplication>
 
@@ -13,13 +15,6 @@ AlertBox::ExecHandler& Handler()
 {
     static AlertBox::ExecHandler handler;
     return handler;
-}
-
-// Platforms on which a modal box would wait for a user who is not there.
-bool IsHeadless()
-{
-    const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
 }
 
 QMessageBox::Icon IconOf(AlertBox::Level level)

@@ -13,6 +13,7 @@
 #include "Platform/Processing/src/ProcBridge/FlipEffect.h"
 #include "Platform/Processing/src/ProcBridge/IdentityEffect.h"
 #include "Platform/Processing/src/ProcBridge/ImageBlenderEffect.h"
+#include "Platform/Processing/src/ProcBridge/MidEqualizerEffect.h"
 #include "Platform/Processing/src/ProcBridge/NoiseEffect.h"
 #include "Platform/Processing/src/ProcBridge/PadEffect.h"
 #include "Platform/Processing/src/ProcBridge/PosterizeEffect.h"
@@ -48,6 +49,7 @@ FrameworkEffectFactory::FrameworkEffectFactory()
     m_oneInput[SettingsEffectCrop::CLASS_ID].push_back(Entry<CropEffect, IOneInputEffectVideo>());
     m_twoInput[SettingsEffectImageBlender::CLASS_ID].push_back(Entry<ImageBlenderEffect, ITwoInputEffectVideo>());
     m_twoInput[SettingsEffectAlphaInserter::CLASS_ID].push_back(Entry<AlphaInserterEffect, ITwoInputEffectVideo>());
+    m_twoInput[SettingsEffectMidEqualizer::CLASS_ID].push_back(Entry<MidEqualizerEffect, ITwoInputEffectVideo>());
     m_oneInput[SettingsEffectExtraAlphaExtractor::CLASS_ID].push_back(
         Entry<ExtraAlphaExtractorEffect, IOneInputEffectVideo>());
     m_oneInput[SettingsEffectAlphaExtractor::CLASS_ID].push_back(Entry<AlphaExtractorEffect, IOneInputEffectVideo>());

@@ -1,6 +1,7 @@
 // The framework effects that blend through masks: the alpha inserter, the
 // extra-alpha extractor, the blending view of the image blender, and the pad
-// effect's colour margins.
+// effect's colour margins; and the mid equalizer that matches one picture's
+// colours to another's before they are blended.
 #include "TestSupport/Framework/TestFrames.h"
 
 #include "ConfBridge/ImplNames.h"
@@ -8,6 +9,7 @@
 #include "ParamCore/SettingsEffectAlphaInserter.h"
 #include "ParamCore/SettingsEffectExtraAlphaExtractor.h"
 #include "ParamCore/SettingsEffectImageBlender.h"
+#include "ParamCore/SettingsEffectMidEqualizer.h"
 #include "ParamCore/SettingsEffectPad.h"
 #include "ProcBridge/EffectException.h"
 #include "ProcBridge/IBlend.h"
@@ -98,6 +100,26 @@ TEST(BlendMaskEffectsTest, PadModeColourFillsTheMarginsWithTheColour)
     // The colour takes part in the comparison.
     EXPECT_NE(Proc::SettingsEffectPad(Proc::CropInfo(), Proc::SettingsEffectPad::MODE_COLOR, Proc::Color(1, 2, 3)),
               Proc::SettingsEffectPad(Proc::CropInfo(), Proc::SettingsEffectPad::MODE_COLOR, Proc::Color(1, 2, 4)));
+}
+
+TEST(BlendMaskEffectsTest, MidEqualizerMovesEachChannelsMeanAndSpreadToTheSecondFrames)
+{
+    const boost::intrusive_ptr<Proc::ITwoInputEffectVideo> equalizer =
+        Effects()->CreateTwoInputEffect(Proc::SettingsEffectMidEqualizer::CLASS_ID, Proc::ImplNames::DEFAULT);
+    equalizer->SetSettings(Proc::SettingsEffectMidEqualizer());
+    // Red 10 and 30 (mean 20, spread 10) towards 100 and 140 (mean 120,
+    // spread 20); green flat at 50 towards 80 and 80; blue already matching.
+    const boost::intrusive_ptr<Proc::IDataVideo> input =
+        TestFrames::FromRows(PIX_FMT_RGBA, 2, {{10, 50, 7, 200, 30, 50, 9, 100}});
+    boost::intrusive_ptr<Proc::IDataVideo> frame = input;
+    equalizer->Process(frame, TestFrames::FromRows(PIX_FMT_RGB24, 2, {{100, 80, 7, 140, 80, 9}}));
+    ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_RGBA);
+    EXPECT_EQ(TestFrames::RowsOf(frame)[0][0], 100);
+    EXPECT_EQ(TestFrames::RowsOf(frame)[0][4], 140);
+    EXPECT_EQ(TestFrames::RowsOf(frame)[0][2], 7);
+    EXPECT_EQ(TestFrames::RowsOf(frame)[0][1], 80);
+    EXPECT_EQ(TestFrames::RowsOf(frame)[0][3], 200); // alpha kept
+    EXPECT_EQ(TestFrames::RowsOf(input), (Bytes{{10, 50, 7, 200, 30, 50, 9, 100}}));
 }
 
 } // namespace

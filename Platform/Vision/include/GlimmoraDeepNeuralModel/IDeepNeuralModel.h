@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Orvane::Proc::Neural {
@@ -68,6 +69,10 @@ public:
     virtual void RunPointSegmentation(std::vector<float>& output, const ImageTensorFormat& format,
                                       const std::vector<float>& image, const std::vector<float>& previousMask,
                                       const std::vector<float>& positive, const std::vector<float>& negative) const = 0;
+
+    /// The extra network of that name that the model file holds beside its
+    /// main one, opened with it; null when there is none.
+    virtual const IDeepNeuralModel* GetNetwork(const std::string& name) const;
 
 protected:
     IDeepNeuralModel() = default;

@@ -72,19 +72,19 @@ float Number(const rapidjson::Value& tensor, const char* field, float fallback, 
     return result;
 }
 
-const rapidjson::Value& TensorList(const rapidjson::Document& header, const char* field)
+const rapidjson::Value& TensorList(const rapidjson::Value& header, const char* field, const std::string& owner)
 {
     const rapidjson::Value* list = Member(header, field);
     if (list == nullptr || !list->IsArray())
-        Fail(std::string("the header has no \"") + field + "\" list");
+        Fail(owner + " has no \"" + field + "\" list");
     if (list->Empty() || list->Size() > DeepModelFile::MAX_TENSORS)
-        Fail(std::string("the header lists ") + std::to_string(list->Size()) + " " + field);
+        Fail(owner + " lists " + std::to_string(list->Size()) + " " + field);
     return *list;
 }
 
-DeepModelFile::Input ReadInput(const rapidjson::Value& tensor, size_t position)
+DeepModelFile::Input ReadInput(const rapidjson::Value& tensor, const std::string& prefix, size_t position)
 {
-    const std::string where = "input " + std::to_string(position);
+    const std::string where = prefix + "input " + std::to_string(position);
     if (!tensor.IsObject())
         Fail(where + " is not an object");
     DeepModelFile::Input input;
@@ -108,9 +108,9 @@ DeepModelFile::Input ReadInput(const rapidjson::Value& tensor, size_t position)
     return input;
 }
 
-DeepModelFile::Output ReadOutput(const rapidjson::Value& tensor, size_t position)
+DeepModelFile::Output ReadOutput(const rapidjson::Value& tensor, const std::string& prefix, size_t position)
 {
-    const std::string where = "output " + std::to_string(position);
+    const std::string where = prefix + "output " + std::to_string(position);
     if (!tensor.IsObject())
         Fail(where + " is not an object");
     DeepModelFile::Output output;
@@ -123,6 +123,24 @@ DeepModelFile::Output ReadOutput(const rapidjson::Value& tensor, size_t position
     output.scale = Number(tensor, "scale", 1.0f, true, where);
     output.mean = Number(tensor, "mean", 0.0f, false, where);
     return output;
+}
+
+// The tensors of one network: the inputs, and the outputs with their source
+// numbers, each given once.
+void ReadTensors(const rapidjson::Value& owner, const std::string& name, const std::string& prefix,
+                 std::vector<DeepModelFile::Input>& inputs, std::vector<DeepModelFile::Output>& outputs)
+{
+    const rapidjson::Value& inputList = TensorList(owner, "inputs", name);
+    for (rapidjson::SizeType i = 0; i < inputList.Size(); ++i)
+        inputs.push_back(ReadInput(inputList[i], prefix, i));
+    const rapidjson::Value& outputList = TensorList(owner, "outputs", name);
+    std::set<int32_t> sources;
+    for (rapidjson::SizeType i = 0; i < outputList.Size(); ++i) {
+        outputs.push_back(ReadOutput(outputList[i], prefix, i));
+        const int32_t source = outputs.back().source;
+        if (source != 0 && !sources.insert(source).second)
+            Fail(prefix + "source " + std::to_string(source) + " is given twice");
+    }
 }
 
 template <typename Writer>
@@ -143,7 +161,7 @@ DeepModelFile DeepModelFile::Parse(const uint8_t* data, size_t size)
     if (std::memcmp(data, MAGIC, sizeof(MAGIC)) != 0)
         Fail("wrong magic bytes");
     const uint32_t version = ReadUint32(data + sizeof(MAGIC));
-    if (version != VERSION)
+    if (version != VERSION && version != VERSION_NETWORKS)
         Fail("unsupported version " + std::to_string(version));
     const uint32_t headerSize = ReadUint32(data + sizeof(MAGIC) + sizeof(uint32_t));
     if (headerSize == 0 || headerSize > MAX_HEADER_SIZE || headerSize > size - kPrefixSize)
@@ -161,29 +179,57 @@ DeepModelFile DeepModelFile::Parse(const uint8_t* data, size_t size)
         Fail("the header is not a JSON object");
 
     DeepModelFile file;
-    const rapidjson::Value& inputs = TensorList(header, "inputs");
-    for (rapidjson::SizeType i = 0; i < inputs.Size(); ++i)
-        file.inputs.push_back(ReadInput(inputs[i], i));
-    const rapidjson::Value& outputs = TensorList(header, "outputs");
-    std::set<int32_t> sources;
-    for (rapidjson::SizeType i = 0; i < outputs.Size(); ++i) {
-        file.outputs.push_back(ReadOutput(outputs[i], i));
-        const int32_t source = file.outputs.back().source;
-        if (source != 0 && !sources.insert(source).second)
-            Fail("source " + std::to_string(source) + " is given twice");
+    ReadTensors(header, "the header", "", file.inputs, file.outputs);
+    const uint8_t* body = data + kPrefixSize + headerSize;
+    const uint64_t bodySize = size - kPrefixSize - headerSize;
+    uint64_t extraBytes = 0;
+    if (version == VERSION_NETWORKS) {
+        const rapidjson::Value* networks = Member(header, "networks");
+        if (networks == nullptr || !networks->IsArray())
+            Fail("the header has no \"networks\" list");
+        if (networks->Size() > MAX_NETWORKS)
+            Fail("the header lists " + std::to_string(networks->Size()) + " networks");
+        std::set<std::string> names;
+        for (rapidjson::SizeType n = 0; n < networks->Size(); ++n) {
+            const rapidjson::Value& entry = (*networks)[n];
+            const std::string where = "network " + std::to_string(n);
+            if (!entry.IsObject())
+                Fail(where + " is not an object");
+            Network extra;
+            extra.name = Name(entry, where);
+            if (!names.insert(extra.name).second)
+                Fail(where + ": the name \"" + extra.name + "\" is given twice");
+            const rapidjson::Value* bytes = Member(entry, "size");
+            if (bytes == nullptr || !bytes->IsUint64() || bytes->GetUint64() == 0)
+                Fail(where + ": \"size\" must be a number from 1");
+            // Kept apart from the sum so far: no wrap-around on huge sizes.
+            if (bytes->GetUint64() >= bodySize - extraBytes)
+                Fail(where + ": " + std::to_string(bytes->GetUint64()) + " bytes do not fit the file");
+            extraBytes += bytes->GetUint64();
+            ReadTensors(entry, where, where + " ", extra.inputs, extra.outputs);
+            extra.network.resize(static_cast<size_t>(bytes->GetUint64()));
+            file.extras.push_back(std::move(extra));
+        }
     }
-    file.network.assign(data + kPrefixSize + headerSize, data + size);
+    const size_t mainSize = static_cast<size_t>(bodySize - extraBytes);
+    file.network.assign(body, body + mainSize);
+    size_t offset = mainSize;
+    for (Network& extra : file.extras) {
+        std::memcpy(extra.network.data(), body + offset, extra.network.size());
+        offset += extra.network.size();
+    }
     return file;
 }
 
-std::vector<uint8_t> DeepModelFile::Serialize() const
+namespace {
+
+template <typename Writer>
+void WriteTensors(Writer& writer, const std::vector<DeepModelFile::Input>& inputs,
+                  const std::vector<DeepModelFile::Output>& outputs)
 {
-    rapidjson::StringBuffer text;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
-    writer.StartObject();
     writer.Key("inputs");
     writer.StartArray();
-    for (const Input& input : inputs) {
+    for (const DeepModelFile::Input& input : inputs) {
         writer.StartObject();
         writer.Key("name");
         writer.String(input.name.c_str(), static_cast<rapidjson::SizeType>(input.name.size()));
@@ -197,7 +243,7 @@ std::vector<uint8_t> DeepModelFile::Serialize() const
     writer.EndArray();
     writer.Key("outputs");
     writer.StartArray();
-    for (const Output& output : outputs) {
+    for (const DeepModelFile::Output& output : outputs) {
         writer.StartObject();
         writer.Key("name");
         writer.String(output.name.c_str(), static_cast<rapidjson::SizeType>(output.name.size()));
@@ -207,13 +253,39 @@ std::vector<uint8_t> DeepModelFile::Serialize() const
         writer.EndObject();
     }
     writer.EndArray();
+}
+
+} // namespace
+
+std::vector<uint8_t> DeepModelFile::Serialize() const
+{
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+    writer.StartObject();
+    WriteTensors(writer, inputs, outputs);
+    if (!extras.empty()) {
+        writer.Key("networks");
+        writer.StartArray();
+        for (const Network& extra : extras) {
+            writer.StartObject();
+            writer.Key("name");
+            writer.String(extra.name.c_str(), static_cast<rapidjson::SizeType>(extra.name.size()));
+            writer.Key("size");
+            writer.Uint64(extra.network.size());
+            WriteTensors(writer, extra.inputs, extra.outputs);
+            writer.EndObject();
+        }
+        writer.EndArray();
+    }
     writer.EndObject();
 
     std::vector<uint8_t> bytes(std::begin(MAGIC), std::end(MAGIC));
-    WriteUint32(bytes, VERSION);
+    WriteUint32(bytes, extras.empty() ? VERSION : VERSION_NETWORKS);
     WriteUint32(bytes, static_cast<uint32_t>(text.GetSize()));
     bytes.insert(bytes.end(), text.GetString(), text.GetString() + text.GetSize());
     bytes.insert(bytes.end(), network.begin(), network.end());
+    for (const Network& extra : extras)
+        bytes.insert(bytes.end(), extra.network.begin(), extra.network.end());
     return bytes;
 }
 

@@ -122,6 +122,14 @@ cv::Mat Blob4(const std::vector<float>& values, int channels, int height, int wi
 
 OpenCvDeepModel::OpenCvDeepModel(DeepModelFile file, DeepModelImpl impl) : m_file(std::move(file))
 {
+    for (DeepModelFile::Network& extra : m_file.extras) {
+        DeepModelFile own;
+        own.inputs = std::move(extra.inputs);
+        own.outputs = std::move(extra.outputs);
+        own.network = std::move(extra.network);
+        m_extras.emplace_back(extra.name, std::make_unique<OpenCvDeepModel>(std::move(own), impl));
+    }
+    m_file.extras.clear();
     int backend = 0;
     switch (impl) {
     case DeepModelImpl::Default:
@@ -148,6 +156,15 @@ OpenCvDeepModel::OpenCvDeepModel(DeepModelFile file, DeepModelImpl impl) : m_fil
 }
 
 OpenCvDeepModel::~OpenCvDeepModel() = default;
+
+const IDeepNeuralModel* OpenCvDeepModel::GetNetwork(const std::string& name) const
+{
+    for (const auto& extra : m_extras) {
+        if (extra.first == name)
+            return extra.second.get();
+    }
+    return nullptr;
+}
 
 const DeepModelFile::Output& OpenCvDeepModel::ResolveOutput(const TensorDescriptor& descriptor) const
 {

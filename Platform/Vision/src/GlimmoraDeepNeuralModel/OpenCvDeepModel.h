@@ -6,7 +6,11 @@
 
 #include <opencv2/dnn.hpp>
 
+#include <memory>
 #include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Orvane::Proc::Neural {
 
@@ -26,6 +30,7 @@ public:
     void RunPointSegmentation(std::vector<float>& output, const ImageTensorFormat& format,
                               const std::vector<float>& image, const std::vector<float>& previousMask,
                               const std::vector<float>& positive, const std::vector<float>& negative) const override;
+    const IDeepNeuralModel* GetNetwork(const std::string& name) const override;
 
 private:
     const DeepModelFile::Output& ResolveOutput(const TensorDescriptor& descriptor) const;
@@ -36,6 +41,7 @@ private:
     DeepModelFile m_file;
     mutable std::mutex m_mutex;
     mutable cv::dnn::Net m_net;
+    std::vector<std::pair<std::string, std::unique_ptr<OpenCvDeepModel>>> m_extras;
 };
 
 } // namespace Orvane::Proc::Neural

@@ -36,9 +36,9 @@ DeepModelFile SampleFile()
 }
 
 // A file with the given header text and network bytes.
-std::vector<uint8_t> WithHeader(const std::string& header, std::vector<uint8_t> network = {9})
+std::vector<uint8_t> WithHeader(const std::string& header, std::vector<uint8_t> network = {9}, uint8_t version = 1)
 {
-    std::vector<uint8_t> bytes = {'O', 'D', 'N', 'M', 1, 0, 0, 0};
+    std::vector<uint8_t> bytes = {'O', 'D', 'N', 'M', version, 0, 0, 0};
     const auto size = static_cast<uint32_t>(header.size());
     for (int shift = 0; shift < 32; shift += 8)
         bytes.push_back(static_cast<uint8_t>(size >> shift));
@@ -48,6 +48,15 @@ std::vector<uint8_t> WithHeader(const std::string& header, std::vector<uint8_t> 
 }
 
 const std::string kGoodHeader = R"({"inputs":[{"name":"image"}],"outputs":[{"name":"out"}]})";
+
+// A version 2 header with the given "networks" list.
+std::string WithNetworks(const std::string& networks)
+{
+    return R"({"inputs":[{"name":"image"}],"outputs":[{"name":"out"}],"networks":)" + networks + "}";
+}
+
+const std::string kLandmarks = R"({"name":"landmarks","size":2,"inputs":[{"name":"grey","channels":1}],)"
+                               R"("outputs":[{"name":"points"}]})";
 
 } // namespace
 
@@ -73,6 +82,48 @@ TEST(DeepModelFileTest, SerializedFileParsesBackToTheSameModel)
     EXPECT_EQ(original.network, parsed.network);
     EXPECT_EQ(&parsed.outputs[1], parsed.FindSource(68));
     EXPECT_EQ(nullptr, parsed.FindSource(5));
+}
+
+TEST(DeepModelFileTest, ExtraNetworksMakeAVersionTwoFileThatParsesBack)
+{
+    DeepModelFile original = SampleFile();
+    DeepModelFile::Network landmarks;
+    landmarks.name = "landmarks";
+    landmarks.inputs.push_back({"grey", 1, ChannelOrder::Bgr, 1.0f / 256.0f, 0.0f});
+    landmarks.outputs.push_back({"points", 0, 1.0f, 0.0f});
+    landmarks.network = {7, 8, 9};
+    original.extras.push_back(landmarks);
+    const std::vector<uint8_t> bytes = original.Serialize();
+    EXPECT_EQ(bytes[4], 2);
+
+    const DeepModelFile parsed = DeepModelFile::Parse(bytes.data(), bytes.size());
+    EXPECT_EQ(parsed.network, original.network);
+    ASSERT_EQ(parsed.extras.size(), 1u);
+    EXPECT_EQ(parsed.extras[0].name, "landmarks");
+    EXPECT_EQ(parsed.extras[0].network, (std::vector<uint8_t>{7, 8, 9}));
+    ASSERT_EQ(parsed.extras[0].inputs.size(), 1u);
+    EXPECT_EQ(parsed.extras[0].inputs[0].channels, 1);
+    EXPECT_FLOAT_EQ(parsed.extras[0].inputs[0].scale, 1.0f / 256.0f);
+    EXPECT_EQ(parsed.extras[0].outputs[0].name, "points");
+
+    // Without extras the file stays version 1, byte for byte as before.
+    EXPECT_EQ(SampleFile().Serialize()[4], 1);
+}
+
+TEST(DeepModelFileTest, TheExtrasTakeTheirBytesFromTheEndAndVersionOneIgnoresTheList)
+{
+    const std::vector<uint8_t> two = WithHeader(WithNetworks("[" + kLandmarks + "]"), {1, 2, 3, 4, 5}, 2);
+    const DeepModelFile parsed = DeepModelFile::Parse(two.data(), two.size());
+    EXPECT_EQ(parsed.network, (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(parsed.extras.at(0).network, (std::vector<uint8_t>{4, 5}));
+
+    const std::vector<uint8_t> one = WithHeader(WithNetworks("[" + kLandmarks + "]"), {1, 2, 3, 4, 5}, 1);
+    const DeepModelFile old = DeepModelFile::Parse(one.data(), one.size());
+    EXPECT_EQ(old.network, (std::vector<uint8_t>{1, 2, 3, 4, 5}));
+    EXPECT_TRUE(old.extras.empty());
+
+    const std::vector<uint8_t> none = WithHeader(WithNetworks("[]"), {1}, 2);
+    EXPECT_TRUE(DeepModelFile::Parse(none.data(), none.size()).extras.empty());
 }
 
 TEST(DeepModelFileTest, MissingFieldsTakeTheirDefaults)
@@ -119,7 +170,29 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadFile{"Empty", {}, "too short"}, BadFile{"PrefixOnly", {'O', 'D', 'N', 'M', 1, 0, 0, 0}, "too short"},
         BadFile{"WrongMagic", Patched(WithHeader(kGoodHeader), 0, 'X'), "magic"},
-        BadFile{"OtherVersion", Patched(WithHeader(kGoodHeader), 4, 2), "version 2"},
+        BadFile{"OtherVersion", Patched(WithHeader(kGoodHeader), 4, 3), "version 3"},
+        BadFile{"VersionTwoWithoutNetworks", WithHeader(kGoodHeader, {9}, 2), "\"networks\""},
+        BadFile{"ExtraAsLargeAsTheBody", WithHeader(WithNetworks("[" + kLandmarks + "]"), {1, 2}, 2), "do not fit"},
+        BadFile{"ExtraOfNoBytes",
+                WithHeader(WithNetworks(R"([{"name":"x","size":0,"inputs":[{"name":"i"}],"outputs":[{"name":"o"}]}])"),
+                           {1, 2}, 2),
+                "\"size\""},
+        BadFile{"HugeExtra",
+                WithHeader(WithNetworks(R"([{"name":"x","size":18446744073709551615,"inputs":[{"name":"i"}],)"
+                                        R"("outputs":[{"name":"o"}]}])"),
+                           {1, 2}, 2),
+                "do not fit"},
+        BadFile{"ExtraNamedTwice",
+                WithHeader(WithNetworks("[" + kLandmarks + "," + kLandmarks + "]"), {1, 2, 3, 4, 5, 6}, 2),
+                "given twice"},
+        BadFile{"ExtraWithoutInputs",
+                WithHeader(WithNetworks(R"([{"name":"x","size":1,"outputs":[{"name":"o"}]}])"), {1, 2}, 2),
+                "network 0 has no \"inputs\""},
+        BadFile{"ExtraBadInput",
+                WithHeader(WithNetworks(R"([{"name":"x","size":1,"inputs":[{"name":"i","channels":4}],)"
+                                        R"("outputs":[{"name":"o"}]}])"),
+                           {1, 2}, 2),
+                "network 0 input 0"},
         BadFile{"HeaderLongerThanFile", Patched(WithHeader(kGoodHeader), 9, 0x10), "does not fit"},
         BadFile{"HeaderLengthZero", Patched(Patched(WithHeader(kGoodHeader), 8, 0), 9, 0), "does not fit"},
         BadFile{"HugeHeaderLength", Patched(WithHeader(kGoodHeader), 11, 0xff), "does not fit"},

@@ -1,6 +1,6 @@
-// The local luma reduction and the glare removal. The face mask belongs to
-// the face effects; a stand-in registered under its class id marks the box
-// of the face's outline.
+// The local luma reduction and the glare removal. The glare removal finds
+// the face with the face mask, whose segmentation is a stand-in here that
+// takes the face polygon of the mask's hint as the face.
 #include "TestSupport/EffectModules/ModuleCoreFactories.h"
 #include "TestSupport/Framework/TestFrames.h"
 
@@ -9,10 +9,12 @@
 #include "Proc/Effects/Interfaces/IPhotoEffectFactoryRegistrator.h"
 #include "Proc/Settings/Face/SettingsEffectAutoGlareRemove.h"
 #include "Proc/Settings/Face/SettingsEffectFaceMask.h"
+#include "Proc/Settings/Neural/SettingsEffectSegmentation.h"
 #include "Proc/Settings/Tone/SettingsEffectReduceLocalLuma.h"
 #include "ProcBridge/EffectException.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IFactoryDataVideo.h"
+#include "ProcBridge/ITwoInputEffectVideo.h"
 #include "TestSupport/Basics/RowName.h"
 #include "XylProperty/Property.h"
 #include "XylProperty/Statistics.h"
@@ -27,55 +29,40 @@ using Testing::TestFrames;
 
 namespace {
 
-/// The face mask: one byte a pixel, 255 inside the bounding box of the
-/// face's outline points, 0 elsewhere.
-class FaceMaskStandIn : public Proc::IOneInputEffectVideo
+/// The segmentation under the face mask: the face polygon of the mask's
+/// hint (label 1) becomes the face, everything else background.
+class SegmentationStandIn : public Proc::ITwoInputEffectVideo
 {
     XYL_IMPLEMENT_REFCOUNTING(m_refCount)
 
 public:
-    explicit FaceMaskStandIn(const Proc::ICoreFactories* factories) : m_factories(factories) {}
-
     Core::Property GetInfo() const override { return Core::Property(std::string()); }
     void SetSettings(const Proc::Settings& settings) override
     {
-        m_settings = dynamic_cast<const Proc::SettingsEffectFaceMask&>(settings);
+        m_settings = dynamic_cast<const Proc::SettingsEffectSegmentation&>(settings);
     }
     void Flush() override {}
     void Reset() override {}
-    Core::Property GetStatistic() const override { return Core::MakeStatistics("FaceMaskStandIn", 0, 0); }
+    Core::Property GetStatistic() const override { return Core::MakeStatistics("SegmentationStandIn", 0, 0); }
     const Proc::Settings& GetSettingsBase() const override { return m_settings; }
     bool IsGpuEffect() const override { return false; }
     void ProcessFormat(boost::intrusive_ptr<Conf::IFormatCodecVideo>&) override {}
 
-    void Process(boost::intrusive_ptr<Proc::IDataVideo>& frame) override
+    void Process(boost::intrusive_ptr<Proc::IDataVideo>& labels,
+                 const boost::intrusive_ptr<const Proc::IDataVideo>&) override
     {
-        boost::intrusive_ptr<Proc::IDataVideo> mask =
-            m_factories->GetDataVideoFFFactory()->Create(PIX_FMT_GRAY8, frame->GetFrameInfo());
-        const Proc::Details::PlaneTemplate<0> plane = mask->GetWritablePlane(0);
-        const Proc::Face::Points& outline = m_settings.GetFace().GetOutline().GetContour();
+        const Proc::Details::PlaneTemplate<0> plane = labels->GetWritablePlane(0);
         for (uint32_t y = 0; y < plane.GetHeight(); ++y)
             for (uint32_t x = 0; x < plane.GetWidth(); ++x) {
-                bool inside = !outline.empty();
-                int32_t left = INT32_MAX, right = INT32_MIN, top = INT32_MAX, bottom = INT32_MIN;
-                for (const Proc::Face::Point& p : outline) {
-                    left = std::min(left, p.x);
-                    right = std::max(right, p.x);
-                    top = std::min(top, p.y);
-                    bottom = std::max(bottom, p.y);
-                }
-                inside =
-                    inside && int32_t(x) >= left && int32_t(x) <= right && int32_t(y) >= top && int32_t(y) <= bottom;
-                *plane.GetOffsetPtr(x, y) = inside ? 255 : 0;
+                uint8_t* label = plane.GetOffsetPtr(x, y);
+                *label = *label == 1 ? 255 : 0;
             }
-        frame = mask;
     }
 
 private:
-    ~FaceMaskStandIn() override = default;
+    ~SegmentationStandIn() override = default;
     RefCountImpl m_refCount;
-    const Proc::ICoreFactories* m_factories;
-    Proc::SettingsEffectFaceMask m_settings;
+    Proc::SettingsEffectSegmentation m_settings;
 };
 
 ModuleCoreFactories& Factories()
@@ -83,10 +70,10 @@ ModuleCoreFactories& Factories()
     static ModuleCoreFactories* factories = [] {
         ModuleCoreFactories* made = new ModuleCoreFactories();
         dynamic_cast<Proc::IPhotoEffectFactoryRegistrator&>(*made->GetEffectFactory())
-            .RegisterOneInputEffect(Proc::SettingsEffectFaceMask::CLASS_ID, Proc::ImplNames::ORVANE,
-                                    [](const Proc::ICoreFactories* f) {
-                                        return boost::intrusive_ptr<Proc::IOneInputEffectVideo>(new FaceMaskStandIn(f));
-                                    });
+            .RegisterTwoInputEffect(
+                Proc::SettingsEffectSegmentation::CLASS_ID, Proc::ImplNames::ORVANE, [](const Proc::ICoreFactories*) {
+                    return boost::intrusive_ptr<Proc::ITwoInputEffectVideo>(new SegmentationStandIn());
+                });
         return made;
     }();
     return *factories;

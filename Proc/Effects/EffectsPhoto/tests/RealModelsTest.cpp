@@ -10,13 +10,16 @@
 #include "Proc/Settings/Neural/SettingsEffectDeepDenoiser.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepLumaUpscaler.h"
 #include "Proc/Settings/Neural/SettingsEffectDeepSuperResolutor.h"
+#include "Proc/Settings/Neural/SettingsEffectSegmentation.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
+#include "ProcBridge/ITwoInputEffectVideo.h"
 #include "TestSupport/EffectModules/ModuleCoreFactories.h"
 #include "TestSupport/Framework/TestFrames.h"
 #include "XylFilesystem/ioPath.h"
 
 #include <gtest/gtest.h>
+#include <opencv2/imgcodecs.hpp>
 
 #include <QImage>
 
@@ -272,6 +275,46 @@ TEST(RealModelsTest, AModelWithoutANetworkIsNotInstalled)
         ASSERT_NE(description, nullptr);
         EXPECT_EQ(*description, "Model not installed: Colorization_101");
     }
+}
+
+// ---- The segmentation network on a photo of people
+
+const std::string kPhotos = ORVANE_FACE_PHOTOS;
+
+/// The share of the pixels of a rectangle that the mask holds as object.
+double Covered(const boost::intrusive_ptr<const Proc::IDataVideo>& mask, uint32_t x0, uint32_t y0, uint32_t x1,
+               uint32_t y1)
+{
+    uint64_t inside = 0;
+    for (uint32_t y = y0; y < y1; ++y)
+        for (uint32_t x = x0; x < x1; ++x)
+            inside += TestFrames::At(mask, x, y, 0) == 255 ? 1 : 0;
+    return double(inside) / double(uint64_t(x1 - x0) * (y1 - y0));
+}
+
+TEST(RealSegmentationTest, ThePersonInTheMiddleOfAPhotoIsInTheMask)
+{
+    REQUIRE_MODEL("DeepSegmentor320");
+    const std::filesystem::path photo = std::filesystem::path(kPhotos) / "sample1.jpg";
+    if (!std::filesystem::exists(photo))
+        GTEST_SKIP() << photo << " is not installed (scripts/install-models.sh)";
+    const cv::Mat bgr = cv::imread(photo.string());
+    ASSERT_FALSE(bgr.empty());
+    RealModelFactories factories;
+    boost::intrusive_ptr<Proc::IDataVideo> frame = TestFrames::Make(
+        factories, PIX_FMT_BGR24, uint32_t(bgr.cols), uint32_t(bgr.rows),
+        [&bgr](uint32_t x, uint32_t y, uint32_t c) { return bgr.at<cv::Vec3b>(int(y), int(x))[int(c)]; });
+    boost::intrusive_ptr<Proc::ITwoInputEffectVideo> segmentation = factories.GetEffectFactory()->CreateTwoInputEffect(
+        Proc::SettingsEffectSegmentation::CLASS_ID, Proc::ImplNames::DEFAULT);
+    Proc::SettingsEffectSegmentation settings;
+    settings.SetAlgorithm(Proc::SettingsEffectSegmentation::Auto);
+    segmentation->SetSettings(settings);
+    segmentation->Process(frame, nullptr);
+    ASSERT_EQ(frame->GetFrameInfo().width, uint32_t(bgr.cols));
+    // Three women side by side: the face and chest of the one in the middle
+    // are the object; the wall in the top left corner is not.
+    EXPECT_GE(Covered(frame, 820, 380, 1040, 900), 0.7);
+    EXPECT_LE(Covered(frame, 40, 40, 240, 240), 0.3);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QMap>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -77,6 +78,23 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    {"Save", "Cancel"}}),
     Testing::RowName());
+
+// The theme's rules select the buttons by these properties.
+TEST(GlimmoraAlertBoxTest, ButtonsCarryTheirThemeProperties)
+{
+    GlimmoraAlertBox box(Util::AlertBox::Question, "Text", QMessageBox::NoButton, nullptr, Qt::Dialog);
+    StyleAlertBox(box, {QMessageBox::Save, QMessageBox::Yes, QMessageBox::Apply, QMessageBox::No},
+                  QMessageBox::NoButton);
+    QMap<QString, QString> styles;
+    for (QAbstractButton* button : box.buttons())
+        if (!button->isHidden())
+            styles[button->text()] =
+                button->property("buttonStyle").toString() + "/" + button->property("styleHint").toString();
+    EXPECT_EQ(styles.value("Save"), "common/");
+    EXPECT_EQ(styles.value("Yes"), "/activeButton");
+    EXPECT_EQ(styles.value("Apply"), "common/");
+    EXPECT_EQ(styles.value("No"), "/");
+}
 
 TEST(GlimmoraAlertBoxTest, TitleIsTheProductNameWithOrganisation)
 {

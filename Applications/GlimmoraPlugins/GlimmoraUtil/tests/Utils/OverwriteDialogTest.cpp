@@ -73,6 +73,15 @@ TEST(RecentDirectoryTest, APurposeRemembersItsOwnFolder)
     EXPECT_NE(GetRecentDirectory("PurposeB"), folder.path());
 }
 
+TEST(PicturesDirectoryTest, OrganisationAndProductWithForwardSlashes)
+{
+    const QString folder = DefaultPicturesDirectory();
+    EXPECT_TRUE(folder.endsWith("/"));
+    EXPECT_FALSE(folder.contains('\\'));
+    EXPECT_TRUE(folder.contains("/Orvane ")) << folder.toStdString();
+    EXPECT_TRUE(QDir(folder).exists());
+}
+
 class Receiver : public QObject
 {
     Q_OBJECT
@@ -143,6 +152,27 @@ TEST(FileChooserTest, AnUnsupportedFileIsReportedOnceWithItsPath)
     EXPECT_EQ(chooser.FromContext("ChooserReject", true), notes);
     EXPECT_EQ(receiver.events.size(), 1u);
     EXPECT_EQ(GetRecentDirectory("ChooserReject"), QFileInfo(notes).absolutePath());
+}
+
+TEST(ChooseFilesFromFilesystemTest, FoldersGiveTheirImagesAndOtherFilesAreDropped)
+{
+    QTemporaryDir root;
+    const QString folder = QDir(root.path()).absolutePath();
+    for (const QString name : {"trip/a.jpg", "b.png", "notes.txt"}) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(folder + "/" + name).path()));
+        QFile file(folder + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    Gui::StandardDialogs::AnswerHandler previous =
+        Gui::StandardDialogs::SetAnswerHandler([&](const Gui::StandardDialogs::Request& request) {
+            EXPECT_EQ(request.mode, 7);
+            return QStringList{folder + "/trip", folder + "/b.png", folder + "/notes.txt"};
+        });
+    const QList<QString> files = ChooseFilesFromFilesystem(nullptr, "ChooseFromFilesystem", true);
+    Gui::StandardDialogs::SetAnswerHandler(previous);
+    EXPECT_EQ(files, QList<QString>({folder + "/trip/a.jpg", folder + "/b.png"}));
+    EXPECT_EQ(GetRecentDirectory("ChooseFromFilesystem"), folder);
 }
 
 } // namespace

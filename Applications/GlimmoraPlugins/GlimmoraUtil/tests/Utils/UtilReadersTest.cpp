@@ -2,21 +2,31 @@
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/FontsLoader/FontsLoader.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/InvokeEffectHelper.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/QtUtils.h"
+#include "Applications/GlimmoraPlugins/Interfaces/IScene.h"
 #include "Applications/PhotoCore/Interfaces/IEffectSettings.h"
 #include "PhotoUtil/Config/BaseConfig.h"
 #include "PhotoUtil/Interfaces/Exceptions/ConfigLoaderException.h"
 #include "Proc/Settings/Blur/SettingsEffectTiltShift.h"
 #include "Proc/Settings/Blur/SettingsEffectVignette.h"
+#include "ProcBridge/IImageMetadata.h"
 #include "TestSupport/Basics/LogCapture.h"
 
 #include <glog/logging.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QGraphicsView>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTranslator>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -56,15 +66,34 @@ TEST(ChooseFilesFromDirectoryTest, ALinkBackUpTheTreeEnds)
     EXPECT_EQ(files.size(), 1);
 }
 
-TEST(FontsLoaderTest, ShippedFontsLoadOnceAndTheirFamiliesAppear)
+/// The families of every application font of the process: ids are handed
+/// out from 0 and never reused.
+QStringList ApplicationFamilies(int* fonts)
+{
+    QStringList families;
+    *fonts = 0;
+    for (int id = 0; id < 256; ++id) {
+        const QStringList of = QFontDatabase::applicationFontFamilies(id);
+        if (!of.isEmpty())
+            ++*fonts;
+        families << of;
+    }
+    families.removeDuplicates();
+    return families;
+}
+
+TEST(FontsLoaderTest, TwoCallsRegisterTheTwelveShippedFontsOnce)
 {
     LoadPathForFonts();
+    int once = 0;
+    const QStringList families = ApplicationFamilies(&once);
     LoadPathForFonts();
-    const QStringList families = QFontDatabase().families();
-    EXPECT_TRUE(families.contains("Bebas Neue")) << families.join(", ").toStdString();
-    FontsLoader again;
-    PhotoUtil::Config::BaseConfig().Parse(again, "GlimmoraUtil", "Fonts-utf8-photo.json", true);
-    EXPECT_EQ(again.GetLoaded().size(), 12);
+    int twice = 0;
+    ApplicationFamilies(&twice);
+    EXPECT_EQ(once, 12);
+    EXPECT_EQ(twice, 12);
+    EXPECT_EQ(families.size(), 12) << families.join(", ").toStdString();
+    EXPECT_TRUE(families.contains("Bebas Neue"));
 }
 
 TEST(FontsLoaderTest, AMissingFileIsLoggedAndTheOthersLoad)
@@ -84,6 +113,66 @@ TEST(FontsLoaderTest, AMissingFileIsLoggedAndTheOthersLoad)
     EXPECT_TRUE(log.Contains("Cannot load:/GlimmoraUtil/Fonts/Missing.otf"));
 }
 
+TEST(FileDateTimeTest, TheFileTimeOfTheMetadataElseNow)
+{
+    const boost::intrusive_ptr<Proc::IImageMetadata> metadata = Proc::IImageMetadata::Create();
+    const QDateTime before = QDateTime::currentDateTime();
+    EXPECT_GE(GetFileDateTime(metadata), before);
+    metadata->SetValue(Proc::IImageMetadata::BASE_INFO_FILE_TIME, Proc::IImageMetadata::BASE_INFO,
+                       Proc::IImageMetadata::TAG_DATE_TIME, "2021:07:04 10:20:30");
+    EXPECT_EQ(GetFileDateTime(metadata), QDateTime(QDate(2021, 7, 4), QTime(10, 20, 30)));
+    metadata->SetValue(Proc::IImageMetadata::BASE_INFO_FILE_TIME, Proc::IImageMetadata::BASE_INFO,
+                       Proc::IImageMetadata::TAG_DATE_TIME, "2021-07-04T10:20:30");
+    EXPECT_FALSE(GetFileDateTime(metadata).isValid());
+}
+
+class Canvas : public IScene
+{
+public:
+    QRectF GetBackgroundRect() override { return QRectF(0, 0, 400, 300); }
+};
+
+TEST(VisibleCenterTest, FractionsOfTheBackgroundUnderTheViewsCentre)
+{
+    Canvas scene;
+    EXPECT_EQ(GetVisibleCenter(&scene), QPointF(0.5, 0.5)); // no view yet
+    QGraphicsView view(&scene);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setFrameShape(QFrame::NoFrame);
+    view.resize(200, 150);
+    scene.setSceneRect(-1000, -1000, 3000, 3000);
+    view.centerOn(100, 75);
+    const QPointF centre = GetVisibleCenter(&scene);
+    EXPECT_NEAR(centre.x(), 0.25, 0.01);
+    EXPECT_NEAR(centre.y(), 0.25, 0.01);
+    view.centerOn(200, 150);
+    EXPECT_NEAR(GetVisibleCenter(&scene).x(), 0.5, 0.01);
+    EXPECT_NEAR(GetVisibleCenter(&scene).y(), 0.5, 0.01);
+}
+
+TEST(ClearLayoutTest, WidgetsSurviveWithoutParentOrAreDeleted)
+{
+    QWidget holder;
+    auto* layout = new QVBoxLayout(&holder);
+    auto* nested = new QHBoxLayout;
+    layout->addLayout(nested);
+    QPointer<QLabel> top = new QLabel("top");
+    QPointer<QLabel> inner = new QLabel("inner");
+    layout->addWidget(top);
+    nested->addWidget(inner);
+    ClearLayout(layout, false);
+    EXPECT_EQ(layout->count(), 0);
+    ASSERT_TRUE(top && inner);
+    EXPECT_EQ(top->parent(), nullptr);
+    EXPECT_EQ(inner->parent(), nullptr);
+
+    layout->addWidget(top);
+    ClearLayout(layout, true);
+    EXPECT_TRUE(top.isNull());
+    delete inner;
+}
+
 TEST(MenuParserTest, EntriesBecomeActionsWithLinkKeys)
 {
     QMenu menu;
@@ -96,6 +185,28 @@ TEST(MenuParserTest, EntriesBecomeActionsWithLinkKeys)
     EXPECT_TRUE(actions[1]->isSeparator());
     EXPECT_TRUE(actions[2]->objectName().isEmpty());
     EXPECT_TRUE(menu.menuAction()->isVisible());
+}
+
+TEST(MenuParserTest, ANewLanguageRetitlesTheLinksAndLeavesSeparators)
+{
+    QMenu menu;
+    MenuParser parser(&menu, "Help", nullptr);
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(MENU_DE_QM)));
+    QCoreApplication::installTranslator(&german);
+    parser.UpdateMenuHeaders();
+    const QList<QAction*> actions = menu.actions();
+    const QString translated = actions[0]->text();
+    const QString tip = actions[0]->toolTip();
+    const QString untranslated = actions[2]->text();
+    QCoreApplication::removeTranslator(&german);
+
+    EXPECT_EQ(translated, "Hintergrund entfernen");
+    EXPECT_EQ(tip, "Hintergrund entfernen");
+    EXPECT_EQ(untranslated, "Remove Objects");
+    EXPECT_TRUE(actions[1]->isSeparator());
+    EXPECT_TRUE(actions[1]->text().isEmpty());
+    EXPECT_EQ(actions[0]->property("titleNotTranslated").toString(), "Remove the Background");
 }
 
 TEST(MenuParserTest, EmptyActionsHideTheMenusOwnAction)

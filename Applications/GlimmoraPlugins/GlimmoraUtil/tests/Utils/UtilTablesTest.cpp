@@ -10,7 +10,9 @@
 
 #include <glog/logging.h>
 
+#include <QCoreApplication>
 #include <QStringList>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +120,31 @@ TEST(UOMItemsTest, ChoosersListFourUnitsInTableOrder)
         if (item.shown)
             listed << item.identifier;
     EXPECT_EQ(listed, QStringList({"pixels", "percents", "cm", "inches"}));
+}
+
+// The names follow the language: after the English translation is in, the
+// chooser shows the English names, and a unit without a translation its
+// identifier.
+TEST(UOMItemsTest, EnglishNamesAfterARefresh)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(UNITS_EN_QM)));
+    QCoreApplication::installTranslator(&english);
+    TranslationGlobalStorageReference::GetInstance().RefreshTranslations();
+    QStringList listed;
+    for (const UOMItems::UOMInfo& item : UOMItems::s_items)
+        if (item.shown)
+            listed << item.fullName();
+    const UOMItems::UOMInfo inches = UOMItems::GetInfo(PhotoCore::ResizeSettings::Inches);
+    const QString abbreviation = inches.abbreviation();
+    const QString mm = UOMItems::GetInfo(PhotoCore::ResizeSettings::Mm).fullName();
+    QCoreApplication::removeTranslator(&english);
+    TranslationGlobalStorageReference::GetInstance().RefreshTranslations();
+
+    EXPECT_EQ(listed, QStringList({"Pixels", "Percent", "Centimeters", "Inches"}));
+    EXPECT_EQ(abbreviation, QString(QChar(0x2033)));
+    EXPECT_FALSE(inches.spaceBeforeAbbreviation);
+    EXPECT_EQ(mm, "mm");
 }
 
 TEST(ColorPaletteTest, CornersAndTheFirstHue)

@@ -1,0 +1,477 @@
+#pragma once
+
+#include "App/AppContext/EventHandlerList.h"
+#include "Applications/PhotoCore/Core/AppliedStatistic.h"
+#include "Applications/PhotoCore/Core/EventPublications.h"
+#include "Applications/PhotoCore/CoreSettings/MetadataSettings.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsSave.h"
+#include "Applications/PhotoCore/CoreUtil/CustomFrameSetter.h"
+#include "Applications/PhotoCore/CoreUtil/DrawableItemHandler.h"
+#include "Applications/PhotoCore/CoreUtil/MaskContoursCache.h"
+#include "Applications/PhotoCore/CoreUtil/PreviewCache.h"
+#include "Applications/PhotoCore/CoreUtil/WorkingFormatConverter.h"
+#include "Applications/PhotoCore/Helpers/ApplyEffectHelperFactory.h"
+#include "Applications/PhotoCore/Interfaces/IBlender.h"
+#include "Applications/PhotoCore/Interfaces/IBlendersFactory.h"
+#include "Applications/PhotoCore/Interfaces/IDebug.h"
+#include "Applications/PhotoCore/Interfaces/IPhotoCore.h"
+#include "Applications/PhotoCore/Interfaces/IPhotoCoreBackground.h"
+#include "Applications/PhotoCore/Interfaces/IPhotoCoreIO.h"
+#include "Applications/PhotoCore/Interfaces/IPhotoCoreTracker.h"
+#include "Applications/PhotoCore/Interfaces/IPhotoCoreUndo.h"
+#include "Applications/PhotoCore/Interfaces/ISettingsPainter.h"
+#include "GlimmoraPhotoCoreExport.h"
+#include "PhotoUtil/ImageLoader/ImageLoader.h"
+#include "ProcBridge/IProgressController.h"
+#include "ProcBridge/IProgressObserver.h"
+#include "XylFilesystem/ioPath.h"
+#include "XylPointer/IRefCountable.h"
+#include "XylProperty/PerformanceTimer.h"
+#include "XylProperty/Property.h"
+
+#include <boost/intrusive_ptr.hpp>
+
+#include <atomic>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <future>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Orvane::Proc {
+class IOneInputEffectVideo;
+class ITwoInputEffectVideo;
+} // namespace Orvane::Proc
+
+namespace Orvane::PhotoUtil {
+class ISerializer;
+}
+
+namespace Orvane::PhotoCore {
+
+namespace CoreUtil {
+class SaveThreadManager;
+}
+
+namespace Helpers {
+class IApplyEffectHelper;
+}
+
+class CustomFrameSettings;
+
+/// The editor core of one open image. Its interfaces all share one reference
+/// count; the last Release tears the whole object down. Long operations (the
+/// apply road) run on a supervisor thread and a worker thread of their own
+/// and hold a reference to the core while they run.
+///
+/// The object is split over several sources by concern: the apply road and
+/// the core's own operations (PhotoCoreImpl.cpp, PhotoCoreImplApply.cpp,
+/// PhotoCoreImplThreads.cpp), the session and image input
+/// (PhotoCoreImplSession.cpp), the debug interface (PhotoCoreImplDebug.cpp),
+/// the tile handler (PhotoCoreImplTile.cpp) and the tracker
+/// (PhotoCoreImplTracker.cpp).
+class GLIMMORAPHOTOCORE_EXPORT PhotoCoreImpl : public IDebug,
+                                               public IPhotoCoreIO,
+                                               public IPhotoCoreTracker,
+                                               public DrawableItemHandler,
+                                               public virtual IToolsId,
+                                               public virtual IRefCountable,
+                                               public virtual IPhotoCoreVideoInfoProvider,
+                                               public virtual IPhotoCoreVideoProvider,
+                                               public virtual IDrawableItemHandler,
+                                               public virtual IPhotoCoreShape,
+                                               public virtual IPhotoCoreDrawerContour,
+                                               public virtual IPhotoCoreDrawerCopyPaste,
+                                               public virtual IPhotoCoreDrawerPainter,
+                                               public virtual IPhotoCoreDrawer,
+                                               public virtual IPhotoCoreUndoBase,
+                                               public virtual IPhotoCore,
+                                               public virtual Core::IProgressController,
+                                               public virtual CoreEventHandlerList,
+                                               public virtual StatisticsEventHandlerList,
+                                               public virtual Core::IProgressObserver,
+                                               public virtual IPhotoCoreBackground,
+                                               public virtual ISavable
+{
+    XYL_IMPLEMENT_REFCOUNTING(m_refCount)
+
+public:
+    using Frames = IPhotoCoreDrawer::Frames;
+    using ShapeFrames = IPhotoCoreDrawer::ShapeFrames;
+    using EffectOrder = IPhotoCoreDrawer::EffectOrder;
+    using NotifyEvent = Core::IProgressController::NotifyEvent;
+
+    /// What the effect handlers of one apply share: the mask frame, whether
+    /// the default handler still runs its helper's shape step, and the shapes
+    /// the apply made with their frames.
+    struct ProcessEffectSettings
+    {
+        boost::intrusive_ptr<Proc::IDataVideo> mask;
+        bool runShapeStep = true;
+        ShapeFrames shapes;
+    };
+
+    /// A handler of one effect of an apply: true to go on with the next.
+    using EffectHandler = bool (PhotoCoreImpl::*)(const boost::intrusive_ptr<IEffectSettings>& effect,
+                                                  SettingsCore& state, Frames& frames, ProcessEffectSettings& process);
+
+    /// Builds the core and opens the image (or restores its session).
+    /// Failures leave as exceptions.
+    explicit PhotoCoreImpl(const IPhotoCore::Initializer& initializer);
+    PhotoCoreImpl(const PhotoCoreImpl&) = delete;
+    PhotoCoreImpl& operator=(const PhotoCoreImpl&) = delete;
+
+    // IToolsId: the tool of the current step.
+    const IToolsId& GetCurrentTool() const override;
+    Value GetCurrentToolID() const override;
+    void SetCurrentTool(Value tool) override;
+    void SetCurrentTool(const IToolsId& other) override;
+    bool GetPreserveToolIdOnUndo() const override;
+    void SetPreserveToolIdOnUndo(bool preserve) override;
+
+    // IPhotoCoreVideoInfoProvider, IPhotoCoreVideoProvider.
+    Conf::FrameInfo GetVideoInfo(int index) const override;
+    boost::intrusive_ptr<Proc::IDataVideo> GetOriginalVideo() override;
+    boost::intrusive_ptr<Proc::IDataVideo> GetVideo() override;
+    boost::intrusive_ptr<Proc::IDataVideo> GetVideoUncomposed() override;
+    boost::intrusive_ptr<Proc::IDataVideo> GetNamedStepVideo(const std::string& name) override;
+    boost::intrusive_ptr<Proc::IDataVideo> GetRenderedVideo(const Proc::CropInfo& margins) override;
+    boost::intrusive_ptr<Proc::IDataVideo> GetSelectionVideo(const SelectionRequest& request) override;
+    boost::intrusive_ptr<Proc::IDataVideo> GetVideoWithBackground() override;
+    boost::intrusive_ptr<Proc::IDataVideo> MakeFramePreview(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                                                            const Conf::FrameInfo& size) override;
+    boost::intrusive_ptr<Proc::IDataVideo> GetEffectsPreview(const EffectsSettings& effects,
+                                                             const Conf::FrameInfo& size, const PreviewOptions& options,
+                                                             int step) override;
+    bool IsPlainFrame() override;
+
+    // IDrawableItemHandler: the answers of DrawableItemHandler.
+    void SetDrawableFrameInfo(const Conf::FrameInfo& info) override;
+    const Conf::FrameInfo& GetDrawableFrameInfo() const override;
+
+    // IPhotoCoreShape: forwarded to the undo engine; stored shapes carry the
+    // core's current tool.
+    void ApplyShape(const ShapeInfo& value, const boost::intrusive_ptr<Proc::IDataVideo>& frame) override;
+    void ApplyShapes(const std::vector<ShapeInfo>& values) override;
+    void UpdateShape(const ShapeInfo& value, const boost::intrusive_ptr<Proc::IDataVideo>& frame) override;
+    void RemoveShapes(ShapeType mask, bool clearTool) override;
+    uint64_t GetShapesCount(ShapeType mask) const override;
+    uint64_t GetVisibleShapesCount(ShapeType mask) const override;
+    std::vector<ShapeInfo> GetShapes(ShapeType mask) const override;
+    std::vector<ShapeInfo> GetVisibleShapes(ShapeType mask) const override;
+    uint32_t GetShapeUndoIndex(uint32_t shape) const override;
+    const ShapeInfo& GetShapeInfo(uint32_t shape, int step) const override;
+    boost::intrusive_ptr<Proc::IDataVideo> GetShapeFrame(uint32_t shape, int step) override;
+    uint32_t GetShapeFrameIndex(uint32_t shape, int step) const override;
+    void PushShape(const ShapeInfo& value) override;
+
+    // IPhotoCoreDrawerContour.
+    boost::intrusive_ptr<IMaskContours> GetMaskContours(const Proc::CropInfo& crop) override;
+    boost::intrusive_ptr<IMaskContours> GetRectContours(const Proc::CropInfo& box) override;
+    boost::intrusive_ptr<IMaskContours> GetPolygonContours(const std::vector<std::pair<int, int>>& points) override;
+
+    // IPhotoCoreDrawerCopyPaste.
+    void Cut(const boost::intrusive_ptr<IEffectSettings>& cut) override;
+    void Paste(const ShapeInfo& shape, const boost::intrusive_ptr<Proc::IDataVideo>& frame, int mode) override;
+
+    // IPhotoCoreDrawer.
+    using IPhotoCoreDrawer::ApplyEffect;
+    void ApplyEffect(const EffectsSettings& effects, const EffectOrder& order) override;
+    void ApplySettings(const SettingsCore& settings, const EffectOrder& order) override;
+    ShapeFrames ApplyEffectToFrames(Frames& frames, const SettingsCore& settings, ApplyEffectMode mode) override;
+    const AppliedStatistic& GetLastStatisticsEvent() const override;
+    bool HasChanges() const override;
+    void SetPreviewFrameSource(IPreviewFrameSource* source) override;
+    void ApplyCustomFrame(const boost::intrusive_ptr<CustomFrameSettings>& settings,
+                          const std::vector<ShapeInfo>& shapes) override;
+    void RevertCustomFrame(const ResetSettings& settings) override;
+    const SettingsCore& GetSettings(int index) const override;
+    int FindNonResetStep(int index) const override;
+    int MatchCurrentCustomFrame(const std::string& settingsName) const override;
+    boost::intrusive_ptr<IEffectSettings> FindEffect(const std::string& classId) const override;
+    int MatchCurrentPackage(const std::string& packageName) const override;
+    int GetCurrentStepIndex() const override;
+    void ForwardToCurrentStep(uint32_t flags) override;
+    boost::intrusive_ptr<Proc::IDataVideo> GetMaskFrame(int index) override;
+    boost::intrusive_ptr<Proc::IDataVideo> CreateBlackFrame() override;
+    const MaskInfo& GetMaskInfo(int index) const override;
+    IPhotoCoreBackground& GetBackground() override;
+    IDebug& GetDebugEngine() override;
+    const Proc::ICoreFactories* GetCoreFactories() const override;
+
+    // IPhotoCoreUndoBase: undo, redo and reset report their failures as
+    // events instead of throwing.
+    bool CanUndo() const override;
+    bool CanRedo() const override;
+    void Undo() override;
+    void Redo() override;
+    void Reset(const ResetSettings& settings) override;
+    IUndoTransactionManager* GetTransactionManager() override;
+    uint64_t GetMemoryUsage() const override;
+    void AddStep(const SettingsCore& settings, const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                 const boost::intrusive_ptr<Proc::IDataVideo>& mask, const MaskInfo& maskInfo) override;
+    void AddFrameStep(const SettingsCore& settings, const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                      const boost::intrusive_ptr<Proc::IDataVideo>& mask, const MaskInfo& maskInfo) override;
+
+    // IPhotoCoreEventHandlerRegistrator: drawer-event handlers register with
+    // the undo engine, which publishes the drawer events.
+    void RegisterCoreEventHandler(ICoreEventHandler* handler) override;
+    void UnregisterCoreEventHandler(ICoreEventHandler* handler) override;
+    void RegisterDrawerEventHandler(IDrawerEventHandler* handler) override;
+    void UnregisterDrawerEventHandler(IDrawerEventHandler* handler) override;
+
+    // IPhotoCore.
+    void SetWorkingFormatSettings(const Proc::Settings& settings) override;
+    void SetProgressController(const boost::intrusive_ptr<Core::IProgressController>& controller) override;
+    boost::intrusive_ptr<PhotoUtil::ISerializer> GetSerializeEngine() override;
+    IPhotoCoreEventHandlerRegistrator& GetEventHandlerRegistrator() override;
+    const IPhotoCoreIO& GetIOEngine() const override;
+    IPhotoCoreIO& GetIOEngine() override;
+    IPhotoCoreTracker& GetTrackerEngine() override;
+    void ForwardToShapeHistory() override;
+
+    // Core::IProgressController: what the effects of an operation report to;
+    // the stop query answers the core's stop flag.
+    void Notify(NotifyEvent event) override;
+    void SetMaximum(int64_t maximum) override;
+    void SetProgress(int64_t progress) override;
+    void IncProgress(int64_t step) override;
+    bool CheckForStop() override;
+
+    // Core::IProgressObserver: the user interface asks to cancel.
+    void StopRequested(bool stop) override;
+
+    // IPhotoCoreBackground.
+    void MergeForeground() override;
+    boost::intrusive_ptr<Proc::IDataVideo> GetBackground(const ioPath& file) override;
+
+    // ISavable.
+    bool IsSaved() const override;
+    void SetSaved(bool saved) override;
+
+    // IPhotoCoreIO.
+    const ioPath& GetFilePath() const override;
+    const PhotoCore::MetadataSettings& GetMetadataSettings() const override;
+    PhotoCore::MetadataSettings& MetadataSettings() override;
+    const SettingsSave& GetSaveSettings() const override;
+    SettingsSave& SaveSettings() override;
+    ICoreEventHandler::SavedEvent SaveFrame(boost::intrusive_ptr<Proc::IDataVideo> frame,
+                                            const SettingsSave& settings) override;
+    SaveResult SaveCopy() override;
+    SaveResult Save(const SettingsSave& settings) override;
+    void SaveSession() override;
+    void SaveMask(const ioPath& file, boost::intrusive_ptr<Proc::IDataVideo> mask) override;
+    void LoadMask(const ioPath& file) override;
+    boost::intrusive_ptr<Proc::IDataVideo> ReadMaskFrame(const ioPath& file) override;
+    ioPath GetSessionFolder() const override;
+    const std::string& GetSessionId() const override;
+    boost::intrusive_ptr<const Conf::IFormatCodecVideo>& GetFormatCodec() override;
+    bool IsReadOnlyFormat() const override;
+    void ClearSessionRestored() override;
+    bool WasImageResized() const override;
+
+    // IPhotoCoreTracker.
+    void GetSaveParameters(std::map<std::string, std::string>& parameters) override;
+    std::map<std::string, std::string> GetErrorParameters() const override;
+    void TrackEvent(const std::string& name, const std::map<std::string, std::string>& parameters) override;
+
+    // IDebug.
+    void ApplyDebugReset(const std::string& text) override;
+    void DebugNoOpA(const std::string& text) override;
+    void DebugNoOpB(const std::string& text) override;
+    void SetDebugValue(int value, const std::string& text) override;
+    void DebugNoOpC(const std::string& text) override;
+    void DebugNoOpD(const std::string& text) override;
+    const int& GetDebugValue() const override;
+
+    /// The core's statistics: applies and saves, then full-size previews.
+    Core::Property GetStatistic() const;
+    /// Hands a value to the operation that waits for one; nothing when none
+    /// waits, and a second value for the same operation is dropped.
+    void SetNotifyEvent(int value);
+    /// Reports "FATAL_ERROR" when the session could not be written; true
+    /// when it did, and the caller must not touch the history.
+    bool PublishFatalError();
+    /// The still-image codec of a save.
+    boost::intrusive_ptr<Conf::IFormatCodecVideo> PrepareSaveCodec(const SettingsSave& saveSettings);
+
+    /// The handler of a tile grid: runs its effect cell by cell.
+    bool ProcessEffectTile(const boost::intrusive_ptr<IEffectSettings>& effect, SettingsCore& state, Frames& frames,
+                           ProcessEffectSettings& process);
+    /// The session text of the core with that undo history (none: no
+    /// "Undo") and metadata, with the brush and painter settings when asked;
+    /// empty, after an error in the log, when it cannot be made.
+    std::string SerializeSession(const boost::intrusive_ptr<IPhotoCoreUndo>& undo,
+                                 const PhotoCore::MetadataSettings& metadata, bool painterSettings) const;
+    /// Whether the core continues a restored session.
+    bool IsSessionRestored() const;
+    /// The project branch of SaveFrame: the archive of a compacted copy of
+    /// the history with the session text, from the save thread.
+    ICoreEventHandler::SavedEvent SaveProject(const SettingsSave& settings);
+
+protected:
+    /// A core over an undo engine that already holds the image: nothing is
+    /// opened and no session is read.
+    PhotoCoreImpl(const IPhotoCore::Initializer& initializer, boost::intrusive_ptr<IPhotoCoreUndo> undo);
+    ~PhotoCoreImpl() override;
+
+private:
+    // The apply road (PhotoCoreImplApply.cpp).
+    void ApplySettingsTask(const SettingsCore& next, const EffectOrder& order);
+    bool ApplySettingsImpl(const SettingsCore& next, const EffectOrder& order);
+    bool ApplyOneEffect(std::vector<boost::intrusive_ptr<IEffectSettings>>::const_iterator effect, SettingsCore& state,
+                        Frames& frames, ProcessEffectSettings& process);
+    bool ApplyEffectDefault(const boost::intrusive_ptr<IEffectSettings>& effect, SettingsCore& state, Frames& frames,
+                            ProcessEffectSettings& process);
+    bool ApplyFromHistory(const SettingsCore& state);
+    static EffectHandler FindEffectHandler(const std::string& classId);
+    /// Runs the effect on the frames; the helper turns the effect's failures
+    /// into its own.
+    void RunEffect(Frames& frames, const boost::intrusive_ptr<IEffectSettings>& effect, SettingsCore& state,
+                   const boost::intrusive_ptr<Helpers::IApplyEffectHelper>& helper);
+    /// The frame in the core pixel formats.
+    boost::intrusive_ptr<Proc::IDataVideo> ConvertToCoreFormat(boost::intrusive_ptr<Proc::IDataVideo> frame);
+    /// The current step keeps its state and selection and takes the frame.
+    void ReplaceCurrentFrame(const boost::intrusive_ptr<Proc::IDataVideo>& frame);
+
+    // The operation threads (PhotoCoreImplThreads.cpp).
+    void RunOperation(std::function<void()> operation, const EffectsSettings& request);
+    void OperationThreadMain(std::function<void()> operation);
+    NotifyEvent WaitNotifyEvent(std::future<NotifyEvent>& notified);
+    boost::intrusive_ptr<Core::IProgressController> ProgressController() const;
+
+    // Session and image input (PhotoCoreImplSession.cpp).
+    void LoadSession(const IPhotoCore::Initializer& initializer);
+    void LoadSessionImpl(const Core::Property& root);
+    void CreateNewSession(const IPhotoCore::Initializer& initializer);
+    SettingsCore PrepareImage(boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                              const IPhotoCore::Initializer& initializer);
+
+    // The debug interface (PhotoCoreImplDebug.cpp).
+    void InvokeGuarded(const std::function<void(const std::string&)>& call, const std::string& text);
+    void DebugResetImpl(const std::string& text);
+    void SetDebugValueImpl(int value, const std::string& text);
+    void DebugNothing(const std::string& text);
+
+    /// Builds the members; the image comes after.
+    struct Members
+    {};
+    PhotoCoreImpl(Members, const IPhotoCore::Initializer& initializer);
+    /// What construction does once the undo engine exists.
+    void Register(const IPhotoCore::Initializer& initializer);
+
+    void PublishThrow(std::exception_ptr error, const std::string& operation);
+    /// A copy of the shape made by the current tool.
+    ShapeInfo StampTool(const ShapeInfo& shape) const;
+    /// A one-byte frame of the image's size in one colour.
+    boost::intrusive_ptr<Proc::IDataVideo> CreateMaskFrame(const Proc::Color& color) const;
+    /// The outline of the grey area of a frame made for a selection.
+    boost::intrusive_ptr<IMaskContours> OutlineOf(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                                                  const Proc::CropInfo& box);
+    IPhotoCoreUndo& UndoEngine() const;
+
+    // 1. Reference count.
+    RefCountImpl m_refCount;
+    // 2. Statistics: applies that changed the image and saves (value,
+    // count), then full-size previews.
+    int64_t m_applyValue = 0;
+    uint64_t m_applyCount = 0;
+    int64_t m_previewValue = 0;
+    uint64_t m_previewCount = 0;
+    // 3.
+    mutable Core::PerformanceTimer m_timer;
+    // 4. Not owned; outlives the core.
+    const Proc::ICoreFactories* m_factories;
+    // 5.
+    CoreUtil::WorkingFormatConverter m_workingFormat;
+    // 6.
+    PhotoUtil::ImageLoader m_imageLoader;
+    // 7. Null until the session is loaded.
+    boost::intrusive_ptr<IPhotoCoreUndo> m_undo;
+    // 8. The session as read, null until one is.
+    boost::intrusive_ptr<PhotoUtil::ISerializer> m_session;
+    // 9.
+    std::string m_productId;
+    std::string m_version;
+    std::string m_sessionId;
+    // 10.
+    ioPath m_sessionFolder;
+    ioPath m_filePath;
+    // 11.
+    std::function<std::string()> m_nameGenerator;
+    // 12.
+    boost::intrusive_ptr<Blender::IBlendersFactory> m_blendersFactory;
+    boost::intrusive_ptr<Blender::IBlender> m_blender;
+    // 13. The format codec of the opened image, and the custom frame
+    // settings of a restored session.
+    boost::intrusive_ptr<const Conf::IFormatCodecVideo> m_formatCodec;
+    boost::intrusive_ptr<CustomFrameSettings> m_customFrameSettings;
+    // 14. To the core pixel formats.
+    boost::intrusive_ptr<Proc::IOneInputEffectVideo> m_converter;
+    // 15. Made on the first re-use from history.
+    boost::intrusive_ptr<Proc::IOneInputEffectVideo> m_historyConverter;
+    // 16. - 18.
+    boost::intrusive_ptr<Proc::IOneInputEffectVideo> m_frameUploader;
+    boost::intrusive_ptr<Proc::IOneInputEffectVideo> m_frameDownloader;
+    boost::intrusive_ptr<Proc::ITwoInputEffectVideo> m_imageBlender;
+    // 19. A stub until the user interface gives a controller; replaced on
+    // the user interface's thread while operations report to it.
+    boost::intrusive_ptr<Core::IProgressController> m_progress;
+    mutable std::mutex m_progressMutex;
+    // 20. Painting state, used under m_paintMutex.
+    boost::intrusive_ptr<IRefCountable> m_painter;
+    std::atomic<bool> m_painting{false};
+    IPreviewFrameSource* m_previewFrameSource = nullptr;
+    // 21. - 22.
+    PhotoCore::MetadataSettings m_metadataSettings;
+    SettingsSave m_saveSettings;
+    // 23. - 25.
+    CoreUtil::PreviewCache m_previewCache;
+    CoreUtil::MaskContoursCache m_maskContoursCache;
+    Helpers::ApplyEffectHelperFactory m_helperFactory;
+    // 27. Written by the operation supervisor.
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_running{false};
+    // 28. - 29.
+    std::promise<NotifyEvent>* m_pendingNotify = nullptr;
+    bool m_pendingNotifySet = false;
+    std::mutex m_notifyMutex;
+    // 30.
+    std::mutex m_paintMutex;
+    std::recursive_mutex m_videoMutex;
+    // 31. The fatal-error flag is the session's saving-off flag below: set
+    // when the session could not be written, it stays set.
+    std::exception_ptr m_videoFailure;
+    // 32.
+    std::atomic<int64_t> m_progressMaximum{0};
+    std::atomic<int64_t> m_progressValue{0};
+    int m_debugValue = 0;
+    // 33. The user interface's property tree.
+    Core::Property m_uiProperty;
+    boost::intrusive_ptr<PhotoUtil::ISerializer> m_uiSerializer;
+    // 34.
+    std::unique_ptr<CoreUtil::SaveThreadManager> m_saveThreadManager;
+    // 35.
+    AppliedStatistic m_appliedStatistic;
+    // 36.
+    CoreUtil::CustomFrameSetter m_customFrameSetter;
+    // Session state; brush and painter settings stay null until a tool or a
+    // restored session gives them.
+    boost::intrusive_ptr<SettingsBrush> m_brushSettings;
+    boost::intrusive_ptr<ISettingsPainter> m_painterSettings;
+    bool m_sessionRestored = false;
+    /// Set when the session could not be written; from then on undo, redo and
+    /// reset only report "FATAL_ERROR", since the history on disk no longer
+    /// follows the one in memory.
+    bool m_sessionSavingOff = false;
+    bool m_wasResized = false;
+    bool m_customFrame = false;
+};
+
+} // namespace Orvane::PhotoCore
