@@ -3,6 +3,7 @@
 // white when transparency is not kept), beside cv::resize of the same pixels
 // with area interpolation alone.
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/PreviewLabel.h"
+#include "bench/Support/PatternImage.h"
 #include "bench/Support/RatioReporter.h"
 
 #include "CoreRegistry/CoreRegistry.h"
@@ -30,17 +31,6 @@ constexpr int WIDTH = 6000;
 constexpr int HEIGHT = 4000;
 constexpr int ROUNDS = 10;
 
-QImage Picture()
-{
-    QImage image(WIDTH, HEIGHT, QImage::Format_ARGB32);
-    for (int y = 0; y < HEIGHT; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < WIDTH; ++x)
-            row[x] = qRgba(x & 0xFF, y & 0xFF, (x ^ y) & 0xFF, 255);
-    }
-    return image;
-}
-
 void Generate(benchmark::State& state, Glimmora::PreviewLabel& label,
               const boost::intrusive_ptr<const Proc::IDataVideo>& frame, bool keepTransparency)
 {
@@ -65,7 +55,7 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
-    const QImage image = Picture();
+    const QImage image = Bench::PatternImage(WIDTH, HEIGHT);
     const boost::intrusive_ptr<const Proc::IDataVideo> frame = Util::ImageUtils().PixmapToFrame(
         QPixmap::fromImage(image), Core::CoreRegistry::Instance().GetDataVideoFFFactory().get());
     Glimmora::PreviewLabel label;

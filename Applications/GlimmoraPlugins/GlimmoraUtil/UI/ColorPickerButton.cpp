@@ -7,6 +7,7 @@
 
 #include <QHBoxLayout>
 #include <QLoggingCategory>
+#include <QPointer>
 
 namespace Orvane::Glimmora {
 
@@ -35,8 +36,10 @@ ColorPickerButton::ColorPickerButton(QWidget* parent) : QToolButton(parent), m_s
 
     // The click counts once the picking has ended, whatever it chose.
     connect(this, &QToolButton::clicked, this, [this] {
+        const QPointer<ColorPickerButton> alive(this);
         startPicking();
-        emit trackOnceEventString(PhotoCore::IStatisticsEventHandler::NAME_COLORPICKER_BUTTON_CLICK, {});
+        if (alive)
+            emit trackOnceEventString(PhotoCore::IStatisticsEventHandler::NAME_COLORPICKER_BUTTON_CLICK, {});
     });
 }
 
@@ -80,7 +83,12 @@ void ColorPickerButton::startPicking()
         return;
     emit pickingStarted();
     setDown(true);
+    // The picking runs an event loop, in which the button may be destroyed
+    // (its window closing).
+    const QPointer<ColorPickerButton> alive(this);
     const QColor picked = m_picker->pick();
+    if (alive.isNull())
+        return;
     emit pickingStopped();
     setColor(picked);
     setDown(false);

@@ -62,8 +62,12 @@ QColor PopupColorPicker::pick()
     at.rx() += anchor->width() - dialog->width();
     dialog->show();
     dialog->move(placeColorPopup(at, dialog->geometry(), anchor->geometry()));
+    const QPointer<PopupColorPicker> alive(this);
+    const QColor before = m_color;
     dialog->exec();
 
+    if (alive.isNull())
+        return before;
     if (dialog.isNull())
         return m_color;
     const QColor chosen = m_widget->currentColor();

@@ -18,6 +18,12 @@ double hueFraction(int degrees)
     return std::clamp(degrees, 0, 360) / 360.0;
 }
 
+// The pointer held beyond the plane marks its nearest edge point.
+QPoint clampedInto(const QRect& bounds, const QPoint& at)
+{
+    return QPoint(std::clamp(at.x(), bounds.left(), bounds.right()), std::clamp(at.y(), bounds.top(), bounds.bottom()));
+}
+
 QColor inverse(const QColor& color)
 {
     return QColor(255 - color.red(), 255 - color.green(), 255 - color.blue(), 255);
@@ -60,8 +66,7 @@ struct ColorPlaneWidget::Private
     {
         if (image.isNull())
             return {};
-        const QPoint clamped(std::clamp(at.x(), 0, image.width() - 1), std::clamp(at.y(), 0, image.height() - 1));
-        return image.pixelColor(clamped);
+        return image.pixelColor(clampedInto(image.rect(), at));
     }
 };
 
@@ -141,9 +146,7 @@ void ColorPlaneWidget::mouseMoveEvent(QMouseEvent* event)
 {
     if (QWidget::mouseGrabber() != this)
         return;
-    const QRect bounds = rect();
-    const QPoint clamped(std::clamp(event->pos().x(), bounds.left(), bounds.right()),
-                         std::clamp(event->pos().y(), bounds.top(), bounds.bottom()));
+    const QPoint clamped = clampedInto(rect(), event->pos());
     if (clamped == d->point)
         return;
     d->point = clamped;
@@ -155,9 +158,7 @@ void ColorPlaneWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || QWidget::mouseGrabber() != this)
         return;
-    const QRect bounds = rect();
-    const QPoint clamped(std::clamp(event->pos().x(), bounds.left(), bounds.right()),
-                         std::clamp(event->pos().y(), bounds.top(), bounds.bottom()));
+    const QPoint clamped = clampedInto(rect(), event->pos());
     if (clamped != d->point) {
         d->point = clamped;
         d->markerColor = inverse(d->colorAt(d->point));

@@ -7,8 +7,10 @@
 #include "TestSupport/Basics/RowName.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QLabel>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -154,6 +156,11 @@ TEST_P(LoupePlacement, FlipsAwayFromTheEdges)
     }
     ASSERT_NE(loupe, nullptr);
     EXPECT_EQ(loupe->placement(), row.placement);
+    if (const QByteArray folder = qgetenv("ORVANE_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        QTest::qWait(100);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(
+            QDir(QString::fromLocal8Bit(folder)).filePath(QString("loupe-%1.png").arg(row.name)));
+    }
     pipette.stopPicking();
 }
 
@@ -165,6 +172,35 @@ const LoupeCase kLoupes[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Pipette, LoupePlacement, ::testing::ValuesIn(kLoupes), Testing::RowName());
+
+LoupeWidget* loupeIn(PipetteScreenView* view)
+{
+    for (QGraphicsItem* item : view->scene()->items())
+        if (auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(item))
+            if (auto* loupe = qobject_cast<LoupeWidget*>(proxy->widget()))
+                return loupe;
+    return nullptr;
+}
+
+// The loupe shows the pixels around the cursor enlarged, and the name of
+// the colour under it.
+TEST_F(PipetteTest, LoupeEnlargesThePixelsAroundTheCursor)
+{
+    Backdrop backdrop(QColor(10, 200, 30));
+    PipetteScreenView* view = start();
+    ASSERT_NE(view, nullptr);
+    emit view->loupePosChanged(screenCentre());
+    LoupeWidget* loupe = loupeIn(view);
+    ASSERT_NE(loupe, nullptr);
+    EXPECT_EQ(loupe->findChild<QLabel*>("colorNameLabel")->text(), "#0ac81e");
+    EXPECT_EQ(loupe->size(), QSize(132, 132)) << "the theme's size";
+    const QImage shown = loupe->grab().toImage();
+    const QColor inside = shown.pixelColor(shown.width() / 2, shown.height() / 4);
+    EXPECT_NEAR(inside.red(), 10, 2);
+    EXPECT_NEAR(inside.green(), 200, 2);
+    EXPECT_NEAR(inside.blue(), 30, 2);
+    pipette.stopPicking();
+}
 
 TEST(ScreenPixelTest, CompensationIsLimitedToFull)
 {

@@ -215,3 +215,68 @@ TEST(ColorPickerWidgetLabeledTest, CaptionIsClearedByALanguageChange)
 }
 
 } // namespace
+
+namespace {
+
+// Closing the window that holds the button while its popup is open takes
+// button, picker and popup with it; the picking ends without touching them.
+TEST(PopupColorPickerLifetimeTest, WindowDestroyedWhileThePopupIsOpen)
+{
+    auto* window = new QWidget;
+    window->setGeometry(200, 200, 300, 100);
+    auto* button = new ColorPickerButton(window);
+    button->setGeometry(100, 20, 68, 28);
+    button->setPicker(new PopupColorPicker(button));
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QPointer<QWidget> guard(window);
+    QTimer::singleShot(100, [window] {
+        EXPECT_NE(openPanel(), nullptr);
+        delete window;
+    });
+    button->click();
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+void saveShot(const QImage& shot, const char* name)
+{
+    if (const QByteArray folder = qgetenv("ORVANE_SCREENSHOT_DIR"); !folder.isEmpty())
+        shot.save(QDir(QString::fromLocal8Bit(folder)).filePath(name));
+}
+
+// The mixer over the panel, for a blue colour: its plane runs from white to
+// pure blue along the top and is black along the bottom.
+TEST_F(PopupColorPickerTest, MixerShowsThePlaneOfTheColoursHue)
+{
+    button->setColor(QColor(0, 0, 255));
+    QImage shot;
+    QRect plane;
+    clickWith([&](ColorPickerWidget* panel) {
+        QTimer::singleShot(200, [&] {
+            auto* mixer = qobject_cast<QDialog*>(QApplication::activePopupWidget());
+            ASSERT_NE(mixer, nullptr);
+            QWidget* planeWidget = mixer->findChild<QWidget*>("colorPlane");
+            ASSERT_NE(planeWidget, nullptr);
+            plane = QRect(planeWidget->mapToGlobal(QPoint(0, 0)), planeWidget->size());
+            shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            mixer->close();
+        });
+        QTest::mouseClick(panel->findChild<QToolButton*>("addCustomColorButton"), Qt::LeftButton);
+        panel->window()->close();
+    });
+    saveShot(shot, "color-mixer.png");
+    ASSERT_FALSE(plane.isEmpty());
+    EXPECT_GE(shot.pixelColor(plane.topLeft() + QPoint(1, 1)).value(), 250) << "white at the top left";
+    EXPECT_LE(shot.pixelColor(plane.topLeft() + QPoint(1, 1)).saturation(), 5);
+    const QColor topRight = shot.pixelColor(plane.topRight() + QPoint(-1, 1));
+    EXPECT_LE(topRight.red(), 3);
+    EXPECT_GE(topRight.blue(), 250);
+    EXPECT_LE(shot.pixelColor(plane.bottomLeft() + QPoint(60, -1)).value(), 3);
+}
+
+} // namespace
