@@ -281,6 +281,25 @@ TEST_F(PainterBrushTest, InvertingMapsAgainstTheLargestSelectedValue)
     EXPECT_TRUE(painter->IsChanged());
 }
 
+TEST_F(PainterBrushTest, InvertingNeverWrapsValuesAboveTheLargestOfTheArea)
+{
+    // The step's box holds only the 128; a stray 200 lies outside it.
+    std::vector<uint8_t> bytes(MW * MH, 0);
+    bytes[10 * MW + 10] = 128;
+    bytes[20 * MW + 50] = 200;
+    auto mask = TestFrames::Make(PIX_FMT_GRAY8, MW, MH);
+    TestFrames::SetGrayBytes(mask, bytes);
+    PhotoCore::MaskInfo info;
+    info.crop = Proc::CropInfo(10, 11, 10, 11);
+    undo->PushMask(mask, info);
+
+    auto painter = MakePainter();
+    painter->InvertSelection();
+    EXPECT_EQ(painter->At(10, 10), 0);
+    EXPECT_EQ(painter->At(50, 20), 0);
+    EXPECT_EQ(painter->At(0, 0), 128);
+}
+
 TEST_F(PainterBrushTest, InvertingLeavesFullyTransparentPixelsAlone)
 {
     // Left half transparent, right half opaque.

@@ -102,6 +102,18 @@ TEST_F(PainterCloneTest, TheOffsetLimitsPaintingToWhereTheSourceReaches)
             ASSERT_EQ(bytes[y * W + x] != 0, x >= 10 && y < H - 5) << x << "," << y;
 }
 
+TEST_F(PainterCloneTest, AnOffsetBeyondTheImagePaintsNothing)
+{
+    UseSquareStamp(9, 255);
+    for (const auto& offset : std::vector<std::pair<int, int>>{{-1000, 0}, {0, -1000}, {1000, 0}, {0, 1000}}) {
+        UseClone(100, offset.first, offset.second);
+        auto painter = MakeClone();
+        EXPECT_FALSE(painter->PaintXY(int(W) - 1, int(H) - 1).frame);
+        EXPECT_FALSE(painter->PaintXY(0, 0).frame);
+        EXPECT_EQ(TestFrames::GrayBytes(painter->GetMask()), std::vector<uint8_t>(W * H, 0));
+    }
+}
+
 TEST_F(PainterCloneTest, ThePatchAndTheCommittedStepShowTheShiftedImage)
 {
     UseClone(100, 10, -5);
