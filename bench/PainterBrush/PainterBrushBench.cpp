@@ -18,6 +18,8 @@
 #include "ProcBridge/IDataVideo.h"
 #include "TestSupport/EffectModules/ModuleCoreFactories.h"
 #include "TestSupport/Framework/TestFrames.h"
+#include "TestSupport/PhotoCore/CoreOverUndo.h"
+#include "TestSupport/PhotoCore/PainterSlots.h"
 #include "XylFilesystem/ioPath.h"
 #include "bench/Support/RatioReporter.h"
 
@@ -25,6 +27,9 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -39,19 +44,6 @@ constexpr int STEPS = 1000;
 constexpr int BRUSH = 50;
 constexpr int ROUNDS = 10;
 
-class BenchCore final : public PhotoCore::PhotoCoreImpl
-{
-public:
-    BenchCore(const PhotoCore::IPhotoCore::Initializer& initializer,
-              const boost::intrusive_ptr<PhotoCore::IPhotoCoreUndo>& undo)
-        : PhotoCoreImpl(initializer, undo)
-    {
-    }
-
-protected:
-    ~BenchCore() override = default;
-};
-
 /// The pointer path: left to right with a gentle wave, 6 pixels a step.
 std::vector<cv::Point> StrokePath()
 {
@@ -61,7 +53,7 @@ std::vector<cv::Point> StrokePath()
     return points;
 }
 
-struct Fixture
+struct Fixture : Testing::PainterSlots
 {
     Fixture()
     {
@@ -77,7 +69,7 @@ struct Fixture
         undo->AddStep(PhotoCore::SettingsCore(),
                       Testing::TestFrames::Make(factories, PIX_FMT_RGB24, WIDTH, HEIGHT, &Testing::TestFrames::Pattern),
                       nullptr, PhotoCore::MaskInfo());
-        drawer = new BenchCore(init, undo);
+        drawer = new Testing::CoreOverUndo(init, undo);
         PhotoCore::SettingsBrush brushSettings;
         brushSettings.SetSize(BRUSH);
         brushSettings.SetSmooth(50);
@@ -91,31 +83,22 @@ struct Fixture
 
     PhotoCore::IPhotoCorePainter::Initializer PainterInitializer()
     {
-        PhotoCore::IPhotoCorePainter::Initializer initializer;
-        initializer.factories = &factories;
-        initializer.settings = &settings;
-        initializer.brush = &brush;
-        initializer.undo = &undo;
-        initializer.drawer = &drawer;
-        initializer.blendersFactory = &blenders;
-        initializer.externalMask = &externalMask;
-        initializer.progress = &progress;
-        initializer.painterHold = &hold;
-        return initializer;
+        return PainterSlots::PainterInitializer(&factories, undo);
     }
 
     Testing::ModuleCoreFactories factories;
     boost::intrusive_ptr<PhotoCore::IPhotoCoreUndo> undo;
-    boost::intrusive_ptr<PhotoCore::IPhotoCoreDrawer> drawer;
-    boost::intrusive_ptr<const PhotoCore::ISettingsPainter> settings;
-    boost::intrusive_ptr<PhotoCore::IPhotoCoreBrush> brush;
-    boost::intrusive_ptr<PhotoCore::Blender::IBlendersFactory> blenders;
-    boost::intrusive_ptr<Proc::IDataVideo> externalMask;
-    boost::intrusive_ptr<Core::IProgressController> progress;
-    std::shared_ptr<void> hold;
     std::vector<cv::Point> path;
     std::vector<uint8_t> copy;
+    /// The fastest rounds, for the cost of one step beside one copy.
+    double fastestStroke = 1e9;
+    double fastestCopy = 1e9;
 };
+
+double Seconds(std::chrono::steady_clock::duration duration)
+{
+    return std::chrono::duration<double>(duration).count();
+}
 
 Fixture& Data()
 {
@@ -130,10 +113,12 @@ void PainterStroke(benchmark::State& state)
         state.PauseTiming();
         auto painter = std::make_unique<PhotoCore::Painters::PhotoCorePainterSelSmooth>(data.PainterInitializer());
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         for (const cv::Point& point : data.path) {
             const auto patch = painter->PaintXY(point.x, point.y);
             benchmark::DoNotOptimize(patch.frame.get());
         }
+        data.fastestStroke = std::min(data.fastestStroke, Seconds(std::chrono::steady_clock::now() - start));
         state.PauseTiming();
         painter.reset();
         state.ResumeTiming();
@@ -159,9 +144,11 @@ void MaskCopy(benchmark::State& state)
     const auto mask = Testing::TestFrames::Make(PIX_FMT_GRAY8, WIDTH, HEIGHT);
     const Proc::Details::PlaneTemplate<0> plane = mask->GetWritablePlane(0);
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         std::memcpy(data.copy.data(), plane.GetData(), data.copy.size());
         benchmark::DoNotOptimize(data.copy.data());
         benchmark::ClobberMemory();
+        data.fastestCopy = std::min(data.fastestCopy, Seconds(std::chrono::steady_clock::now() - start));
     }
 }
 
@@ -182,6 +169,11 @@ int main(int argc, char** argv)
     Bench::RatioReporter reporter("OpenCvLine", "cv::line of the same path, 50 pixels thick, into a mask");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
+    if (Data().fastestStroke < 1e9 && Data().fastestCopy < 1e9) {
+        const double step = Data().fastestStroke / STEPS;
+        std::printf("\nOne step (fastest stroke / %d): %.4f ms; one memcpy of the mask: %.3f ms; step / copy: %.4f\n",
+                    STEPS, step * 1e3, Data().fastestCopy * 1e3, step / Data().fastestCopy);
+    }
     benchmark::Shutdown();
     return 0;
 }
