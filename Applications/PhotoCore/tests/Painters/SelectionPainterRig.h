@@ -1,0 +1,148 @@
+#pragma once
+
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
+#include "TestSupport/Framework/TestFrames.h"
+
+#include "Applications/PhotoCore/CoreSettings/MaskInfo.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsBrush.h"
+#include "Applications/PhotoCore/Interfaces/IBlendersFactory.h"
+#include "Applications/PhotoCore/Interfaces/IPhotoCoreBrush.h"
+#include "Applications/PhotoCore/Interfaces/IPhotoCorePainter.h"
+#include "Applications/PhotoCore/Interfaces/ISettingsPainter.h"
+#include "Applications/PhotoCore/Painters/BlendersFactory.h"
+#include "Applications/PhotoCore/tests/FakeUndo.h"
+#include "Applications/PhotoCore/tests/Interfaces/FakePhotoCore.h"
+#include "ProcBridge/IDataVideo.h"
+#include "ProcBridge/IProgressController.h"
+
+#include <memory>
+
+namespace Orvane::Testing {
+
+/// A brush whose stamp is a full square of its index (every byte set), so
+/// that what a stroke writes can be read off the mask exactly.
+class SquareStampBrush : public PhotoCore::IPhotoCoreBrush
+{
+    XYL_IMPLEMENT_REFCOUNTING(m_refCount)
+
+public:
+    explicit SquareStampBrush(uint32_t side, int index = PhotoCore::IPhotoCoreBrush::INDEX_DEFAULT) : m_side(side)
+    {
+        settings.SetIndex(index);
+    }
+
+    PhotoCore::SettingsBrush settings;
+
+    const boost::intrusive_ptr<Proc::IDataVideo>& GetStamp() override
+    {
+        if (!m_stamp) {
+            m_stamp = TestFrames::FromRows(
+                PIX_FMT_GRAY8, m_side,
+                TestFrames::Rows(m_side, std::vector<uint8_t>(m_side, static_cast<uint8_t>(settings.GetIndex()))));
+        }
+        return m_stamp;
+    }
+    unsigned int GetIndex() const override { return static_cast<unsigned int>(settings.GetIndex()); }
+    void SetIndex(int index) override
+    {
+        settings.SetIndex(index);
+        m_stamp = nullptr;
+    }
+    Proc::Color GetColor() const override { return Proc::Color::Black(0); }
+    const PhotoCore::SettingsBrush& GetSettings() const override { return settings; }
+    double GetScale() const override { return 1.0; }
+    void SetScale(double) override {}
+
+private:
+    RefCountImpl m_refCount;
+    uint32_t m_side;
+    boost::intrusive_ptr<Proc::IDataVideo> m_stamp;
+};
+
+/// The undo engine of one step with its mask info, which painters read as the
+/// look of the selection they continue.
+class SelectionUndo : public FakeUndo
+{
+public:
+    using FakeUndo::FakeUndo;
+
+    PhotoCore::MaskInfo maskInfo;
+
+    const PhotoCore::MaskInfo& GetMaskInfo(int) const override { return maskInfo; }
+    void PushMask(const boost::intrusive_ptr<Proc::IDataVideo>& pushed, const PhotoCore::MaskInfo& info) override
+    {
+        FakeUndo::PushMask(pushed, info);
+        if (!info.crop.IsEmpty() && pushed)
+            maskInfo = info;
+    }
+};
+
+/// The core as a painter sees it: black masks of the image's size.
+class SelectionDrawer : public PhotoCore::Testing::FakePhotoCore
+{
+public:
+    explicit SelectionDrawer(const boost::intrusive_ptr<Proc::IDataVideo>& image) : m_size(image->GetFrameInfo()) {}
+
+    boost::intrusive_ptr<Proc::IDataVideo> CreateBlackFrame() override
+    {
+        return TestFrames::Make(PIX_FMT_GRAY8, m_size.width, m_size.height);
+    }
+
+private:
+    Conf::FrameInfo m_size;
+};
+
+/// Everything a painter is built from, over an image of the given format
+/// filled with grey: the fakes above, the real blenders and the effect
+/// modules' factories.
+struct SelectionPainterRig
+{
+    static const ModuleCoreFactories& Factories()
+    {
+        static const ModuleCoreFactories factories;
+        return factories;
+    }
+
+    SelectionPainterRig(uint32_t width, uint32_t height,
+                        const boost::intrusive_ptr<const PhotoCore::ISettingsPainter>& s, uint32_t stampSide = 5,
+                        PixFmt format = PIX_FMT_BGR24)
+        : image(TestFrames::Make(format, width, height, Proc::Color(128, 128, 128, 255))),
+          settings(s),
+          brush(new SquareStampBrush(stampSide)),
+          undo(new SelectionUndo(image)),
+          drawer(new SelectionDrawer(image)),
+          blenders(PhotoCore::Blender::BlendersFactory::Create(Factories().GetEffectFactory()))
+    {
+        undoBase = undo;
+        drawerBase = drawer;
+        brushBase = brush;
+        initializer.factories = &Factories();
+        initializer.settings = &settings;
+        initializer.brush = &brushBase;
+        initializer.undo = &undoBase;
+        initializer.drawer = &drawerBase;
+        initializer.blendersFactory = &blenders;
+        initializer.externalMask = &externalMask;
+        initializer.progress = &progress;
+        initializer.painterHold = &hold;
+    }
+
+    /// The mask the undo engine holds now, byte by byte.
+    TestFrames::Rows MaskRows() const { return TestFrames::RowsOf(undo->mask); }
+
+    boost::intrusive_ptr<Proc::IDataVideo> image;
+    boost::intrusive_ptr<const PhotoCore::ISettingsPainter> settings;
+    boost::intrusive_ptr<SquareStampBrush> brush;
+    boost::intrusive_ptr<SelectionUndo> undo;
+    boost::intrusive_ptr<SelectionDrawer> drawer;
+    boost::intrusive_ptr<PhotoCore::IPhotoCoreBrush> brushBase;
+    boost::intrusive_ptr<PhotoCore::IPhotoCoreUndo> undoBase;
+    boost::intrusive_ptr<PhotoCore::IPhotoCoreDrawer> drawerBase;
+    boost::intrusive_ptr<PhotoCore::Blender::IBlendersFactory> blenders;
+    boost::intrusive_ptr<Proc::IDataVideo> externalMask;
+    boost::intrusive_ptr<Core::IProgressController> progress;
+    std::shared_ptr<void> hold;
+    PhotoCore::IPhotoCorePainter::Initializer initializer;
+};
+
+} // namespace Orvane::Testing
