@@ -6,19 +6,13 @@
 // the same polyline 50 pixels thick into a mask of the same size (the plain
 // library call for a stroke). The stroke's time divided by 1000 is the cost
 // of one step.
-#include "Applications/PhotoCore/Core/PhotoCoreImpl.h"
-#include "Applications/PhotoCore/CoreSettings/MaskInfo.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsBrush.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsCore.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterColorBrush.h"
 #include "Applications/PhotoCore/CoreUtil/PhotoCoreBrush.h"
-#include "Applications/PhotoCore/Interfaces/IPhotoCoreUndo.h"
-#include "Applications/PhotoCore/Painters/BlendersFactory.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelSmooth.h"
 #include "ProcBridge/IDataVideo.h"
-#include "TestSupport/EffectModules/ModuleCoreFactories.h"
 #include "TestSupport/Framework/TestFrames.h"
-#include "XylFilesystem/ioPath.h"
+#include "bench/Support/PainterBenchRig.h"
 #include "bench/Support/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
@@ -39,19 +33,6 @@ constexpr int STEPS = 1000;
 constexpr int BRUSH = 50;
 constexpr int ROUNDS = 10;
 
-class BenchCore final : public PhotoCore::PhotoCoreImpl
-{
-public:
-    BenchCore(const PhotoCore::IPhotoCore::Initializer& initializer,
-              const boost::intrusive_ptr<PhotoCore::IPhotoCoreUndo>& undo)
-        : PhotoCoreImpl(initializer, undo)
-    {
-    }
-
-protected:
-    ~BenchCore() override = default;
-};
-
 /// The pointer path: left to right with a gentle wave, 6 pixels a step.
 std::vector<cv::Point> StrokePath()
 {
@@ -61,58 +42,21 @@ std::vector<cv::Point> StrokePath()
     return points;
 }
 
-struct Fixture
+struct Fixture : Bench::PainterBenchRig
 {
-    Fixture()
+    Fixture() : PainterBenchRig(WIDTH, HEIGHT)
     {
         cv::setNumThreads(1);
-        PhotoCore::IPhotoCore::Initializer init;
-        init.productId = "Bench";
-        init.version = "1.0";
-        init.sessionName = "bench";
-        init.coreFactories = &factories;
-        int names = 0;
-        undo = PhotoCore::IPhotoCoreUndo::Create(&factories, ioPath(),
-                                                 [names]() mutable { return std::to_string(names++); });
-        undo->AddStep(PhotoCore::SettingsCore(),
-                      Testing::TestFrames::Make(factories, PIX_FMT_RGB24, WIDTH, HEIGHT, &Testing::TestFrames::Pattern),
-                      nullptr, PhotoCore::MaskInfo());
-        drawer = new BenchCore(init, undo);
         PhotoCore::SettingsBrush brushSettings;
         brushSettings.SetSize(BRUSH);
         brushSettings.SetSmooth(50);
         brushSettings.SetIndex(255);
         brush = PhotoCore::CoreUtil::PhotoCoreBrush::Create(&factories, brushSettings);
-        blenders = PhotoCore::Blender::BlendersFactory::Create(factories.GetEffectFactory());
         settings = PhotoCore::SettingsPainterColorBrush::Create();
         path = StrokePath();
         copy.resize(size_t(WIDTH) * HEIGHT);
     }
 
-    PhotoCore::IPhotoCorePainter::Initializer PainterInitializer()
-    {
-        PhotoCore::IPhotoCorePainter::Initializer initializer;
-        initializer.factories = &factories;
-        initializer.settings = &settings;
-        initializer.brush = &brush;
-        initializer.undo = &undo;
-        initializer.drawer = &drawer;
-        initializer.blendersFactory = &blenders;
-        initializer.externalMask = &externalMask;
-        initializer.progress = &progress;
-        initializer.painterHold = &hold;
-        return initializer;
-    }
-
-    Testing::ModuleCoreFactories factories;
-    boost::intrusive_ptr<PhotoCore::IPhotoCoreUndo> undo;
-    boost::intrusive_ptr<PhotoCore::IPhotoCoreDrawer> drawer;
-    boost::intrusive_ptr<const PhotoCore::ISettingsPainter> settings;
-    boost::intrusive_ptr<PhotoCore::IPhotoCoreBrush> brush;
-    boost::intrusive_ptr<PhotoCore::Blender::IBlendersFactory> blenders;
-    boost::intrusive_ptr<Proc::IDataVideo> externalMask;
-    boost::intrusive_ptr<Core::IProgressController> progress;
-    std::shared_ptr<void> hold;
     std::vector<cv::Point> path;
     std::vector<uint8_t> copy;
 };
