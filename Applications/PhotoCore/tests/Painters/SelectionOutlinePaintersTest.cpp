@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -264,6 +265,9 @@ const RectangleRow kRectangleRows[] = {
     {"SquareCorners", 0, 5, 5, 14, 9, Proc::CropInfo(6, 14, 6, 9)},
     {"DraggedBackwards", 0, 14, 9, 5, 5, Proc::CropInfo(7, 13, 7, 8)},
     {"ClampedToTheEdge", 0, 20, 10, 100, 100, Proc::CropInfo(21, 30, 11, 30)},
+    // The pointer's last position at the far end of the int range must not
+    // wrap round to the image's other side.
+    {"DraggedToTheFarEnd", 0, 5, 5, INT_MAX, INT_MAX, Proc::CropInfo(6, 30, 6, 30)},
     // Rounded up on the odd side, full rounding would ask for corners wider
     // than half the shape.
     {"OddSideFullRadius", 100, 0, 0, 18, 20, Proc::CropInfo(7, 12, 8, 13)},
