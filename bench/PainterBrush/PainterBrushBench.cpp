@@ -70,31 +70,13 @@ Fixture& Data()
 void PainterStroke(benchmark::State& state)
 {
     Fixture& data = Data();
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto painter = std::make_unique<PhotoCore::Painters::PhotoCorePainterSelSmooth>(data.PainterInitializer());
-        state.ResumeTiming();
-        for (const cv::Point& point : data.path) {
-            const auto patch = painter->PaintXY(point.x, point.y);
-            benchmark::DoNotOptimize(patch.frame.get());
-        }
-        state.PauseTiming();
-        painter.reset();
-        state.ResumeTiming();
-    }
+    data.TimeStroke<PhotoCore::Painters::PhotoCorePainterSelSmooth>(state, data.path);
 }
 
 void OpenCvPolyline(benchmark::State& state)
 {
-    Fixture& data = Data();
-    for (auto _ : state) {
-        state.PauseTiming();
-        cv::Mat mask = cv::Mat::zeros(int(HEIGHT), int(WIDTH), CV_8UC1);
-        state.ResumeTiming();
-        for (size_t i = 1; i < data.path.size(); ++i)
-            cv::line(mask, data.path[i - 1], data.path[i], cv::Scalar(255), BRUSH, cv::LINE_AA);
-        benchmark::DoNotOptimize(mask.data);
-    }
+    Bench::PainterBenchRig::TimeOpenCvStroke(state, Data().path, cv::Size(int(WIDTH), int(HEIGHT)), 255, BRUSH,
+                                             cv::LINE_AA);
 }
 
 void MaskCopy(benchmark::State& state)

@@ -72,31 +72,13 @@ void BrushStroke(benchmark::State& state)
 {
     SelectionBenchData& data = Data();
     data.settings = PhotoCore::SettingsPainterSelBrush::Create();
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto painter = std::make_unique<PhotoCore::Painters::PhotoCorePainterSelBrush>(data.PainterInitializer());
-        state.ResumeTiming();
-        for (const cv::Point& point : data.path) {
-            const auto patch = painter->PaintXY(point.x, point.y);
-            benchmark::DoNotOptimize(patch.frame.get());
-        }
-        state.PauseTiming();
-        painter.reset();
-        state.ResumeTiming();
-    }
+    data.TimeStroke<PhotoCore::Painters::PhotoCorePainterSelBrush>(state, data.path);
 }
 
 void OpenCvBrushLine(benchmark::State& state)
 {
-    SelectionBenchData& data = Data();
-    for (auto _ : state) {
-        state.PauseTiming();
-        cv::Mat mask = cv::Mat::zeros(int(HEIGHT), int(WIDTH), CV_8UC1);
-        state.ResumeTiming();
-        for (size_t i = 1; i < data.path.size(); ++i)
-            cv::line(mask, data.path[i - 1], data.path[i], cv::Scalar(90), BRUSH, cv::LINE_8);
-        benchmark::DoNotOptimize(mask.data);
-    }
+    Bench::PainterBenchRig::TimeOpenCvStroke(state, Data().path, cv::Size(int(WIDTH), int(HEIGHT)), 90, BRUSH,
+                                             cv::LINE_8);
 }
 
 void LassoCommit(benchmark::State& state)

@@ -12,8 +12,13 @@
 #include "TestSupport/Framework/TestFrames.h"
 #include "XylFilesystem/ioPath.h"
 
+#include <benchmark/benchmark.h>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Orvane::Bench {
 
@@ -60,6 +65,40 @@ public:
         initializer.progress = &progress;
         initializer.painterHold = &hold;
         return initializer;
+    }
+
+    /// A new painter of the class per round, driven along the points; only
+    /// the steps are timed, each with the patch it hands the canvas.
+    template <class Painter>
+    void TimeStroke(benchmark::State& state, const std::vector<cv::Point>& points)
+    {
+        for (auto _ : state) {
+            state.PauseTiming();
+            auto painter = std::make_unique<Painter>(PainterInitializer());
+            state.ResumeTiming();
+            for (const cv::Point& point : points) {
+                const auto patch = painter->PaintXY(point.x, point.y);
+                benchmark::DoNotOptimize(patch.frame.get());
+            }
+            state.PauseTiming();
+            painter.reset();
+            state.ResumeTiming();
+        }
+    }
+
+    /// The plain library call for the same stroke: cv::line along the
+    /// points into a new mask of the image's size, `thickness` pixels thick.
+    static void TimeOpenCvStroke(benchmark::State& state, const std::vector<cv::Point>& points, cv::Size size,
+                                 uint8_t value, int thickness, int lineType)
+    {
+        for (auto _ : state) {
+            state.PauseTiming();
+            cv::Mat mask = cv::Mat::zeros(size, CV_8UC1);
+            state.ResumeTiming();
+            for (size_t i = 1; i < points.size(); ++i)
+                cv::line(mask, points[i - 1], points[i], cv::Scalar(value), thickness, lineType);
+            benchmark::DoNotOptimize(mask.data);
+        }
     }
 
     Testing::ModuleCoreFactories factories;

@@ -23,26 +23,6 @@ using Testing::TestFrames;
 
 namespace {
 
-/// The box of the mask bytes equal to `value`.
-Proc::CropInfo SelBrushBoxOf(const TestFrames::Rows& rows, uint8_t value)
-{
-    Proc::CropInfo box(UINT32_MAX, 0, UINT32_MAX, 0);
-    for (uint32_t y = 0; y < rows.size(); ++y)
-        for (uint32_t x = 0; x < rows[y].size(); ++x)
-            if (rows[y][x] == value)
-                box.Apart(x, y);
-    return box;
-}
-
-uint32_t SelBrushCountOf(const TestFrames::Rows& rows, uint8_t value)
-{
-    uint32_t count = 0;
-    for (const auto& row : rows)
-        for (uint8_t byte : row)
-            count += byte == value;
-    return count;
-}
-
 TEST(SelectionBrushPainterTest, StrokePaintsAContinuousBandAndEachStepShowsOnlyWhatItChanged)
 {
     SelectionPainterRig rig(130, 30, PhotoCore::SettingsPainterSelBrush::Create());
@@ -68,9 +48,9 @@ TEST(SelectionBrushPainterTest, StrokePaintsAContinuousBandAndEachStepShowsOnlyW
               PhotoCore::Blender::IBlender::Initializer(PhotoCore::Blender::IBlender::Initializer::Palette,
                                                         Proc::Color::Black(0), false));
     const TestFrames::Rows rows = TestFrames::RowsOf(pushed.frame);
-    EXPECT_EQ(SelBrushBoxOf(rows, 90), Proc::CropInfo(8, 113, 8, 13));
-    EXPECT_EQ(SelBrushCountOf(rows, 90), 105u * 5u);
-    EXPECT_EQ(SelBrushCountOf(rows, 0), 130u * 30u - 105u * 5u);
+    EXPECT_EQ(Testing::SelectionBoxOf(rows, 90), Proc::CropInfo(8, 113, 8, 13));
+    EXPECT_EQ(Testing::SelectionCountOf(rows, 90), 105u * 5u);
+    EXPECT_EQ(Testing::SelectionCountOf(rows, 0), 130u * 30u - 105u * 5u);
 
     const Core::Property statistic = painter.GetStatistic();
     EXPECT_EQ(Core::GetValue<int64_t>(statistic["Painted count"]), 2);
@@ -93,8 +73,8 @@ TEST(SelectionBrushPainterTest, StrokeContinuesTheCurrentSelectionWithoutTouchin
 
     ASSERT_EQ(rig.undo->pushedMasks.size(), 1u);
     const TestFrames::Rows rows = TestFrames::RowsOf(rig.undo->pushedMasks[0].frame);
-    EXPECT_EQ(SelBrushCountOf(rows, 91), 16u);
-    EXPECT_EQ(SelBrushCountOf(rows, 90), 25u);
+    EXPECT_EQ(Testing::SelectionCountOf(rows, 91), 16u);
+    EXPECT_EQ(Testing::SelectionCountOf(rows, 90), 25u);
     EXPECT_NE(rig.undo->pushedMasks[0].frame, stored);
 }
 
@@ -124,7 +104,7 @@ TEST(SelectionBrushPainterTest, ForcedEndWithoutPaintRecordsTheUnchangedMask)
     PhotoCorePainterSelBrush painter(rig.initializer);
     painter.Commit(true);
     ASSERT_EQ(rig.undo->pushedMasks.size(), 1u);
-    EXPECT_EQ(SelBrushCountOf(TestFrames::RowsOf(rig.undo->pushedMasks[0].frame), 0), 400u);
+    EXPECT_EQ(Testing::SelectionCountOf(TestFrames::RowsOf(rig.undo->pushedMasks[0].frame), 0), 400u);
 }
 
 // --- Transparent images -----------------------------------------------------------
@@ -155,7 +135,7 @@ TEST(SelectionBrushPainterTest, BrushStrokeOnlyOverTransparentPixelsIsNotRecorde
     eraser.PaintXY(10, 10);
     eraser.Commit(false);
     ASSERT_EQ(rig.undo->pushedMasks.size(), 1u);
-    EXPECT_EQ(SelBrushCountOf(TestFrames::RowsOf(rig.undo->pushedMasks[0].frame), 0), 800u);
+    EXPECT_EQ(Testing::SelectionCountOf(TestFrames::RowsOf(rig.undo->pushedMasks[0].frame), 0), 800u);
 }
 
 TEST(SelectionBrushPainterTest, BrushPaintOnTransparentPixelsIsClearedFromTheRecordedMask)
@@ -167,8 +147,8 @@ TEST(SelectionBrushPainterTest, BrushPaintOnTransparentPixelsIsClearedFromTheRec
     painter.Commit(false);
     ASSERT_EQ(rig.undo->pushedMasks.size(), 1u);
     const TestFrames::Rows rows = TestFrames::RowsOf(rig.undo->pushedMasks[0].frame);
-    EXPECT_EQ(SelBrushBoxOf(rows, 90), Proc::CropInfo(10, 13, 8, 13));
-    EXPECT_EQ(SelBrushCountOf(rows, 90), 15u);
+    EXPECT_EQ(Testing::SelectionBoxOf(rows, 90), Proc::CropInfo(10, 13, 8, 13));
+    EXPECT_EQ(Testing::SelectionCountOf(rows, 90), 15u);
 }
 
 // --- The eraser -------------------------------------------------------------------
@@ -187,8 +167,8 @@ TEST(SelectionEraserPainterTest, ClearsTheSelectionUnderTheStrokeAndRecordsIt)
     ASSERT_EQ(rig.undo->pushedMasks.size(), 1u);
     EXPECT_EQ(rig.undo->pushedMasks[0].info.crop, Proc::CropInfo(3, 8, 3, 8));
     const TestFrames::Rows rows = TestFrames::RowsOf(rig.undo->pushedMasks[0].frame);
-    EXPECT_EQ(SelBrushBoxOf(rows, 0), Proc::CropInfo(3, 8, 3, 8));
-    EXPECT_EQ(SelBrushCountOf(rows, 91), 600u - 25u);
+    EXPECT_EQ(Testing::SelectionBoxOf(rows, 0), Proc::CropInfo(3, 8, 3, 8));
+    EXPECT_EQ(Testing::SelectionCountOf(rows, 91), 600u - 25u);
 }
 
 // --- The non-indexed brush ----------------------------------------------------------

@@ -43,15 +43,6 @@ void OutlineDraw(Painter& painter, const OutlinePoints& points)
     }
 }
 
-uint32_t OutlineCountOf(const TestFrames::Rows& rows, uint8_t value)
-{
-    uint32_t count = 0;
-    for (const auto& row : rows)
-        for (uint8_t byte : row)
-            count += byte == value;
-    return count;
-}
-
 const OutlinePoints kOutlineSquare = {{0, 0}, {9, 0}, {9, 9}, {0, 9}, {0, 0}};
 
 TEST(SelectionLassoPainterTest, PolygonFillsItsInsideWithTheBrushIndexOverTheCurrentSelection)
@@ -126,7 +117,7 @@ TEST(SelectionLassoPainterTest, SelectsOnlyOpaquePixelsAndNothingOverTransparent
     painter.Commit(false);
     ASSERT_EQ(rig.undo->pushedMasks.size(), 1u);
     EXPECT_EQ(rig.undo->pushedMasks[0].info.crop, Proc::CropInfo(5, 10, 0, 10));
-    EXPECT_EQ(OutlineCountOf(TestFrames::RowsOf(rig.undo->pushedMasks[0].frame), 90), 50u);
+    EXPECT_EQ(Testing::SelectionCountOf(TestFrames::RowsOf(rig.undo->pushedMasks[0].frame), 90), 50u);
 }
 
 TEST(SelectionLassoPainterTest, ShowsNoImageOfItsOwnAndOnlyMarksAnInversion)
@@ -179,7 +170,7 @@ TEST(SelectionSmoothLassoPainterTest, OpenOutlineIsDroppedAndNoLongerCountsAsACh
     EXPECT_TRUE(painter.IsChanged());
     painter.Commit(false);
     EXPECT_FALSE(painter.IsChanged());
-    EXPECT_EQ(OutlineCountOf(TestFrames::RowsOf(painter.GetMask()), 0), 600u);
+    EXPECT_EQ(Testing::SelectionCountOf(TestFrames::RowsOf(painter.GetMask()), 0), 600u);
 }
 
 TEST(SelectionLassoRemoveBackgroundPainterTest, SelectAddsAndEraseRemovesThePolygonKeepingTheMaskLook)
@@ -214,7 +205,7 @@ TEST(SelectionLassoRemoveBackgroundPainterTest, SelectAddsAndEraseRemovesThePoly
     // Only the feathered rim of the first polygon is left.
     const TestFrames::Rows rows = TestFrames::RowsOf(rig.undo->mask);
     EXPECT_EQ(rows[10][10], 0);
-    EXPECT_EQ(OutlineCountOf(rows, 255), 0u);
+    EXPECT_EQ(Testing::SelectionCountOf(rows, 255), 0u);
 }
 
 // --- The rounded rectangle ------------------------------------------------------------
@@ -302,13 +293,13 @@ TEST(SelectionSmoothRectanglePainterTest, RectangleOfNoExtentOrWithoutSecondCorn
         PhotoCorePainterSelSmoothRectangle painter(rig.initializer);
         painter.Start(5, 5);
         painter.Commit(false);
-        EXPECT_EQ(OutlineCountOf(TestFrames::RowsOf(painter.GetMask()), 0), 600u);
+        EXPECT_EQ(Testing::SelectionCountOf(TestFrames::RowsOf(painter.GetMask()), 0), 600u);
     }
     PhotoCorePainterSelSmoothRectangle painter(rig.initializer);
     painter.Start(5, 5);
     painter.PaintXY(4, 4); // second corner (5, 5)
     painter.Commit(false);
-    EXPECT_EQ(OutlineCountOf(TestFrames::RowsOf(painter.GetMask()), 0), 600u);
+    EXPECT_EQ(Testing::SelectionCountOf(TestFrames::RowsOf(painter.GetMask()), 0), 600u);
     EXPECT_TRUE(painter.GetDirty().IsEmpty());
 }
 

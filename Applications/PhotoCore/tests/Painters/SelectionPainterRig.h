@@ -19,6 +19,27 @@
 
 namespace Orvane::Testing {
 
+/// How many mask bytes hold the value.
+inline uint32_t SelectionCountOf(const TestFrames::Rows& rows, uint8_t value)
+{
+    uint32_t count = 0;
+    for (const auto& row : rows)
+        for (uint8_t byte : row)
+            count += byte == value;
+    return count;
+}
+
+/// The box of the mask bytes that hold the value.
+inline Proc::CropInfo SelectionBoxOf(const TestFrames::Rows& rows, uint8_t value)
+{
+    Proc::CropInfo box(UINT32_MAX, 0, UINT32_MAX, 0);
+    for (uint32_t y = 0; y < rows.size(); ++y)
+        for (uint32_t x = 0; x < rows[y].size(); ++x)
+            if (rows[y][x] == value)
+                box.Apart(x, y);
+    return box;
+}
+
 /// A brush whose stamp is a full square of its index (every byte set), so
 /// that what a stroke writes can be read off the mask exactly.
 class SquareStampBrush : public PhotoCore::IPhotoCoreBrush
