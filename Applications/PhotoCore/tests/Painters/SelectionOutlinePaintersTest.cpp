@@ -13,6 +13,8 @@
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelLassoRemoveBackground.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelSmoothLasso.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelSmoothRectangle.h"
+#include "Applications/PhotoCore/tests/ScriptedEffectFactory.h"
+#include "ParamCore/SettingsEffectBlur.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +174,51 @@ TEST(SelectionSmoothLassoPainterTest, OpenOutlineIsDroppedAndNoLongerCountsAsACh
     EXPECT_FALSE(painter.IsChanged());
     EXPECT_EQ(Testing::SelectionCountOf(TestFrames::RowsOf(painter.GetMask()), 0), 600u);
 }
+
+struct FeatherRow
+{
+    const char* name;
+    unsigned int smooth;
+    OutlinePoints points;
+    double deviation;
+};
+
+const FeatherRow kFeatherRows[] = {
+    {"NoSmoothing", 0, {{4, 4}, {15, 4}, {15, 15}, {4, 15}, {4, 4}}, 0.0},
+    {"ThousandthsOfTheShorterSide", 100, {{4, 4}, {24, 4}, {24, 14}, {4, 14}, {4, 4}}, 1.0},
+    // A box of 3000 by 2000 would ask for a deviation of 2000.
+    {"HeldAt1024", 1000, {{-1000, -1000}, {2000, -1000}, {2000, 1000}, {-1000, 1000}, {-1000, -1000}}, 1024.0},
+};
+
+class SelectionFeatherTest : public testing::TestWithParam<FeatherRow>
+{};
+
+TEST_P(SelectionFeatherTest, SoftLassoBlursWithTheBrushSmoothingOfItsOutlineBox)
+{
+    Testing::ModuleCoreFactories factories;
+    const boost::intrusive_ptr<Testing::ScriptedEffectFactory> effects(
+        new Testing::ScriptedEffectFactory(factories.GetEffectFactory()));
+    std::vector<std::pair<double, double>> deviations;
+    effects->Script(Proc::SettingsEffectBlur::CLASS_ID, Testing::ScriptedEffectFactory::ONE,
+                    {{"ONLY", [&deviations](Testing::ScriptedEffectFactory::Frames&, const Proc::Settings& settings) {
+                          const auto& blur = dynamic_cast<const Proc::SettingsEffectBlur&>(settings);
+                          EXPECT_EQ(blur.GetAlgorithm(), Proc::SettingsEffectBlur::ALGORITHM_GAUSSIAN);
+                          deviations.emplace_back(blur.GetDevX(), blur.GetDevY());
+                      }}});
+    factories.SetEffectFactory(effects);
+    SelectionPainterRig rig(30, 20, PhotoCore::SettingsPainterOneInputEffectLasso::Create());
+    rig.initializer.factories = &factories;
+    rig.brush->settings.SetSmooth(GetParam().smooth);
+
+    PhotoCorePainterSelSmoothLasso painter(rig.initializer);
+    OutlineDraw(painter, GetParam().points);
+    painter.Commit(false);
+    ASSERT_EQ(deviations.size(), 1u);
+    EXPECT_DOUBLE_EQ(deviations[0].first, GetParam().deviation);
+    EXPECT_DOUBLE_EQ(deviations[0].second, GetParam().deviation);
+}
+
+INSTANTIATE_TEST_SUITE_P(Smoothing, SelectionFeatherTest, testing::ValuesIn(kFeatherRows), Testing::RowName());
 
 TEST(SelectionLassoRemoveBackgroundPainterTest, SelectAddsAndEraseRemovesThePolygonKeepingTheMaskLook)
 {
