@@ -6,19 +6,30 @@
 // the same polyline 50 pixels thick into a mask of the same size (the plain
 // library call for a stroke). The stroke's time divided by 1000 is the cost
 // of one step.
+#include "Applications/PhotoCore/Core/PhotoCoreImpl.h"
+#include "Applications/PhotoCore/CoreSettings/MaskInfo.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsCore.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterColorBrush.h"
 #include "Applications/PhotoCore/CoreUtil/PhotoCoreBrush.h"
+#include "Applications/PhotoCore/Interfaces/IPhotoCoreUndo.h"
+#include "Applications/PhotoCore/Painters/BlendersFactory.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelSmooth.h"
 #include "ProcBridge/IDataVideo.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
 #include "TestSupport/Framework/TestFrames.h"
-#include "bench/Support/PainterBenchRig.h"
+#include "TestSupport/PhotoCore/CoreOverUndo.h"
+#include "TestSupport/PhotoCore/PainterSlots.h"
+#include "XylFilesystem/ioPath.h"
 #include "bench/Support/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -42,24 +53,52 @@ std::vector<cv::Point> StrokePath()
     return points;
 }
 
-struct Fixture : Bench::PainterBenchRig
+struct Fixture : Testing::PainterSlots
 {
-    Fixture() : PainterBenchRig(WIDTH, HEIGHT)
+    Fixture()
     {
         cv::setNumThreads(1);
+        PhotoCore::IPhotoCore::Initializer init;
+        init.productId = "Bench";
+        init.version = "1.0";
+        init.sessionName = "bench";
+        init.coreFactories = &factories;
+        int names = 0;
+        undo = PhotoCore::IPhotoCoreUndo::Create(&factories, ioPath(),
+                                                 [names]() mutable { return std::to_string(names++); });
+        undo->AddStep(PhotoCore::SettingsCore(),
+                      Testing::TestFrames::Make(factories, PIX_FMT_RGB24, WIDTH, HEIGHT, &Testing::TestFrames::Pattern),
+                      nullptr, PhotoCore::MaskInfo());
+        drawer = new Testing::CoreOverUndo(init, undo);
         PhotoCore::SettingsBrush brushSettings;
         brushSettings.SetSize(BRUSH);
         brushSettings.SetSmooth(50);
         brushSettings.SetIndex(255);
         brush = PhotoCore::CoreUtil::PhotoCoreBrush::Create(&factories, brushSettings);
+        blenders = PhotoCore::Blender::BlendersFactory::Create(factories.GetEffectFactory());
         settings = PhotoCore::SettingsPainterColorBrush::Create();
         path = StrokePath();
         copy.resize(size_t(WIDTH) * HEIGHT);
     }
 
+    PhotoCore::IPhotoCorePainter::Initializer PainterInitializer()
+    {
+        return PainterSlots::PainterInitializer(&factories, undo);
+    }
+
+    Testing::ModuleCoreFactories factories;
+    boost::intrusive_ptr<PhotoCore::IPhotoCoreUndo> undo;
     std::vector<cv::Point> path;
     std::vector<uint8_t> copy;
+    /// The fastest rounds, for the cost of one step beside one copy.
+    double fastestStroke = 1e9;
+    double fastestCopy = 1e9;
 };
+
+double Seconds(std::chrono::steady_clock::duration duration)
+{
+    return std::chrono::duration<double>(duration).count();
+}
 
 Fixture& Data()
 {
@@ -70,13 +109,33 @@ Fixture& Data()
 void PainterStroke(benchmark::State& state)
 {
     Fixture& data = Data();
-    data.TimeStroke<PhotoCore::Painters::PhotoCorePainterSelSmooth>(state, data.path);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto painter = std::make_unique<PhotoCore::Painters::PhotoCorePainterSelSmooth>(data.PainterInitializer());
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        for (const cv::Point& point : data.path) {
+            const auto patch = painter->PaintXY(point.x, point.y);
+            benchmark::DoNotOptimize(patch.frame.get());
+        }
+        data.fastestStroke = std::min(data.fastestStroke, Seconds(std::chrono::steady_clock::now() - start));
+        state.PauseTiming();
+        painter.reset();
+        state.ResumeTiming();
+    }
 }
 
 void OpenCvPolyline(benchmark::State& state)
 {
-    Bench::PainterBenchRig::TimeOpenCvStroke(state, Data().path, cv::Size(int(WIDTH), int(HEIGHT)), 255, BRUSH,
-                                             cv::LINE_AA);
+    Fixture& data = Data();
+    for (auto _ : state) {
+        state.PauseTiming();
+        cv::Mat mask = cv::Mat::zeros(int(HEIGHT), int(WIDTH), CV_8UC1);
+        state.ResumeTiming();
+        for (size_t i = 1; i < data.path.size(); ++i)
+            cv::line(mask, data.path[i - 1], data.path[i], cv::Scalar(255), BRUSH, cv::LINE_AA);
+        benchmark::DoNotOptimize(mask.data);
+    }
 }
 
 void MaskCopy(benchmark::State& state)
@@ -85,9 +144,11 @@ void MaskCopy(benchmark::State& state)
     const auto mask = Testing::TestFrames::Make(PIX_FMT_GRAY8, WIDTH, HEIGHT);
     const Proc::Details::PlaneTemplate<0> plane = mask->GetWritablePlane(0);
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         std::memcpy(data.copy.data(), plane.GetData(), data.copy.size());
         benchmark::DoNotOptimize(data.copy.data());
         benchmark::ClobberMemory();
+        data.fastestCopy = std::min(data.fastestCopy, Seconds(std::chrono::steady_clock::now() - start));
     }
 }
 
@@ -108,6 +169,11 @@ int main(int argc, char** argv)
     Bench::RatioReporter reporter("OpenCvLine", "cv::line of the same path, 50 pixels thick, into a mask");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
+    if (Data().fastestStroke < 1e9 && Data().fastestCopy < 1e9) {
+        const double step = Data().fastestStroke / STEPS;
+        std::printf("\nOne step (fastest stroke / %d): %.4f ms; one memcpy of the mask: %.3f ms; step / copy: %.4f\n",
+                    STEPS, step * 1e3, Data().fastestCopy * 1e3, step / Data().fastestCopy);
+    }
     benchmark::Shutdown();
     return 0;
 }

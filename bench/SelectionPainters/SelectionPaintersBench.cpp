@@ -8,16 +8,23 @@
 // - the end of a soft rectangle stroke (draw, feather, merge), beside
 //   cv::rectangle, cv::GaussianBlur of the same window and cv::max.
 // OpenCV runs single-threaded.
+#include "Applications/PhotoCore/CoreSettings/MaskInfo.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsCore.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectRectangle.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelLasso.h"
 #include "Applications/PhotoCore/CoreUtil/PhotoCoreBrush.h"
+#include "Applications/PhotoCore/Interfaces/IPhotoCoreUndo.h"
+#include "Applications/PhotoCore/Painters/BlendersFactory.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelBrush.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelLasso.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelSmoothRectangle.h"
 #include "ProcBridge/IDataVideo.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
 #include "TestSupport/Framework/TestFrames.h"
-#include "bench/Support/PainterBenchRig.h"
+#include "TestSupport/PhotoCore/CoreOverUndo.h"
+#include "TestSupport/PhotoCore/PainterSlots.h"
+#include "XylFilesystem/ioPath.h"
 #include "bench/Support/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
@@ -38,14 +45,29 @@ constexpr int STEPS = 1000;
 constexpr int BRUSH = 50;
 constexpr int ROUNDS = 10;
 
-struct SelectionBenchData : Bench::PainterBenchRig
+struct SelectionBenchData : Testing::PainterSlots
 {
-    SelectionBenchData() : PainterBenchRig(WIDTH, HEIGHT)
+    SelectionBenchData()
     {
         cv::setNumThreads(1);
+        PhotoCore::IPhotoCore::Initializer init;
+        init.productId = "Bench";
+        init.version = "1.0";
+        init.sessionName = "bench";
+        init.coreFactories = &factories;
+        int names = 0;
+        undo = PhotoCore::IPhotoCoreUndo::Create(&factories, ioPath(),
+                                                 [names]() mutable { return std::to_string(names++); });
+        undo->AddStep(PhotoCore::SettingsCore(),
+                      Testing::TestFrames::Make(factories, PIX_FMT_RGB24, WIDTH, HEIGHT, &Testing::TestFrames::Pattern),
+                      nullptr, PhotoCore::MaskInfo());
+        drawer = new Testing::CoreOverUndo(init, undo);
+        blenders = PhotoCore::Blender::BlendersFactory::Create(factories.GetEffectFactory());
         const auto stamp = Testing::TestFrames::Make(PIX_FMT_GRAY8, BRUSH, BRUSH);
         Testing::TestFrames::SetGrayBytes(stamp, std::vector<uint8_t>(BRUSH * BRUSH, 90));
         brush = PhotoCore::CoreUtil::PhotoCoreBrush::CreateDefault(&factories, stamp);
+        // The brush benchmark's path: left to right with a gentle wave, 6
+        // pixels a step.
         for (int i = 0; i < STEPS; ++i)
             path.emplace_back(i * 6, int(HEIGHT / 2) + (i % 100 < 50 ? i % 50 : 50 - i % 50) * 4);
         // A wavy loop of 2000 points round the middle, as a hand draws it.
@@ -58,6 +80,13 @@ struct SelectionBenchData : Bench::PainterBenchRig
         outline.push_back(outline.front());
     }
 
+    PhotoCore::IPhotoCorePainter::Initializer PainterInitializer()
+    {
+        return PainterSlots::PainterInitializer(&factories, undo);
+    }
+
+    Testing::ModuleCoreFactories factories;
+    boost::intrusive_ptr<PhotoCore::IPhotoCoreUndo> undo;
     std::vector<cv::Point> path;
     std::vector<cv::Point> outline;
 };
@@ -72,13 +101,31 @@ void BrushStroke(benchmark::State& state)
 {
     SelectionBenchData& data = Data();
     data.settings = PhotoCore::SettingsPainterSelBrush::Create();
-    data.TimeStroke<PhotoCore::Painters::PhotoCorePainterSelBrush>(state, data.path);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto painter = std::make_unique<PhotoCore::Painters::PhotoCorePainterSelBrush>(data.PainterInitializer());
+        state.ResumeTiming();
+        for (const cv::Point& point : data.path) {
+            const auto patch = painter->PaintXY(point.x, point.y);
+            benchmark::DoNotOptimize(patch.frame.get());
+        }
+        state.PauseTiming();
+        painter.reset();
+        state.ResumeTiming();
+    }
 }
 
 void OpenCvBrushLine(benchmark::State& state)
 {
-    Bench::PainterBenchRig::TimeOpenCvStroke(state, Data().path, cv::Size(int(WIDTH), int(HEIGHT)), 90, BRUSH,
-                                             cv::LINE_8);
+    SelectionBenchData& data = Data();
+    for (auto _ : state) {
+        state.PauseTiming();
+        cv::Mat mask = cv::Mat::zeros(int(HEIGHT), int(WIDTH), CV_8UC1);
+        state.ResumeTiming();
+        for (size_t i = 1; i < data.path.size(); ++i)
+            cv::line(mask, data.path[i - 1], data.path[i], cv::Scalar(90), BRUSH, cv::LINE_8);
+        benchmark::DoNotOptimize(mask.data);
+    }
 }
 
 void LassoCommit(benchmark::State& state)

@@ -28,6 +28,8 @@ struct BrushCrossOffset
     int ox;
     int oy;
     uint8_t value;
+    /// Sampling order, so that of two samples of one offset the first wins.
+    uint32_t order;
 };
 
 /// Writes stamp values into the mask with one rule, inside the bounds, and
@@ -93,16 +95,16 @@ private:
 /// (dx, dy), sampled every 0.42 pixels with three samples half a pixel apart
 /// so that the line has no holes; ordered by offset, the first value of an
 /// offset kept.
-std::vector<BrushCrossOffset> BrushCrossSection(const Proc::Details::PlaneTemplate<1>& stamp, int sw, int sh,
-                                                int64_t dx, int64_t dy)
+void BrushCrossSection(const Proc::Details::PlaneTemplate<1>& stamp, int sw, int sh, int64_t dx, int64_t dy,
+                       std::vector<BrushCrossOffset>& offsets)
 {
-    std::vector<BrushCrossOffset> offsets;
+    offsets.clear();
     const auto sample = [&](double row, double column) {
         const auto r = static_cast<int>(std::floor(row));
         const auto c = static_cast<int>(std::floor(column));
         const uint8_t value = *stamp.GetOffsetPtr(static_cast<uint32_t>(c), static_cast<uint32_t>(r));
         if (value != 0)
-            offsets.push_back({c - sw / 2, r - sh / 2, value});
+            offsets.push_back({c - sw / 2, r - sh / 2, value, static_cast<uint32_t>(offsets.size())});
     };
     if (std::llabs(dx) < std::llabs(dy)) {
         for (int step = 0;; ++step) {
@@ -126,14 +128,15 @@ std::vector<BrushCrossOffset> BrushCrossSection(const Proc::Details::PlaneTempla
             }
         }
     }
-    std::stable_sort(offsets.begin(), offsets.end(), [](const BrushCrossOffset& a, const BrushCrossOffset& b) {
-        return a.ox != b.ox ? a.ox < b.ox : a.oy < b.oy;
+    std::sort(offsets.begin(), offsets.end(), [](const BrushCrossOffset& a, const BrushCrossOffset& b) {
+        if (a.ox != b.ox)
+            return a.ox < b.ox;
+        return a.oy != b.oy ? a.oy < b.oy : a.order < b.order;
     });
     offsets.erase(
         std::unique(offsets.begin(), offsets.end(),
                     [](const BrushCrossOffset& a, const BrushCrossOffset& b) { return a.ox == b.ox && a.oy == b.oy; }),
         offsets.end());
-    return offsets;
 }
 
 /// The part [first, last] of the sweep 0..n whose points can reach the
@@ -174,7 +177,9 @@ void BrushStrokeRun(BrushStrokeWriter<Rule> writer, const Proc::Details::PlaneTe
     }
     if (dx == 0 && dy == 0)
         return;
-    const std::vector<BrushCrossOffset> offsets = BrushCrossSection(stamp, sw, sh, dx, dy);
+    // Kept between steps: a stroke asks for a cross-section at every step.
+    thread_local std::vector<BrushCrossOffset> offsets;
+    BrushCrossSection(stamp, sw, sh, dx, dy, offsets);
     if (offsets.empty())
         return;
     const int64_t n = std::llabs(dx) + std::llabs(dy);

@@ -11,14 +11,16 @@
 #include "Applications/PhotoCore/tests/Core/CoreFixture.h"
 #include "ProcBridge/IDataVideo.h"
 #include "TestSupport/Framework/TestFrames.h"
+#include "TestSupport/PhotoCore/PainterSlots.h"
 
 #include <memory>
 
 namespace Orvane::Testing {
 
 /// A core over a real undo engine, and the members of the core that a
-/// painter's initializer points into, as the core's paint entry fills them.
-class PainterFixture : public CoreFixture
+/// painter's initializer points into, as the core's paint entry fills them;
+/// the core is the painters' drawer.
+class PainterFixture : public CoreFixture, public PainterSlots
 {
 protected:
     using PainterFrame = boost::intrusive_ptr<Proc::IDataVideo>;
@@ -55,17 +57,7 @@ protected:
 
     PhotoCore::IPhotoCorePainter::Initializer PainterInitializer()
     {
-        PhotoCore::IPhotoCorePainter::Initializer initializer;
-        initializer.factories = &factories;
-        initializer.settings = &settings;
-        initializer.brush = &brush;
-        initializer.undo = &undo;
-        initializer.drawer = &drawer;
-        initializer.blendersFactory = &blenders;
-        initializer.externalMask = &externalMask;
-        initializer.progress = &progress;
-        initializer.painterHold = &hold;
-        return initializer;
+        return PainterSlots::PainterInitializer(&factories, undo);
     }
 
     /// Makes the mask the current selection of the open image.
@@ -88,14 +80,6 @@ protected:
         TestFrames::SetGrayBytes(frame, std::vector<uint8_t>(width * height, value));
         return frame;
     }
-
-    boost::intrusive_ptr<PhotoCore::IPhotoCoreDrawer> drawer;
-    boost::intrusive_ptr<const PhotoCore::ISettingsPainter> settings;
-    boost::intrusive_ptr<PhotoCore::IPhotoCoreBrush> brush;
-    boost::intrusive_ptr<PhotoCore::Blender::IBlendersFactory> blenders;
-    PainterFrame externalMask;
-    boost::intrusive_ptr<Core::IProgressController> progress;
-    std::shared_ptr<void> hold;
 };
 
 } // namespace Orvane::Testing

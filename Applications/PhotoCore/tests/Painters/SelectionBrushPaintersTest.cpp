@@ -40,8 +40,8 @@ TEST(SelectionBrushPainterTest, StrokePaintsAContinuousBandAndEachStepShowsOnlyW
     EXPECT_EQ(second.frame->GetFrameInfo().height, 5u);
 
     painter.Commit(false);
-    ASSERT_EQ(rig.undo->pushedMasks.size(), 1u);
-    const auto& pushed = rig.undo->pushedMasks[0];
+    ASSERT_EQ(rig.fakeUndo->pushedMasks.size(), 1u);
+    const auto& pushed = rig.fakeUndo->pushedMasks[0];
     EXPECT_EQ(pushed.info.crop, Proc::CropInfo(8, 113, 8, 13));
     EXPECT_EQ(pushed.info.ex.painterSettings, rig.settings);
     EXPECT_EQ(pushed.info.ex.blenderInitializer,
@@ -60,22 +60,22 @@ TEST(SelectionBrushPainterTest, StrokePaintsAContinuousBandAndEachStepShowsOnlyW
 TEST(SelectionBrushPainterTest, StrokeContinuesTheCurrentSelectionWithoutTouchingTheStoredOne)
 {
     SelectionPainterRig rig(40, 20, PhotoCore::SettingsPainterSelBrush::Create());
-    rig.undo->mask = TestFrames::Make(PIX_FMT_GRAY8, 40, 20);
-    TestFrames::PaintPixels(rig.undo->mask, 30, 2, 4, 4, {91});
-    const boost::intrusive_ptr<Proc::IDataVideo> stored = rig.undo->mask;
+    rig.fakeUndo->mask = TestFrames::Make(PIX_FMT_GRAY8, 40, 20);
+    TestFrames::PaintPixels(rig.fakeUndo->mask, 30, 2, 4, 4, {91});
+    const boost::intrusive_ptr<Proc::IDataVideo> stored = rig.fakeUndo->mask;
     const TestFrames::Rows before = TestFrames::RowsOf(stored);
-    rig.undo->maskInfo.crop = Proc::CropInfo(30, 34, 2, 6);
+    rig.fakeUndo->maskInfo.crop = Proc::CropInfo(30, 34, 2, 6);
 
     PhotoCorePainterSelBrush painter(rig.initializer);
     painter.PaintXY(5, 10);
     EXPECT_EQ(TestFrames::RowsOf(stored), before);
     painter.Commit(false);
 
-    ASSERT_EQ(rig.undo->pushedMasks.size(), 1u);
-    const TestFrames::Rows rows = TestFrames::RowsOf(rig.undo->pushedMasks[0].frame);
+    ASSERT_EQ(rig.fakeUndo->pushedMasks.size(), 1u);
+    const TestFrames::Rows rows = TestFrames::RowsOf(rig.fakeUndo->pushedMasks[0].frame);
     EXPECT_EQ(Testing::SelectionCountOf(rows, 91), 16u);
     EXPECT_EQ(Testing::SelectionCountOf(rows, 90), 25u);
-    EXPECT_NE(rig.undo->pushedMasks[0].frame, stored);
+    EXPECT_NE(rig.fakeUndo->pushedMasks[0].frame, stored);
 }
 
 TEST(SelectionBrushPainterTest, RepeatedOrFarAwayPointsChangeNothingAndRecordNothing)
@@ -87,7 +87,7 @@ TEST(SelectionBrushPainterTest, RepeatedOrFarAwayPointsChangeNothingAndRecordNot
         EXPECT_FALSE(outside.frame);
         EXPECT_EQ(outside.rect, Proc::CropInfo(0, 0, 0, 0));
         painter.Commit(false);
-        EXPECT_TRUE(rig.undo->pushedMasks.empty());
+        EXPECT_TRUE(rig.fakeUndo->pushedMasks.empty());
     }
     {
         PhotoCorePainterSelBrush painter(rig.initializer);
@@ -103,8 +103,8 @@ TEST(SelectionBrushPainterTest, ForcedEndWithoutPaintRecordsTheUnchangedMask)
     SelectionPainterRig rig(20, 20, PhotoCore::SettingsPainterSelBrush::Create());
     PhotoCorePainterSelBrush painter(rig.initializer);
     painter.Commit(true);
-    ASSERT_EQ(rig.undo->pushedMasks.size(), 1u);
-    EXPECT_EQ(Testing::SelectionCountOf(TestFrames::RowsOf(rig.undo->pushedMasks[0].frame), 0), 400u);
+    ASSERT_EQ(rig.fakeUndo->pushedMasks.size(), 1u);
+    EXPECT_EQ(Testing::SelectionCountOf(TestFrames::RowsOf(rig.fakeUndo->pushedMasks[0].frame), 0), 400u);
 }
 
 // --- Transparent images -----------------------------------------------------------
@@ -125,17 +125,17 @@ TEST(SelectionBrushPainterTest, BrushStrokeOnlyOverTransparentPixelsIsNotRecorde
         PhotoCorePainterSelBrush painter(rig.initializer);
         painter.PaintXY(10, 10);
         painter.Commit(false);
-        EXPECT_TRUE(rig.undo->pushedMasks.empty());
+        EXPECT_TRUE(rig.fakeUndo->pushedMasks.empty());
     }
-    rig.undo->mask = TestFrames::Make(PIX_FMT_GRAY8, 40, 20);
-    TestFrames::PaintPixels(rig.undo->mask, 8, 8, 5, 5, {90});
-    rig.undo->maskInfo.crop = Proc::CropInfo(8, 13, 8, 13);
+    rig.fakeUndo->mask = TestFrames::Make(PIX_FMT_GRAY8, 40, 20);
+    TestFrames::PaintPixels(rig.fakeUndo->mask, 8, 8, 5, 5, {90});
+    rig.fakeUndo->maskInfo.crop = Proc::CropInfo(8, 13, 8, 13);
     rig.settings = PhotoCore::SettingsPainterSelEraser::Create();
     PhotoCorePainterSelEraser eraser(rig.initializer, PhotoCore::Blender::IBlender::Initializer());
     eraser.PaintXY(10, 10);
     eraser.Commit(false);
-    ASSERT_EQ(rig.undo->pushedMasks.size(), 1u);
-    EXPECT_EQ(Testing::SelectionCountOf(TestFrames::RowsOf(rig.undo->pushedMasks[0].frame), 0), 800u);
+    ASSERT_EQ(rig.fakeUndo->pushedMasks.size(), 1u);
+    EXPECT_EQ(Testing::SelectionCountOf(TestFrames::RowsOf(rig.fakeUndo->pushedMasks[0].frame), 0), 800u);
 }
 
 TEST(SelectionBrushPainterTest, BrushPaintOnTransparentPixelsIsClearedFromTheRecordedMask)
@@ -145,8 +145,8 @@ TEST(SelectionBrushPainterTest, BrushPaintOnTransparentPixelsIsClearedFromTheRec
     PhotoCorePainterSelBrush painter(rig.initializer);
     painter.PaintXY(10, 10); // columns 8 and 9 lie on transparent pixels
     painter.Commit(false);
-    ASSERT_EQ(rig.undo->pushedMasks.size(), 1u);
-    const TestFrames::Rows rows = TestFrames::RowsOf(rig.undo->pushedMasks[0].frame);
+    ASSERT_EQ(rig.fakeUndo->pushedMasks.size(), 1u);
+    const TestFrames::Rows rows = TestFrames::RowsOf(rig.fakeUndo->pushedMasks[0].frame);
     EXPECT_EQ(Testing::SelectionBoxOf(rows, 90), Proc::CropInfo(10, 13, 8, 13));
     EXPECT_EQ(Testing::SelectionCountOf(rows, 90), 15u);
 }
@@ -156,17 +156,17 @@ TEST(SelectionBrushPainterTest, BrushPaintOnTransparentPixelsIsClearedFromTheRec
 TEST(SelectionEraserPainterTest, ClearsTheSelectionUnderTheStrokeAndRecordsIt)
 {
     SelectionPainterRig rig(30, 20, PhotoCore::SettingsPainterSelEraser::Create());
-    rig.undo->mask = TestFrames::Make(PIX_FMT_GRAY8, 30, 20);
-    TestFrames::PaintPixels(rig.undo->mask, 0, 0, 30, 20, {91});
-    rig.undo->maskInfo.crop = Proc::CropInfo(0, 30, 0, 20);
+    rig.fakeUndo->mask = TestFrames::Make(PIX_FMT_GRAY8, 30, 20);
+    TestFrames::PaintPixels(rig.fakeUndo->mask, 0, 0, 30, 20, {91});
+    rig.fakeUndo->maskInfo.crop = Proc::CropInfo(0, 30, 0, 20);
     PhotoCorePainterSelEraser painter(rig.initializer, PhotoCore::Blender::IBlender::Initializer());
     const auto patch = painter.PaintXY(5, 5);
     EXPECT_EQ(patch.rect, Proc::CropInfo(3, 8, 3, 8));
     EXPECT_TRUE(painter.PaintXY(5, 5).rect.IsEmpty());
     painter.Commit(false);
-    ASSERT_EQ(rig.undo->pushedMasks.size(), 1u);
-    EXPECT_EQ(rig.undo->pushedMasks[0].info.crop, Proc::CropInfo(3, 8, 3, 8));
-    const TestFrames::Rows rows = TestFrames::RowsOf(rig.undo->pushedMasks[0].frame);
+    ASSERT_EQ(rig.fakeUndo->pushedMasks.size(), 1u);
+    EXPECT_EQ(rig.fakeUndo->pushedMasks[0].info.crop, Proc::CropInfo(3, 8, 3, 8));
+    const TestFrames::Rows rows = TestFrames::RowsOf(rig.fakeUndo->pushedMasks[0].frame);
     EXPECT_EQ(Testing::SelectionBoxOf(rows, 0), Proc::CropInfo(3, 8, 3, 8));
     EXPECT_EQ(Testing::SelectionCountOf(rows, 91), 600u - 25u);
 }
@@ -197,13 +197,13 @@ TEST_P(SelectionNoneIndexedTest, PaintsTheOpacityWhileItLivesAndGivesTheBrushIts
     SelectionPainterRig rig(20, 20, settings);
     {
         PhotoCorePainterSelBrushNoneIndexed painter(rig.initializer);
-        EXPECT_EQ(rig.brush->GetIndex(), GetParam().value);
+        EXPECT_EQ(rig.stampBrush->GetIndex(), GetParam().value);
         EXPECT_EQ(painter.GetBlenderInitializer().maskType, PhotoCore::Blender::IBlender::Initializer::Frame);
         painter.PaintXY(10, 10);
         const TestFrames::Rows rows = TestFrames::RowsOf(painter.GetMask());
         EXPECT_EQ(rows[10][10], GetParam().value);
     }
-    EXPECT_EQ(rig.brush->GetIndex(), IPhotoCoreBrush::INDEX_DEFAULT);
+    EXPECT_EQ(rig.stampBrush->GetIndex(), IPhotoCoreBrush::INDEX_DEFAULT);
 }
 
 INSTANTIATE_TEST_SUITE_P(Opacities, SelectionNoneIndexedTest, testing::ValuesIn(kNoneIndexedRows), Testing::RowName());
@@ -213,9 +213,9 @@ TEST(SelectionNoneIndexedPainterTest, NeverLowersHigherCoverage)
     const auto settings = PhotoCore::SettingsPainterSelSmoothRemoveBackgroundSelect::Create();
     settings->SetOpacityPct(50);
     SelectionPainterRig rig(20, 20, settings);
-    rig.undo->mask = TestFrames::Make(PIX_FMT_GRAY8, 20, 20);
-    TestFrames::PaintPixels(rig.undo->mask, 0, 0, 10, 20, {200});
-    rig.undo->maskInfo.crop = Proc::CropInfo(0, 10, 0, 20);
+    rig.fakeUndo->mask = TestFrames::Make(PIX_FMT_GRAY8, 20, 20);
+    TestFrames::PaintPixels(rig.fakeUndo->mask, 0, 0, 10, 20, {200});
+    rig.fakeUndo->maskInfo.crop = Proc::CropInfo(0, 10, 0, 20);
     PhotoCorePainterSelBrushNoneIndexed painter(rig.initializer);
     const auto patch = painter.PaintXY(10, 10);
     EXPECT_EQ(patch.rect, Proc::CropInfo(10, 13, 8, 13));

@@ -50,10 +50,10 @@ const OutlinePoints kOutlineSquare = {{0, 0}, {9, 0}, {9, 9}, {0, 9}, {0, 0}};
 TEST(SelectionLassoPainterTest, PolygonFillsItsInsideWithTheBrushIndexOverTheCurrentSelection)
 {
     SelectionPainterRig rig(30, 20, PhotoCore::SettingsPainterSelPolygon::Create());
-    rig.undo->mask = TestFrames::Make(PIX_FMT_GRAY8, 30, 20);
-    TestFrames::PaintPixels(rig.undo->mask, 20, 10, 3, 3, {91});
-    const TestFrames::Rows stored = TestFrames::RowsOf(rig.undo->mask);
-    const boost::intrusive_ptr<Proc::IDataVideo> storedFrame = rig.undo->mask;
+    rig.fakeUndo->mask = TestFrames::Make(PIX_FMT_GRAY8, 30, 20);
+    TestFrames::PaintPixels(rig.fakeUndo->mask, 20, 10, 3, 3, {91});
+    const TestFrames::Rows stored = TestFrames::RowsOf(rig.fakeUndo->mask);
+    const boost::intrusive_ptr<Proc::IDataVideo> storedFrame = rig.fakeUndo->mask;
 
     PhotoCorePainterSelLasso painter(rig.initializer);
     painter.Start(0, 0);
@@ -61,8 +61,8 @@ TEST(SelectionLassoPainterTest, PolygonFillsItsInsideWithTheBrushIndexOverTheCur
     EXPECT_EQ(painter.GetPoints().front(), (Proc::Geometry::Point<int>(1, 1)));
     painter.Commit(false);
 
-    ASSERT_EQ(rig.undo->pushedMasks.size(), 1u);
-    const auto& pushed = rig.undo->pushedMasks[0];
+    ASSERT_EQ(rig.fakeUndo->pushedMasks.size(), 1u);
+    const auto& pushed = rig.fakeUndo->pushedMasks[0];
     EXPECT_EQ(pushed.info.crop, Proc::CropInfo(0, 10, 0, 10));
     EXPECT_EQ(pushed.info.ex.painterSettings, rig.settings);
     EXPECT_EQ(pushed.info.ex.blenderInitializer.maskType, PhotoCore::Blender::IBlender::Initializer::Palette);
@@ -98,7 +98,7 @@ TEST_P(SelectionLassoDropTest, RecordsNothing)
     PhotoCorePainterSelLasso painter(rig.initializer);
     OutlineDraw(painter, GetParam().points);
     painter.Commit(true);
-    EXPECT_TRUE(rig.undo->pushedMasks.empty());
+    EXPECT_TRUE(rig.fakeUndo->pushedMasks.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Outlines, SelectionLassoDropTest, testing::ValuesIn(kLassoDropRows), Testing::RowName());
@@ -111,15 +111,15 @@ TEST(SelectionLassoPainterTest, SelectsOnlyOpaquePixelsAndNothingOverTransparent
         PhotoCorePainterSelLasso painter(rig.initializer);
         OutlineDraw(painter, kOutlineSquare);
         painter.Commit(false);
-        EXPECT_TRUE(rig.undo->pushedMasks.empty());
+        EXPECT_TRUE(rig.fakeUndo->pushedMasks.empty());
     }
     TestFrames::PaintPixels(rig.image, 5, 0, 25, 20, {10, 10, 10, 255});
     PhotoCorePainterSelLasso painter(rig.initializer);
     OutlineDraw(painter, kOutlineSquare);
     painter.Commit(false);
-    ASSERT_EQ(rig.undo->pushedMasks.size(), 1u);
-    EXPECT_EQ(rig.undo->pushedMasks[0].info.crop, Proc::CropInfo(5, 10, 0, 10));
-    EXPECT_EQ(Testing::SelectionCountOf(TestFrames::RowsOf(rig.undo->pushedMasks[0].frame), 90), 50u);
+    ASSERT_EQ(rig.fakeUndo->pushedMasks.size(), 1u);
+    EXPECT_EQ(rig.fakeUndo->pushedMasks[0].info.crop, Proc::CropInfo(5, 10, 0, 10));
+    EXPECT_EQ(Testing::SelectionCountOf(TestFrames::RowsOf(rig.fakeUndo->pushedMasks[0].frame), 90), 50u);
 }
 
 TEST(SelectionLassoPainterTest, ShowsNoImageOfItsOwnAndOnlyMarksAnInversion)
@@ -130,7 +130,7 @@ TEST(SelectionLassoPainterTest, ShowsNoImageOfItsOwnAndOnlyMarksAnInversion)
     painter.InvertSelection();
     painter.ClearSelection();
     EXPECT_TRUE(painter.IsFinished());
-    EXPECT_TRUE(rig.undo->pushedMasks.empty());
+    EXPECT_TRUE(rig.fakeUndo->pushedMasks.empty());
 }
 
 // --- The soft lasso -------------------------------------------------------------------
@@ -138,10 +138,10 @@ TEST(SelectionLassoPainterTest, ShowsNoImageOfItsOwnAndOnlyMarksAnInversion)
 TEST(SelectionSmoothLassoPainterTest, MergesTheOutlineRaisingOrLoweringOnlyInsideIt)
 {
     SelectionPainterRig rig(30, 20, PhotoCore::SettingsPainterOneInputEffectLasso::Create());
-    rig.brush->SetIndex(255);
-    rig.undo->mask = TestFrames::Make(PIX_FMT_GRAY8, 30, 20);
-    TestFrames::PaintPixels(rig.undo->mask, 0, 0, 30, 20, {100});
-    rig.undo->maskInfo.crop = Proc::CropInfo(0, 30, 0, 20);
+    rig.stampBrush->SetIndex(255);
+    rig.fakeUndo->mask = TestFrames::Make(PIX_FMT_GRAY8, 30, 20);
+    TestFrames::PaintPixels(rig.fakeUndo->mask, 0, 0, 30, 20, {100});
+    rig.fakeUndo->maskInfo.crop = Proc::CropInfo(0, 30, 0, 20);
     const OutlinePoints square = {{4, 4}, {15, 4}, {15, 15}, {4, 15}, {4, 4}};
 
     PhotoCorePainterSelSmoothLasso adding(rig.initializer);
@@ -153,7 +153,7 @@ TEST(SelectionSmoothLassoPainterTest, MergesTheOutlineRaisingOrLoweringOnlyInsid
     EXPECT_EQ(rows[10][25], 100);
     EXPECT_EQ(rows[1][1], 100);
     EXPECT_FALSE(adding.GetDirty().IsEmpty());
-    EXPECT_TRUE(rig.undo->pushedMasks.empty());
+    EXPECT_TRUE(rig.fakeUndo->pushedMasks.empty());
 
     PhotoCorePainterSelSmoothLasso removing(rig.initializer);
     OutlineDraw(removing, square);
@@ -208,7 +208,7 @@ TEST_P(SelectionFeatherTest, SoftLassoBlursWithTheBrushSmoothingOfItsOutlineBox)
     factories.SetEffectFactory(effects);
     SelectionPainterRig rig(30, 20, PhotoCore::SettingsPainterOneInputEffectLasso::Create());
     rig.initializer.factories = &factories;
-    rig.brush->settings.SetSmooth(GetParam().smooth);
+    rig.stampBrush->settings.SetSmooth(GetParam().smooth);
 
     PhotoCorePainterSelSmoothLasso painter(rig.initializer);
     OutlineDraw(painter, GetParam().points);
@@ -223,21 +223,21 @@ INSTANTIATE_TEST_SUITE_P(Smoothing, SelectionFeatherTest, testing::ValuesIn(kFea
 TEST(SelectionLassoRemoveBackgroundPainterTest, SelectAddsAndEraseRemovesThePolygonKeepingTheMaskLook)
 {
     SelectionPainterRig rig(30, 20, PhotoCore::SettingsPainterSelPolygonRemoveBackgroundSelect::Create());
-    rig.brush->SetIndex(255);
+    rig.stampBrush->SetIndex(255);
     const PhotoCore::Blender::IBlender::Initializer look(PhotoCore::Blender::IBlender::Initializer::Frame,
                                                          Proc::Color(1, 2, 3, 4), true);
-    rig.undo->maskInfo.ex.blenderInitializer = look;
+    rig.fakeUndo->maskInfo.ex.blenderInitializer = look;
     const OutlinePoints square = {{4, 4}, {15, 4}, {15, 15}, {4, 15}, {4, 4}};
     {
         PhotoCorePainterSelLassoRemoveBackground painter(rig.initializer);
         OutlineDraw(painter, square);
         painter.Commit(false);
     }
-    ASSERT_EQ(rig.undo->pushedMasks.size(), 1u);
-    EXPECT_EQ(rig.undo->pushedMasks[0].info.ex.blenderInitializer, look);
-    EXPECT_NE(rig.undo->pushedMasks[0].info.ex.painterSettings, rig.settings);
-    EXPECT_EQ(rig.undo->pushedMasks[0].info.ex.painterSettings->GetClassId(), rig.settings->GetClassId());
-    EXPECT_EQ(TestFrames::RowsOf(rig.undo->mask)[10][10], 255);
+    ASSERT_EQ(rig.fakeUndo->pushedMasks.size(), 1u);
+    EXPECT_EQ(rig.fakeUndo->pushedMasks[0].info.ex.blenderInitializer, look);
+    EXPECT_NE(rig.fakeUndo->pushedMasks[0].info.ex.painterSettings, rig.settings);
+    EXPECT_EQ(rig.fakeUndo->pushedMasks[0].info.ex.painterSettings->GetClassId(), rig.settings->GetClassId());
+    EXPECT_EQ(TestFrames::RowsOf(rig.fakeUndo->mask)[10][10], 255);
 
     // The tool marks its erase settings as erasing.
     const auto erase = PhotoCore::SettingsPainterSelPolygonRemoveBackgroundErase::Create();
@@ -248,9 +248,9 @@ TEST(SelectionLassoRemoveBackgroundPainterTest, SelectAddsAndEraseRemovesThePoly
         OutlineDraw(painter, square);
         painter.Commit(false);
     }
-    ASSERT_EQ(rig.undo->pushedMasks.size(), 2u);
+    ASSERT_EQ(rig.fakeUndo->pushedMasks.size(), 2u);
     // Only the feathered rim of the first polygon is left.
-    const TestFrames::Rows rows = TestFrames::RowsOf(rig.undo->mask);
+    const TestFrames::Rows rows = TestFrames::RowsOf(rig.fakeUndo->mask);
     EXPECT_EQ(rows[10][10], 0);
     EXPECT_EQ(Testing::SelectionCountOf(rows, 255), 0u);
 }
@@ -267,7 +267,7 @@ boost::intrusive_ptr<PhotoCore::SettingsPainterOneInputEffectRectangle> SmoothRe
 TEST(SelectionSmoothRectanglePainterTest, FullRadiusOnASquareGivesADisc)
 {
     SelectionPainterRig rig(30, 30, SmoothRectangleSettings(100));
-    rig.brush->SetIndex(255);
+    rig.stampBrush->SetIndex(255);
     PhotoCorePainterSelSmoothRectangle painter(rig.initializer);
     painter.Start(5, 5);
     painter.PaintXY(24, 24); // the square 5 ... 24, side 20
@@ -288,7 +288,7 @@ TEST(SelectionSmoothRectanglePainterTest, FullRadiusOnASquareGivesADisc)
             ASSERT_EQ(rows[y][x], rows[x][y]) << x << ", " << y;
         }
     EXPECT_TRUE(painter.IsChanged());
-    EXPECT_TRUE(rig.undo->pushedMasks.empty());
+    EXPECT_TRUE(rig.fakeUndo->pushedMasks.empty());
 }
 
 struct RectangleRow
@@ -319,7 +319,7 @@ TEST_P(SelectionSmoothRectangleTest, FillsTheOrderedClampedRectangle)
 {
     const RectangleRow& row = GetParam();
     SelectionPainterRig rig(30, 30, SmoothRectangleSettings(row.radius));
-    rig.brush->SetIndex(255);
+    rig.stampBrush->SetIndex(255);
     PhotoCorePainterSelSmoothRectangle painter(rig.initializer);
     painter.Start(row.x0, row.y0);
     painter.PaintXY(row.x1, row.y1);

@@ -14,6 +14,7 @@
 #include "Applications/PhotoCore/tests/Interfaces/FakePhotoCore.h"
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IProgressController.h"
+#include "TestSupport/PhotoCore/PainterSlots.h"
 
 #include <memory>
 
@@ -116,7 +117,7 @@ private:
 /// Everything a painter is built from, over an image of the given format
 /// filled with grey: the fakes above, the real blenders and the effect
 /// modules' factories.
-struct SelectionPainterRig
+struct SelectionPainterRig : PainterSlots
 {
     static const ModuleCoreFactories& Factories()
     {
@@ -128,41 +129,21 @@ struct SelectionPainterRig
                         const boost::intrusive_ptr<const PhotoCore::ISettingsPainter>& s, uint32_t stampSide = 5,
                         PixFmt format = PIX_FMT_BGR24)
         : image(TestFrames::Make(format, width, height, Proc::Color(128, 128, 128, 255))),
-          settings(s),
-          brush(new SquareStampBrush(stampSide)),
-          undo(new SelectionUndo(image)),
-          drawer(new SelectionDrawer(image)),
-          blenders(PhotoCore::Blender::BlendersFactory::Create(Factories().GetEffectFactory()))
+          stampBrush(new SquareStampBrush(stampSide)),
+          fakeUndo(new SelectionUndo(image)),
+          undo(fakeUndo)
     {
-        undoBase = undo;
-        drawerBase = drawer;
-        brushBase = brush;
-        initializer.factories = &Factories();
-        initializer.settings = &settings;
-        initializer.brush = &brushBase;
-        initializer.undo = &undoBase;
-        initializer.drawer = &drawerBase;
-        initializer.blendersFactory = &blenders;
-        initializer.externalMask = &externalMask;
-        initializer.progress = &progress;
-        initializer.painterHold = &hold;
+        settings = s;
+        brush = stampBrush;
+        drawer = new SelectionDrawer(image);
+        blenders = PhotoCore::Blender::BlendersFactory::Create(Factories().GetEffectFactory());
+        initializer = PainterInitializer(&Factories(), undo);
     }
 
-    /// The mask the undo engine holds now, byte by byte.
-    TestFrames::Rows MaskRows() const { return TestFrames::RowsOf(undo->mask); }
-
     boost::intrusive_ptr<Proc::IDataVideo> image;
-    boost::intrusive_ptr<const PhotoCore::ISettingsPainter> settings;
-    boost::intrusive_ptr<SquareStampBrush> brush;
-    boost::intrusive_ptr<SelectionUndo> undo;
-    boost::intrusive_ptr<SelectionDrawer> drawer;
-    boost::intrusive_ptr<PhotoCore::IPhotoCoreBrush> brushBase;
-    boost::intrusive_ptr<PhotoCore::IPhotoCoreUndo> undoBase;
-    boost::intrusive_ptr<PhotoCore::IPhotoCoreDrawer> drawerBase;
-    boost::intrusive_ptr<PhotoCore::Blender::IBlendersFactory> blenders;
-    boost::intrusive_ptr<Proc::IDataVideo> externalMask;
-    boost::intrusive_ptr<Core::IProgressController> progress;
-    std::shared_ptr<void> hold;
+    boost::intrusive_ptr<SquareStampBrush> stampBrush;
+    boost::intrusive_ptr<SelectionUndo> fakeUndo;
+    boost::intrusive_ptr<PhotoCore::IPhotoCoreUndo> undo;
     PhotoCore::IPhotoCorePainter::Initializer initializer;
 };
 
