@@ -208,6 +208,15 @@ TEST_P(SelectionNoneIndexedTest, PaintsTheOpacityWhileItLivesAndGivesTheBrushIts
 
 INSTANTIATE_TEST_SUITE_P(Opacities, SelectionNoneIndexedTest, testing::ValuesIn(kNoneIndexedRows), Testing::RowName());
 
+TEST(SelectionNoneIndexedPainterTest, SettingsWithoutAnOpacityLeaveTheBrushValue)
+{
+    SelectionPainterRig rig(20, 20, PhotoCore::SettingsPainterSelBrush::Create());
+    PhotoCorePainterSelBrushNoneIndexed painter(rig.initializer);
+    EXPECT_EQ(rig.stampBrush->GetIndex(), IPhotoCoreBrush::INDEX_DEFAULT);
+    painter.PaintXY(10, 10);
+    EXPECT_EQ(TestFrames::RowsOf(painter.GetMask())[10][10], IPhotoCoreBrush::INDEX_DEFAULT);
+}
+
 TEST(SelectionNoneIndexedPainterTest, NeverLowersHigherCoverage)
 {
     const auto settings = PhotoCore::SettingsPainterSelSmoothRemoveBackgroundSelect::Create();
