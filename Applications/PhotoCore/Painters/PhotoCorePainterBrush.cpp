@@ -3,8 +3,10 @@
 #include "Applications/PhotoCore/Core/Const.h"
 #include "Applications/PhotoCore/Core/RunEffectWithSettings.h"
 #include "Applications/PhotoCore/CoreSettings/MaskInfo.h"
+#include "Applications/PhotoCore/Interfaces/IPhotoCoreBrush.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreDrawer.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreUndo.h"
+#include "Applications/PhotoCore/Painters/Details/ImageAlphaPlane.h"
 #include "ConfBridge/PixFmtDescription.h"
 #include "ParamCore/SettingsEffectAlphaExtractor.h"
 #include "ProcBridge/IDataVideo.h"
@@ -286,6 +288,17 @@ Proc::CropInfo PhotoCorePainterBrush::StampSegment(const boost::intrusive_ptr<Pr
     return rect;
 }
 
+IPhotoCorePainter::PaintPatch PhotoCorePainterBrush::PaintStrokeStep(int x, int y, WriteRule rule)
+{
+    bool changed = false;
+    const Proc::CropInfo rect = StampSegment((*m_brush)->GetStamp(), x, y, changed, rule);
+    if (!changed)
+        return {nullptr, Proc::CropInfo(0, 0, 0, 0)};
+    m_changed = true;
+    m_dirty.Align(rect);
+    return ComposePatch(rect, true);
+}
+
 IPhotoCorePainter::PaintPatch PhotoCorePainterBrush::ComposePatch(const Proc::CropInfo& rect, bool fill)
 {
     if (rect.IsEmpty())
@@ -359,12 +372,7 @@ void PhotoCorePainterBrush::ClearSelection()
 boost::intrusive_ptr<Proc::IDataVideo>
 PhotoCorePainterBrush::ExtractAlpha(const boost::intrusive_ptr<Proc::IDataVideo>& frame) const
 {
-    const Proc::PixFmtDescription* description = Proc::PixFmtDescription::Find(frame->GetPixFmt());
-    if (!description || !description->HasAlpha())
-        return nullptr;
-    boost::intrusive_ptr<Proc::IDataVideo> alpha = frame->Copy(Proc::IDataVideo::COPY_MODE_SHARED);
-    RunEffectWithSettings(m_factories, Proc::SettingsEffectAlphaExtractor(), alpha, nullptr);
-    return alpha;
+    return Details::ImageAlphaPlane(m_factories, frame);
 }
 
 void PhotoCorePainterBrush::InvertSelection()

@@ -62,6 +62,10 @@ public:
     /// of the written bytes. The first step of a stroke stamps once at (x, y).
     Proc::CropInfo StampSegment(const boost::intrusive_ptr<Proc::IDataVideo>& stamp, int x, int y, bool& changed,
                                 WriteRule rule = WriteRule::Maximum);
+    /// One pointer step of a selection stroke with the core brush's stamp:
+    /// marks the painter changed and grows the dirty rectangle when a byte
+    /// was written, and answers the patch of the step (empty when none was).
+    PaintPatch PaintStrokeStep(int x, int y, WriteRule rule);
     bool HasSelection() const;
     /// `frame` shown through the mask over the area with `other` as overlay at
     /// the source offset; a new reference to `frame` without a selection.

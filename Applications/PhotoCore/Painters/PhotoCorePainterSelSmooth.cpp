@@ -38,13 +38,7 @@ PhotoCorePainterSelSmooth::~PhotoCorePainterSelSmooth() = default;
 
 IPhotoCorePainter::PaintPatch PhotoCorePainterSelSmooth::PaintXY(int x, int y)
 {
-    bool changed = false;
-    const Proc::CropInfo rect = StampSegment((*m_brush)->GetStamp(), x, y, changed, m_rule);
-    if (!changed)
-        return {nullptr, Proc::CropInfo(0, 0, 0, 0)};
-    m_changed = true;
-    m_dirty.Align(rect);
-    return ComposePatch(rect, true);
+    return PaintStrokeStep(x, y, m_rule);
 }
 
 void PhotoCorePainterSelSmooth::Commit(bool)
