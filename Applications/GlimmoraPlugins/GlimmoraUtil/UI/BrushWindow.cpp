@@ -14,10 +14,10 @@ struct BrushWindow::Form
 };
 
 BrushWindow::BrushWindow(QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags)
-    , m_form(std::make_unique<Form>())
-    , m_opacityEffect(new QGraphicsOpacityEffect(this))
-    , m_fadeAnimation(new QPropertyAnimation(m_opacityEffect, "opacity", this))
+    : QWidget(parent, flags),
+      m_form(std::make_unique<Form>()),
+      m_opacityEffect(new QGraphicsOpacityEffect(this)),
+      m_fadeAnimation(new QPropertyAnimation(m_opacityEffect, "opacity", this))
 {
     if (objectName().isEmpty())
         setObjectName("BrushWindow");
@@ -40,8 +40,8 @@ BrushWindow::BrushWindow(QWidget* parent, Qt::WindowFlags flags)
     grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 1);
     outer->addLayout(grid);
 
-    setWindowFlags(Qt::Window | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                   Qt::WindowTransparentForInput | Qt::NoDropShadowWindowHint);
+    setWindowFlags(Qt::Window | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                   | Qt::WindowTransparentForInput | Qt::NoDropShadowWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);

@@ -4,8 +4,7 @@
 
 namespace Orvane::Glimmora {
 
-ClickableLabel::ClickableLabel(QWidget* parent)
-    : QLabel(parent)
+ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent)
 {
 }
 

@@ -26,9 +26,7 @@ struct ClickableTextImageLabel::Form
 };
 
 ClickableTextImageLabel::ClickableTextImageLabel(const Proc::ICoreFactories* factories, QWidget* parent)
-    : QWidget(parent)
-    , m_form(new Form)
-    , m_factories(factories)
+    : QWidget(parent), m_form(new Form), m_factories(factories)
 {
     if (objectName().isEmpty())
         setObjectName("ClickableTextImageLabel");
@@ -86,23 +84,20 @@ void ClickableTextImageLabel::SetPreviewFromFile(const QString& path, QSize size
     SetPreviewPixmap(pixmap, size, text, linkText);
 }
 
-void ClickableTextImageLabel::SetPreviewPixmap(QPixmap pixmap, QSize size, const QString& text,
-                                               const QString& linkText)
+void ClickableTextImageLabel::SetPreviewPixmap(QPixmap pixmap, QSize size, const QString& text, const QString& linkText)
 {
     const double ratio = GetWidgetScreenPixelRatio(this);
     const double targetWidth = static_cast<double>(std::lround(size.width() * ratio));
     const double targetHeight = static_cast<double>(std::lround(size.height() * ratio));
     QPixmap crop;
-    if (!pixmap.isNull() && targetWidth > 0 && targetHeight > 0)
-    {
+    if (!pixmap.isNull() && targetWidth > 0 && targetHeight > 0) {
         const double h = pixmap.height() / targetHeight;
         const double w = pixmap.width() / targetWidth;
         const double s = w <= h ? w : h;
         const long scaledWidth = std::lround(pixmap.width() / s);
         const long scaledHeight = std::lround(pixmap.height() / s);
-        const QPixmap scaled =
-            pixmap.scaled(static_cast<int>(scaledWidth), static_cast<int>(scaledHeight), Qt::KeepAspectRatio,
-                          Qt::SmoothTransformation);
+        const QPixmap scaled = pixmap.scaled(static_cast<int>(scaledWidth), static_cast<int>(scaledHeight),
+                                             Qt::KeepAspectRatio, Qt::SmoothTransformation);
         crop = scaled.copy(static_cast<int>((scaledWidth - targetWidth) * 0.5),
                            static_cast<int>((scaledHeight - targetHeight) * 0.5), static_cast<int>(targetWidth),
                            static_cast<int>(targetHeight));

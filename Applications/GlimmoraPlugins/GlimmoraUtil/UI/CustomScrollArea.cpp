@@ -2,8 +2,7 @@
 
 namespace Orvane::Glimmora {
 
-CustomScrollArea::CustomScrollArea(QWidget* parent)
-    : QScrollArea(parent)
+CustomScrollArea::CustomScrollArea(QWidget* parent) : QScrollArea(parent)
 {
 }
 

@@ -19,10 +19,8 @@ CustomStyleProxy::~CustomStyleProxy() = default;
 
 void CustomStyleProxy::polish(QWidget* widget)
 {
-    if (auto* box = qobject_cast<QMessageBox*>(widget))
-    {
-        if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
-        {
+    if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+        if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
             // The message box pads itself with spacers and margins; the
             // style sheet sets the spacing it wants.
             for (int i = 0; i < grid->count(); ++i)
@@ -34,8 +32,7 @@ void CustomStyleProxy::polish(QWidget* widget)
                 informative->setContentsMargins(0, 0, 0, 0);
         }
     }
-    if (auto* menu = qobject_cast<QMenu*>(widget))
-    {
+    if (auto* menu = qobject_cast<QMenu*>(widget)) {
         menu->setLayoutDirection(Qt::LeftToRight);
         Util::FixWidgetStyle::Apply(menu);
     }
@@ -47,8 +44,7 @@ void CustomStyleProxy::polish(QWidget* widget)
 int CustomStyleProxy::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                                 QStyleHintReturn* returnData) const
 {
-    switch (hint)
-    {
+    switch (hint) {
     case QStyle::SH_UnderlineShortcut:
         return 0;
     case QStyle::SH_Slider_AbsoluteSetButtons:

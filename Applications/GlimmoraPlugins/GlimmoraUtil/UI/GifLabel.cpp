@@ -8,9 +8,10 @@ namespace Orvane::Glimmora {
 
 GifLabel::GifLabel(QWidget* parent)
     : QLabel(parent)
-    // A label without a parent owns its movie, which would otherwise never
-    // be deleted.
-    , m_movie(new QMovie(parent ? static_cast<QObject*>(parent) : this))
+      // A label without a parent owns its movie, which would otherwise never
+      // be deleted.
+      ,
+      m_movie(new QMovie(parent ? static_cast<QObject*>(parent) : this))
 {
     connect(this, &GifLabel::gifPathChanged, this, &GifLabel::OnGifPathChanged);
 }
@@ -74,8 +75,7 @@ void GifLabel::hideEvent(QHideEvent* event)
 
 void GifLabel::enterEvent(QEvent* event)
 {
-    if (m_playOnHover && m_movie && m_movie->isValid())
-    {
+    if (m_playOnHover && m_movie && m_movie->isValid()) {
         if (m_movie->state() == QMovie::Paused)
             m_movie->setPaused(false);
         else

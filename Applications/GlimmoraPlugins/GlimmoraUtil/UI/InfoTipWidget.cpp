@@ -48,8 +48,7 @@ void InfoTipWidget::show(bool showCheckbox)
     if (!target || !target->isVisible() || !target->isEnabled())
         return;
     ShownInfoTips().insert(CreateSettingsName(this, m_provider->GetName()));
-    if (QGuiApplication::applicationState() == Qt::ApplicationActive)
-    {
+    if (QGuiApplication::applicationState() == Qt::ApplicationActive) {
         InfoTipWidgetAbstract::show(showCheckbox);
         return;
     }
@@ -76,8 +75,8 @@ void InfoTipWidget::PrepareShow(bool showCheckbox)
 
 bool InfoTipWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_mainWindow && watched == m_mainWindow &&
-        (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange))
+    if (m_mainWindow && watched == m_mainWindow
+        && (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange))
         hide();
     QWidget* target = parentWidget();
     if (watched == target && event->type() == QEvent::EnabledChange && isVisible() && !target->isEnabled())

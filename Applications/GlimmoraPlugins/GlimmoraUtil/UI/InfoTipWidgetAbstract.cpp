@@ -30,9 +30,9 @@ std::string InfoTipKey(const std::string& settingsName)
 } // namespace
 
 InfoTipWidgetAbstract::InfoTipWidgetAbstract(std::shared_ptr<IToolTipProvider> provider, QWidget* target)
-    : QWidget(target, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint | Qt::WindowStaysOnTopHint)
-    , m_provider(std::move(provider))
-    , m_target(target)
+    : QWidget(target, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint | Qt::WindowStaysOnTopHint),
+      m_provider(std::move(provider)),
+      m_target(target)
 {
     setWindowFlag(Qt::Window, true);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -128,8 +128,7 @@ void InfoTipWidgetAbstract::show(bool showCheckbox)
     if (NotShow(showCheckbox))
         return;
     PrepareShow(showCheckbox);
-    if (m_hideDelay > 0)
-    {
+    if (m_hideDelay > 0) {
         m_hideTimer.setInterval(m_hideDelay);
         m_hideTimer.start();
     }
@@ -149,8 +148,8 @@ void InfoTipWidgetAbstract::MoveNextToTarget()
 {
     if (!m_target)
         return;
-    const QPoint anchor = m_target->mapToGlobal(QPoint((m_anchor & Right) ? m_target->width() : 0,
-                                                       (m_anchor & Bottom) ? m_target->height() : 0));
+    const QPoint anchor = m_target->mapToGlobal(
+        QPoint((m_anchor & Right) ? m_target->width() : 0, (m_anchor & Bottom) ? m_target->height() : 0));
     const bool outside = m_alignment == Outside;
     const int heightShare = (((m_anchor & Top) && outside) || ((m_anchor & Bottom) && !outside)) ? height() : 0;
     const int widthShare = (((m_anchor & Right) && outside) || ((m_anchor & Left) && !outside)) ? 0 : width();

@@ -27,8 +27,7 @@ struct InfoTipWidgetBase::Form
 };
 
 InfoTipWidgetBase::InfoTipWidgetBase(std::shared_ptr<IToolTipProvider> provider, QWidget* target)
-    : InfoTipWidgetAbstract(std::move(provider), target)
-    , m_form(std::make_unique<Form>())
+    : InfoTipWidgetAbstract(std::move(provider), target), m_form(std::make_unique<Form>())
 {
     Form& form = *m_form;
     if (objectName().isEmpty())

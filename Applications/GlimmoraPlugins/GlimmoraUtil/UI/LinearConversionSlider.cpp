@@ -30,10 +30,10 @@ double LinearConversionSlider::GetValue() const
 void LinearConversionSlider::SetValue(double value)
 {
     const double values = m_maximumValue - m_minimumValue;
-    const double x = values == 0.0 ? m_minimumPosition
-                                   : (static_cast<double>(m_maximumPosition) - m_minimumPosition) *
-                                             (value - m_minimumValue) / values +
-                                         m_minimumPosition;
+    const double x =
+        values == 0.0 ? m_minimumPosition
+                      : (static_cast<double>(m_maximumPosition) - m_minimumPosition) * (value - m_minimumValue) / values
+                            + m_minimumPosition;
     // Halves move away from zero, on both sides of it.
     const int position = static_cast<int>(x >= 0 ? x + 0.5 : x - 0.5);
     AbstractSliderWidget::SetValue(position);

@@ -16,10 +16,7 @@ struct PresetButton::Form
     QLabel* nameLabel = nullptr;
 };
 
-PresetButton::PresetButton(int id, QWidget* parent)
-    : QWidget(parent)
-    , m_form(std::make_unique<Form>())
-    , m_id(id)
+PresetButton::PresetButton(int id, QWidget* parent) : QWidget(parent), m_form(std::make_unique<Form>()), m_id(id)
 {
     if (objectName().isEmpty())
         setObjectName("PresetButton");
@@ -85,8 +82,7 @@ QString PresetButton::createCustomStyleSheet() const
 bool PresetButton::eventFilter(QObject* watched, QEvent* event)
 {
     // A checked tile keeps its pressed look under the mouse and after it.
-    if (watched == m_form->toolButton && !m_form->toolButton->isChecked())
-    {
+    if (watched == m_form->toolButton && !m_form->toolButton->isChecked()) {
         if (event->type() == QEvent::Enter)
             UpdateStateLabel("HOVER");
         else if (event->type() == QEvent::Leave)
@@ -98,8 +94,7 @@ bool PresetButton::eventFilter(QObject* watched, QEvent* event)
 void PresetButton::showEvent(QShowEvent* event)
 {
     // Asked at the first show, when a subclass's override is reachable.
-    if (!m_customStyleApplied)
-    {
+    if (!m_customStyleApplied) {
         m_form->toolButton->setStyleSheet(createCustomStyleSheet());
         m_customStyleApplied = true;
     }

@@ -43,9 +43,7 @@ struct SizeSettingsWidget::Form
     SizeField* widthSpinBox = nullptr;
 };
 
-SizeSettingsWidget::SizeSettingsWidget(QWidget* parent)
-    : QFrame(parent)
-    , m_form(std::make_unique<Form>())
+SizeSettingsWidget::SizeSettingsWidget(QWidget* parent) : QFrame(parent), m_form(std::make_unique<Form>())
 {
     if (objectName().isEmpty())
         setObjectName("SizeSettingsWidget");
@@ -152,8 +150,7 @@ void SizeSettingsWidget::SetSpinBoxDecimals(int decimals)
 void SizeSettingsWidget::SetUIElementVisible(UIElement element, bool visible)
 {
     std::vector<QWidget*> controls;
-    switch (element)
-    {
+    switch (element) {
     case Width:
         controls = {m_form->widthLabel, m_form->widthSpinBox};
         break;
@@ -169,8 +166,7 @@ void SizeSettingsWidget::SetUIElementVisible(UIElement element, bool visible)
     default:
         return;
     }
-    for (QWidget* control : controls)
-    {
+    for (QWidget* control : controls) {
         control->setVisible(visible);
         control->setEnabled(visible);
     }

@@ -19,9 +19,7 @@ struct TitleWidget::Form
     QFrame* lineAfterTitle = nullptr;
 };
 
-TitleWidget::TitleWidget(QWidget* parent)
-    : QWidget(parent)
-    , m_form(std::make_unique<Form>())
+TitleWidget::TitleWidget(QWidget* parent) : QWidget(parent), m_form(std::make_unique<Form>())
 {
     if (objectName().isEmpty())
         setObjectName("TitleWidget");

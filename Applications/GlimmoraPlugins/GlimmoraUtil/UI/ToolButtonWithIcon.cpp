@@ -15,9 +15,7 @@ struct ToolButtonWithIcon::Form
     QLabel* textLabel = nullptr;
 };
 
-ToolButtonWithIcon::ToolButtonWithIcon(QWidget* parent)
-    : QToolButton(parent)
-    , m_form(std::make_unique<Form>())
+ToolButtonWithIcon::ToolButtonWithIcon(QWidget* parent) : QToolButton(parent), m_form(std::make_unique<Form>())
 {
     if (objectName().isEmpty())
         setObjectName("ToolButtonWithIcon");

@@ -10,8 +10,7 @@
 
 namespace Orvane::Glimmora {
 
-ToolButtonWithImage::ToolButtonWithImage(QWidget* parent)
-    : QToolButton(parent)
+ToolButtonWithImage::ToolButtonWithImage(QWidget* parent) : QToolButton(parent)
 {
     setCheckable(true);
     StyleFix::Instance().TrackOpacity(this, 1.0 / 3.0);
@@ -79,13 +78,10 @@ QMargins ToolButtonWithImage::GetMargins() const
 
 void ToolButtonWithImage::paintEvent(QPaintEvent* event)
 {
-    if (m_paintBeforeStyling)
-    {
+    if (m_paintBeforeStyling) {
         DrawPreviews();
         QToolButton::paintEvent(event);
-    }
-    else
-    {
+    } else {
         QToolButton::paintEvent(event);
         DrawPreviews();
     }
@@ -97,19 +93,16 @@ void ToolButtonWithImage::DrawPreviews()
     // the stored pictures.
     std::vector<std::vector<QPixmap>> pictures = m_previews;
     const double ratio = GetWidgetScreenPixelRatio(this);
-    if (m_autoScale)
-    {
+    if (m_autoScale) {
         const QSize cell = GetPreviewSize();
         for (auto& row : pictures)
             for (QPixmap& picture : row)
-                if (!picture.isNull())
-                {
+                if (!picture.isNull()) {
                     picture = picture.scaled(cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
                     picture.setDevicePixelRatio(ratio);
                 }
     }
-    if (m_centered && !pictures[0][0].isNull())
-    {
+    if (m_centered && !pictures[0][0].isNull()) {
         const QPixmap& first = pictures[0][0];
         const int deviceWidth = static_cast<int>(std::lround(width() * ratio));
         const int deviceHeight = static_cast<int>(std::lround(height() * ratio));
@@ -118,8 +111,7 @@ void ToolButtonWithImage::DrawPreviews()
     if (m_previewRounding != 0)
         for (auto& row : pictures)
             for (QPixmap& picture : row)
-                if (!picture.isNull())
-                {
+                if (!picture.isNull()) {
                     const double radius = m_previewRounding * ratio;
                     picture = GetRoundedPixmap(picture, radius, radius);
                     picture.setDevicePixelRatio(ratio);
@@ -135,8 +127,7 @@ void ToolButtonWithImage::DrawPreviews()
     const int cellWidth = target.width();
     const int cellHeight = target.height();
     for (size_t i = 0; i < m_rows; ++i)
-        for (size_t j = 0; j < m_columns; ++j)
-        {
+        for (size_t j = 0; j < m_columns; ++j) {
             const QPixmap& picture = pictures[i][j];
             if (picture.isNull())
                 continue;

@@ -14,9 +14,9 @@
 namespace Orvane::Glimmora {
 
 ToolTipWidget::ToolTipWidget(QWidget* parent)
-    : QWidget(parent, Qt::ToolTip | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput |
-                          Qt::WindowDoesNotAcceptFocus)
-    , m_label(new QLabel(this))
+    : QWidget(parent,
+              Qt::ToolTip | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus),
+      m_label(new QLabel(this))
 {
     QCoreApplication::instance()->installEventFilter(this);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -28,8 +28,7 @@ ToolTipWidget::ToolTipWidget(QWidget* parent)
     layout->addWidget(m_label);
 }
 
-ToolTipWidget::ToolTipWidget(const QString& name, QWidget* parent)
-    : ToolTipWidget(parent)
+ToolTipWidget::ToolTipWidget(const QString& name, QWidget* parent) : ToolTipWidget(parent)
 {
     setObjectName(name);
     // Rules that select the name apply at once, offsets included.
@@ -100,8 +99,7 @@ QLabel* ToolTipWidget::GetLabel() const
 
 bool ToolTipWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    switch (event->type())
-    {
+    switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::KeyPress:
     case QEvent::Close:
@@ -111,8 +109,7 @@ bool ToolTipWidget::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove:
         // Without a parent there is no area to leave; the balloon then waits
         // for its time or another event.
-        if (QWidget* parent = parentWidget())
-        {
+        if (QWidget* parent = parentWidget()) {
             if (!parent->rect().contains(parent->mapFromGlobal(QCursor::pos())))
                 hide();
         }

@@ -3,16 +3,13 @@
 namespace Orvane::Glimmora {
 
 UncheckableButtonGroup::UncheckableButtonGroup(QPointer<QAbstractButton> noneButton, QObject* parent, int id)
-    : QButtonGroup(parent)
-    , m_noneButton(noneButton)
+    : QButtonGroup(parent), m_noneButton(noneButton)
 {
     addButton(m_noneButton, id);
     m_noneButton->setCheckable(true);
     m_noneButton->setChecked(true);
-    connect(this, qOverload<QAbstractButton*>(&QButtonGroup::buttonPressed), this,
-            &UncheckableButtonGroup::OnPressed);
-    connect(this, qOverload<QAbstractButton*>(&QButtonGroup::buttonClicked), this,
-            &UncheckableButtonGroup::OnClicked);
+    connect(this, qOverload<QAbstractButton*>(&QButtonGroup::buttonPressed), this, &UncheckableButtonGroup::OnPressed);
+    connect(this, qOverload<QAbstractButton*>(&QButtonGroup::buttonClicked), this, &UncheckableButtonGroup::OnClicked);
 }
 
 UncheckableButtonGroup::~UncheckableButtonGroup() = default;
@@ -25,8 +22,7 @@ void UncheckableButtonGroup::OnPressed(QAbstractButton* button)
 
 void UncheckableButtonGroup::OnClicked(QAbstractButton* button)
 {
-    if (!m_pressedWhileChecked)
-    {
+    if (!m_pressedWhileChecked) {
         emit currentButtonChanged(id(button));
         return;
     }

@@ -23,10 +23,10 @@ struct WrappingWidgetsList::Form
 };
 
 WrappingWidgetsList::WrappingWidgetsList(QWidget* parent)
-    : QFrame(parent)
-    , m_beforeChange([] { return true; })
-    , m_form(std::make_unique<Form>())
-    , m_className(WrappingWidgetsList::staticMetaObject.className())
+    : QFrame(parent),
+      m_beforeChange([] { return true; }),
+      m_form(std::make_unique<Form>()),
+      m_className(WrappingWidgetsList::staticMetaObject.className())
 {
     if (objectName().isEmpty())
         setObjectName("WrappingWidgetsList");
@@ -114,8 +114,7 @@ void WrappingWidgetsList::SaveSettings() const
 
 void WrappingWidgetsList::SetChecked(bool open)
 {
-    if (open == m_open)
-    {
+    if (open == m_open) {
         // Puts back a header button the user toggled.
         m_form->listButton->setChecked(open);
         return;
@@ -188,8 +187,7 @@ void WrappingWidgetsList::OnSectionClick()
     const bool wanted = m_form->listButton->isChecked();
     if (wanted == m_form->listFrame->isVisible())
         return;
-    if (m_beforeChange && !m_beforeChange())
-    {
+    if (m_beforeChange && !m_beforeChange()) {
         SetChecked(!wanted);
         return;
     }

@@ -14,9 +14,7 @@
 namespace Orvane::Glimmora {
 
 DroppedDownloadWait::DroppedDownloadWait(PhotoCore::PhotoCoreError& result, QEventLoop& loop, Completion completion)
-    : m_result(result)
-    , m_loop(loop)
-    , m_completion(std::move(completion))
+    : m_result(result), m_loop(loop), m_completion(std::move(completion))
 {
 }
 
@@ -56,11 +54,11 @@ void DroppedDownloadWait::NotifyFinishedLater(QObject* context, std::function<vo
     QTimer::singleShot(FINISHED_NOTICE_MILLISECONDS, context, std::move(notify));
 }
 
-void DroppedDownloadWait::ThrowDownloadFailure(PhotoCore::PhotoCoreError result, const char* function,
-                                               const char* file, int line)
+void DroppedDownloadWait::ThrowDownloadFailure(PhotoCore::PhotoCoreError result, const char* function, const char* file,
+                                               int line)
 {
-    boost::throw_exception(PhotoCore::DownloadExceptionGlimmora(result) << TagDescription("Cannot open uri")
-                                                                         << TagCallStack(GetCallStack()),
+    boost::throw_exception(PhotoCore::DownloadExceptionGlimmora(result)
+                               << TagDescription("Cannot open uri") << TagCallStack(GetCallStack()),
                            boost::source_location(file, static_cast<boost::uint_least32_t>(line), function));
 }
 

@@ -12,8 +12,7 @@ void AssignSharingPath(QString& field, const QString& path)
 
 } // namespace
 
-SharingPropertyProvider::SharingPropertyProvider()
-    : PropertyProviderBase(nullptr)
+SharingPropertyProvider::SharingPropertyProvider() : PropertyProviderBase(nullptr)
 {
 }
 

@@ -17,16 +17,16 @@ namespace Orvane::Glimmora {
 class GLIMMORAUTIL_EXPORT SharingPropertyProvider : public PropertyProviderBase
 {
     Q_OBJECT
-    Q_PROPERTY(QString MenuGoogleIconPath READ GetMenuGoogleIconPath WRITE
-                   SetMenuGoogleIconPath DESIGNABLE true SCRIPTABLE true STORED true)
-    Q_PROPERTY(QString LogoutIconPath READ GetLogoutIconPath WRITE SetLogoutIconPath DESIGNABLE true SCRIPTABLE
-                   true STORED true)
+    Q_PROPERTY(QString MenuGoogleIconPath READ GetMenuGoogleIconPath WRITE SetMenuGoogleIconPath
+                   DESIGNABLE true SCRIPTABLE true STORED true)
+    Q_PROPERTY(QString LogoutIconPath READ GetLogoutIconPath WRITE SetLogoutIconPath
+                   DESIGNABLE true SCRIPTABLE true STORED true)
     Q_PROPERTY(QString RootFolderGoogleIconPath READ GetRootFolderGoogleIconPath WRITE SetRootFolderGoogleIconPath
                    DESIGNABLE true SCRIPTABLE true STORED true)
-    Q_PROPERTY(QString NoUserAvatarIconPath READ GetNoUserAvatarIconPath WRITE SetNoUserAvatarIconPath DESIGNABLE
-                   true SCRIPTABLE true STORED true)
-    Q_PROPERTY(QString FolderIconPath READ GetFolderIconPath WRITE SetFolderIconPath DESIGNABLE true SCRIPTABLE
-                   true STORED true)
+    Q_PROPERTY(QString NoUserAvatarIconPath READ GetNoUserAvatarIconPath WRITE SetNoUserAvatarIconPath
+                   DESIGNABLE true SCRIPTABLE true STORED true)
+    Q_PROPERTY(QString FolderIconPath READ GetFolderIconPath WRITE SetFolderIconPath
+                   DESIGNABLE true SCRIPTABLE true STORED true)
 
 public:
     SharingPropertyProvider();

@@ -100,7 +100,7 @@ public:
 };
 
 /// The core as a painter sees it: black masks of the image's size.
-class SelectionDrawer : public PhotoCore::Testing::FakePhotoCore
+class SelectionDrawer : public PhotoCore::Fakes::FakePhotoCore
 {
 public:
     explicit SelectionDrawer(const boost::intrusive_ptr<Proc::IDataVideo>& image) : m_size(image->GetFrameInfo()) {}

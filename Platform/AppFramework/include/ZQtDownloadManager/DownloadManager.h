@@ -3,8 +3,8 @@
 #include "ZQtDownloadManagerExport.h"
 
 #include <QObject>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <map>

@@ -22,9 +22,7 @@ struct DownloadManager::Transfer
 };
 
 DownloadManager::DownloadManager(const std::shared_ptr<App::IInternetConnectionChecker>& checker, QObject* parent)
-    : QObject(parent)
-    , m_checker(checker)
-    , m_network(new QNetworkAccessManager(this))
+    : QObject(parent), m_checker(checker), m_network(new QNetworkAccessManager(this))
 {
     // Redirects may not step down from https to http.
     m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -32,10 +30,8 @@ DownloadManager::DownloadManager(const std::shared_ptr<App::IInternetConnectionC
 
 DownloadManager::~DownloadManager()
 {
-    for (auto& [key, transfer] : m_transfers)
-    {
-        if (transfer->reply)
-        {
+    for (auto& [key, transfer] : m_transfers) {
+        if (transfer->reply) {
             transfer->reply->disconnect(this);
             transfer->reply->abort();
         }
@@ -80,8 +76,7 @@ void DownloadManager::Download(const QUrl& url, const QString& target)
     if (m_transfers.count(key))
         return;
     const QString scheme = url.scheme().toLower();
-    if (scheme != "http" && scheme != "https" && scheme != "file")
-    {
+    if (scheme != "http" && scheme != "https" && scheme != "file") {
         // Reported from the event loop, as every other result is.
         QTimer::singleShot(0, this, [this, url] { emit DownloadComplete(UnsupportedScheme, url, QString()); });
         return;
@@ -92,8 +87,7 @@ void DownloadManager::Download(const QUrl& url, const QString& target)
     transfer->file.setFileName(transfer->path);
     Transfer& added = *transfer;
     m_transfers[key] = std::move(transfer);
-    if (added.path.isEmpty() || !added.file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    {
+    if (added.path.isEmpty() || !added.file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         QTimer::singleShot(0, this, [this, url] { Finish(url, FileError); });
         return;
     }
@@ -119,22 +113,19 @@ void DownloadManager::StartNetwork(Transfer& transfer)
         Transfer* current = findTransfer();
         if (!current || current->reply != reply)
             return;
-        if (!current->started)
-        {
+        if (!current->started) {
             current->started = true;
             emit StartDownloading(url, current->path, QFileInfo(current->path).fileName(),
                                   reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
         }
         const QByteArray bytes = reply->readAll();
-        if (current->file.size() + bytes.size() > m_maximumSize)
-        {
+        if (current->file.size() + bytes.size() > m_maximumSize) {
             reply->disconnect(this);
             reply->abort();
             Finish(url, TooLarge);
             return;
         }
-        if (current->file.write(bytes) != bytes.size())
-        {
+        if (current->file.write(bytes) != bytes.size()) {
             reply->disconnect(this);
             reply->abort();
             Finish(url, FileError);
@@ -149,19 +140,16 @@ void DownloadManager::StartNetwork(Transfer& transfer)
         Transfer* current = findTransfer();
         if (!current || current->reply != reply)
             return;
-        if (reply->error() != QNetworkReply::NoError)
-        {
+        if (reply->error() != QNetworkReply::NoError) {
             Finish(url, TransferFailed);
             return;
         }
         const QByteArray rest = reply->readAll();
-        if (current->file.size() + rest.size() > m_maximumSize)
-        {
+        if (current->file.size() + rest.size() > m_maximumSize) {
             Finish(url, TooLarge);
             return;
         }
-        if (current->file.write(rest) != rest.size())
-        {
+        if (current->file.write(rest) != rest.size()) {
             Finish(url, FileError);
             return;
         }
@@ -176,24 +164,20 @@ void DownloadManager::CopyLocalFile(const QUrl& url)
         return;
     Transfer& transfer = *it->second;
     QFile source(url.toLocalFile());
-    if (!QFileInfo(source).isFile() || !source.open(QIODevice::ReadOnly))
-    {
+    if (!QFileInfo(source).isFile() || !source.open(QIODevice::ReadOnly)) {
         Finish(url, TransferFailed);
         return;
     }
     const qint64 total = source.size();
-    if (total > m_maximumSize)
-    {
+    if (total > m_maximumSize) {
         Finish(url, TooLarge);
         return;
     }
     emit StartDownloading(url, transfer.path, QFileInfo(transfer.path).fileName(), total);
     qint64 copied = 0;
-    while (!source.atEnd())
-    {
+    while (!source.atEnd()) {
         const QByteArray chunk = source.read(1 << 20);
-        if (chunk.isEmpty() || transfer.file.write(chunk) != chunk.size())
-        {
+        if (chunk.isEmpty() || transfer.file.write(chunk) != chunk.size()) {
             Finish(url, chunk.isEmpty() ? TransferFailed : FileError);
             return;
         }
@@ -215,8 +199,7 @@ void DownloadManager::Finish(const QUrl& url, int error)
     m_transfers.erase(it);
     transfer->file.close();
     QString path = transfer->path;
-    if (error != NoError)
-    {
+    if (error != NoError) {
         // A partial file is never left behind as if it were the download.
         if (!path.isEmpty())
             QFile::remove(path);
@@ -232,8 +215,7 @@ void DownloadManager::Cancel(const QUrl& url)
         return;
     std::unique_ptr<Transfer> transfer = std::move(it->second);
     m_transfers.erase(it);
-    if (transfer->reply)
-    {
+    if (transfer->reply) {
         transfer->reply->disconnect(this);
         transfer->reply->abort();
         transfer->reply->deleteLater();

@@ -22,13 +22,11 @@ namespace {
 class FixedHttpServer : public QObject
 {
 public:
-    explicit FixedHttpServer(QByteArray response)
-        : m_response(std::move(response))
+    explicit FixedHttpServer(QByteArray response) : m_response(std::move(response))
     {
         m_server.listen(QHostAddress::LocalHost);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection())
-            {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
                 connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
                     socket->readAll();
                     socket->write(m_response);
@@ -50,8 +48,8 @@ private:
 
 QByteArray HttpResponse(const char* status, const QByteArray& body)
 {
-    return QByteArray("HTTP/1.1 ") + status + "\r\nContent-Type: image/jpeg\r\nContent-Length: " +
-           QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    return QByteArray("HTTP/1.1 ") + status + "\r\nContent-Type: image/jpeg\r\nContent-Length: "
+           + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
 }
 
 QByteArray DownloadBody()
@@ -179,20 +177,18 @@ TEST_P(DownloadFailures, ReportAnErrorAndLeaveNoFile)
     EXPECT_FALSE(QFile::exists(target));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Http, DownloadFailures,
-    ::testing::Values(FailureRow{"NotFound", HttpResponse("404 Not Found", "missing"), "/a.jpg", 1 << 20,
-                                 DownloadManager::TransferFailed},
-                      FailureRow{"LargerThanTheCap", HttpResponse("200 OK", DownloadBody()), "/a.jpg", 1000,
-                                 DownloadManager::TooLarge}),
-    Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Http, DownloadFailures,
+                         ::testing::Values(FailureRow{"NotFound", HttpResponse("404 Not Found", "missing"), "/a.jpg",
+                                                      1 << 20, DownloadManager::TransferFailed},
+                                           FailureRow{"LargerThanTheCap", HttpResponse("200 OK", DownloadBody()),
+                                                      "/a.jpg", 1000, DownloadManager::TooLarge}),
+                         Testing::RowName());
 
 TEST(DownloadManager, RefusesOtherSchemesAndMissingFiles)
 {
     QTemporaryDir folder;
     DownloadManager manager(nullptr, nullptr);
-    EXPECT_EQ(RunDownload(manager, QUrl("ftp://127.0.0.1/a.jpg"), QString()).error,
-              DownloadManager::UnsupportedScheme);
+    EXPECT_EQ(RunDownload(manager, QUrl("ftp://127.0.0.1/a.jpg"), QString()).error, DownloadManager::UnsupportedScheme);
     EXPECT_EQ(RunDownload(manager, QUrl("data:image/png;base64,AAAA"), QString()).error,
               DownloadManager::UnsupportedScheme);
     const DownloadOutcome missing =

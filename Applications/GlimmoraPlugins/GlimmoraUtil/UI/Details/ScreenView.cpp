@@ -15,7 +15,7 @@ namespace Orvane::Glimmora {
 
 namespace {
 
-const char* const kBareStyle = "border: none; margin: 0px 0px 0px 0px; padding: 0px 0px 0px 0px;";
+const char* const kBareViewStyle = "border: none; margin: 0px 0px 0px 0px; padding: 0px 0px 0px 0px;";
 
 } // namespace
 
@@ -33,9 +33,9 @@ ScreenView::ScreenView(QGraphicsScene* scene, const QRect& geometry) : QGraphics
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    setStyleSheet(kBareStyle);
+    setStyleSheet(kBareViewStyle);
     style()->polish(this);
-    viewport()->setStyleSheet(kBareStyle);
+    viewport()->setStyleSheet(kBareViewStyle);
     viewport()->style()->polish(viewport());
     setViewportMargins(0, 0, 0, 0);
     setStyleSheet("background-color: transparent;");

@@ -29,10 +29,7 @@ public:
     int presses = 0;
 
 protected:
-    void mousePressEvent(QMouseEvent*) override
-    {
-        ++presses;
-    }
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
 };
 
 enum class LabelGesture
@@ -60,8 +57,7 @@ void PerformLabelGesture(QWidget* target, LabelGesture gesture)
         gesture == LabelGesture::ShiftLeftClick ? Qt::ShiftModifier : Qt::NoModifier;
     SendLabelMouse(target, QEvent::MouseButtonPress, button, modifiers);
     SendLabelMouse(target, QEvent::MouseButtonRelease, button, modifiers);
-    if (gesture == LabelGesture::LeftDoubleClick)
-    {
+    if (gesture == LabelGesture::LeftDoubleClick) {
         SendLabelMouse(target, QEvent::MouseButtonDblClick, button, modifiers);
         SendLabelMouse(target, QEvent::MouseButtonRelease, button, modifiers);
     }
@@ -93,21 +89,19 @@ TEST_P(ClickableLabelClicks, ReportsOnlyPlainLeftClicks)
     EXPECT_EQ(doubleClicked.count(), row.doubleClicked);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gestures, ClickableLabelClicks,
-                         ::testing::Values(LabelClickRow{"LeftClick", LabelGesture::LeftClick, true, 1, 0},
-                                           LabelClickRow{"RightClick", LabelGesture::RightClick, true, 0, 0},
-                                           LabelClickRow{"ShiftLeftClick", LabelGesture::ShiftLeftClick, true, 0, 0},
-                                           // The second release is a click again, as the base runs the press.
-                                           LabelClickRow{"DoubleClickTransparent", LabelGesture::LeftDoubleClick,
-                                                         true, 2, 1},
-                                           LabelClickRow{"DoubleClickOpaque", LabelGesture::LeftDoubleClick, false,
-                                                         1, 1}),
-                         Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, ClickableLabelClicks,
+    ::testing::Values(LabelClickRow{"LeftClick", LabelGesture::LeftClick, true, 1, 0},
+                      LabelClickRow{"RightClick", LabelGesture::RightClick, true, 0, 0},
+                      LabelClickRow{"ShiftLeftClick", LabelGesture::ShiftLeftClick, true, 0, 0},
+                      // The second release is a click again, as the base runs the press.
+                      LabelClickRow{"DoubleClickTransparent", LabelGesture::LeftDoubleClick, true, 2, 1},
+                      LabelClickRow{"DoubleClickOpaque", LabelGesture::LeftDoubleClick, false, 1, 1}),
+    Testing::RowName());
 
 TEST(ClickableLabel, TransparentLabelLetsThePressReachItsParent)
 {
-    for (const bool transparent : {true, false})
-    {
+    for (const bool transparent : {true, false}) {
         PressCountingWidget parent;
         parent.resize(100, 100);
         auto* label = new ClickableLabel(&parent);
@@ -185,8 +179,7 @@ TEST(ClickableTextImageLabel, WithoutAPictureStillSetsTheTexts)
         {"EmptySize",
          [](ClickableTextImageLabel& tile) { tile.SetPreviewPixmap(BandedPicture(), QSize(0, 0), "Text", "Link"); }},
     };
-    for (const Row& row : rows)
-    {
+    for (const Row& row : rows) {
         ClickableTextImageLabel tile(nullptr, nullptr);
         row.set(tile);
         EXPECT_TRUE(tile.GetImageLabel()->pixmap(Qt::ReturnByValue).isNull()) << row.name;

@@ -5,9 +5,9 @@
 #include "OrvaneWidget/ZLabel.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
-#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -50,10 +50,7 @@ TEST(TitleWidget, ReportsOnlyVisibleEnabledButtons)
 class SizeSettingsWidgetTest : public ::testing::Test
 {
 protected:
-    QDoubleSpinBox* Field(const char* name)
-    {
-        return form.findChild<QDoubleSpinBox*>(name);
-    }
+    QDoubleSpinBox* Field(const char* name) { return form.findChild<QDoubleSpinBox*>(name); }
 
     SizeSettingsWidget form;
 };
@@ -107,8 +104,8 @@ TEST_F(SizeSettingsWidgetTest, HidingAnElementDisablesItAndAnUnknownOneChangesNo
 
     form.SetUIElementVisible(static_cast<SizeSettingsWidget::UIElement>(4), false);
     for (QWidget* child : form.findChildren<QWidget*>())
-        if (child != keepRatio && child->objectName() != "qt_spinbox_lineedit" && child->isWidgetType() &&
-            !child->objectName().isEmpty())
+        if (child != keepRatio && child->objectName() != "qt_spinbox_lineedit" && child->isWidgetType()
+            && !child->objectName().isEmpty())
             EXPECT_TRUE(child->isEnabled()) << child->objectName().toStdString();
     EXPECT_TRUE(Field("heightSpinBox")->isVisible());
 }

@@ -30,32 +30,13 @@ namespace {
 class FixedTipProvider : public IToolTipProvider
 {
 public:
-    FixedTipProvider(std::string name, ShowType showType)
-        : m_name(std::move(name))
-        , m_showType(showType)
-    {
-    }
+    FixedTipProvider(std::string name, ShowType showType) : m_name(std::move(name)), m_showType(showType) {}
 
-    QString GetText() override
-    {
-        return "<b>Double-click</b> the photo to zoom to 100 %.";
-    }
-    std::string GetName() override
-    {
-        return m_name;
-    }
-    ShowType GetShowType() override
-    {
-        return m_showType;
-    }
-    QString GetAnimationPath() const override
-    {
-        return animationPath;
-    }
-    Link GetLearnMoreUrl() const override
-    {
-        return learnMore;
-    }
+    QString GetText() override { return "<b>Double-click</b> the photo to zoom to 100 %."; }
+    std::string GetName() override { return m_name; }
+    ShowType GetShowType() override { return m_showType; }
+    QString GetAnimationPath() const override { return animationPath; }
+    Link GetLearnMoreUrl() const override { return learnMore; }
 
     QString animationPath;
     Link learnMore;
@@ -85,10 +66,7 @@ protected:
         ActivateInfoTipApplication();
     }
 
-    void TearDown() override
-    {
-        Util::SpontaneousDialog::SetMainWindow(nullptr);
-    }
+    void TearDown() override { Util::SpontaneousDialog::SetMainWindow(nullptr); }
 
     void ActivateInfoTipApplication()
     {
@@ -133,18 +111,29 @@ INSTANTIATE_TEST_SUITE_P(
     Anchors, InfoTipPlacement,
     ::testing::Values(
         // The defaults: the tip's top-right corner on the target's bottom-left.
-        PlacementRow{"Defaults", -1, InfoTipWidgetAbstract::Outside, {0, 0},
+        PlacementRow{"Defaults",
+                     -1,
+                     InfoTipWidgetAbstract::Outside,
+                     {0, 0},
                      [](const QRect& t, const QSize& s) { return QPoint(t.left() - s.width(), t.top() + t.height()); }},
-        PlacementRow{"TopRightOutside", Top | Right, InfoTipWidgetAbstract::Outside, {0, 0},
+        PlacementRow{"TopRightOutside",
+                     Top | Right,
+                     InfoTipWidgetAbstract::Outside,
+                     {0, 0},
                      [](const QRect& t, const QSize& s) { return QPoint(t.left() + t.width(), t.top() - s.height()); }},
-        PlacementRow{"BottomRightInside", Bottom | Right, InfoTipWidgetAbstract::Inside, {0, 0},
+        PlacementRow{"BottomRightInside",
+                     Bottom | Right,
+                     InfoTipWidgetAbstract::Inside,
+                     {0, 0},
                      [](const QRect& t, const QSize& s) {
                          return QPoint(t.left() + t.width() - s.width(), t.top() + t.height() - s.height());
                      }},
-        PlacementRow{"OffsetIsSubtracted", Bottom | Left, InfoTipWidgetAbstract::Outside, {5, 3},
-                     [](const QRect& t, const QSize& s) {
-                         return QPoint(t.left() - s.width() - 5, t.top() + t.height() - 3);
-                     }}),
+        PlacementRow{
+            "OffsetIsSubtracted",
+            Bottom | Left,
+            InfoTipWidgetAbstract::Outside,
+            {5, 3},
+            [](const QRect& t, const QSize& s) { return QPoint(t.left() - s.width() - 5, t.top() + t.height() - 3); }}),
     Testing::RowName());
 
 struct ShowTypeRow
@@ -178,8 +167,8 @@ INSTANTIATE_TEST_SUITE_P(Types, InfoTipShowTypes,
                          ::testing::Values(ShowTypeRow{"OncePerRun", IToolTipProvider::OncePerRun, false, false},
                                            ShowTypeRow{"Always", IToolTipProvider::Always, false, true},
                                            // Closing ticks the check box, which silences it for good.
-                                           ShowTypeRow{"UntilHiddenAfterClose", IToolTipProvider::UntilHidden,
-                                                       true, false}),
+                                           ShowTypeRow{"UntilHiddenAfterClose", IToolTipProvider::UntilHidden, true,
+                                                       false}),
                          Testing::RowName());
 
 TEST_F(InfoTipTest, TheTickedCheckBoxIsStoredAndStopsTheTip)

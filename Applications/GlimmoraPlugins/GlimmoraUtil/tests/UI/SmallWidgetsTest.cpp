@@ -192,10 +192,7 @@ TEST(UpdatesNotifySliderWidget, UserChangesOfEverySliderRefreshThePaintTool)
 class LargeScrollContents : public QWidget
 {
 public:
-    QSize sizeHint() const override
-    {
-        return QSize(3000, 2000);
-    }
+    QSize sizeHint() const override { return QSize(3000, 2000); }
 };
 
 TEST(CustomScrollArea, TheHintFollowsLargeContents)

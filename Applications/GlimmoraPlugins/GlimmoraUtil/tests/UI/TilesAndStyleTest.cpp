@@ -104,8 +104,7 @@ TEST(CustomStyle, HintsAndTheBaseOfEachMode)
     const Row rows[] = {{"Fusion", Fusion, "fusion"},
                         {"Windows", Windows, "windows"},
                         {"OutOfRangeIsNative", static_cast<StyleMode>(9), nullptr}};
-    for (const Row& row : rows)
-    {
+    for (const Row& row : rows) {
         QObject owner;
         QPointer<QProxyStyle> style = CreateCustomStyle(&owner, row.mode);
         ASSERT_NE(style, nullptr) << row.name;

@@ -51,8 +51,7 @@ TEST(ToolButtonWithImage, AutoScaleStretchesToTheCellAndKeepsTheStoredPicture)
     button->SetAutoScalePreview(true);
     button->SetPreview(FilledPicture(200, 100, Qt::red), 0, 0);
 
-    for (int paint = 0; paint < 2; ++paint)
-    {
+    for (int paint = 0; paint < 2; ++paint) {
         const QImage face = button->grab().toImage();
         EXPECT_EQ(face.pixelColor(0, 0), QColor(Qt::red));
         EXPECT_EQ(face.pixelColor(63, 63), QColor(Qt::red));

@@ -26,10 +26,7 @@ protected:
         Util::SpontaneousDialog::SetMainWindow(&mainWindow);
     }
 
-    void TearDown() override
-    {
-        Util::SpontaneousDialog::SetMainWindow(nullptr);
-    }
+    void TearDown() override { Util::SpontaneousDialog::SetMainWindow(nullptr); }
 
     QWidget mainWindow;
 };

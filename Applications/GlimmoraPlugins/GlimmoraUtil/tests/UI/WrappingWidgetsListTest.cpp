@@ -39,8 +39,7 @@ std::shared_ptr<std::vector<std::string>> RecordSectionSignals(WrappingWidgetsLi
     QObject::connect(&section, &WrappingWidgetsList::userClicked, [order] { order->push_back("userClicked"); });
     QObject::connect(&section, &WrappingWidgetsList::toggleExclusiveWidgets,
                      [order] { order->push_back("toggleExclusiveWidgets"); });
-    QObject::connect(&section, &WrappingWidgetsList::widgetActivated,
-                     [order] { order->push_back("widgetActivated"); });
+    QObject::connect(&section, &WrappingWidgetsList::widgetActivated, [order] { order->push_back("widgetActivated"); });
     QObject::connect(&section, &WrappingWidgetsList::widgetDeactivated,
                      [order] { order->push_back("widgetDeactivated"); });
     return order;
@@ -56,10 +55,7 @@ class SectionControl : public QWidget, public virtual IWorkspaceUser
 {
 public:
     using QWidget::QWidget;
-    std::shared_ptr<IWorkspaceController> Controller() const
-    {
-        return GetWorkspaceController(false);
-    }
+    std::shared_ptr<IWorkspaceController> Controller() const { return GetWorkspaceController(false); }
 };
 
 TEST(WrappingWidgetsList, OpensByDefaultAndStoresTheStateAtTheEnd)

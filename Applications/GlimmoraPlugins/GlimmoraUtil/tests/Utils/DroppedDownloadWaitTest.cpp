@@ -23,15 +23,8 @@ namespace {
 class VerboseProgressLog
 {
 public:
-    VerboseProgressLog()
-        : m_saved(FLAGS_v)
-    {
-        FLAGS_v = 30;
-    }
-    ~VerboseProgressLog()
-    {
-        FLAGS_v = m_saved;
-    }
+    VerboseProgressLog() : m_saved(FLAGS_v) { FLAGS_v = 30; }
+    ~VerboseProgressLog() { FLAGS_v = m_saved; }
 
 private:
     int m_saved;
@@ -62,6 +55,8 @@ TEST(DroppedDownloadWait, ADownloadThatNeverEndsTimesOut)
     Util::DownloadManager manager(nullptr, nullptr);
     QTimer timer;
     timer.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early.
+    timer.setTimerType(Qt::PreciseTimer);
     wait.Connect(&manager, &timer);
     Testing::LogCapture log(google::GLOG_WARNING);
 
@@ -123,13 +118,10 @@ TEST(DroppedDownloadWait, TheFinishedNoticeComesOnceAfterItsDelay)
 
 TEST(DroppedDownloadWait, AFailedDropBecomesTheDownloadException)
 {
-    try
-    {
+    try {
         DroppedDownloadWait::ThrowDownloadFailure(PhotoCore::DOWNLOAD_TIMEOUT, "void Drop()", "Handler.cpp", 42);
         FAIL() << "nothing thrown";
-    }
-    catch (const PhotoCore::DownloadExceptionGlimmora& error)
-    {
+    } catch (const PhotoCore::DownloadExceptionGlimmora& error) {
         const auto* code = boost::get_error_info<PhotoCore::TagPhotoCoreErrorCode>(error);
         ASSERT_NE(code, nullptr);
         EXPECT_EQ(*code, PhotoCore::DOWNLOAD_TIMEOUT);
