@@ -1,6 +1,6 @@
 #include "PlatformModules/EffectsGlimmoraOpenCV/GrabCutEffect.h"
 
-#include "PlatformModules/EffectsGlimmoraOpenCV/OpenCVTwoInputEffectBase.h"
+#include "PlatformModules/EffectsGlimmoraOpenCV/OpenCVEffectBase.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "ParamCore/SettingsColorspaceConverter.h"

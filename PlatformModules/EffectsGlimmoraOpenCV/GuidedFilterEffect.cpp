@@ -1,6 +1,6 @@
 #include "PlatformModules/EffectsGlimmoraOpenCV/GuidedFilterEffect.h"
 
-#include "PlatformModules/EffectsGlimmoraOpenCV/OpenCVTwoInputEffectBase.h"
+#include "PlatformModules/EffectsGlimmoraOpenCV/OpenCVEffectBase.h"
 
 #include "ConfBridge/ImplNames.h"
 #include "ConfBridge/PixFmtDescription.h"

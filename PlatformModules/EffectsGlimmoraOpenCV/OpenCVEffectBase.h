@@ -4,6 +4,7 @@
 #include "ParamCore/Settings.h"
 #include "Proc/Settings/Family/ImplPhotoNames.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
+#include "ProcBridge/ITwoInputEffectVideo.h"
 #include "XylProperty/PerformanceTimer.h"
 #include "XylProperty/Property.h"
 #include "XylProperty/Statistics.h"
@@ -13,11 +14,12 @@
 
 namespace Orvane::Proc {
 
-/// What every one-input effect of the module shares: the copy of its
-/// parameters (S), the count of frames processed and the statistic that
-/// reports it under the module's implementation name.
-template <class S>
-class OpenCVEffectBase : public IOneInputEffectVideo
+/// What every effect of the module shares, one input or two (the interface
+/// I): the copy of its parameters (S), the count of frames processed and the
+/// statistic that reports it under the module's implementation name. The
+/// effect adds Process.
+template <class S, class I = IOneInputEffectVideo>
+class OpenCVEffectBase : public I
 {
     XYL_IMPLEMENT_REFCOUNTING(m_refCount)
 
@@ -49,5 +51,8 @@ private:
     RefCountImpl m_refCount;
     uint64_t m_processed = 0;
 };
+
+template <class S>
+using OpenCVTwoInputEffectBase = OpenCVEffectBase<S, ITwoInputEffectVideo>;
 
 } // namespace Orvane::Proc
