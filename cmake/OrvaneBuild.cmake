@@ -102,7 +102,11 @@ target_compile_definitions(orvane_base INTERFACE
   QT_DEPRECATED_WARNINGS
   GLOG_NO_ABBREVIATED_SEVERITIES)
 target_compile_options(orvane_base INTERFACE
-  -Wall -Wextra -Wno-unused-parameter -Werror=return-type -Werror=invalid-pch)
+  -Wall -Wextra -Wno-unused-parameter -Werror=return-type -Werror=invalid-pch
+  # A batch includes its sources, and GCC takes a class that uses a type of
+  # an unnamed namespace (a test fixture, say) in an included file for one
+  # in a header.
+  -Wno-subobject-linkage)
 target_include_directories(orvane_base INTERFACE
   "${PROJECT_SOURCE_DIR}"
   "${PROJECT_BINARY_DIR}/exports")
