@@ -134,12 +134,16 @@ boost::intrusive_ptr<Proc::IDataVideo> FakeCoreDrawer::GetVideoWithBackground()
     return {};
 }
 
-boost::intrusive_ptr<Proc::IDataVideo> FakeCoreDrawer::MakeFramePreview(const boost::intrusive_ptr<Proc::IDataVideo>& frame, const Conf::FrameInfo& size)
+boost::intrusive_ptr<Proc::IDataVideo>
+FakeCoreDrawer::MakeFramePreview(const boost::intrusive_ptr<Proc::IDataVideo>& frame, const Conf::FrameInfo& size)
 {
     return {};
 }
 
-boost::intrusive_ptr<Proc::IDataVideo> FakeCoreDrawer::GetEffectsPreview(const PhotoCore::EffectsSettings& effects, const Conf::FrameInfo& size, const PhotoCore::PreviewOptions& options, int step)
+boost::intrusive_ptr<Proc::IDataVideo> FakeCoreDrawer::GetEffectsPreview(const PhotoCore::EffectsSettings& effects,
+                                                                         const Conf::FrameInfo& size,
+                                                                         const PhotoCore::PreviewOptions& options,
+                                                                         int step)
 {
     return {};
 }
@@ -214,7 +218,8 @@ boost::intrusive_ptr<PhotoCore::IMaskContours> FakeCoreDrawer::GetRectContours(c
     return {};
 }
 
-boost::intrusive_ptr<PhotoCore::IMaskContours> FakeCoreDrawer::GetPolygonContours(const std::vector<std::pair<int, int>>& points)
+boost::intrusive_ptr<PhotoCore::IMaskContours>
+FakeCoreDrawer::GetPolygonContours(const std::vector<std::pair<int, int>>& points)
 {
     return {};
 }
@@ -223,19 +228,25 @@ void FakeCoreDrawer::Cut(const boost::intrusive_ptr<PhotoCore::IEffectSettings>&
 {
 }
 
-void FakeCoreDrawer::Paste(const PhotoCore::ShapeInfo& shape, const boost::intrusive_ptr<Proc::IDataVideo>& frame, int mode)
+void FakeCoreDrawer::Paste(const PhotoCore::ShapeInfo& shape, const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                           int mode)
 {
 }
 
-void FakeCoreDrawer::ApplyEffect(const PhotoCore::EffectsSettings& effects, const PhotoCore::IPhotoCoreDrawer::EffectOrder& order)
+void FakeCoreDrawer::ApplyEffect(const PhotoCore::EffectsSettings& effects,
+                                 const PhotoCore::IPhotoCoreDrawer::EffectOrder& order)
 {
 }
 
-void FakeCoreDrawer::ApplySettings(const PhotoCore::SettingsCore& settings, const PhotoCore::IPhotoCoreDrawer::EffectOrder& order)
+void FakeCoreDrawer::ApplySettings(const PhotoCore::SettingsCore& settings,
+                                   const PhotoCore::IPhotoCoreDrawer::EffectOrder& order)
 {
 }
 
-PhotoCore::IPhotoCoreDrawer::ShapeFrames FakeCoreDrawer::ApplyEffectToFrames(PhotoCore::IPhotoCoreDrawer::Frames& frames, const PhotoCore::SettingsCore& settings, PhotoCore::IPhotoCoreDrawer::ApplyEffectMode mode)
+PhotoCore::IPhotoCoreDrawer::ShapeFrames
+FakeCoreDrawer::ApplyEffectToFrames(PhotoCore::IPhotoCoreDrawer::Frames& frames,
+                                    const PhotoCore::SettingsCore& settings,
+                                    PhotoCore::IPhotoCoreDrawer::ApplyEffectMode mode)
 {
     return {};
 }
@@ -254,7 +265,8 @@ void FakeCoreDrawer::SetPreviewFrameSource(PhotoCore::IPhotoCoreDrawer::IPreview
 {
 }
 
-void FakeCoreDrawer::ApplyCustomFrame(const boost::intrusive_ptr<PhotoCore::CustomFrameSettings>& settings, const std::vector<PhotoCore::ShapeInfo>& shapes)
+void FakeCoreDrawer::ApplyCustomFrame(const boost::intrusive_ptr<PhotoCore::CustomFrameSettings>& settings,
+                                      const std::vector<PhotoCore::ShapeInfo>& shapes)
 {
 }
 

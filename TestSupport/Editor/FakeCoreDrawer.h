@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Applications/PhotoCore/Interfaces/IEffectSettings.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreDrawer.h"
 #include "Applications/PhotoCore/Interfaces/ISettingsPainter.h"
-#include "Applications/PhotoCore/Interfaces/IEffectSettings.h"
 #include "ProcBridge/IDataVideo.h"
 
 #include <vector>
@@ -22,7 +22,6 @@ public:
     XYL_IMPLEMENT_REFCOUNTING(m_refCount)
 
 public:
-
     /// The frame size the drawer reports from GetVideoInfo.
     void SetSize(uint32_t width, uint32_t height);
     /// GetBrushSettings answers null again.
@@ -58,8 +57,12 @@ public:
     boost::intrusive_ptr<Proc::IDataVideo> GetRenderedVideo(const Proc::CropInfo& margins) override;
     boost::intrusive_ptr<Proc::IDataVideo> GetSelectionVideo(const PhotoCore::SelectionRequest& request) override;
     boost::intrusive_ptr<Proc::IDataVideo> GetVideoWithBackground() override;
-    boost::intrusive_ptr<Proc::IDataVideo> MakeFramePreview(const boost::intrusive_ptr<Proc::IDataVideo>& frame, const Conf::FrameInfo& size) override;
-    boost::intrusive_ptr<Proc::IDataVideo> GetEffectsPreview(const PhotoCore::EffectsSettings& effects, const Conf::FrameInfo& size, const PhotoCore::PreviewOptions& options, int step) override;
+    boost::intrusive_ptr<Proc::IDataVideo> MakeFramePreview(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                                                            const Conf::FrameInfo& size) override;
+    boost::intrusive_ptr<Proc::IDataVideo> GetEffectsPreview(const PhotoCore::EffectsSettings& effects,
+                                                             const Conf::FrameInfo& size,
+                                                             const PhotoCore::PreviewOptions& options,
+                                                             int step) override;
     bool IsPlainFrame() override;
     void ApplyShape(const PhotoCore::ShapeInfo& value, const boost::intrusive_ptr<Proc::IDataVideo>& frame) override;
     void ApplyShapes(const std::vector<PhotoCore::ShapeInfo>& values) override;
@@ -75,16 +78,23 @@ public:
     void PushShape(const PhotoCore::ShapeInfo& value) override;
     boost::intrusive_ptr<PhotoCore::IMaskContours> GetMaskContours(const Proc::CropInfo& crop) override;
     boost::intrusive_ptr<PhotoCore::IMaskContours> GetRectContours(const Proc::CropInfo& box) override;
-    boost::intrusive_ptr<PhotoCore::IMaskContours> GetPolygonContours(const std::vector<std::pair<int, int>>& points) override;
+    boost::intrusive_ptr<PhotoCore::IMaskContours>
+    GetPolygonContours(const std::vector<std::pair<int, int>>& points) override;
     void Cut(const boost::intrusive_ptr<PhotoCore::IEffectSettings>& cut) override;
-    void Paste(const PhotoCore::ShapeInfo& shape, const boost::intrusive_ptr<Proc::IDataVideo>& frame, int mode) override;
-    void ApplyEffect(const PhotoCore::EffectsSettings& effects, const PhotoCore::IPhotoCoreDrawer::EffectOrder& order) override;
-    void ApplySettings(const PhotoCore::SettingsCore& settings, const PhotoCore::IPhotoCoreDrawer::EffectOrder& order) override;
-    PhotoCore::IPhotoCoreDrawer::ShapeFrames ApplyEffectToFrames(PhotoCore::IPhotoCoreDrawer::Frames& frames, const PhotoCore::SettingsCore& settings, PhotoCore::IPhotoCoreDrawer::ApplyEffectMode mode) override;
+    void Paste(const PhotoCore::ShapeInfo& shape, const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+               int mode) override;
+    void ApplyEffect(const PhotoCore::EffectsSettings& effects,
+                     const PhotoCore::IPhotoCoreDrawer::EffectOrder& order) override;
+    void ApplySettings(const PhotoCore::SettingsCore& settings,
+                       const PhotoCore::IPhotoCoreDrawer::EffectOrder& order) override;
+    PhotoCore::IPhotoCoreDrawer::ShapeFrames
+    ApplyEffectToFrames(PhotoCore::IPhotoCoreDrawer::Frames& frames, const PhotoCore::SettingsCore& settings,
+                        PhotoCore::IPhotoCoreDrawer::ApplyEffectMode mode) override;
     const PhotoCore::AppliedStatistic& GetLastStatisticsEvent() const override;
     bool HasChanges() const override;
     void SetPreviewFrameSource(PhotoCore::IPhotoCoreDrawer::IPreviewFrameSource* source) override;
-    void ApplyCustomFrame(const boost::intrusive_ptr<PhotoCore::CustomFrameSettings>& settings, const std::vector<PhotoCore::ShapeInfo>& shapes) override;
+    void ApplyCustomFrame(const boost::intrusive_ptr<PhotoCore::CustomFrameSettings>& settings,
+                          const std::vector<PhotoCore::ShapeInfo>& shapes) override;
     void RevertCustomFrame(const PhotoCore::ResetSettings& settings) override;
     const PhotoCore::SettingsCore& GetSettings(int index) const override;
     int FindNonResetStep(int index) const override;

@@ -3,8 +3,8 @@
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreUndoBase.h"
 #include "PhotoUtil/Interfaces/Serialization/ISerializer.h"
 #include "ProcBridge/IDataVideo.h"
-#include "XylProperty/Property.h"
 #include "XylFilesystem/ioPath.h"
+#include "XylProperty/Property.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -82,17 +82,21 @@ PhotoCore::IPhotoCoreIO::SaveResult FakeWorkspaceController::SaveOverwrite()
     return {};
 }
 
-PhotoCore::IPhotoCoreIO::SaveResult FakeWorkspaceController::Save(const Glimmora::IWorkspaceController::SaveSettings& settings, PhotoCore::SettingsSave& request)
+PhotoCore::IPhotoCoreIO::SaveResult
+FakeWorkspaceController::Save(const Glimmora::IWorkspaceController::SaveSettings& settings,
+                              PhotoCore::SettingsSave& request)
 {
     return {};
 }
 
-PhotoCore::IPhotoCoreIO::SaveResult FakeWorkspaceController::Save(const Glimmora::IWorkspaceController::SaveSettings& settings)
+PhotoCore::IPhotoCoreIO::SaveResult
+FakeWorkspaceController::Save(const Glimmora::IWorkspaceController::SaveSettings& settings)
 {
     return {};
 }
 
-void FakeWorkspaceController::SendSaveStatistics(const Glimmora::IWorkspaceController::SaveSettings::StatisticsSettings& statistics)
+void FakeWorkspaceController::SendSaveStatistics(
+    const Glimmora::IWorkspaceController::SaveSettings::StatisticsSettings& statistics)
 {
 }
 
@@ -118,7 +122,8 @@ boost::intrusive_ptr<Proc::IDataVideo> FakeWorkspaceController::LoadSelection(co
     return {};
 }
 
-void FakeWorkspaceController::SaveSelection(const std::string& path, const boost::intrusive_ptr<Proc::IDataVideo>& mask) const
+void FakeWorkspaceController::SaveSelection(const std::string& path,
+                                            const boost::intrusive_ptr<Proc::IDataVideo>& mask) const
 {
 }
 

@@ -36,9 +36,11 @@ public:
     QString GetOriginalFileName() const override;
     bool HasChanged() const override;
     PhotoCore::IPhotoCoreIO::SaveResult SaveOverwrite() override;
-    PhotoCore::IPhotoCoreIO::SaveResult Save(const Glimmora::IWorkspaceController::SaveSettings& settings, PhotoCore::SettingsSave& request) override;
+    PhotoCore::IPhotoCoreIO::SaveResult Save(const Glimmora::IWorkspaceController::SaveSettings& settings,
+                                             PhotoCore::SettingsSave& request) override;
     PhotoCore::IPhotoCoreIO::SaveResult Save(const Glimmora::IWorkspaceController::SaveSettings& settings) override;
-    void SendSaveStatistics(const Glimmora::IWorkspaceController::SaveSettings::StatisticsSettings& statistics) override;
+    void
+    SendSaveStatistics(const Glimmora::IWorkspaceController::SaveSettings::StatisticsSettings& statistics) override;
     void SaveSession() override;
     void SetProgressController(const boost::intrusive_ptr<Core::IProgressController>& controller) override;
     void SetDragAndDrop(Glimmora::IDragAndDrop* dragAndDrop) override;

@@ -114,8 +114,7 @@ QPixmap DrawingTool::GetCursorImage(double scale, CursorType type, bool withBrus
 {
     const boost::intrusive_ptr<const PhotoCore::SettingsBrush> settings = GetSettings();
     CursorState& state = *cursorState;
-    if (type != None)
-    {
+    if (type != None) {
         if (type == state.cursorType && state.cursorSettings && *state.cursorSettings == *settings
             && std::abs(state.cursorScale - scale) <= 1e-5 && withBrush == state.cursorWithBrush)
             return state.cursorPixmap;
@@ -129,8 +128,7 @@ QPixmap DrawingTool::GetCursorImage(double scale, CursorType type, bool withBrus
     }
 
     const int side = int(std::lround(GetScaleFactor() * double(settings->GetSize()) * scale));
-    if (side <= 0)
-    {
+    if (side <= 0) {
         if (type != None)
             state.cursorPixmap = QPixmap();
         return QPixmap();
@@ -153,8 +151,7 @@ void DrawingTool::DrawBrushCursor(QPainter& painter, int side) const
 {
     painter.setBrush(QBrush(GetCursorFillColor()));
     const unsigned int smooth = GetSettings()->GetSmooth();
-    if (smooth > 0)
-    {
+    if (smooth > 0) {
         const long radius = std::lround((1.0 - double(smooth) / 100.0) * (side * 0.5));
         const int middle = side / 2;
         const int corner = middle - int(radius);
@@ -198,8 +195,7 @@ void DrawingTool::UpdateCursorImpl(const QCursor& cursor)
 {
     if (DragModeActivated())
         return;
-    if (cursor.pixmap().isNull())
-    {
+    if (cursor.pixmap().isNull()) {
         view.viewport()->setCursor(cursor);
         return;
     }

@@ -20,7 +20,8 @@ DrawingToolCropBase::DrawingToolCropBase(QGraphicsView& view, boost::intrusive_p
     SetFrameArea(GetImageRect());
     using Ids = GlimmoraCropBase::IObjectsConnectorID;
     Util::ObjectsConnector::registerReceiver(Ids::CROP_APPLY, this, SLOT(DoCrop()), false);
-    Util::ObjectsConnector::registerReceiver(Ids::CROP_AREA_CHANGED, this, SLOT(OnCropAreaChanged(const QRect&)), false);
+    Util::ObjectsConnector::registerReceiver(Ids::CROP_AREA_CHANGED, this, SLOT(OnCropAreaChanged(const QRect&)),
+                                             false);
     Util::ObjectsConnector::registerEmitter(Ids::CROP_AREA_CHANGED, this, SIGNAL(areaChanged(const QRect&)), false);
 }
 
@@ -28,8 +29,7 @@ DrawingToolCropBase::~DrawingToolCropBase() = default;
 
 bool DrawingToolCropBase::HandleKeyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-    {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         ApplyCrop();
         return true;
     }
@@ -48,8 +48,7 @@ void DrawingToolCropBase::HandlePaintEvent(QPaintEvent* event, QPaintDevice* dev
     pen.setDashPattern({5, 5});
     painter.setPen(pen);
     const auto atLeastZero = [](int value) { return std::max(0, value); };
-    for (int i = 1; i <= 2; ++i)
-    {
+    for (int i = 1; i <= 2; ++i) {
         const int y = atLeastZero(grid.top() + i * grid.height() / 3 - 1);
         painter.drawLine(grid.left(), y, atLeastZero(grid.left() + grid.width() - 1), y);
         const int x = atLeastZero(grid.left() + i * grid.width() / 3 - 1);

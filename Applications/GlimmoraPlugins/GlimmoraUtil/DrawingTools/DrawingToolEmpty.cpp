@@ -2,8 +2,8 @@
 
 namespace Orvane::Glimmora {
 
-boost::intrusive_ptr<IDrawingTool> DrawingToolEmpty::Create(
-    QGraphicsView& view, const boost::intrusive_ptr<PhotoCore::IPhotoCoreDrawer>& drawer)
+boost::intrusive_ptr<IDrawingTool>
+DrawingToolEmpty::Create(QGraphicsView& view, const boost::intrusive_ptr<PhotoCore::IPhotoCoreDrawer>& drawer)
 {
     return boost::intrusive_ptr<IDrawingTool>(new DrawingToolEmpty(view, drawer));
 }

@@ -129,8 +129,7 @@ QRect DrawingToolFrame::ViewportFrameRect() const
 QPoint DrawingToolFrame::CornerPointForPlace(AreaPlace place) const
 {
     const QRect corners = ViewportFrameRect();
-    switch (place)
-    {
+    switch (place) {
     case TopLeft:
     case Left:
         return corners.topLeft();
@@ -180,26 +179,21 @@ bool DrawingToolFrame::HandleMousePressEvent(QMouseEvent* event)
 
     const AreaPlace place = AreaForMousePosition(event->pos());
     bool startFrame = false;
-    if (place == Outside)
-    {
+    if (place == Outside) {
         if (!GetImageRect().contains(scenePos))
             return false;
         startFrame = true;
-    }
-    else if (place == Inside)
-    {
+    } else if (place == Inside) {
         // A frame over the whole image has nowhere to move: the press starts
         // a new one instead.
-        if (GetImageRect().size().toSize() != GetFrameArea().size())
-        {
+        if (GetImageRect().size().toSize() != GetFrameArea().size()) {
             lastScenePos = scenePos;
             SetState(Moving);
             return true;
         }
         startFrame = true;
     }
-    if (!startFrame)
-    {
+    if (!startFrame) {
         activePlace = place;
         lastScenePos = scenePos;
         SetState(Resizing);
@@ -216,12 +210,11 @@ bool DrawingToolFrame::HandleMousePressEvent(QMouseEvent* event)
 bool DrawingToolFrame::HandleMouseMoveEvent(QMouseEvent* event)
 {
     const QPointF scenePos = view.mapToScene(event->pos());
-    switch (state)
-    {
-    case Drawing:
-    {
+    switch (state) {
+    case Drawing: {
         const QRectF image = GetImageRect();
-        SetSecondPoint(QPointF(std::clamp(scenePos.x(), 0.0, image.width()), std::clamp(scenePos.y(), 0.0, image.height())));
+        SetSecondPoint(
+            QPointF(std::clamp(scenePos.x(), 0.0, image.width()), std::clamp(scenePos.y(), 0.0, image.height())));
         Repaint();
         break;
     }
@@ -245,8 +238,7 @@ bool DrawingToolFrame::HandleMouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return true;
     SetState(Idle);
-    if (firstPoint.x() > secondPoint.x() || firstPoint.y() > secondPoint.y())
-    {
+    if (firstPoint.x() > secondPoint.x() || firstPoint.y() > secondPoint.y()) {
         const QPointF topLeft(std::min(firstPoint.x(), secondPoint.x()), std::min(firstPoint.y(), secondPoint.y()));
         const QPointF bottomRight(std::max(firstPoint.x(), secondPoint.x()), std::max(firstPoint.y(), secondPoint.y()));
         firstPoint = topLeft;
@@ -266,8 +258,7 @@ bool DrawingToolFrame::HandleKeyPressEvent(QKeyEvent* event)
         return false;
     const QRectF image = GetImageRect();
     QPointF step;
-    switch (event->key())
-    {
+    switch (event->key()) {
     case Qt::Key_Left:
         if (frameRect.x() > 0)
             step = QPointF(-1, 0);
@@ -312,8 +303,7 @@ void DrawingToolFrame::DoResize(QPointF delta, bool interactive)
     double dx = delta.x();
     double dy = delta.y();
     const double r = double(ratio);
-    if (keepRatio && interactive)
-    {
+    if (keepRatio && interactive) {
         const double sign = (activePlace == 1 || activePlace == 2 || activePlace == 5 || activePlace == 6) ? -1.0 : 1.0;
         if (activePlace == Right || activePlace == Left)
             dy = sign * dx / r;
@@ -322,8 +312,7 @@ void DrawingToolFrame::DoResize(QPointF delta, bool interactive)
     }
 
     double L = dx, T = dy, R = dx, B = dy;
-    switch (activePlace)
-    {
+    switch (activePlace) {
     case TopLeft:
         R = B = 0;
         break;
@@ -359,34 +348,26 @@ void DrawingToolFrame::DoResize(QPointF delta, bool interactive)
     const QRectF current = GetFrameAreaF();
     const double w = current.width();
     const double h = current.height();
-    if (w - L + R < 0)
-    {
-        if (L == 0)
-        {
+    if (w - L + R < 0) {
+        if (L == 0) {
             R = -w;
             if (keepRatio)
                 (B == 0 ? T = -R / r : B = R / r);
-        }
-        else
-        {
+        } else {
             L = w;
             if (keepRatio)
                 (T == 0 ? B = -L / r : T = L / r);
         }
     }
-    if (h - T + B < 0)
-    {
-        if (T == 0)
-        {
+    if (h - T + B < 0) {
+        if (T == 0) {
             B = -h;
             if (keepRatio)
-                (R == 0 ? L = -B * r : R = B * r);
-        }
-        else
-        {
+                (R == 0 ? L = -B* r : R = B * r);
+        } else {
             T = h;
             if (keepRatio)
-                (L == 0 ? R = -T * r : L = T * r);
+                (L == 0 ? R = -T* r : L = T * r);
         }
     }
 
@@ -403,30 +384,21 @@ void DrawingToolFrame::DoResize(QPointF delta, bool interactive)
     bool moved = false;
     double tx = 0, ty = 0;
 
-    if (next.left() < 0)
-    {
-        if ((!interactive || !handleIs({0, 6, 7})) && fitsW)
-        {
+    if (next.left() < 0) {
+        if ((!interactive || !handleIs({0, 6, 7})) && fitsW) {
             tx = -next.left();
             moved = true;
-        }
-        else
-        {
+        } else {
             L = -current.left();
             if (keepRatio)
                 (T == 0 ? B = -L / r : T = L / r);
             next = edgesMoved();
         }
-    }
-    else if (next.right() > W)
-    {
-        if ((!interactive || !handleIs({2, 3, 4})) && fitsW)
-        {
+    } else if (next.right() > W) {
+        if ((!interactive || !handleIs({2, 3, 4})) && fitsW) {
             tx = W - next.right();
             moved = true;
-        }
-        else
-        {
+        } else {
             R = W - current.right();
             if (keepRatio)
                 (B == 0 ? T = -R / r : B = R / r);
@@ -434,32 +406,23 @@ void DrawingToolFrame::DoResize(QPointF delta, bool interactive)
         }
     }
 
-    if (next.top() < 0)
-    {
-        if ((!interactive || !handleIs({0, 1, 2})) && fitsH)
-        {
+    if (next.top() < 0) {
+        if ((!interactive || !handleIs({0, 1, 2})) && fitsH) {
             ty = -next.top();
             moved = true;
-        }
-        else
-        {
+        } else {
             T = -current.top();
             if (keepRatio)
-                (L == 0 ? R = -T * r : L = T * r);
+                (L == 0 ? R = -T* r : L = T * r);
         }
-    }
-    else if (next.bottom() > H)
-    {
-        if ((!interactive || !handleIs({4, 5, 6})) && fitsH)
-        {
+    } else if (next.bottom() > H) {
+        if ((!interactive || !handleIs({4, 5, 6})) && fitsH) {
             ty = H - next.bottom();
             moved = true;
-        }
-        else
-        {
+        } else {
             B = H - current.bottom();
             if (keepRatio)
-                (R == 0 ? L = -B * r : R = B * r);
+                (R == 0 ? L = -B* r : R = B * r);
         }
     }
 
@@ -476,29 +439,22 @@ void DrawingToolFrame::ChangeAreaInternal(const QRect& area)
     activePlace = BottomRight;
     int w = area.width();
     int h = area.height();
-    if (w != 0 && h != 0)
-    {
+    if (w != 0 && h != 0) {
         firstPoint = area.topLeft();
         secondPoint = QPointF(area.x() + w - 1, area.y() + h - 1);
     }
     const QRectF current = GetFrameAreaF();
     const QRectF image = GetImageRect();
-    if (keepRatio)
-    {
-        if (h != 0)
-        {
+    if (keepRatio) {
+        if (h != 0) {
             w = int(float(h) * ratio);
-            if (w > image.width())
-            {
+            if (w > image.width()) {
                 w = int(image.width());
                 h = int(float(w) / ratio);
             }
-        }
-        else
-        {
+        } else {
             h = int(float(w) / ratio);
-            if (h > image.height())
-            {
+            if (h > image.height()) {
                 h = int(image.height());
                 w = int(float(h) * ratio);
             }
@@ -516,30 +472,22 @@ void DrawingToolFrame::RotateFrameInternal()
     const double x = current.x(), y = current.y(), w = current.width(), h = current.height();
     QRectF turned(QPointF(x + w / 2 - h / 2, y + h / 2 - w / 2), QPointF(x + w / 2 + h / 2, y + h / 2 + w / 2));
     const QRectF image = GetImageRect();
-    if (turned.width() > image.width())
-    {
-        if (keepRatio)
-        {
+    if (turned.width() > image.width()) {
+        if (keepRatio) {
             turned.setLeft(0);
             turned.setRight(image.width());
             turned.setHeight(turned.width() / double(ratio));
-        }
-        else
-        {
+        } else {
             turned.setLeft(std::max(0.0, turned.left()));
             turned.setRight(std::min(image.width(), turned.right()));
         }
     }
-    if (turned.height() > image.height())
-    {
-        if (keepRatio)
-        {
+    if (turned.height() > image.height()) {
+        if (keepRatio) {
             turned.setTop(0);
             turned.setBottom(image.height());
             turned.setWidth(double(ratio) * turned.height());
-        }
-        else
-        {
+        } else {
             turned.setTop(std::max(0.0, turned.top()));
             turned.setBottom(std::min(image.height(), turned.bottom()));
         }
@@ -559,8 +507,7 @@ void DrawingToolFrame::SetCursorForMousePosition(const QPoint& point)
     const QCursor arrow(Qt::ArrowCursor);
     const auto moveCursor = [] { return QCursor(QPixmap(":/GlimmoraUtil/cursors/move.png"), 16, 16); };
     const auto cursorForPlace = [&](int place) -> QCursor {
-        switch (place)
-        {
+        switch (place) {
         case TopLeft:
         case BottomRight:
             return QCursor(Qt::SizeFDiagCursor);
@@ -583,8 +530,7 @@ void DrawingToolFrame::SetCursorForMousePosition(const QPoint& point)
     };
 
     QCursor cursor = arrow;
-    switch (state)
-    {
+    switch (state) {
     case Idle:
         cursor = cursorForPlace(firstPoint == secondPoint ? int(Outside) : int(AreaForMousePosition(point)));
         break;
@@ -613,8 +559,7 @@ void DrawingToolFrame::HandlePaintEvent(QPaintEvent*, QPaintDevice* device)
         return;
 
     QPainter painter(device);
-    if (state != Drawing)
-    {
+    if (state != Drawing) {
         const QRect whole = view.viewport()->rect();
         painter.setClipRegion(QRegion(whole).subtracted(QRegion(border)));
         painter.fillRect(whole, QBrush(outsideColor));

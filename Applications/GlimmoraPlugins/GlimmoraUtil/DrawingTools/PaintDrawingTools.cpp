@@ -42,8 +42,7 @@ PhotoCore::IDrawerEventHandler* DrawerHandlerOf(const boost::intrusive_ptr<IDraw
 
 void AnnounceShapes(PhotoCore::IDrawerEventHandler& handler, const std::vector<PhotoCore::ShapeInfo>& shapes)
 {
-    for (const PhotoCore::ShapeInfo& shape : shapes)
-    {
+    for (const PhotoCore::ShapeInfo& shape : shapes) {
         PhotoCore::IDrawerEventHandler::DrawerEventShapeItem event;
         event.file = __FILE__;
         event.line = __LINE__;
@@ -73,13 +72,13 @@ PaintDrawingTools::PaintDrawingTools(QGraphicsView& view, IToolTip& toolTip)
     connect(this, SIGNAL(destroyed()), emptyButton, SLOT(deleteLater()));
     AddControlToGroup(emptyButton, PaintTools::EMPTY);
 
-    if (s_paintModes.find(PaintTools::EMPTY) == s_paintModes.end())
-    {
+    if (s_paintModes.find(PaintTools::EMPTY) == s_paintModes.end()) {
         PaintMode empty;
         empty.toolsId = -1;
         empty.drawingToolCreator = &DrawingToolEmpty::Create;
         empty.settingsPainterCreator = &PhotoCore::SettingsPainter::Create;
-        empty.statisticSettings = PhotoCore::StatisticSettings(std::string(), PhotoCore::StatisticSettings::Parameters());
+        empty.statisticSettings =
+            PhotoCore::StatisticSettings(std::string(), PhotoCore::StatisticSettings::Parameters());
         s_paintModes.emplace(PaintTools::EMPTY, empty);
     }
 
@@ -134,8 +133,7 @@ void PaintDrawingTools::ActivateMode(const std::string& mode)
     const auto found = buttons.find(mode);
     // A panel that went away took its button along: that mode has no control
     // any more.
-    if (found == buttons.end() || !found->second)
-    {
+    if (found == buttons.end() || !found->second) {
         LOG(ERROR) << "Undefined control for PaintTools: " << mode;
         return;
     }
@@ -200,16 +198,14 @@ void PaintDrawingTools::ConfigurePainter(const std::string& modeName)
     // A copy: the name may be the active mode itself, which changes below.
     const std::string mode = modeName;
     const auto found = s_paintModes.find(mode);
-    if (found == s_paintModes.end())
-    {
+    if (found == s_paintModes.end()) {
         LOG(ERROR) << "Undefined paint tool.";
         boost::throw_exception(std::invalid_argument(std::string("Unsupported paint mode.\n") + GetCallStack()),
                                BOOST_CURRENT_LOCATION);
     }
     if (currentTool)
         currentTool->cancelDrawing();
-    if (mode != activeMode)
-    {
+    if (mode != activeMode) {
         previousMode = activeMode;
         activeMode = mode;
         if (IsModeRestorable(mode))
@@ -232,8 +228,7 @@ boost::intrusive_ptr<IDrawingTool> PaintDrawingTools::GetDrawingToolForCurrentPa
 {
     if (reuseCurrent && currentTool)
         return currentTool;
-    if (currentTool)
-    {
+    if (currentTool) {
         currentTool->cancelDrawing();
         currentTool->setActive(false);
     }
@@ -241,8 +236,7 @@ boost::intrusive_ptr<IDrawingTool> PaintDrawingTools::GetDrawingToolForCurrentPa
     if (currentTool)
         currentTool->setActive(true);
 
-    if (IsModeRestorable(activeMode))
-    {
+    if (IsModeRestorable(activeMode)) {
         IToolTip::Init init;
         init.provider = std::shared_ptr<IToolTipProvider>(dynamic_cast<IToolTipProvider*>(currentTool.get()),
                                                           [](IToolTipProvider*) {});
@@ -257,15 +251,14 @@ boost::intrusive_ptr<IDrawingTool> PaintDrawingTools::GetDrawingToolForCurrentPa
     return currentTool;
 }
 
-boost::intrusive_ptr<IDrawingTool> PaintDrawingTools::MakeCachedTool(
-    const std::string& mode, const std::shared_ptr<IWorkspaceController>& controller,
-    const std::vector<PhotoCore::ShapeInfo>& shapes) const
+boost::intrusive_ptr<IDrawingTool>
+PaintDrawingTools::MakeCachedTool(const std::string& mode, const std::shared_ptr<IWorkspaceController>& controller,
+                                  const std::vector<PhotoCore::ShapeInfo>& shapes) const
 {
     const PaintMode& record = FindMode(mode);
     boost::intrusive_ptr<IDrawingTool> tool = record.drawingToolCreator(*view, drawer);
     PhotoCore::IDrawerEventHandler* handler = DrawerHandlerOf(tool);
-    if (handler && controller)
-    {
+    if (handler && controller) {
         controller->RegisterDrawerEventHandler(handler);
         PhotoCore::IDrawerEventHandler::DrawerEventFrame frame;
         frame.file = __FILE__;
@@ -290,8 +283,7 @@ void PaintDrawingTools::CreateDrawingTool() const
         if (PhotoCore::IDrawerEventHandler* handler = DrawerHandlerOf(currentTool))
             controller->UnregisterDrawerEventHandler(handler);
 
-    if (s_cachedPaintModes.count(activeMode) != 0)
-    {
+    if (s_cachedPaintModes.count(activeMode) != 0) {
         const auto cached = cachedTools.find(activeMode);
         // A mode cached after this image was opened has no tool yet: it is
         // made now, as it would have been with the image.
@@ -307,8 +299,7 @@ void PaintDrawingTools::CreateDrawingTool() const
     currentTool = record.drawingToolCreator(*view, drawer);
     VLOG(30) << "Drawing tool " << activeMode << " created";
     PhotoCore::IDrawerEventHandler* handler = DrawerHandlerOf(currentTool);
-    if (controller && handler)
-    {
+    if (controller && handler) {
         controller->RegisterDrawerEventHandler(handler);
         AnnounceShapes(*handler, Shapes());
     }
@@ -316,8 +307,7 @@ void PaintDrawingTools::CreateDrawingTool() const
 
 void PaintDrawingTools::SetWorkspaceController(const std::weak_ptr<IWorkspaceController>& controller)
 {
-    if (const std::shared_ptr<IWorkspaceController> old = GetWorkspaceController(false))
-    {
+    if (const std::shared_ptr<IWorkspaceController> old = GetWorkspaceController(false)) {
         for (const auto& entry : cachedTools)
             if (PhotoCore::IDrawerEventHandler* handler = DrawerHandlerOf(entry.second))
                 old->UnregisterDrawerEventHandler(handler);
@@ -372,8 +362,7 @@ void PaintDrawingTools::UpdatePainterSettings()
 {
     if (!drawer)
         return;
-    if (!drawer->GetSettingsPainter())
-    {
+    if (!drawer->GetSettingsPainter()) {
         ReconfigurePainterSettings();
         return;
     }

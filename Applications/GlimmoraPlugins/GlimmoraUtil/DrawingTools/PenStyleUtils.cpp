@@ -4,8 +4,7 @@ namespace Orvane::Glimmora {
 
 QVector<double> ConvertPenStyleToPattern(LineStyle style)
 {
-    switch (int(style))
-    {
+    switch (int(style)) {
     case 1:
         return {2.2, 2};
     case 2:
@@ -21,8 +20,7 @@ QVector<double> ConvertPenStyleToPattern(LineStyle style)
 
 Qt::PenStyle ConvertPenStyleToQt(LineStyle style)
 {
-    switch (int(style))
-    {
+    switch (int(style)) {
     case 1:
         return Qt::DashLine;
     case 2:

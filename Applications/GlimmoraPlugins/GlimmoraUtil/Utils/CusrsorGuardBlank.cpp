@@ -8,8 +8,7 @@ namespace Orvane::Glimmora {
 CusrsorGuardBlank::CusrsorGuardBlank(const QCursor& cursor)
 {
     const QCursor* current = QGuiApplication::overrideCursor();
-    if (current && current->shape() != Qt::BlankCursor)
-    {
+    if (current && current->shape() != Qt::BlankCursor) {
         QGuiApplication::setOverrideCursor(cursor);
         m_active = true;
     }

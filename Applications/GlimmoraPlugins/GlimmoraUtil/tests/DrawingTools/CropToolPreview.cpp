@@ -18,8 +18,7 @@ int main(int argc, char** argv)
 
     const QStringList arguments = QCoreApplication::arguments();
     const int screen = arguments.indexOf(QStringLiteral("--screen"));
-    if (screen > 0 && screen + 1 < arguments.size())
-    {
+    if (screen > 0 && screen + 1 < arguments.size()) {
         QTimer::singleShot(500, [&] {
             const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(arguments.at(screen + 1));
             app.exit(saved ? 0 : 2);

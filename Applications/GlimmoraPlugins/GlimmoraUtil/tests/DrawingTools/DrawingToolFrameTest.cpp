@@ -29,20 +29,20 @@ public:
         connect(this, &DrawingToolCropBase::areaChanged, [this](const QRect& area) { areas.push_back(area); });
     }
 
-    using DrawingToolFrame::AreaForMousePosition;
-    using DrawingToolFrame::ChangeAreaInternal;
-    using DrawingToolFrame::GetFrameArea;
-    using DrawingToolFrame::GetFrameAreaF;
-    using DrawingToolFrame::RotateFrameInternal;
-    using DrawingToolFrame::SetFrameArea;
-    using DrawingToolFrame::SetVisible;
-    using DrawingToolFrame::UpdateKeepRatio;
-    using DrawingToolFrame::firstPoint;
-    using DrawingToolFrame::ratio;
-    using DrawingToolFrame::secondPoint;
-    using DrawingToolFrame::state;
     using DrawingToolCropBase::HandleKeyPressEvent;
     using DrawingToolCropBase::HandlePaintEvent;
+    using DrawingToolFrame::AreaForMousePosition;
+    using DrawingToolFrame::ChangeAreaInternal;
+    using DrawingToolFrame::firstPoint;
+    using DrawingToolFrame::GetFrameArea;
+    using DrawingToolFrame::GetFrameAreaF;
+    using DrawingToolFrame::ratio;
+    using DrawingToolFrame::RotateFrameInternal;
+    using DrawingToolFrame::secondPoint;
+    using DrawingToolFrame::SetFrameArea;
+    using DrawingToolFrame::SetVisible;
+    using DrawingToolFrame::state;
+    using DrawingToolFrame::UpdateKeepRatio;
 
     void ApplyCrop() override { ++crops; }
 
@@ -312,7 +312,8 @@ TEST_F(FrameToolTest, PaintsTheDimmedOutsideTheBorderAndTheGrid)
 
     // (56, 56, 56) at alpha 153 over the picture.
     const auto dimmed = [](int channel) { return int(std::lround(56 * 0.6 + channel * 0.4)); };
-    EXPECT_TRUE(ColourNear(image.pixel(20, 20), dimmed(200), dimmed(120), dimmed(40))) << std::hex << image.pixel(20, 20);
+    EXPECT_TRUE(ColourNear(image.pixel(20, 20), dimmed(200), dimmed(120), dimmed(40)))
+        << std::hex << image.pixel(20, 20);
     EXPECT_EQ(image.pixel(150, 150), FRAME_PICTURE) << "inside is not dimmed";
     // The light dash runs inside the dark one along the top border.
     bool light = false;

@@ -190,13 +190,10 @@ TEST_F(DrawingToolCursor, WithoutABrushTheCursorFailsAndStaysAsItWas)
     tool->UpdateCursorImpl(QCursor(Qt::CrossCursor));
     drawer->ClearBrush();
 
-    try
-    {
+    try {
         tool->setTypedCursor(IDrawingTool::Plus, true);
         FAIL() << "no exception";
-    }
-    catch (const std::logic_error& error)
-    {
+    } catch (const std::logic_error& error) {
         EXPECT_EQ(std::string(error.what()).rfind("Brush is not configured! Settings are not available.\n", 0), 0u);
     }
     EXPECT_EQ(view.viewport()->cursor().shape(), Qt::CrossCursor);
@@ -287,7 +284,8 @@ TEST(DrawingToolEmptyTest, ADerivedToolStillConsumesMovesAndReleases)
 TEST(DrawingToolEmptyTest, UpdateCursorKeepsTheDragCursor)
 {
     Testing::ToolTestView view(10, 10, 1.0, QSize(10, 10));
-    boost::intrusive_ptr<IDrawingTool> tool = Glimmora::DrawingToolEmpty::Create(view, new Testing::FakeCoreDrawer(10, 10));
+    boost::intrusive_ptr<IDrawingTool> tool =
+        Glimmora::DrawingToolEmpty::Create(view, new Testing::FakeCoreDrawer(10, 10));
     view.viewport()->setCursor(Qt::ClosedHandCursor);
     view.setDragMode(QGraphicsView::ScrollHandDrag);
     view.viewport()->setCursor(Qt::ClosedHandCursor);

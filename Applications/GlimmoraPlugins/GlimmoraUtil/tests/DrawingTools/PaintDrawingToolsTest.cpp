@@ -1,5 +1,5 @@
-#include "Applications/GlimmoraPlugins/GlimmoraUtil/DrawingTools/DrawingToolEmpty.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/DrawingTools/PaintDrawingTools.h"
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/DrawingTools/DrawingToolEmpty.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/DrawingTools/ToolActivator.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/DrawingTools/ToolWidget.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/tests/DrawingTools/ToolTestView.h"
@@ -267,7 +267,8 @@ TEST_F(PaintDrawingToolsTest, ANewToolLearnsEveryShapeInOrderWithKindSeven)
 
     tools->ActivateMode("JournalA");
 
-    EXPECT_EQ(journal.shapes, (std::vector<std::string>{drawer->shapes[0].GetClassId(), drawer->shapes[1].GetClassId()}));
+    EXPECT_EQ(journal.shapes,
+              (std::vector<std::string>{drawer->shapes[0].GetClassId(), drawer->shapes[1].GetClassId()}));
     EXPECT_EQ(journal.kinds, (std::vector<unsigned>{7, 7}));
     EXPECT_EQ(drawer->shapeRequests.back(), 0x7fff);
 }
@@ -386,15 +387,11 @@ TEST_F(PaintDrawingToolsTest, APanelAndItsCopiesLoseThePaintToolTogether)
 
     shared.reset();
 
-    for (const SamplePanel* each : {static_cast<const SamplePanel*>(&panel), &copy})
-    {
-        try
-        {
+    for (const SamplePanel* each : {static_cast<const SamplePanel*>(&panel), &copy}) {
+        try {
             each->GetPaintTool();
             ADD_FAILURE() << "no exception";
-        }
-        catch (const std::logic_error& error)
-        {
+        } catch (const std::logic_error& error) {
             EXPECT_EQ(std::string(error.what()).rfind("The PaintTool is not defined.\n", 0), 0u);
         }
     }

@@ -6,8 +6,8 @@
 
 #include "TestSupport/Basics/RowName.h"
 
-#include <QGuiApplication>
 #include <QCursor>
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 

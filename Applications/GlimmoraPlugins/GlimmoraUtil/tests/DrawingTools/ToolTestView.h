@@ -46,8 +46,7 @@ protected:
 /// A left-button mouse event at the viewport point.
 inline QMouseEvent ToolMouseEvent(QEvent::Type type, QPoint point, Qt::MouseButton button = Qt::LeftButton)
 {
-    return QMouseEvent(type, QPointF(point), button, type == QEvent::MouseMove ? Qt::NoButton : button,
-                       Qt::NoModifier);
+    return QMouseEvent(type, QPointF(point), button, type == QEvent::MouseMove ? Qt::NoButton : button, Qt::NoModifier);
 }
 
 } // namespace Orvane::Testing

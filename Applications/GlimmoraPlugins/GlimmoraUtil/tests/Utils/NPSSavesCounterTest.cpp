@@ -38,16 +38,11 @@ TEST_P(NPSSavesCounting, OffersTheSurveyAtThreeAndSixAndStoresCountsUpToSeven)
 }
 
 const SavesRow SAVES_ROWS[] = {
-    {"FirstSave", 0, 1, false, 1},
-    {"SecondSave", 0, 2, false, 2},
-    {"ThirdSave", 0, 3, true, 3},
-    {"FourthSave", 3, 1, false, 4},
-    {"FifthSave", 3, 2, false, 5},
-    {"SixthSave", 5, 1, true, 6},
-    {"SeventhSave", 6, 1, false, 7},
-    {"SevenStaysSeven", 7, 4, false, 7},
-    {"NinthIsNotDue", 7, 2, false, 7},
-    {"FiveToEightKeepsFive", 5, 3, false, 5},
+    {"FirstSave", 0, 1, false, 1},     {"SecondSave", 0, 2, false, 2},
+    {"ThirdSave", 0, 3, true, 3},      {"FourthSave", 3, 1, false, 4},
+    {"FifthSave", 3, 2, false, 5},     {"SixthSave", 5, 1, true, 6},
+    {"SeventhSave", 6, 1, false, 7},   {"SevenStaysSeven", 7, 4, false, 7},
+    {"NinthIsNotDue", 7, 2, false, 7}, {"FiveToEightKeepsFive", 5, 3, false, 5},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, NPSSavesCounting, ::testing::ValuesIn(SAVES_ROWS), Testing::RowName());
