@@ -73,7 +73,7 @@ if(ORVANE_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
 endif()
 
 find_package(Threads REQUIRED)
-find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Network Sql PrintSupport LinguistTools)
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Network Sql PrintSupport LinguistTools Test)
 find_package(Boost 1.74 REQUIRED COMPONENTS thread program_options)
 find_package(glog REQUIRED)
 find_package(GTest REQUIRED)
@@ -134,6 +134,69 @@ function(_orvane_qt_generators target)
     PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
+# Batched compiles: each library and test program compiles its sources in
+# batches, one translation unit of ORVANE_BATCH_SIZE sources that include one
+# another's text. Most sources of the tree are small and nearly all of their
+# compile time went into the headers (precompiled or not) that every one of
+# them reads again. The batch files include the sources by their path below
+# the checkout, so that ccache, which keys paths relative to the checkout,
+# finds them from any clone. A source whose names clash with another's in the
+# same batch (two helpers of one name in unnamed namespaces, say) gets
+# unique names. A source with compile flags of its own (definitions, options,
+# include folders, no precompiled header, SKIP_UNITY_BUILD_INCLUSION) stays on
+# its own; ORVANE_BATCH_SIZE=1 compiles every source on its own.
+set(ORVANE_BATCH_SIZE 8 CACHE STRING "Sources per batched translation unit (1: no batches)")
+function(_orvane_batch_sources target)
+  if(ORVANE_BATCH_SIZE LESS 2)
+    return()
+  endif()
+  # Subfolders add their sources to the target later: batch them once the
+  # whole tree is read.
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY \"${PROJECT_SOURCE_DIR}\" CALL _orvane_write_batches ${target})")
+endfunction()
+
+function(_orvane_write_batches target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  set(members)
+  foreach(source IN LISTS sources)
+    get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${source_dir}")
+    file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${path}")
+    if(NOT source MATCHES "\\.cpp$" OR relative MATCHES "^\\.\\.")
+      continue()
+    endif()
+    # A source with flags of its own compiles on its own.
+    set(own_flags FALSE)
+    foreach(property COMPILE_DEFINITIONS COMPILE_OPTIONS INCLUDE_DIRECTORIES SKIP_PRECOMPILE_HEADERS
+                     SKIP_UNITY_BUILD_INCLUSION GENERATED)
+      get_source_file_property(value "${path}" TARGET_DIRECTORY ${target} ${property})
+      if(value)
+        set(own_flags TRUE)
+      endif()
+    endforeach()
+    if(NOT own_flags)
+      list(APPEND members "${relative}")
+      set_source_files_properties("${path}" TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+    endif()
+  endforeach()
+  set(index 0)
+  while(members)
+    set(content "// Generated: one translation unit of several sources of ${target}.\n")
+    foreach(n RANGE 1 ${ORVANE_BATCH_SIZE})
+      if(members)
+        list(POP_FRONT members member)
+        string(APPEND content "#include \"${member}\"\n")
+      endif()
+    endforeach()
+    set(batch "${binary_dir}/${target}_batches/Batch${index}.cpp")
+    # Written only when it changes, so that configuring again rebuilds nothing.
+    file(CONFIGURE OUTPUT "${batch}" CONTENT "${content}")
+    target_sources(${target} PRIVATE "${batch}")
+    math(EXPR index "${index} + 1")
+  endwhile()
+endfunction()
+
 # orvane_add_subdirectories(<folder>...): adds the listed subfolders in the
 # order given. Folders are named, never globbed, so that a new folder is a
 # visible change and the build order is the one written here. A subfolder with
@@ -178,6 +241,7 @@ function(orvane_add_library target)
   if(NOT ARG_NO_PCH)
     target_precompile_headers(${target} REUSE_FROM orvane_pch_core)
   endif()
+  _orvane_batch_sources(${target})
 endfunction()
 
 # orvane_add_test(<target> SOURCES ... [LINK ...] [GUI | NO_MAIN])
@@ -203,6 +267,7 @@ function(orvane_add_test target)
   _orvane_qt_generators(${target})
   target_precompile_headers(${target} REUSE_FROM orvane_pch_test)
   orvane_unoptimised_test_code(${target})
+  _orvane_batch_sources(${target})
   if(ORVANE_ASAN)
     target_sources(${target} PRIVATE "${PROJECT_SOURCE_DIR}/TestSupport/LeakSuppressions.cpp")
   endif()

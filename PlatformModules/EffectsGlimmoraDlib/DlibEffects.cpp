@@ -73,15 +73,20 @@ public:
             m_model = models->Create(m_modelId);
             Load(*m_model);
         }
+        // Packed RGB or BGR is read where it lies; the networks take either
+        // order. Other formats go through RGB.
         boost::intrusive_ptr<IDataVideo> view = frame->Copy(IDataVideo::COPY_MODE_VIEW);
-        m_converter->Process(view);
-        const boost::intrusive_ptr<const IDataVideo> rgb = view;
-        const Details::PlaneTemplate<1> plane = rgb->GetReadOnlyPlane(0);
-        const Conf::FrameInfo info = rgb->GetFrameInfo();
+        if (view->GetPixFmt() != PIX_FMT_RGB24 && view->GetPixFmt() != PIX_FMT_BGR24)
+            m_converter->Process(view);
+        const Neural::ChannelOrder order =
+            view->GetPixFmt() == PIX_FMT_BGR24 ? Neural::ChannelOrder::Bgr : Neural::ChannelOrder::Rgb;
+        const boost::intrusive_ptr<const IDataVideo> colour = view;
+        const Details::PlaneTemplate<1> plane = colour->GetReadOnlyPlane(0);
+        const Conf::FrameInfo info = colour->GetFrameInfo();
         const cv::Mat picture(static_cast<int>(info.height), static_cast<int>(info.width), CV_8UC3,
                               const_cast<uint8_t*>(plane.GetData()), static_cast<size_t>(plane.GetPitch()));
         try {
-            ProcessPicture(picture);
+            ProcessPicture(picture, order);
         } catch (const cv::Exception& e) {
             BOOST_THROW_EXCEPTION(EffectException()
                                   << TagDescription(S::CLASS_ID + ": " + e.what()) << TagCallStack(GetCallStack()));
@@ -93,7 +98,7 @@ protected:
     ~DlibEffect() override = default;
 
     virtual void Load(const Neural::IDeepNeuralModel& model) = 0;
-    virtual void ProcessPicture(const cv::Mat& rgb) = 0;
+    virtual void ProcessPicture(const cv::Mat& picture, Neural::ChannelOrder order) = 0;
 
     S m_settings;
 
@@ -122,14 +127,12 @@ private:
         m_networks = std::make_unique<Dlib::FaceLandmarkNetworks>(model);
     }
 
-    void ProcessPicture(const cv::Mat& rgb) override
+    void ProcessPicture(const cv::Mat& picture, Neural::ChannelOrder order) override
     {
         m_settings.Clear();
-        cv::Mat grey;
-        cv::cvtColor(rgb, grey, cv::COLOR_RGB2GRAY);
-        for (const Dlib::FaceBox& found : m_networks->Detect(rgb)) {
-            const cv::Rect2f crop = Dlib::FaceLandmarkNetworks::LandmarkCrop(found.box);
-            m_settings.AddFace(Dlib::FaceLandmarkNetworks::MakeFace(m_networks->Landmarks(grey, crop), crop));
+        for (const Dlib::FaceBox& found : m_networks->Detect(picture, order)) {
+            const cv::RotatedRect crop = Dlib::FaceLandmarkNetworks::LandmarkCrop(found);
+            m_settings.AddFace(Dlib::FaceLandmarkNetworks::MakeFace(m_networks->Landmarks(picture, order, crop), crop));
         }
     }
 
@@ -152,12 +155,12 @@ private:
         m_network = std::make_unique<Dlib::FaceDescriptorNetwork>(model);
     }
 
-    void ProcessPicture(const cv::Mat& rgb) override
+    void ProcessPicture(const cv::Mat& picture, Neural::ChannelOrder order) override
     {
         m_settings.Clear();
-        const cv::Mat aligned = Dlib::FaceDescriptorNetwork::AlignedFace(rgb, m_settings.GetFace());
+        const cv::Mat aligned = Dlib::FaceDescriptorNetwork::AlignedFace(picture, m_settings.GetFace());
         if (!aligned.empty())
-            m_settings.SetDescriptor(m_network->Describe(aligned));
+            m_settings.SetDescriptor(m_network->Describe(aligned, order));
     }
 
     std::unique_ptr<Dlib::FaceDescriptorNetwork> m_network;

@@ -79,17 +79,22 @@ FaceLandmarkNetworks::FaceLandmarkNetworks(const IDeepNeuralModel& model)
 {
 }
 
-std::vector<FaceBox> FaceLandmarkNetworks::Detect(const cv::Mat& rgb) const
+std::vector<FaceBox> FaceLandmarkNetworks::Detect(const cv::Mat& picture, Neural::ChannelOrder order) const
 {
-    if (rgb.empty())
+    if (picture.empty())
         return {};
     // The picture keeps its proportions, top left in a black square.
-    const float scale = float(kDetectorSide) / float(std::max(rgb.cols, rgb.rows));
-    const cv::Size fitted(std::max(1, int(std::lround(rgb.cols * scale))),
-                          std::max(1, int(std::lround(rgb.rows * scale))));
+    const float scale = float(kDetectorSide) / float(std::max(picture.cols, picture.rows));
+    const cv::Size fitted(std::max(1, int(std::lround(picture.cols * scale))),
+                          std::max(1, int(std::lround(picture.rows * scale))));
     cv::Mat square = cv::Mat::zeros(kDetectorSide, kDetectorSide, CV_8UC3);
-    cv::resize(rgb, square(cv::Rect(0, 0, fitted.width, fitted.height)), fitted, 0, 0, cv::INTER_AREA);
-    const std::vector<std::vector<float>> values = Run(m_detector, square, Neural::ChannelOrder::Rgb, 4);
+    // Averaging a whole photo down costs more than the network; every other
+    // pixel of it, averaged by twos, keeps the faces as clear at this size.
+    cv::Mat reduced = picture;
+    if (picture.cols > 4 * fitted.width)
+        cv::resize(picture, reduced, fitted * 2, 0, 0, cv::INTER_NEAREST);
+    cv::resize(reduced, square(cv::Rect(0, 0, fitted.width, fitted.height)), fitted, 0, 0, cv::INTER_AREA);
+    const std::vector<std::vector<float>> values = Run(m_detector, square, order, 4);
 
     // Two anchor grids: 16 x 16 cells of 2 anchors, 8 x 8 of 6; per anchor a
     // score, and the box centre and size and six key points (16 values)
@@ -118,8 +123,11 @@ std::vector<FaceBox> FaceLandmarkNetworks::Detect(const cv::Mat& rgb) const
             const float h = box[3] / kDetectorSide;
             if (!(w > 0.0f) || !(h > 0.0f))
                 continue;
+            // Key points 0 and 1 are the eyes, the picture's left one first.
+            const float tilt = std::atan2(box[7] - box[5], box[6] - box[4]);
             candidates.push_back(
-                {cv::Rect2f((cx - w / 2) * toPicture, (cy - h / 2) * toPicture, w * toPicture, h * toPicture), score});
+                {cv::Rect2f((cx - w / 2) * toPicture, (cy - h / 2) * toPicture, w * toPicture, h * toPicture), score,
+                 tilt});
         }
     }
     std::stable_sort(candidates.begin(), candidates.end(),
@@ -133,53 +141,69 @@ std::vector<FaceBox> FaceLandmarkNetworks::Detect(const cv::Mat& rgb) const
             continue;
         float weight = 0.0f;
         cv::Vec4f sum(0, 0, 0, 0);
+        cv::Vec2f direction(0, 0);
         for (size_t j = i; j < candidates.size(); ++j) {
             if (taken[j] || Overlap(candidates[i].box, candidates[j].box) <= kBlendOverlap)
                 continue;
             taken[j] = true;
             const cv::Rect2f& b = candidates[j].box;
             sum += cv::Vec4f(b.x, b.y, b.width, b.height) * candidates[j].score;
+            direction += cv::Vec2f(std::cos(candidates[j].tilt), std::sin(candidates[j].tilt)) * candidates[j].score;
             weight += candidates[j].score;
         }
-        faces.push_back(
-            {cv::Rect2f(sum[0] / weight, sum[1] / weight, sum[2] / weight, sum[3] / weight), candidates[i].score});
+        faces.push_back({cv::Rect2f(sum[0] / weight, sum[1] / weight, sum[2] / weight, sum[3] / weight),
+                         candidates[i].score, std::atan2(direction[1], direction[0])});
     }
     return faces;
 }
 
-cv::Rect2f FaceLandmarkNetworks::LandmarkCrop(const cv::Rect2f& box)
+cv::RotatedRect FaceLandmarkNetworks::LandmarkCrop(const FaceBox& face)
 {
     // Measured against the boxes of the detector the landmark network was
-    // published with, on the test photos.
-    const float width = 0.92f * box.width;
-    const float height = 1.32f * box.height;
-    const float cx = box.x + box.width / 2;
-    const float cy = box.y + box.height / 2 - 0.11f * box.height;
-    return cv::Rect2f(cx - width / 2, cy - height / 2, width, height);
+    // published with, on the test photos; the shift up goes along the face.
+    const cv::Rect2f& box = face.box;
+    const float up = 0.11f * box.height;
+    const cv::Point2f centre(box.x + box.width / 2 + up * std::sin(face.tilt),
+                             box.y + box.height / 2 - up * std::cos(face.tilt));
+    return cv::RotatedRect(centre, cv::Size2f(0.92f * box.width, 1.32f * box.height), face.tilt * float(180.0 / M_PI));
 }
 
-std::vector<cv::Point2f> FaceLandmarkNetworks::Landmarks(const cv::Mat& grey, const cv::Rect2f& crop) const
+std::vector<cv::Point2f> FaceLandmarkNetworks::Landmarks(const cv::Mat& picture, Neural::ChannelOrder order,
+                                                         const cv::RotatedRect& crop) const
 {
-    if (!(crop.width > 0.0f) || !(crop.height > 0.0f))
+    if (!(crop.size.width > 0.0f) || !(crop.size.height > 0.0f))
         return {};
-    // The crop stretched to 64 x 64; parts beyond the picture repeat its edge.
-    const cv::Matx23d toPatch(kLandmarkSide / crop.width, 0.0, -crop.x * kLandmarkSide / crop.width, 0.0,
-                              kLandmarkSide / crop.height, -crop.y * kLandmarkSide / crop.height);
-    cv::Mat patch;
-    cv::warpAffine(grey, patch, toPatch, cv::Size(kLandmarkSide, kLandmarkSide), cv::INTER_LINEAR,
+    // The crop turned upright and stretched to 64 x 64 (parts beyond the
+    // picture repeat its edge), made grey only then: the photo is large.
+    const double angle = crop.angle * M_PI / 180.0;
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    const double sx = kLandmarkSide / crop.size.width;
+    const double sy = kLandmarkSide / crop.size.height;
+    const double half = kLandmarkSide / 2.0;
+    const cv::Matx23d toPatch(sx * c, sx * s, half - sx * (c * crop.center.x + s * crop.center.y), -sy * s, sy * c,
+                              half - sy * (-s * crop.center.x + c * crop.center.y));
+    cv::Mat colour;
+    cv::warpAffine(picture, colour, toPatch, cv::Size(kLandmarkSide, kLandmarkSide), cv::INTER_AREA,
                    cv::BORDER_REPLICATE);
-    const std::vector<float> values = Run(m_landmarks, patch, Neural::ChannelOrder::Rgb, 1).front();
+    cv::Mat patch;
+    cv::cvtColor(colour, patch, order == Neural::ChannelOrder::Rgb ? cv::COLOR_RGB2GRAY : cv::COLOR_BGR2GRAY);
+    const std::vector<float> values = Run(m_landmarks, patch, order, 1).front();
     if (values.size() < 2 * kPoints)
         throw std::runtime_error("The landmark network gave too few values");
     std::vector<cv::Point2f> points;
     points.reserve(kPoints);
-    for (int i = 0; i < kPoints; ++i)
-        points.emplace_back(crop.x + values[2 * i] * crop.width, crop.y + values[2 * i + 1] * crop.height);
+    for (int i = 0; i < kPoints; ++i) {
+        const double u = (values[2 * i] - 0.5) * crop.size.width;
+        const double v = (values[2 * i + 1] - 0.5) * crop.size.height;
+        points.emplace_back(float(crop.center.x + c * u - s * v), float(crop.center.y + s * u + c * v));
+    }
     return points;
 }
 
-Face FaceLandmarkNetworks::MakeFace(const std::vector<cv::Point2f>& points, const cv::Rect2f& crop)
+Face FaceLandmarkNetworks::MakeFace(const std::vector<cv::Point2f>& points, const cv::RotatedRect& turned)
 {
+    const cv::Rect2f crop = turned.boundingRect2f();
     auto part = [&](int first, int last) {
         Face::Points contour;
         for (int i = first; i <= last && i < int(points.size()); ++i)
@@ -198,7 +222,7 @@ Face FaceLandmarkNetworks::MakeFace(const std::vector<cv::Point2f>& points, cons
                 Face::Mouth(part(48, 59), part(60, 67)), frame);
 }
 
-cv::Mat FaceDescriptorNetwork::AlignedFace(const cv::Mat& rgb, const Face& face)
+cv::Mat FaceDescriptorNetwork::AlignedFace(const cv::Mat& picture, const Face& face)
 {
     const Face::Points& left = face.GetEyes().GetLeft().GetContour().GetContour();
     const Face::Points& right = face.GetEyes().GetRight().GetContour().GetContour();
@@ -242,13 +266,13 @@ cv::Mat FaceDescriptorNetwork::AlignedFace(const cv::Mat& rgb, const Face& face)
     const cv::Matx23d transform(a, -b, meanTarget.x - (a * meanSource.x - b * meanSource.y), b, a,
                                 meanTarget.y - (b * meanSource.x + a * meanSource.y));
     cv::Mat aligned;
-    cv::warpAffine(rgb, aligned, transform, cv::Size(kFaceSide, kFaceSide), cv::INTER_LINEAR, cv::BORDER_CONSTANT);
+    cv::warpAffine(picture, aligned, transform, cv::Size(kFaceSide, kFaceSide), cv::INTER_LINEAR, cv::BORDER_CONSTANT);
     return aligned;
 }
 
-std::vector<float> FaceDescriptorNetwork::Describe(const cv::Mat& aligned) const
+std::vector<float> FaceDescriptorNetwork::Describe(const cv::Mat& aligned, Neural::ChannelOrder order) const
 {
-    const std::vector<float> values = Run(m_model, aligned, Neural::ChannelOrder::Rgb, 1).front();
+    const std::vector<float> values = Run(m_model, aligned, order, 1).front();
     if (values.size() < 4 * DESCRIPTOR_SIZE)
         throw std::runtime_error("The recognition network gave too few values");
     std::vector<float> descriptor(DESCRIPTOR_SIZE);

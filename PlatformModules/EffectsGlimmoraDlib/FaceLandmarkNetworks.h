@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GlimmoraDeepNeuralModel/TensorDescriptor.h"
 #include "ParamCore/Point.h"
 #include "Proc/Settings/Face/Face.h"
 
@@ -14,11 +15,13 @@ class IDeepNeuralModel;
 
 namespace Orvane::Proc::Dlib {
 
-/// A face box found by the detector, in picture pixels, with its score.
+/// A face box found by the detector, in picture pixels, with its score and
+/// the tilt of the line between the eyes (radians, clockwise on the picture).
 struct FaceBox
 {
     cv::Rect2f box;
     float score = 0.0f;
+    float tilt = 0.0f;
 };
 
 /// The faces of a picture through the two networks of the detection model:
@@ -32,21 +35,24 @@ public:
     /// lacks it.
     explicit FaceLandmarkNetworks(const Neural::IDeepNeuralModel& model);
 
-    /// Boxes of the faces in an RGB picture, strongest first; overlapping
-    /// detections are blended by their scores.
-    std::vector<FaceBox> Detect(const cv::Mat& rgb) const;
-    /// The crop the landmark network sees for a detected box: taller than the
-    /// detector's square and centred a little higher, as the landmark network
-    /// was trained on face boxes from forehead to chin.
-    static cv::Rect2f LandmarkCrop(const cv::Rect2f& box);
-    /// The 68 points of the face in the crop, in picture pixels.
-    std::vector<cv::Point2f> Landmarks(const cv::Mat& grey, const cv::Rect2f& crop) const;
+    /// Boxes of the faces in a colour picture of the channel order, strongest
+    /// first; overlapping detections are blended by their scores.
+    std::vector<FaceBox> Detect(const cv::Mat& picture, Neural::ChannelOrder order) const;
+    /// The crop the landmark network sees for a detected face: taller than
+    /// the detector's square and centred a little higher, as the landmark
+    /// network was trained on upright face boxes from forehead to chin, and
+    /// turned with the face.
+    static cv::RotatedRect LandmarkCrop(const FaceBox& face);
+    /// The 68 points of the face in the crop of a colour picture, in picture
+    /// pixels.
+    std::vector<cv::Point2f> Landmarks(const cv::Mat& picture, Neural::ChannelOrder order,
+                                       const cv::RotatedRect& crop) const;
 
     /// The face of 68 points (iBUG order): outline 0-16, eyebrows 17-21 and
     /// 22-26, nose 27-30 and 31-35, eyes 36-41 and 42-47 (corners at their
     /// points 0 and 3), lips 48-59 and 60-67, no pupils; the frame points are
-    /// the crop's corners, a tenth of its size further out.
-    static Face MakeFace(const std::vector<cv::Point2f>& points, const cv::Rect2f& crop);
+    /// the corners of the crop's upright box, a tenth of its size further out.
+    static Face MakeFace(const std::vector<cv::Point2f>& points, const cv::RotatedRect& crop);
 
 private:
     const Neural::IDeepNeuralModel& m_detector;
@@ -71,9 +77,9 @@ public:
     /// mouth corners best fit the network's reference positions (a
     /// similarity: no shear, no mirror); empty when the face has too few
     /// points.
-    static cv::Mat AlignedFace(const cv::Mat& rgb, const Face& face);
-    /// The descriptor of an aligned face.
-    std::vector<float> Describe(const cv::Mat& aligned) const;
+    static cv::Mat AlignedFace(const cv::Mat& picture, const Face& face);
+    /// The descriptor of an aligned face of the channel order.
+    std::vector<float> Describe(const cv::Mat& aligned, Neural::ChannelOrder order) const;
 
 private:
     const Neural::IDeepNeuralModel& m_model;

@@ -28,7 +28,7 @@ namespace {
 constexpr uint32_t kModelSide = 512;
 constexpr int kDiscRadius = 5;
 
-const ICoreFactories& Require(const ICoreFactories* factories)
+const ICoreFactories& RequireFactories(const ICoreFactories* factories)
 {
     if (factories == nullptr)
         throw std::invalid_argument("Point segmentation needs the core factories");
@@ -73,7 +73,7 @@ uint8_t MaskByte(float value)
 } // namespace
 
 PointSegmentation::PointSegmentation(const ICoreFactories* coreFactories)
-    : m_coreFactories(&Require(coreFactories)),
+    : m_coreFactories(&RequireFactories(coreFactories)),
       m_model(LoadModel(*m_coreFactories)),
       m_frameInfo(kModelSide, kModelSide, 1, 1)
 {

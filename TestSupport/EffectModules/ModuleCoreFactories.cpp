@@ -30,4 +30,10 @@ ioPath ModuleCoreFactories::GetModuleFolder()
     return Core::GetLibraryPath(Core::SYS_PATH_EXECUTABLE);
 }
 
+ModuleCoreFactories& ModuleFactories()
+{
+    static ModuleCoreFactories factories;
+    return factories;
+}
+
 } // namespace Orvane::Testing

@@ -26,4 +26,8 @@ public:
     static ioPath GetModuleFolder();
 };
 
+/// One instance for the whole test program, made on first use, so that the
+/// modules load once.
+ModuleCoreFactories& ModuleFactories();
+
 } // namespace Orvane::Testing

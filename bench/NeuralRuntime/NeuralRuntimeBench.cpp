@@ -8,12 +8,13 @@
 #include "GlimmoraDeepNeuralModel/PresetProcessor.h"
 #include "XylFilesystem/ioPath.h"
 
+#include "bench/Support/InTurns.h"
+
 #include <benchmark/benchmark.h>
 
 #include <opencv2/core.hpp>
 #include <opencv2/dnn.hpp>
 
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -123,22 +124,9 @@ void RuntimeTask(benchmark::State& state)
 // Both in turns; reports the runtime's time over the bare forward's.
 void OverheadRatio(benchmark::State& state)
 {
-    using Clock = std::chrono::steady_clock;
     BareRun bare;
     RuntimeRun runtime;
-    Clock::duration bareTime{};
-    Clock::duration runtimeTime{};
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        benchmark::DoNotOptimize(bare().data());
-        const Clock::time_point middle = Clock::now();
-        benchmark::DoNotOptimize(runtime().data());
-        const Clock::time_point end = Clock::now();
-        bareTime += middle - start;
-        runtimeTime += end - middle;
-    }
-    const double ratio =
-        std::chrono::duration<double>(runtimeTime).count() / std::chrono::duration<double>(bareTime).count();
+    const double ratio = Bench::RatioInTurns(state, bare, runtime);
     state.counters["ratio"] = ratio;
     std::printf("Runtime overhead ratio (runtime / bare forward, taken in turns): %.3f\n", ratio);
 }
@@ -151,13 +139,5 @@ BENCHMARK(OverheadRatio)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 int main(int argc, char** argv)
 {
-    // One thread for both, so that the comparison measures the binding layer
-    // rather than how OpenCV's thread pool fares on a busy machine.
-    cv::setNumThreads(1);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Orvane::Bench::RunOnOneOpenCvThread(argc, argv);
 }

@@ -16,7 +16,7 @@
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
-#include "TestSupport/Framework/TestCoreFactories.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
 #include "TestSupport/Framework/TestFrames.h"
 
 #include <benchmark/benchmark.h>
@@ -69,7 +69,8 @@ struct Fixture
         effect->SetSettings(blur->GetEffectSettings());
     }
 
-    Testing::TestCoreFactories factories;
+    // With the effect modules, whose blenders the core makes.
+    Testing::ModuleCoreFactories factories;
     QTemporaryDir session;
     boost::intrusive_ptr<Proc::IDataVideo> frame;
     boost::intrusive_ptr<PhotoCore::EffectSettingsSimple> blur;

@@ -585,23 +585,22 @@ bool PhotoCoreImpl::CanRedo() const
 
 void PhotoCoreImpl::Undo()
 {
-    if (PublishFatalError())
-        return;
-    try {
-        UndoEngine().Undo();
-    } catch (...) {
-        PublishThrow(std::current_exception(), "UNDO");
-    }
+    StepThroughHistory(&IPhotoCoreUndoBase::Undo, "UNDO");
 }
 
 void PhotoCoreImpl::Redo()
 {
+    StepThroughHistory(&IPhotoCoreUndoBase::Redo, "REDO");
+}
+
+void PhotoCoreImpl::StepThroughHistory(void (IPhotoCoreUndoBase::*step)(), const std::string& operation)
+{
     if (PublishFatalError())
         return;
     try {
-        UndoEngine().Redo();
+        (UndoEngine().*step)();
     } catch (...) {
-        PublishThrow(std::current_exception(), "REDO");
+        PublishThrow(std::current_exception(), operation);
     }
 }
 
@@ -696,6 +695,7 @@ void PhotoCoreImpl::UnregisterDrawerEventHandler(IDrawerEventHandler* handler)
 
 void PhotoCoreImpl::SetWorkingFormatSettings(const Proc::Settings& settings)
 {
+    std::lock_guard<std::mutex> lock(m_converterMutex);
     m_converter->SetSettings(settings);
 }
 

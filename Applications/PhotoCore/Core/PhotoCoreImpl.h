@@ -374,6 +374,8 @@ private:
     void Register(const IPhotoCore::Initializer& initializer);
 
     void PublishThrow(std::exception_ptr error, const std::string& operation);
+    /// Undo or redo, reported as the operation when it fails.
+    void StepThroughHistory(void (IPhotoCoreUndoBase::*step)(), const std::string& operation);
     /// A copy of the shape made by the current tool.
     ShapeInfo StampTool(const ShapeInfo& shape) const;
     /// A one-byte frame of the image's size in one colour.
@@ -383,90 +385,72 @@ private:
                                                   const Proc::CropInfo& box);
     IPhotoCoreUndo& UndoEngine() const;
 
-    // 1. Reference count.
     RefCountImpl m_refCount;
-    // 2. Statistics: applies that changed the image and saves (value,
+    // The statistics: applies that changed the image and saves (value and
     // count), then full-size previews.
     int64_t m_applyValue = 0;
     uint64_t m_applyCount = 0;
     int64_t m_previewValue = 0;
     uint64_t m_previewCount = 0;
-    // 3.
+    // Shared by the loader, the caches, the helpers and the save thread.
     mutable Core::PerformanceTimer m_timer;
-    // 4. Not owned; outlives the core.
+    // Not owned; outlives the core.
     const Proc::ICoreFactories* m_factories;
-    // 5.
     CoreUtil::WorkingFormatConverter m_workingFormat;
-    // 6.
     PhotoUtil::ImageLoader m_imageLoader;
-    // 7. Null until the session is loaded.
+    // Null until the session is loaded; the caches and helpers read it
+    // through its address.
     boost::intrusive_ptr<IPhotoCoreUndo> m_undo;
-    // 8. The session as read, null until one is.
-    boost::intrusive_ptr<PhotoUtil::ISerializer> m_session;
-    // 9.
     std::string m_productId;
     std::string m_version;
     std::string m_sessionId;
-    // 10.
     ioPath m_sessionFolder;
     ioPath m_filePath;
-    // 11.
     std::function<std::string()> m_nameGenerator;
-    // 12.
     boost::intrusive_ptr<Blender::IBlendersFactory> m_blendersFactory;
+    // The palette blender over black, for masks without blender settings.
     boost::intrusive_ptr<Blender::IBlender> m_blender;
-    // 13. The format codec of the opened image, and the custom frame
-    // settings of a restored session.
+    // The format codec of the opened image, and the custom frame settings of
+    // a restored session.
     boost::intrusive_ptr<const Conf::IFormatCodecVideo> m_formatCodec;
     boost::intrusive_ptr<CustomFrameSettings> m_customFrameSettings;
-    // 14. To the core pixel formats.
+    // Brings results to the core pixel formats; used by the operation
+    // threads while the user interface may change its settings, so under
+    // m_converterMutex.
     boost::intrusive_ptr<Proc::IOneInputEffectVideo> m_converter;
-    // 15. Made on the first re-use from history.
+    std::mutex m_converterMutex;
+    // Made on the first re-use from history that needs it.
     boost::intrusive_ptr<Proc::IOneInputEffectVideo> m_historyConverter;
-    // 16. - 18.
     boost::intrusive_ptr<Proc::IOneInputEffectVideo> m_frameUploader;
     boost::intrusive_ptr<Proc::IOneInputEffectVideo> m_frameDownloader;
     boost::intrusive_ptr<Proc::ITwoInputEffectVideo> m_imageBlender;
-    // 19. A stub until the user interface gives a controller; replaced on
-    // the user interface's thread while operations report to it.
+    // A stub until the user interface gives a controller; replaced on the
+    // user interface's thread while operations report to it.
     boost::intrusive_ptr<Core::IProgressController> m_progress;
     mutable std::mutex m_progressMutex;
-    // 20. Painting state, used under m_paintMutex.
-    boost::intrusive_ptr<IRefCountable> m_painter;
-    std::atomic<bool> m_painting{false};
+    // Not owned.
     IPreviewFrameSource* m_previewFrameSource = nullptr;
-    // 21. - 22.
     PhotoCore::MetadataSettings m_metadataSettings;
     SettingsSave m_saveSettings;
-    // 23. - 25.
     CoreUtil::PreviewCache m_previewCache;
     CoreUtil::MaskContoursCache m_maskContoursCache;
     Helpers::ApplyEffectHelperFactory m_helperFactory;
-    // 27. Written by the operation supervisor.
+    // Written by the operation runner and supervisor, read by the effects.
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_running{false};
-    // 28. - 29.
+    // The promise the supervisor waits on while an operation runs, and
+    // whether it holds a value yet.
     std::promise<NotifyEvent>* m_pendingNotify = nullptr;
     bool m_pendingNotifySet = false;
     std::mutex m_notifyMutex;
-    // 30.
-    std::mutex m_paintMutex;
-    std::recursive_mutex m_videoMutex;
-    // 31. The fatal-error flag is the session's saving-off flag below: set
-    // when the session could not be written, it stays set.
-    std::exception_ptr m_videoFailure;
-    // 32.
     std::atomic<int64_t> m_progressMaximum{0};
     std::atomic<int64_t> m_progressValue{0};
     int m_debugValue = 0;
-    // 33. The user interface's property tree.
+    // The user interface's property tree.
     Core::Property m_uiProperty;
     boost::intrusive_ptr<PhotoUtil::ISerializer> m_uiSerializer;
-    // 34.
     std::unique_ptr<CoreUtil::SaveThreadManager> m_saveThreadManager;
-    // 35.
     AppliedStatistic m_appliedStatistic;
-    // 36.
     CoreUtil::CustomFrameSetter m_customFrameSetter;
     // Session state; brush and painter settings stay null until a tool or a
     // restored session gives them.
@@ -480,7 +464,6 @@ private:
     /// follows the one in memory.
     bool m_sessionSavingOff = false;
     bool m_wasResized = false;
-    bool m_customFrame = false;
 };
 
 } // namespace Orvane::PhotoCore

@@ -31,7 +31,7 @@ namespace Orvane::PhotoCore {
 
 namespace {
 
-using EffectList = EffectsSettings::EffectList;
+using ApplyEffectList = EffectsSettings::EffectList;
 
 bool HasMode(const IEffectSettings& effect, HelperSettings::ApplyMode bit)
 {
@@ -40,9 +40,9 @@ bool HasMode(const IEffectSettings& effect, HelperSettings::ApplyMode bit)
 
 /// The effects in the order of their ranks when the map ranks every one of
 /// them (equal ranks by class id), else in the caller's order.
-EffectList OrderEffects(const EffectList& effects, const IPhotoCoreDrawer::EffectOrder& order)
+ApplyEffectList OrderEffects(const ApplyEffectList& effects, const IPhotoCoreDrawer::EffectOrder& order)
 {
-    EffectList ordered = effects;
+    ApplyEffectList ordered = effects;
     const auto ranked = [&order](const boost::intrusive_ptr<IEffectSettings>& effect) {
         return order.count(effect->GetEffectSettings().GetClassId()) != 0;
     };
@@ -128,7 +128,7 @@ bool PhotoCoreImpl::ApplySettingsImpl(const SettingsCore& next, const EffectOrde
 
     RAII::UniqueUndoTransactionGuard transaction(*undo.GetTransactionManager(), true);
 
-    const EffectList& requested = state.SettingsEffects().Effects();
+    const ApplyEffectList& requested = state.SettingsEffects().Effects();
     const bool oneInputOnly =
         std::all_of(requested.begin(), requested.end(), [](const boost::intrusive_ptr<IEffectSettings>& effect) {
             return effect->GetInputType() == IEffectSettings::ONE_INPUT;
@@ -138,7 +138,7 @@ bool PhotoCoreImpl::ApplySettingsImpl(const SettingsCore& next, const EffectOrde
         return true;
     }
 
-    const EffectList effects = OrderEffects(requested, order);
+    const ApplyEffectList effects = OrderEffects(requested, order);
     uint32_t count = undo.GetCurrentStep();
     bool undoSet = false;
     for (auto effect = effects.begin(); effect != effects.end(); ++effect) {
@@ -309,7 +309,7 @@ boost::intrusive_ptr<Proc::IDataVideo> PhotoCoreImpl::ConvertToCoreFormat(boost:
 {
     if (!frame)
         return frame;
-    std::lock_guard<std::recursive_mutex> lock(m_videoMutex);
+    std::lock_guard<std::mutex> lock(m_converterMutex);
     m_converter->Process(frame);
     return frame;
 }
@@ -327,7 +327,7 @@ PhotoCoreImpl::ShapeFrames PhotoCoreImpl::ApplyEffectToFrames(Frames& frames, co
 {
     ProcessEffectSettings process;
     SettingsCore state(settings);
-    const EffectList& effects = state.SettingsEffects().Effects();
+    const ApplyEffectList& effects = state.SettingsEffects().Effects();
     for (auto effect = effects.begin(); effect != effects.end(); ++effect)
         if (!ApplyOneEffect(effect, state, frames, process))
             return process.shapes;

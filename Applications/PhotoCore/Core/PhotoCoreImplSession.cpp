@@ -47,7 +47,7 @@ const int kOpenModeNotSaved = 2;
 // shown as such.
 const int32_t kSessionRestoreCleared = 9;
 
-std::string DescriptionOf(const Exception& error)
+std::string SessionErrorText(const Exception& error)
 {
     const std::string* description = boost::get_error_info<TagDescription>(error);
     return description ? *description : std::string("Unknown exception");
@@ -87,7 +87,7 @@ void PhotoCoreImpl::LoadSession(const IPhotoCore::Initializer& initializer)
                 return;
             }
         } catch (const Exception& error) {
-            LOG(WARNING) << sessionFile.utf8string() << ": " << DescriptionOf(error);
+            LOG(WARNING) << sessionFile.utf8string() << ": " << SessionErrorText(error);
         } catch (const std::exception& error) {
             LOG(WARNING) << sessionFile.utf8string() << ": " << error.what();
         }
@@ -195,7 +195,7 @@ std::string PhotoCoreImpl::SerializeSession(const boost::intrusive_ptr<IPhotoCor
              painterSettings ? m_brushSettings.get() : nullptr, painterSettings ? m_painterSettings.get() : nullptr,
              m_customFrameSettings ? *m_customFrameSettings : CustomFrameSettings(), m_uiProperty});
     } catch (const Exception& error) {
-        LOG(ERROR) << "A Orvane::Exception-based exception has been caught: " << DescriptionOf(error) << "\n";
+        LOG(ERROR) << "A Orvane::Exception-based exception has been caught: " << SessionErrorText(error) << "\n";
     } catch (const std::exception& error) {
         LOG(ERROR) << "An std::exception-based exception has been caught: " << error.what() << std::endl;
     } catch (...) {
@@ -217,7 +217,7 @@ void PhotoCoreImpl::SaveSession()
     try {
         Details::SessionFile::Write(sessionFile, text);
     } catch (const Exception& error) {
-        LOG(ERROR) << sessionFile.utf8string() << ": " << DescriptionOf(error);
+        LOG(ERROR) << sessionFile.utf8string() << ": " << SessionErrorText(error);
     } catch (const std::exception& error) {
         LOG(ERROR) << sessionFile.utf8string() << ": " << error.what();
     }

@@ -10,7 +10,7 @@ namespace Orvane::PhotoCore {
 
 namespace {
 
-typedef SettingsKeys::Painter Keys;
+typedef SettingsKeys::Painter PainterKeys;
 
 void WritePoints(const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer, const std::string& key,
                  const Proc::SettingsEffectPointSegmentation::Points& points)
@@ -18,8 +18,8 @@ void WritePoints(const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer,
     const auto collection = serializer->CreateCollection(key);
     for (const auto& point : points) {
         const auto item = collection->Add();
-        item->Set(Keys::POINT_X, point.x);
-        item->Set(Keys::POINT_Y, point.y);
+        item->Set(PainterKeys::POINT_X, point.x);
+        item->Set(PainterKeys::POINT_Y, point.y);
     }
 }
 
@@ -32,7 +32,7 @@ ReadPoints(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer,
         return points;
     for (uint64_t i = 0; i < collection->Count(); ++i) {
         const auto item = collection->GetItem(i);
-        points.emplace_back(item->Get(Keys::POINT_X, 0), item->Get(Keys::POINT_Y, 0));
+        points.emplace_back(item->Get(PainterKeys::POINT_X, 0), item->Get(PainterKeys::POINT_Y, 0));
     }
     return points;
 }
@@ -174,24 +174,24 @@ const Blender::IBlenderSettingsSetter* SettingsPainterSelPointSelection::GetBlen
 void SettingsPainterSelPointSelection::Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer) const
 {
     SettingsPainter::Serialize(serializer);
-    serializer->Set(Keys::POINT_RADIUS, m_radius);
-    serializer->Set(Keys::POINT_THRESHOLD, m_threshold);
-    serializer->Set(Keys::POINT_IS_ERASER, m_isEraser);
-    WritePoints(serializer, Keys::POINT_POSITIVE, m_settings.positivePoints);
-    WritePoints(serializer, Keys::POINT_NEGATIVE, m_settings.negativePoints);
+    serializer->Set(PainterKeys::POINT_RADIUS, m_radius);
+    serializer->Set(PainterKeys::POINT_THRESHOLD, m_threshold);
+    serializer->Set(PainterKeys::POINT_IS_ERASER, m_isEraser);
+    WritePoints(serializer, PainterKeys::POINT_POSITIVE, m_settings.positivePoints);
+    WritePoints(serializer, PainterKeys::POINT_NEGATIVE, m_settings.negativePoints);
     if (!m_settings.mask.empty())
-        serializer->Set(Keys::POINT_LAST_SELECTION, BytesFromFloats(m_settings.mask));
+        serializer->Set(PainterKeys::POINT_LAST_SELECTION, BytesFromFloats(m_settings.mask));
 }
 
 void SettingsPainterSelPointSelection::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer)
 {
     SettingsPainter::Deserialize(serializer);
-    m_radius = serializer->Get(Keys::POINT_RADIUS, m_radius);
-    m_threshold = serializer->Get(Keys::POINT_THRESHOLD, m_threshold);
-    m_isEraser = serializer->Get(Keys::POINT_IS_ERASER, m_isEraser);
-    m_settings.positivePoints = ReadPoints(serializer, Keys::POINT_POSITIVE);
-    m_settings.negativePoints = ReadPoints(serializer, Keys::POINT_NEGATIVE);
-    const std::string bytes = serializer->Get(Keys::POINT_LAST_SELECTION, std::string());
+    m_radius = serializer->Get(PainterKeys::POINT_RADIUS, m_radius);
+    m_threshold = serializer->Get(PainterKeys::POINT_THRESHOLD, m_threshold);
+    m_isEraser = serializer->Get(PainterKeys::POINT_IS_ERASER, m_isEraser);
+    m_settings.positivePoints = ReadPoints(serializer, PainterKeys::POINT_POSITIVE);
+    m_settings.negativePoints = ReadPoints(serializer, PainterKeys::POINT_NEGATIVE);
+    const std::string bytes = serializer->Get(PainterKeys::POINT_LAST_SELECTION, std::string());
     if (!bytes.empty())
         m_settings.mask = FloatsFromBytes(bytes);
 }

@@ -20,24 +20,25 @@ namespace Orvane::PhotoCore::CoreUtil {
 
 namespace {
 
-using Keys = EffectApplicationKeys::FaceAndCrop;
+using FaceAndCropKeys = EffectApplicationKeys::FaceAndCrop;
 using Reader = boost::intrusive_ptr<const PhotoUtil::ISerializer>;
 using Writer = boost::intrusive_ptr<PhotoUtil::ISerializer>;
 
 void WritePoint(const Writer& node, const Proc::Face::Point& point)
 {
-    node->Set(Keys::X, point.x);
-    node->Set(Keys::Y, point.y);
+    node->Set(FaceAndCropKeys::X, point.x);
+    node->Set(FaceAndCropKeys::Y, point.y);
 }
 
 Proc::Face::Point ReadPoint(const Reader& node, const Proc::Face::Point& current)
 {
-    return Proc::Face::Point(node->Get(Keys::X, current.x), node->Get(Keys::Y, current.y));
+    return Proc::Face::Point(node->Get(FaceAndCropKeys::X, current.x), node->Get(FaceAndCropKeys::Y, current.y));
 }
 
 void WriteContour(const Writer& node, const Proc::Face::FaceItemBase& item)
 {
-    const boost::intrusive_ptr<PhotoUtil::ISerializerCollection> contour = node->CreateCollection(Keys::CONTOUR);
+    const boost::intrusive_ptr<PhotoUtil::ISerializerCollection> contour =
+        node->CreateCollection(FaceAndCropKeys::CONTOUR);
     for (const Proc::Face::Point& point : item.GetContour())
         WritePoint(contour->Add(), point);
 }
@@ -45,7 +46,8 @@ void WriteContour(const Writer& node, const Proc::Face::FaceItemBase& item)
 // A fresh item: empty unless the node holds a contour.
 Proc::Face::FaceItemBase ReadContour(const Reader& node)
 {
-    const boost::intrusive_ptr<const PhotoUtil::ISerializerCollection> contour = node->GetCollection(Keys::CONTOUR);
+    const boost::intrusive_ptr<const PhotoUtil::ISerializerCollection> contour =
+        node->GetCollection(FaceAndCropKeys::CONTOUR);
     if (!contour)
         return Proc::Face::FaceItemBase();
     Proc::Face::Points points(contour->Count());
@@ -159,30 +161,30 @@ std::shared_ptr<Reflection::IMetaClass> FindMetaClass(const Proc::Settings& sett
 
 void SerializerHelper::Serialize(const Writer& serializer, const Proc::CropInfo& crop)
 {
-    serializer->Set(Keys::LEFT, crop.left);
-    serializer->Set(Keys::RIGHT, crop.right);
-    serializer->Set(Keys::TOP, crop.top);
-    serializer->Set(Keys::BOTTOM, crop.bottom);
+    serializer->Set(FaceAndCropKeys::LEFT, crop.left);
+    serializer->Set(FaceAndCropKeys::RIGHT, crop.right);
+    serializer->Set(FaceAndCropKeys::TOP, crop.top);
+    serializer->Set(FaceAndCropKeys::BOTTOM, crop.bottom);
 }
 
 void SerializerHelper::Deserialize(const Reader& serializer, Proc::CropInfo& crop)
 {
-    crop.left = serializer->Get(Keys::LEFT, crop.left);
-    crop.right = serializer->Get(Keys::RIGHT, crop.right);
-    crop.top = serializer->Get(Keys::TOP, crop.top);
-    crop.bottom = serializer->Get(Keys::BOTTOM, crop.bottom);
+    crop.left = serializer->Get(FaceAndCropKeys::LEFT, crop.left);
+    crop.right = serializer->Get(FaceAndCropKeys::RIGHT, crop.right);
+    crop.top = serializer->Get(FaceAndCropKeys::TOP, crop.top);
+    crop.bottom = serializer->Get(FaceAndCropKeys::BOTTOM, crop.bottom);
 }
 
 void SerializerHelper::Serialize(const Writer& serializer, const Proc::Face::Eye& eye)
 {
     WriteContour(serializer, eye.GetContour());
-    WritePoint(serializer->CreateChild(Keys::PUPIL), eye.GetPupil().GetPoint());
+    WritePoint(serializer->CreateChild(FaceAndCropKeys::PUPIL), eye.GetPupil().GetPoint());
 }
 
 void SerializerHelper::Deserialize(const Reader& serializer, Proc::Face::Eye& eye)
 {
     const Proc::Face::FaceItemBase contour = ReadContour(serializer);
-    const Reader pupil = serializer->GetChild(Keys::PUPIL);
+    const Reader pupil = serializer->GetChild(FaceAndCropKeys::PUPIL);
     const Proc::Face::Pupil point =
         pupil ? Proc::Face::Pupil(ReadPoint(pupil, eye.GetPupil().GetPoint())) : eye.GetPupil();
     eye = Proc::Face::Eye(contour, point);
@@ -190,46 +192,48 @@ void SerializerHelper::Deserialize(const Reader& serializer, Proc::Face::Eye& ey
 
 void SerializerHelper::Serialize(const Writer& serializer, const Proc::Face& face)
 {
-    WriteItem(serializer, Keys::OUTLINE, face.GetOutline());
+    WriteItem(serializer, FaceAndCropKeys::OUTLINE, face.GetOutline());
 
-    const Writer eyebrows = serializer->CreateChild(Keys::EYEBROWS);
-    WriteItem(eyebrows, Keys::LEFT, face.GetEyebrows().GetLeft());
-    WriteItem(eyebrows, Keys::RIGHT, face.GetEyebrows().GetRight());
+    const Writer eyebrows = serializer->CreateChild(FaceAndCropKeys::EYEBROWS);
+    WriteItem(eyebrows, FaceAndCropKeys::LEFT, face.GetEyebrows().GetLeft());
+    WriteItem(eyebrows, FaceAndCropKeys::RIGHT, face.GetEyebrows().GetRight());
 
-    const Writer nose = serializer->CreateChild(Keys::NOSE);
-    WriteItem(nose, Keys::VERTICAL, face.GetNose().GetVertical());
-    WriteItem(nose, Keys::HORIZONTAL, face.GetNose().GetHorizontal());
+    const Writer nose = serializer->CreateChild(FaceAndCropKeys::NOSE);
+    WriteItem(nose, FaceAndCropKeys::VERTICAL, face.GetNose().GetVertical());
+    WriteItem(nose, FaceAndCropKeys::HORIZONTAL, face.GetNose().GetHorizontal());
 
-    const Writer eyes = serializer->CreateChild(Keys::EYES);
-    Serialize(eyes->CreateChild(Keys::LEFT), face.GetEyes().GetLeft());
-    Serialize(eyes->CreateChild(Keys::RIGHT), face.GetEyes().GetRight());
+    const Writer eyes = serializer->CreateChild(FaceAndCropKeys::EYES);
+    Serialize(eyes->CreateChild(FaceAndCropKeys::LEFT), face.GetEyes().GetLeft());
+    Serialize(eyes->CreateChild(FaceAndCropKeys::RIGHT), face.GetEyes().GetRight());
 
-    const Writer mouth = serializer->CreateChild(Keys::MOUTH);
-    WriteItem(mouth, Keys::OUTER, face.GetMouth().GetOuter());
-    WriteItem(mouth, Keys::INNER, face.GetMouth().GetInner());
+    const Writer mouth = serializer->CreateChild(FaceAndCropKeys::MOUTH);
+    WriteItem(mouth, FaceAndCropKeys::OUTER, face.GetMouth().GetOuter());
+    WriteItem(mouth, FaceAndCropKeys::INNER, face.GetMouth().GetInner());
 
-    const Writer frame = serializer->CreateChild(Keys::FRAME);
-    WritePoint(frame->CreateChild(Keys::TOP_LEFT), face.GetFramePoints().first);
-    WritePoint(frame->CreateChild(Keys::BOTTOM_RIGHT), face.GetFramePoints().second);
+    const Writer frame = serializer->CreateChild(FaceAndCropKeys::FRAME);
+    WritePoint(frame->CreateChild(FaceAndCropKeys::TOP_LEFT), face.GetFramePoints().first);
+    WritePoint(frame->CreateChild(FaceAndCropKeys::BOTTOM_RIGHT), face.GetFramePoints().second);
 }
 
 void SerializerHelper::Deserialize(const Reader& serializer, Proc::Face& face)
 {
-    const Proc::Face::Outline outline(ReadItem(serializer, Keys::OUTLINE));
-    const Proc::Face::Eyebrows eyebrows =
-        ReadPair(serializer, Keys::EYEBROWS, Keys::LEFT, Keys::RIGHT, face.GetEyebrows());
-    const Proc::Face::Nose nose = ReadPair(serializer, Keys::NOSE, Keys::VERTICAL, Keys::HORIZONTAL, face.GetNose());
-    const Proc::Face::Mouth mouth = ReadPair(serializer, Keys::MOUTH, Keys::OUTER, Keys::INNER, face.GetMouth());
+    const Proc::Face::Outline outline(ReadItem(serializer, FaceAndCropKeys::OUTLINE));
+    const Proc::Face::Eyebrows eyebrows = ReadPair(serializer, FaceAndCropKeys::EYEBROWS, FaceAndCropKeys::LEFT,
+                                                   FaceAndCropKeys::RIGHT, face.GetEyebrows());
+    const Proc::Face::Nose nose = ReadPair(serializer, FaceAndCropKeys::NOSE, FaceAndCropKeys::VERTICAL,
+                                           FaceAndCropKeys::HORIZONTAL, face.GetNose());
+    const Proc::Face::Mouth mouth =
+        ReadPair(serializer, FaceAndCropKeys::MOUTH, FaceAndCropKeys::OUTER, FaceAndCropKeys::INNER, face.GetMouth());
 
     Proc::Face::Eyes eyes = face.GetEyes();
-    if (const Reader node = serializer->GetChild(Keys::EYES))
-        eyes = Proc::Face::Eyes(ReadEyeOfFace(node, Keys::LEFT, eyes.GetLeft()),
-                                ReadEyeOfFace(node, Keys::RIGHT, eyes.GetRight()));
+    if (const Reader node = serializer->GetChild(FaceAndCropKeys::EYES))
+        eyes = Proc::Face::Eyes(ReadEyeOfFace(node, FaceAndCropKeys::LEFT, eyes.GetLeft()),
+                                ReadEyeOfFace(node, FaceAndCropKeys::RIGHT, eyes.GetRight()));
 
     Proc::Face::FramePoints frame = face.GetFramePoints();
-    if (const Reader node = serializer->GetChild(Keys::FRAME))
-        frame = Proc::Face::FramePoints(ReadCorner(node, Keys::TOP_LEFT, frame.first),
-                                        ReadCorner(node, Keys::BOTTOM_RIGHT, frame.second));
+    if (const Reader node = serializer->GetChild(FaceAndCropKeys::FRAME))
+        frame = Proc::Face::FramePoints(ReadCorner(node, FaceAndCropKeys::TOP_LEFT, frame.first),
+                                        ReadCorner(node, FaceAndCropKeys::BOTTOM_RIGHT, frame.second));
 
     face = Proc::Face(outline, eyebrows, nose, eyes, mouth, frame);
 }

@@ -14,7 +14,7 @@ namespace Orvane::PhotoCore::Helpers {
 namespace {
 
 /// Resolutions at or below this are "none".
-constexpr double NO_RESOLUTION = 1e-5;
+constexpr double NO_RESIZE_RESOLUTION = 1e-5;
 
 } // namespace
 
@@ -38,7 +38,7 @@ void ResizeHelper::PrepareEffect(const Frames& frames, boost::intrusive_ptr<IEff
     // Only the resize tool's settings carry a resolution; a bare resizer
     // has none to pass on.
     auto* resize = dynamic_cast<ResizeSettings*>(settings.get());
-    if (resize && resize->GetResolution() > NO_RESOLUTION) {
+    if (resize && resize->GetResolution() > NO_RESIZE_RESOLUTION) {
         core.SettingsPassThrough().SetResolution(resize->GetResolution());
         resize->SetResolution(-1.0);
     }

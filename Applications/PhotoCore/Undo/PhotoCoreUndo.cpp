@@ -26,7 +26,7 @@ namespace Orvane::PhotoCore {
 
 namespace {
 
-const char* const SOURCE = "Applications/PhotoCore/Undo/PhotoCoreUndo";
+const char* const UNDO_ENGINE_SOURCE = "Applications/PhotoCore/Undo/PhotoCoreUndo";
 const std::string PARTICIPANT_NAME = "PhotoCoreUndo";
 constexpr uint32_t NO_INDEX = 0xFFFFFFFFu;
 /// Frames in memory beyond this are swapped to files after each change.
@@ -131,7 +131,7 @@ PhotoCoreUndo::PhotoCoreUndo(const Proc::ICoreFactories* factories, const ioPath
 PhotoCoreUndo::~PhotoCoreUndo()
 {
     m_shapes->UnregisterEventHandler(static_cast<IDrawerEventHandler*>(this));
-    LOG(INFO) << SOURCE << ": Data size: " << m_frameStorage.GetMemoryUsage();
+    LOG(INFO) << UNDO_ENGINE_SOURCE << ": Data size: " << m_frameStorage.GetMemoryUsage();
 }
 
 IUndoManager* PhotoCoreUndo::GetUndoManager() const
@@ -420,7 +420,7 @@ void PhotoCoreUndo::CheckMemory()
     const uint64_t used = m_frameStorage.GetMemoryUsage();
     if (used < MEMORY_LIMIT)
         return;
-    LOG(WARNING) << SOURCE << ": Memory usage: " << used << ". Swap required";
+    LOG(WARNING) << UNDO_ENGINE_SOURCE << ": Memory usage: " << used << ". Swap required";
     std::vector<uint32_t> keep;
     if (m_steps.GetCurrentIndex() >= 0)
         keep.push_back(m_steps.GetItem(-1).GetFrameIndex());
@@ -612,12 +612,12 @@ uint32_t PhotoCoreUndo::GetMaxFrameIndex() const
 void PhotoCoreUndo::PublishStep(int32_t kind, int line)
 {
     DrawerEventFrame frame;
-    frame.file = SOURCE;
+    frame.file = UNDO_ENGINE_SOURCE;
     frame.line = line;
     frame.status = kind;
     NotifyAll([&](IDrawerEventHandler* handler) { handler->HandleFrame(frame); });
     for (const ShapeInfo& shape : m_shapes->GetVisibleShapes(ShapeType::All)) {
-        const DrawerEventShapeItem event{{SOURCE, "", line}, shape, static_cast<uint32_t>(kind)};
+        const DrawerEventShapeItem event{{UNDO_ENGINE_SOURCE, "", line}, shape, static_cast<uint32_t>(kind)};
         NotifyAll([&](IDrawerEventHandler* handler) { handler->HandleChangeShapeItem(event); });
     }
     PublishChangeToSave(line);
@@ -625,13 +625,13 @@ void PhotoCoreUndo::PublishStep(int32_t kind, int line)
 
 void PhotoCoreUndo::PublishTool(IToolsId::Value tool, int line)
 {
-    const DrawerEventToolIdChange event{{SOURCE, "", line}, tool};
+    const DrawerEventToolIdChange event{{UNDO_ENGINE_SOURCE, "", line}, tool};
     NotifyAll([&](IDrawerEventHandler* handler) { handler->HandleToolIdChange(event); });
 }
 
 void PhotoCoreUndo::PublishChangeToSave(int line)
 {
-    const DrawerEventChangeToSave event{{SOURCE, "", line}};
+    const DrawerEventChangeToSave event{{UNDO_ENGINE_SOURCE, "", line}};
     NotifyAll([&](IDrawerEventHandler* handler) { handler->HandleChangeToSave(event); });
 }
 
@@ -651,19 +651,19 @@ boost::intrusive_ptr<Proc::IDataVideo> PhotoCoreUndo::GetBackground(const ioPath
 void PhotoCoreUndo::Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer) const
 {
     serializer->Set("Shape", *m_shapes);
-    VLOG(30) << SOURCE << ": Start undo serialize: " << m_frameStorage.GetMemoryUsage();
+    VLOG(30) << UNDO_ENGINE_SOURCE << ": Start undo serialize: " << m_frameStorage.GetMemoryUsage();
     serializer->Set("UndoManager", *m_undoManager);
     serializer->Set("Frames", m_frameStorage);
     serializer->Set("Background", *m_backgrounds);
     m_steps.Serialize(serializer);
-    VLOG(30) << SOURCE << ": Finish undo serialize";
+    VLOG(30) << UNDO_ENGINE_SOURCE << ": Finish undo serialize";
 }
 
 void PhotoCoreUndo::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer)
 {
     if (!serializer)
         return;
-    VLOG(30) << SOURCE << ": Start undo deserialize";
+    VLOG(30) << UNDO_ENGINE_SOURCE << ": Start undo deserialize";
     m_steps.Deserialize(serializer);
     serializer->Get("Frames", m_frameStorage);
     // Every index a step names must be a frame of the storage, or a step
@@ -684,7 +684,7 @@ void PhotoCoreUndo::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISer
     serializer->Get("UndoManager", *m_undoManager);
     if (m_steps.GetCurrentIndex() >= 0)
         m_drawableFrameInfo = m_frameStorage.GetFrameInfo(m_steps.GetItem(-1).GetFrameIndex());
-    VLOG(30) << SOURCE << ": Finish undo deserialize: " << m_frameStorage.GetMemoryUsage();
+    VLOG(30) << UNDO_ENGINE_SOURCE << ": Finish undo deserialize: " << m_frameStorage.GetMemoryUsage();
 }
 
 // IPhotoCoreShape

@@ -21,13 +21,13 @@ namespace Orvane::PhotoCore {
 
 namespace {
 
-const char* const SOURCE = "Applications/PhotoCore/Undo/ShapeUndo";
-constexpr uint32_t NO_FRAME = 0xFFFFFFFFu;
+const char* const SHAPE_UNDO_SOURCE = "Applications/PhotoCore/Undo/ShapeUndo";
+constexpr uint32_t NO_SHAPE_FRAME = 0xFFFFFFFFu;
 // The stacking order the canvas gives shapes; a z of 0 means none chosen yet.
 constexpr double Z_VALUE_MIN = 100.0;
 constexpr double Z_VALUE_MAX = 2147483547.0;
 
-ShapeInfo Detached(const ShapeInfo& value)
+ShapeInfo DetachedShape(const ShapeInfo& value)
 {
     return ShapeInfo(value.GetImpl());
 }
@@ -66,9 +66,9 @@ ShapeUndoItem& ShapeUndo::Item(uint32_t shape) const
 void ShapeUndo::ApplyShape(const ShapeInfo& value, const boost::intrusive_ptr<Proc::IDataVideo>& frame)
 {
     ShapeUndoItem* item;
-    uint32_t frameIndex = NO_FRAME;
+    uint32_t frameIndex = NO_SHAPE_FRAME;
     if (value.GetImpl().index < 0) {
-        ShapeInfo shape = Detached(value);
+        ShapeInfo shape = DetachedShape(value);
         shape.GetImpl().index = static_cast<int32_t>(m_items.size());
         shape.GetImpl().zValue = GetNextZValue(shape.GetImpl().zValue);
         m_manager->DiscardRedo();
@@ -87,12 +87,12 @@ void ShapeUndo::ApplyShape(const ShapeInfo& value, const boost::intrusive_ptr<Pr
         m_manager->DiscardRedo();
         if (frame)
             frameIndex = m_storage->AddFrame(frame);
-        ShapeInfo shape = Detached(value);
+        ShapeInfo shape = DetachedShape(value);
         shape.GetImpl().SetSaved(false);
         item->Push(shape);
         item->GetItem(-1).SetFrameIndex(previous);
     }
-    if (frameIndex != NO_FRAME)
+    if (frameIndex != NO_SHAPE_FRAME)
         item->GetItem(-1).SetFrameIndex(frameIndex);
     m_manager->PushItem(item);
     Publish(item->GetItem(-1).GetInfo(), __LINE__);
@@ -114,7 +114,7 @@ void ShapeUndo::UpdateShape(const ShapeInfo& value, const boost::intrusive_ptr<P
     m_manager->DiscardRedo();
     if (frame)
         frameIndex = m_storage->AddFrame(frame);
-    ShapeInfo shape = Detached(value);
+    ShapeInfo shape = DetachedShape(value);
     shape.GetImpl().SetSaved(false);
     item.GetItem(-1).GetInfo() = shape;
     item.GetItem(-1).SetFrameIndex(frameIndex);
@@ -135,7 +135,7 @@ void ShapeUndo::RemoveVisible(ShapeType mask, bool clearTool)
         const ShapeInfo* current = Current(*m_items[i]);
         if (!current || !current->GetImpl().visible || !current->GetImpl().In(mask))
             continue;
-        ShapeInfo shape = Detached(*current);
+        ShapeInfo shape = DetachedShape(*current);
         shape.GetImpl().Remove(clearTool);
         ApplyShape(shape, nullptr);
     }
@@ -167,7 +167,7 @@ std::vector<ShapeInfo> ShapeUndo::GetShapes(ShapeType mask) const
     for (const auto& item : m_items) {
         const ShapeInfo* shape = Current(*item);
         if (shape && shape->GetImpl().In(mask))
-            shapes.push_back(Detached(*shape));
+            shapes.push_back(DetachedShape(*shape));
     }
     return shapes;
 }
@@ -178,7 +178,7 @@ std::vector<ShapeInfo> ShapeUndo::GetVisibleShapes(ShapeType mask) const
     for (const auto& item : m_items) {
         const ShapeInfo* shape = Current(*item);
         if (shape && shape->GetImpl().visible && shape->GetImpl().In(mask))
-            shapes.push_back(Detached(*shape));
+            shapes.push_back(DetachedShape(*shape));
     }
     return shapes;
 }
@@ -196,7 +196,7 @@ const ShapeInfo& ShapeUndo::GetShapeInfo(uint32_t shape, int step) const
 boost::intrusive_ptr<Proc::IDataVideo> ShapeUndo::GetShapeFrame(uint32_t shape, int step)
 {
     const uint32_t frameIndex = Step(Item(shape), step).GetFrameIndex();
-    return frameIndex == NO_FRAME ? nullptr : m_storage->GetFrame(frameIndex);
+    return frameIndex == NO_SHAPE_FRAME ? nullptr : m_storage->GetFrame(frameIndex);
 }
 
 uint32_t ShapeUndo::GetShapeFrameIndex(uint32_t shape, int step) const
@@ -207,10 +207,10 @@ uint32_t ShapeUndo::GetShapeFrameIndex(uint32_t shape, int step) const
 void ShapeUndo::PushShape(const ShapeInfo& value)
 {
     ShapeUndoItem& item = Item(static_cast<uint32_t>(value.GetImpl().index));
-    ShapeInfo shape = Detached(value);
+    ShapeInfo shape = DetachedShape(value);
     shape.GetImpl().SetSaved(false);
     item.Push(shape);
-    item.GetItem(-1).SetFrameIndex(NO_FRAME);
+    item.GetItem(-1).SetFrameIndex(NO_SHAPE_FRAME);
     m_manager->PushItem(&item);
     Publish(shape, __LINE__);
 }
@@ -218,7 +218,7 @@ void ShapeUndo::PushShape(const ShapeInfo& value)
 Conf::FrameInfo ShapeUndo::GetVideoInfo(int shape) const
 {
     const uint32_t frameIndex = Step(Item(static_cast<uint32_t>(shape)), -1).GetFrameIndex();
-    if (frameIndex == NO_FRAME)
+    if (frameIndex == NO_SHAPE_FRAME)
         throw std::out_of_range("Shape " + std::to_string(shape) + " has no frame");
     return m_storage->GetFrameInfo(frameIndex);
 }
@@ -300,7 +300,8 @@ double ShapeUndo::GetNextZValue(double z) const
         return (Z_VALUE_MAX - Z_VALUE_MIN) * 0.5;
     top += 1.0;
     if (top > Z_VALUE_MAX) {
-        LOG(ERROR) << SOURCE << ": ZValue for new ShapeInfo item is greater than maximum allowed! Shape items count is "
+        LOG(ERROR) << SHAPE_UNDO_SOURCE
+                   << ": ZValue for new ShapeInfo item is greater than maximum allowed! Shape items count is "
                    << m_items.size() << ".";
         return Z_VALUE_MAX;
     }
@@ -309,9 +310,9 @@ double ShapeUndo::GetNextZValue(double z) const
 
 void ShapeUndo::Publish(const ShapeInfo& shape, int line)
 {
-    const DrawerEventShapeItem event{{SOURCE, "", line}, Detached(shape), 0};
+    const DrawerEventShapeItem event{{SHAPE_UNDO_SOURCE, "", line}, DetachedShape(shape), 0};
     NotifyAll([&](IDrawerEventHandler* handler) { handler->HandleChangeShapeItem(event); });
-    const DrawerEventChangeToSave save{{SOURCE, "", line}};
+    const DrawerEventChangeToSave save{{SHAPE_UNDO_SOURCE, "", line}};
     NotifyAll([&](IDrawerEventHandler* handler) { handler->HandleChangeToSave(save); });
 }
 

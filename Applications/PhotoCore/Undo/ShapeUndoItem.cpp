@@ -11,7 +11,7 @@ namespace Orvane::PhotoCore {
 
 namespace {
 
-const char* const SOURCE = "Applications/PhotoCore/Undo/ShapeUndoItem";
+const char* const SHAPE_UNDO_ITEM_SOURCE = "Applications/PhotoCore/Undo/ShapeUndoItem";
 
 /// A value of its own: handles share their shape, and a step must not change
 /// when its caller or a handler goes on editing the shape it was given.
@@ -117,7 +117,7 @@ void ShapeUndoItem::ResetTextOffsets()
     if (std::fabs(current.renderingSettings.LayoutWidth) <= 1e-5
         && std::fabs(current.renderingSettings.LayoutHeight) <= 1e-5) {
         const IDrawerEventHandler::DrawerEventShapeItem event{
-            {SOURCE, "", __LINE__}, Detached(GetItem(-1).GetInfo()), 8};
+            {SHAPE_UNDO_ITEM_SOURCE, "", __LINE__}, Detached(GetItem(-1).GetInfo()), 8};
         NotifyAll([&](IDrawerEventHandler* handler) { handler->HandleChangeShapeItem(event); });
     }
 }
@@ -125,15 +125,15 @@ void ShapeUndoItem::ResetTextOffsets()
 void ShapeUndoItem::PublishShape(uint32_t changeKind, int line)
 {
     const IDrawerEventHandler::DrawerEventShapeItem shape{
-        {SOURCE, "", line}, Detached(GetItem(-1).GetInfo()), changeKind};
+        {SHAPE_UNDO_ITEM_SOURCE, "", line}, Detached(GetItem(-1).GetInfo()), changeKind};
     NotifyAll([&](IDrawerEventHandler* handler) { handler->HandleChangeShapeItem(shape); });
-    const IDrawerEventHandler::DrawerEventChangeToSave save{{SOURCE, "", line}};
+    const IDrawerEventHandler::DrawerEventChangeToSave save{{SHAPE_UNDO_ITEM_SOURCE, "", line}};
     NotifyAll([&](IDrawerEventHandler* handler) { handler->HandleChangeToSave(save); });
 }
 
 void ShapeUndoItem::PublishTool(IToolsId::Value tool, int line)
 {
-    const IDrawerEventHandler::DrawerEventToolIdChange event{{SOURCE, "", line}, tool};
+    const IDrawerEventHandler::DrawerEventToolIdChange event{{SHAPE_UNDO_ITEM_SOURCE, "", line}, tool};
     NotifyAll([&](IDrawerEventHandler* handler) { handler->HandleToolIdChange(event); });
 }
 

@@ -16,7 +16,7 @@ namespace Orvane::PhotoCore {
 
 namespace {
 
-const char* const SOURCE = "Applications/PhotoCore/Undo/UndoManager";
+const char* const UNDO_MANAGER_SOURCE = "Applications/PhotoCore/Undo/UndoManager";
 constexpr uint32_t NO_FRAME = 0xFFFFFFFFu;
 
 } // namespace
@@ -348,7 +348,7 @@ void UndoManager::AppendStep(Step step)
 
 void UndoManager::RaiseUndoEvent(int line)
 {
-    HandleUndo({{SOURCE, "", line}});
+    HandleUndo({{UNDO_MANAGER_SOURCE, "", line}});
 }
 
 void UndoManager::PublishHeld()

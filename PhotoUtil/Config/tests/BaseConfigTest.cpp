@@ -15,32 +15,32 @@ using PhotoUtil::Config::BaseConfig;
 
 namespace {
 
-const std::string kModule = "ConfigTest";
-
 class BaseConfigTest : public ConfigFixture
 {};
 
 TEST_F(BaseConfigTest, MissingEverywhereThrowsWhenRequiredOnly)
 {
     DocumentTarget target;
-    EXPECT_EQ(LoaderFailure([&] { BaseConfig().Parse(target, kModule, "Fonts-utf8-photo.json", true); }),
-              "Cannot read configuration: file \"Fonts-utf8-photo.json\" not found");
-    EXPECT_FALSE(BaseConfig().Parse(target, kModule, "Fonts-utf8-photo.json", false));
+    EXPECT_EQ(
+        LoaderFailure([&] { BaseConfig().Parse(target, Testing::kConfigTestModule, "Fonts-utf8-photo.json", true); }),
+        "Cannot read configuration: file \"Fonts-utf8-photo.json\" not found");
+    EXPECT_FALSE(BaseConfig().Parse(target, Testing::kConfigTestModule, "Fonts-utf8-photo.json", false));
     EXPECT_EQ(target.deserializeCalls, 0);
 }
 
 TEST_F(BaseConfigTest, EmptyFileFailsAsEmpty)
 {
     DocumentTarget target;
-    EXPECT_EQ(LoaderFailure([&] { BaseConfig().Parse(target, kModule, "Empty-utf8-photo.json", true); }),
-              "Cannot read configuration: file \"Empty-utf8-photo.json\" is empty");
+    EXPECT_EQ(
+        LoaderFailure([&] { BaseConfig().Parse(target, Testing::kConfigTestModule, "Empty-utf8-photo.json", true); }),
+        "Cannot read configuration: file \"Empty-utf8-photo.json\" is empty");
 }
 
 TEST_F(BaseConfigTest, EmptyDiskCopyFallsBackToResource)
 {
     WriteFile("Document-utf8-photo.json", "");
     DocumentTarget target;
-    EXPECT_TRUE(BaseConfig().Parse(target, kModule, "Document-utf8-photo.json", true));
+    EXPECT_TRUE(BaseConfig().Parse(target, Testing::kConfigTestModule, "Document-utf8-photo.json", true));
     EXPECT_EQ(target.title, "installed");
 }
 
@@ -48,7 +48,7 @@ TEST_F(BaseConfigTest, DiskCopyWinsOverResource)
 {
     WriteFile("Document-utf8-photo.json", R"({"config":{"schemaVersion":0,"title":"local"}})");
     DocumentTarget target;
-    EXPECT_TRUE(BaseConfig().Parse(target, kModule, "Document-utf8-photo.json", true));
+    EXPECT_TRUE(BaseConfig().Parse(target, Testing::kConfigTestModule, "Document-utf8-photo.json", true));
     EXPECT_EQ(target.title, "local");
     EXPECT_EQ(target.deserializeCalls, 1);
 }
@@ -56,7 +56,7 @@ TEST_F(BaseConfigTest, DiskCopyWinsOverResource)
 TEST_F(BaseConfigTest, ResourceCopyHandsWholeRootToDocumentTarget)
 {
     DocumentTarget target;
-    EXPECT_TRUE(BaseConfig().Parse(target, kModule, "Document-utf8-photo.json", false));
+    EXPECT_TRUE(BaseConfig().Parse(target, Testing::kConfigTestModule, "Document-utf8-photo.json", false));
     EXPECT_EQ(target.title, "installed");
     EXPECT_EQ(target.itemCount, 2u);
 }
@@ -75,7 +75,7 @@ TEST_P(RejectedDiskCopyTest, IsReplacedByResourceCopy)
 {
     WriteFile("Document-utf8-photo.json", GetParam().text);
     DocumentTarget target;
-    EXPECT_TRUE(BaseConfig().Parse(target, kModule, "Document-utf8-photo.json", true));
+    EXPECT_TRUE(BaseConfig().Parse(target, Testing::kConfigTestModule, "Document-utf8-photo.json", true));
     EXPECT_EQ(target.title, "installed");
 }
 
@@ -85,13 +85,14 @@ TEST_P(RejectedDiskCopyTest, FailsWithItsReasonAsOnlyCopy)
     DocumentTarget target;
     // An absolute path: the resource candidate is the module prefix followed
     // by the whole path, which does not exist either.
-    EXPECT_EQ(LoaderFailure([&] { BaseConfig().Parse(target, kModule, path, true); }),
+    EXPECT_EQ(LoaderFailure([&] { BaseConfig().Parse(target, Testing::kConfigTestModule, path, true); }),
               "Cannot read configuration: file \"Only-utf8-photo.json\" not found");
-    EXPECT_FALSE(BaseConfig().Parse(target, kModule, path, false));
+    EXPECT_FALSE(BaseConfig().Parse(target, Testing::kConfigTestModule, path, false));
 
     // The reason of the attempt itself, as the last attempt reports it.
     const FromFile<BaseConfig> probe(path);
-    const std::string failure = LoaderFailure([&] { probe.Parse(target, kModule, "Missing.json", true); });
+    const std::string failure =
+        LoaderFailure([&] { probe.Parse(target, Testing::kConfigTestModule, "Missing.json", true); });
     EXPECT_EQ(failure.rfind("Cannot read configuration: file \"Missing.json\" ", 0), 0u) << failure;
     if (GetParam().reason[0] != '\0') {
         EXPECT_EQ(failure, std::string("Cannot read configuration: file \"Missing.json\" ") + GetParam().reason);
@@ -135,7 +136,7 @@ TEST_F(BaseConfigTest, FillWritesVersionAndTargetAndReadsBack)
     EXPECT_TRUE(text.contains("\"data\"")) << text.toStdString();
 
     DocumentTarget read;
-    EXPECT_TRUE(BaseConfig().Parse(read, kModule, path, true));
+    EXPECT_TRUE(BaseConfig().Parse(read, Testing::kConfigTestModule, path, true));
     EXPECT_EQ(read.title, "mine");
     EXPECT_EQ(read.itemCount, 3u);
 }
@@ -156,7 +157,7 @@ TEST_F(BaseConfigTest, FillAndParseRemoveTemporaryFilesOfKilledWritesOfTheFile)
     // The next start reads the file and clears what a killed write left.
     WriteFile(".UsersHotkeys.json.tmp-abcdefghij", "x");
     DocumentTarget read;
-    EXPECT_TRUE(BaseConfig().Parse(read, kModule, path, true));
+    EXPECT_TRUE(BaseConfig().Parse(read, Testing::kConfigTestModule, path, true));
     EXPECT_EQ(read.title, "mine");
     EXPECT_FALSE(QFile::exists(m_folder.filePath(".UsersHotkeys.json.tmp-abcdefghij")));
     EXPECT_TRUE(QFile::exists(ofAnotherFile));
@@ -170,7 +171,7 @@ TEST_F(BaseConfigTest, FillReplacesAnExistingFile)
     BaseConfig::Fill(written, path);
 
     DocumentTarget read;
-    EXPECT_TRUE(BaseConfig().Parse(read, kModule, path, true));
+    EXPECT_TRUE(BaseConfig().Parse(read, Testing::kConfigTestModule, path, true));
     EXPECT_EQ(read.title, "new");
 }
 

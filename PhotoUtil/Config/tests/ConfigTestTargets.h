@@ -14,6 +14,9 @@
 
 namespace Orvane::Testing {
 
+/// The module name under which the configuration tests load their files.
+inline const std::string kConfigTestModule = "ConfigTest";
+
 /// A group target that writes down, in order, every call it receives.
 class RecordingGroupTarget : public PhotoUtil::Config::IParserConfigGroup
 {

@@ -16,7 +16,6 @@ using PhotoUtil::Config::FilterConfig;
 
 namespace {
 
-const std::string kModule = "ConfigTest";
 const std::string kOnly = "Groups-utf8-photo.json"; // exists on disk only
 
 class GroupConfigTest : public ConfigFixture
@@ -25,7 +24,7 @@ protected:
     std::string Failure(RecordingGroupTarget& target, const std::string& text)
     {
         const FromFile<BackgroundConfig> config(WriteFile(kOnly, text));
-        return LoaderFailure([&] { config.Parse(target, kModule, kOnly, true); });
+        return LoaderFailure([&] { config.Parse(target, Testing::kConfigTestModule, kOnly, true); });
     }
 };
 
@@ -35,7 +34,7 @@ TEST_F(GroupConfigTest, DisabledGroupWithoutNameOrItemsIsSkipped)
         {"enabled":false},
         {"name":"Kept","items":[1,2,3]}]}})");
     RecordingGroupTarget target;
-    EXPECT_TRUE(BackgroundConfig().Parse(target, kModule, kOnly, true));
+    EXPECT_TRUE(BackgroundConfig().Parse(target, Testing::kConfigTestModule, kOnly, true));
     EXPECT_EQ(target.calls, std::vector<std::string>{"group Kept items=3 node=group"});
 }
 
@@ -61,7 +60,7 @@ TEST_P(BrokenGroupsTest, InstalledCopyIsReadInstead)
 {
     WriteFile("Grouped-utf8-photo.json", GetParam().text);
     RecordingGroupTarget target;
-    EXPECT_TRUE(BackgroundConfig().Parse(target, kModule, "Grouped-utf8-photo.json", true));
+    EXPECT_TRUE(BackgroundConfig().Parse(target, Testing::kConfigTestModule, "Grouped-utf8-photo.json", true));
     EXPECT_EQ(target.calls,
               (std::vector<std::string>{"group Nature items=2 node=group", "group City items=0 node=group"}));
 }
@@ -97,7 +96,7 @@ TEST_F(GroupConfigTest, DocumentTargetTakesDocumentWithoutGroups)
 {
     const std::string path = WriteFile(kOnly, R"({"config":{"schemaVersion":0,"title":"plain"}})");
     DocumentTarget target;
-    EXPECT_TRUE(BaseConfig().Parse(target, kModule, path, true));
+    EXPECT_TRUE(BaseConfig().Parse(target, Testing::kConfigTestModule, path, true));
     EXPECT_EQ(target.title, "plain");
 }
 
@@ -105,7 +104,7 @@ TEST_F(GroupConfigTest, EmptyGroupArrayDeliversNothingAndSucceeds)
 {
     WriteFile(kOnly, R"({"config":{"schemaVersion":0,"groups":[]}})");
     RecordingGroupTarget target;
-    EXPECT_TRUE(FilterConfig().Parse(target, kModule, kOnly, true));
+    EXPECT_TRUE(FilterConfig().Parse(target, Testing::kConfigTestModule, kOnly, true));
     EXPECT_TRUE(target.calls.empty());
 }
 
@@ -117,7 +116,7 @@ TEST_F(GroupConfigTest, DiskCopyRejectedHalfWayIsNotDeliveredBeforeResourceCopy)
         {"name":"Nature","items":[{"name":"Local"}]},
         {"name":"Broken"}]}})");
     RecordingGroupTarget target;
-    EXPECT_TRUE(BackgroundConfig().Parse(target, kModule, "Grouped-utf8-photo.json", true));
+    EXPECT_TRUE(BackgroundConfig().Parse(target, Testing::kConfigTestModule, "Grouped-utf8-photo.json", true));
     EXPECT_EQ(target.calls,
               (std::vector<std::string>{"group Nature items=2 node=group", "group City items=0 node=group"}));
 }
@@ -128,7 +127,7 @@ TEST_F(GroupConfigTest, GroupNameOfWrongKindRejectsCopyBeforeDelivery)
         {"name":"Nature","items":[]},
         {"name":17,"items":[]}]}})");
     RecordingGroupTarget target;
-    EXPECT_TRUE(BackgroundConfig().Parse(target, kModule, "Grouped-utf8-photo.json", true));
+    EXPECT_TRUE(BackgroundConfig().Parse(target, Testing::kConfigTestModule, "Grouped-utf8-photo.json", true));
     EXPECT_EQ(target.calls.size(), 2u);
     EXPECT_EQ(target.calls.front(), "group Nature items=2 node=group");
 }
@@ -137,7 +136,9 @@ TEST_F(GroupConfigTest, TargetFailureFailsTheAttempt)
 {
     RecordingGroupTarget target;
     target.failOnGroup = "City";
-    EXPECT_EQ(LoaderFailure([&] { BackgroundConfig().Parse(target, kModule, "Grouped-utf8-photo.json", true); }),
+    EXPECT_EQ(LoaderFailure([&] {
+                  BackgroundConfig().Parse(target, Testing::kConfigTestModule, "Grouped-utf8-photo.json", true);
+              }),
               "Cannot read configuration: file \"Grouped-utf8-photo.json\" target rejects City");
 }
 
@@ -154,7 +155,7 @@ class GroupVariantTest : public ConfigFixture, public ::testing::WithParamInterf
 TEST_P(GroupVariantTest, HandsEachEnabledGroupInFileOrder)
 {
     RecordingGroupTarget target;
-    EXPECT_TRUE(GetParam().make()->Parse(target, kModule, "Grouped-utf8-photo.json", true));
+    EXPECT_TRUE(GetParam().make()->Parse(target, Testing::kConfigTestModule, "Grouped-utf8-photo.json", true));
     EXPECT_EQ(target.calls, GetParam().calls);
 }
 

@@ -18,7 +18,6 @@ using PhotoUtil::Config::PresetConfig;
 
 namespace {
 
-const std::string kModule = "ConfigTest";
 const std::string kFilters = "Filters-utf8-photo.json";
 
 class CustomPresets : public PhotoUtil::ISerializable
@@ -49,7 +48,7 @@ class PresetConfigWithoutApplicationTest : public ConfigFixture
 TEST_F(PresetConfigWithoutApplicationTest, DeliversEditorsGroupsThenEmptyCustomPresets)
 {
     RecordingGroupTarget target;
-    EXPECT_TRUE(PresetConfig("Effects").Parse(target, kModule, kFilters, true));
+    EXPECT_TRUE(PresetConfig("Effects").Parse(target, Testing::kConfigTestModule, kFilters, true));
     EXPECT_EQ(target.calls, (std::vector<std::string>{"editors 0", "group Film items=2 node=group",
                                                       "group Light items=1 node=group", "custom empty"}));
     PresetConfig::SavePresetsInfo("Effects", CustomPresets("Mine"));
@@ -61,7 +60,7 @@ TEST_F(PresetConfigWithoutApplicationTest, FileWithoutSettingsEditorsIsInvalid)
         {"name":"Film","items":[]}]}})"),
                                         "Effects");
     RecordingGroupTarget target;
-    EXPECT_EQ(LoaderFailure([&] { config.Parse(target, kModule, "Presets.json", true); }),
+    EXPECT_EQ(LoaderFailure([&] { config.Parse(target, Testing::kConfigTestModule, "Presets.json", true); }),
               "Cannot read configuration: file \"Presets.json\" Preset config is invalid.");
     EXPECT_TRUE(target.calls.empty());
 }
@@ -71,7 +70,7 @@ TEST_F(PresetConfigWithoutApplicationTest, BrokenGroupRejectsFileBeforeEditorsAr
     WriteFile(kFilters, R"({"config":{"schemaVersion":0,"settingsEditors":{"a":1},"groups":[
         {"name":"Film","items":[]},{"name":"NoItems"}]}})");
     RecordingGroupTarget target;
-    EXPECT_TRUE(PresetConfig("Effects").Parse(target, kModule, kFilters, true));
+    EXPECT_TRUE(PresetConfig("Effects").Parse(target, Testing::kConfigTestModule, kFilters, true));
     EXPECT_EQ(target.calls.front(), "editors 0") << "only the installed copy is delivered";
     EXPECT_EQ(target.calls.size(), 4u);
 }
@@ -79,7 +78,7 @@ TEST_F(PresetConfigWithoutApplicationTest, BrokenGroupRejectsFileBeforeEditorsAr
 TEST_F(PresetConfigWithoutApplicationTest, DocumentTargetIsNoPresetTarget)
 {
     DocumentTarget target;
-    EXPECT_FALSE(PresetConfig("Effects").Parse(target, kModule, kFilters, false));
+    EXPECT_FALSE(PresetConfig("Effects").Parse(target, Testing::kConfigTestModule, kFilters, false));
 }
 
 class PresetConfigTest : public ConfigFixture
@@ -103,7 +102,7 @@ protected:
     std::vector<std::string> Parse(const std::string& name)
     {
         RecordingGroupTarget target;
-        EXPECT_TRUE(PresetConfig(name).Parse(target, kModule, kFilters, true));
+        EXPECT_TRUE(PresetConfig(name).Parse(target, Testing::kConfigTestModule, kFilters, true));
         return target.calls;
     }
 

@@ -55,7 +55,7 @@ std::string ReadBytes(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-boost::intrusive_ptr<Proc::IImageMetadata> Orientation(const std::string& text)
+boost::intrusive_ptr<Proc::IImageMetadata> OrientationTag(const std::string& text)
 {
     const auto metadata = Proc::IImageMetadata::Create();
     metadata->SetValue(Proc::IImageMetadata::EXIF, Proc::IImageMetadata::BLOCK_IMAGE,
@@ -128,7 +128,7 @@ protected:
 TEST_F(ImageLoaderFilesTest, AJpegWithOrientationSixLoadsTurned)
 {
     const std::string path = Write("turned.jpg", TurnedJpeg());
-    const FramePtr frame = Load(path, Orientation("6"));
+    const FramePtr frame = Load(path, OrientationTag("6"));
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->GetFrameInfo().width, 20u);
     EXPECT_EQ(frame->GetFrameInfo().height, 40u);
@@ -141,7 +141,7 @@ TEST_F(ImageLoaderFilesTest, AJpegWithOrientationSixLoadsTurned)
 TEST_F(ImageLoaderFilesTest, TheSizeOfATurnedJpegComesFromItsHeaderAlone)
 {
     const std::string path = Write("turned.jpg", TurnedJpeg());
-    EXPECT_EQ(PhotoUtil::ImageLoader::GetFrameInfo(Factories(), ioPath(path), Orientation("6")),
+    EXPECT_EQ(PhotoUtil::ImageLoader::GetFrameInfo(Factories(), ioPath(path), OrientationTag("6")),
               Conf::FrameInfo(20, 40, 1, 1));
 
     // The same header with the compressed data cut away: no decoder can read
@@ -150,7 +150,7 @@ TEST_F(ImageLoaderFilesTest, TheSizeOfATurnedJpegComesFromItsHeaderAlone)
     const size_t scan = whole.find("\xFF\xDA");
     ASSERT_NE(scan, std::string::npos);
     const std::string headerOnly = Write("header-only.jpg", whole.substr(0, scan) + "\xFF\xD9");
-    EXPECT_EQ(PhotoUtil::ImageLoader::GetFrameInfo(Factories(), ioPath(headerOnly), Orientation("6")),
+    EXPECT_EQ(PhotoUtil::ImageLoader::GetFrameInfo(Factories(), ioPath(headerOnly), OrientationTag("6")),
               Conf::FrameInfo(20, 40, 1, 1));
     EXPECT_THROW(Load(headerOnly), PhotoUtil::ImageLoaderException);
 }
@@ -158,7 +158,7 @@ TEST_F(ImageLoaderFilesTest, TheSizeOfATurnedJpegComesFromItsHeaderAlone)
 TEST_F(ImageLoaderFilesTest, OrientationsBeyondExifAreIgnoredByBothOperations)
 {
     const std::string path = Write("turned.jpg", TurnedJpeg());
-    const auto metadata = Orientation("9");
+    const auto metadata = OrientationTag("9");
     EXPECT_EQ(Load(path, metadata)->GetFrameInfo().width, 40u);
     EXPECT_EQ(PhotoUtil::ImageLoader::GetFrameInfo(Factories(), ioPath(path), metadata).width, 40u);
 }
@@ -239,7 +239,7 @@ TEST_F(ImageLoaderFilesTest, ARawFileWithAnOrientationIsTurnedOnce)
     picture.orientation = 6;
     const std::string path = Write("turned.dng", Testing::DngWriter::Write(picture));
     // The caller's metadata says what the file says; LibRaw has applied it.
-    const auto metadata = Orientation("6");
+    const auto metadata = OrientationTag("6");
     EXPECT_EQ(Load(path, metadata)->GetFrameInfo(), Conf::FrameInfo(48, 64, 1, 1));
     EXPECT_EQ(PhotoUtil::ImageLoader::GetFrameInfo(Factories(), ioPath(path), metadata), Conf::FrameInfo(48, 64, 1, 1));
 }

@@ -36,7 +36,7 @@ std::vector<uint8_t> Row(std::initializer_list<int> bytes)
     return row;
 }
 
-std::vector<uint8_t> FrameRow(const Proc::IDataVideo& frame, uint32_t y)
+std::vector<uint8_t> DecodedRow(const Proc::IDataVideo& frame, uint32_t y)
 {
     const auto plane = frame.GetPlane(0);
     return std::vector<uint8_t>(plane.GetOffsetPtr(0, y), plane.GetOffsetPtr(0, y) + plane.GetWidth());
@@ -68,8 +68,8 @@ TEST(DibParser, BottomUpRowsLandUpsideDown)
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_BGR24);
     EXPECT_EQ(frame->GetFrameInfo(), Conf::FrameInfo(3, 2, 1, 1));
-    EXPECT_EQ(FrameRow(*frame, 1), Row({1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    EXPECT_EQ(FrameRow(*frame, 0), Row({11, 12, 13, 14, 15, 16, 17, 18, 19}));
+    EXPECT_EQ(DecodedRow(*frame, 1), Row({1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(DecodedRow(*frame, 0), Row({11, 12, 13, 14, 15, 16, 17, 18, 19}));
 }
 
 TEST(DibParser, NegativeHeightComesOutTheSameWayUp)
@@ -82,7 +82,7 @@ TEST(DibParser, NegativeHeightComesOutTheSameWayUp)
     ASSERT_TRUE(frame && bottomUp);
     EXPECT_EQ(frame->GetFrameInfo(), bottomUp->GetFrameInfo());
     for (uint32_t y = 0; y < 2; ++y)
-        EXPECT_EQ(FrameRow(*frame, y), FrameRow(*bottomUp, y)) << y;
+        EXPECT_EQ(DecodedRow(*frame, y), DecodedRow(*bottomUp, y)) << y;
 }
 
 TEST(DibParser, LastRowNeedsNoPadding)
@@ -91,7 +91,7 @@ TEST(DibParser, LastRowNeedsNoPadding)
     layout.unpaddedLastRow = true;
     const auto frame = Parse(Testing::DibFixture::Make(layout));
     ASSERT_TRUE(frame);
-    EXPECT_EQ(FrameRow(*frame, 0), Row({11, 12, 13, 14, 15, 16, 17, 18, 19}));
+    EXPECT_EQ(DecodedRow(*frame, 0), Row({11, 12, 13, 14, 15, 16, 17, 18, 19}));
 }
 
 Testing::DibFixture::Layout EightBit(uint32_t coloursUsed, uint32_t paletteEntries, uint8_t fourthByte)
@@ -117,7 +117,7 @@ TEST(DibParser, EightBitWithoutColourCountHasFullPalette)
     const auto frame = Parse(block);
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_PAL8);
-    EXPECT_EQ(FrameRow(*frame, 0), Row({5, 200}));
+    EXPECT_EQ(DecodedRow(*frame, 0), Row({5, 200}));
     EXPECT_EQ(PaletteEntry(*frame, 5), Row({5, 6, 7, 255}));
     EXPECT_EQ(PaletteEntry(*frame, 255), Row({255, 0, 1, 255}));
 }
@@ -137,7 +137,7 @@ TEST(DibParser, ShortPaletteWithoutAlphaBecomesOpaque)
     const auto frame = Parse(Testing::DibFixture::Make(EightBit(4, 4, 0)));
     ASSERT_TRUE(frame);
     EXPECT_EQ(PaletteEntry(*frame, 3), Row({3, 4, 5, 255}));
-    EXPECT_EQ(FrameRow(*frame, 0), Row({5, 200}));
+    EXPECT_EQ(DecodedRow(*frame, 0), Row({5, 200}));
 }
 
 TEST(DibParser, MoreThan256ColoursAreBoundedAndRowsFollowAllOfThem)
@@ -146,7 +146,7 @@ TEST(DibParser, MoreThan256ColoursAreBoundedAndRowsFollowAllOfThem)
     const auto frame = Parse(Testing::DibFixture::Make(EightBit(300, 300, 0)));
     ASSERT_TRUE(frame);
     EXPECT_EQ(PaletteEntry(*frame, 255), Row({255, 0, 1, 255}));
-    EXPECT_EQ(FrameRow(*frame, 0), Row({5, 200}));
+    EXPECT_EQ(DecodedRow(*frame, 0), Row({5, 200}));
 }
 
 TEST(DibParser, ColourCountBeyondTheBlockIsRefused)
@@ -165,7 +165,7 @@ TEST(DibParser, ThirtyTwoBitKeepsTheStoredFourthByteAsAlpha)
     const auto frame = Parse(Testing::DibFixture::Make(layout));
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_BGRA);
-    EXPECT_EQ(FrameRow(*frame, 0), Row({10, 20, 30, 0}));
+    EXPECT_EQ(DecodedRow(*frame, 0), Row({10, 20, 30, 0}));
 }
 
 struct BitfieldsCase
@@ -196,7 +196,7 @@ TEST_P(DibBitfields, RedMaskChoosesTheByteOrder)
     }
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->GetPixFmt(), c.expected);
-    EXPECT_EQ(FrameRow(*frame, 0), std::vector<uint8_t>(c.bitCount / 8, 9)); // rows start after the masks
+    EXPECT_EQ(DecodedRow(*frame, 0), std::vector<uint8_t>(c.bitCount / 8, 9)); // rows start after the masks
 }
 
 INSTANTIATE_TEST_SUITE_P(Masks, DibBitfields,
@@ -255,7 +255,7 @@ TEST(DibParser, V5WithoutAlphaMaskHasMaskWordsAfterTheHeader)
     const auto frame = Parse(Testing::DibFixture::Make(layout), DibParser::Kind::DibV5);
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_BGRA);
-    EXPECT_EQ(FrameRow(*frame, 0), Row({1, 2, 3, 4}));
+    EXPECT_EQ(DecodedRow(*frame, 0), Row({1, 2, 3, 4}));
 }
 
 TEST(DibParser, V5WithAlphaMaskHasRowsRightAfterTheHeader)
@@ -264,7 +264,7 @@ TEST(DibParser, V5WithAlphaMaskHasRowsRightAfterTheHeader)
     layout.rows = {Row({1, 2, 3, 4})};
     const auto frame = Parse(Testing::DibFixture::Make(layout), DibParser::Kind::DibV5);
     ASSERT_TRUE(frame);
-    EXPECT_EQ(FrameRow(*frame, 0), Row({1, 2, 3, 4}));
+    EXPECT_EQ(DecodedRow(*frame, 0), Row({1, 2, 3, 4}));
 }
 
 struct MalformedCase

@@ -5,7 +5,9 @@
 
 #include "ConfBridge/ImplNames.h"
 #include "Proc/Neural/DeepNeuralFactory.h"
+#include "Proc/Settings/Face/SettingsEffectDrawFace.h"
 #include "Proc/Settings/Face/SettingsEffectFaceDetection.h"
+#include "Proc/Settings/Face/SettingsEffectFaceRecognition.h"
 #include "Proc/Settings/Face/SettingsEffectFaceRecognitionTrainer.h"
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IEffectFactory.h"
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -189,6 +192,67 @@ TEST(RealFaceModelsTest, AFaceAndItsMirrorImageAreNearAndDifferentPeopleFar)
         EXPECT_LT(distance, 0.6);
     std::sort(others.begin(), others.end());
     EXPECT_GT(others[others.size() / 2], 0.6);
+}
+
+TEST(RealFaceModelsTest, TheOrganisersRectangleOfAFaceGivesItsDescriptor)
+{
+    REQUIRE_MODEL("FaceDetectionDLib");
+    REQUIRE_MODEL("FaceRecognitionDLib");
+    REQUIRE_PHOTOS();
+    const Factories factories;
+    boost::intrusive_ptr<Proc::IOneInputEffectVideo> recognition =
+        factories.Create(Proc::SettingsEffectFaceRecognition::CLASS_ID);
+    size_t described = 0;
+    size_t same = 0;
+    size_t faces = 0;
+    for (const Photo& photo : kPhotoList) {
+        const boost::intrusive_ptr<Proc::IDataVideo> frame = factories.Load(photo.name);
+        for (const Face& face : factories.Detect(frame)) {
+            ++faces;
+            // The organiser keeps a face's box; the effect finds the face in
+            // it again and describes it as the trainer does: the same person.
+            recognition->SetSettings(Proc::SettingsEffectFaceRecognition(face.GetFramePoints()));
+            boost::intrusive_ptr<Proc::IDataVideo> input = frame;
+            recognition->Process(input);
+            const std::vector<float>& descriptor =
+                dynamic_cast<const Proc::SettingsEffectFaceRecognition&>(recognition->GetSettingsBase())
+                    .GetDescriptor();
+            if (descriptor.empty())
+                continue;
+            ++described;
+            same += Distance(descriptor, factories.Describe(frame, face)) < 0.6;
+        }
+    }
+    EXPECT_GE(double(described), 0.9 * double(faces)) << described << " of " << faces;
+    // A face turned aside looks different cut out of the photo.
+    EXPECT_GE(double(same), 0.9 * double(faces)) << same << " of " << faces;
+}
+
+TEST(RealFaceModelsTest, LandmarkDrawingFindsAndPaintsEveryFace)
+{
+    REQUIRE_MODEL("FaceDetectionDLib");
+    REQUIRE_PHOTOS();
+    const Factories factories;
+    boost::intrusive_ptr<Proc::IDataVideo> frame = factories.Load("sample1.jpg");
+    boost::intrusive_ptr<Proc::IOneInputEffectVideo> drawing = factories.Create(Proc::SettingsEffectDrawFace::CLASS_ID);
+    drawing->SetSettings(Proc::SettingsEffectDrawFace());
+    drawing->Process(frame);
+    const std::vector<Face>& faces =
+        dynamic_cast<const Proc::SettingsEffectDrawFace&>(drawing->GetSettingsBase()).GetFaces();
+    EXPECT_EQ(faces.size(), 3u);
+    // Each face's chin lies on its outline, drawn blue (the frame is BGR).
+    const boost::intrusive_ptr<const Proc::IDataVideo> drawn = frame;
+    const Proc::Details::PlaneTemplate<1> plane = drawn->GetReadOnlyPlane(0);
+    for (const Face& face : faces) {
+        const Face::Point& chin = face.GetOutline().GetContour()[8];
+        const uint8_t* pixel = plane.GetOffsetPtr(uint32_t(chin.x) * 3, uint32_t(chin.y));
+        EXPECT_EQ(std::vector<uint8_t>(pixel, pixel + 3), (std::vector<uint8_t>{255, 0, 0}));
+    }
+    if (const char* keep = std::getenv("ORVANE_KEEP_DRAWN_FACES")) {
+        const Conf::FrameInfo info = drawn->GetFrameInfo();
+        cv::imwrite(keep, cv::Mat(int(info.height), int(info.width), CV_8UC3, const_cast<uint8_t*>(plane.GetData()),
+                                  size_t(plane.GetPitch())));
+    }
 }
 
 TEST(RealFaceModelsTest, APictureWithoutFacesGivesNone)

@@ -21,16 +21,11 @@ namespace {
 
 using Testing::TestFrames;
 
-const Testing::ModuleCoreFactories& Factories()
-{
-    static const Testing::ModuleCoreFactories factories;
-    return factories;
-}
-
 boost::intrusive_ptr<Proc::IOneInputEffectVideo> OilPaint(int32_t radius)
 {
-    boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = Factories().GetEffectFactory()->CreateOneInputEffect(
-        Proc::SettingsEffectOilPaint::CLASS_ID, Proc::ImplPhotoNames::IMAGEMAGICK);
+    boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
+        Testing::ModuleFactories().GetEffectFactory()->CreateOneInputEffect(Proc::SettingsEffectOilPaint::CLASS_ID,
+                                                                            Proc::ImplPhotoNames::IMAGEMAGICK);
     Proc::SettingsEffectOilPaint settings;
     settings.SetRadius(radius);
     effect->SetSettings(settings);

@@ -15,7 +15,7 @@ namespace Orvane::Proc {
 namespace {
 
 /// The largest side of the working copy.
-constexpr uint32_t WORKING_SIDE = 512;
+constexpr uint32_t BOKEH_WORKING_SIDE = 512;
 
 class BlurBokeh : public EffectBaseCSCOneInput<SettingsEffectBlurBokeh>
 {
@@ -119,7 +119,7 @@ private:
         SettingsResizer down;
         down.resizeMethod = SettingsResizer::RESIZE_METHOD_REDUCE;
         down.SetCustomMode(SettingsResizer::CUSTOM_MODE_FIT,
-                           Conf::FrameInfo(WORKING_SIDE, WORKING_SIDE, info.aspectX, info.aspectY));
+                           Conf::FrameInfo(BOKEH_WORKING_SIDE, BOKEH_WORKING_SIDE, info.aspectX, info.aspectY));
         m_downscaler->SetSettings(down);
         // Even sizes, cut back to the input's afterwards.
         SettingsResizer up;

@@ -22,7 +22,7 @@ enum class Kernel
 };
 
 /// The largest side of the working copy.
-constexpr uint32_t WORKING_SIDE = 512;
+constexpr uint32_t RADIAL_WORKING_SIDE = 512;
 
 class BlurRadial : public EffectBaseCSCOneInput<SettingsEffectBlurRadial>
 {
@@ -79,8 +79,9 @@ protected:
             m_configured = info;
             SettingsResizer reducing;
             reducing.resizeMethod = SettingsResizer::RESIZE_METHOD_REDUCE;
-            reducing.SetCustomMode(SettingsResizer::CUSTOM_MODE_FIT,
-                                   Conf::FrameInfo(WORKING_SIDE, WORKING_SIDE, info.aspectX, info.aspectY));
+            reducing.SetCustomMode(
+                SettingsResizer::CUSTOM_MODE_FIT,
+                Conf::FrameInfo(RADIAL_WORKING_SIDE, RADIAL_WORKING_SIDE, info.aspectX, info.aspectY));
             reducing.oddWidthAllowed = reducing.oddHeightAllowed = true;
             m_reducer->SetSettings(reducing);
             SettingsResizer enlarging;

@@ -13,7 +13,7 @@ namespace Orvane::Proc {
 
 namespace {
 
-typedef std::array<uint64_t, 256> Histogram;
+typedef std::array<uint64_t, 256> ChannelHistogram;
 
 /// Stretches low ... high over 0 ... 255 (falling when low > high).
 Details::LevelTable Stretch(uint8_t low, uint8_t high)
@@ -29,7 +29,7 @@ Details::LevelTable Stretch(uint8_t low, uint8_t high)
 }
 
 /// The first level from below whose running count reaches t.
-uint8_t LowEnd(const Histogram& h, uint64_t t)
+uint8_t LowEnd(const ChannelHistogram& h, uint64_t t)
 {
     uint32_t level = 0;
     uint64_t sum = h[0];
@@ -39,7 +39,7 @@ uint8_t LowEnd(const Histogram& h, uint64_t t)
 }
 
 /// The first level from above whose running count reaches t.
-uint8_t HighEnd(const Histogram& h, uint64_t t)
+uint8_t HighEnd(const ChannelHistogram& h, uint64_t t)
 {
     uint32_t level = 255;
     uint64_t sum = h[255];
@@ -97,7 +97,7 @@ protected:
         std::array<std::array<uint8_t, 2>, 3> whitePoints{};
         std::array<std::array<uint8_t, 2>, 4> lightPoints{};
         if (m_settings.GetWhiteBalance()) {
-            std::array<Histogram, 4> h{};
+            std::array<ChannelHistogram, 4> h{};
             Count(plane, size, nullptr, h);
             const uint64_t lowCount = static_cast<uint64_t>(pixels * 10.0 / 100.0);
             const uint64_t highCount = static_cast<uint64_t>(pixels / 100.0);
@@ -105,7 +105,7 @@ protected:
                 whitePoints[k] = {LowEnd(h[k], lowCount / weights[k]), HighEnd(h[k], highCount / weights[k])};
         }
         if (m_settings.GetLightBalance()) {
-            std::array<Histogram, 4> h{};
+            std::array<ChannelHistogram, 4> h{};
             Count(plane, size, weights, h);
             const uint64_t t = static_cast<uint64_t>(pixels * 0.005);
             for (uint32_t k = 0; k < 4; ++k) {
@@ -154,7 +154,7 @@ private:
     /// histograms and, given the luma weights, the pixels' luma into the
     /// fourth.
     static void Count(const Details::PlaneTemplate<1>& plane, uint32_t size, const uint32_t* weights,
-                      std::array<Histogram, 4>& h)
+                      std::array<ChannelHistogram, 4>& h)
     {
         const uint32_t perRow = plane.GetWidth() / size;
         for (uint32_t y = 0; y < plane.GetHeight(); ++y) {

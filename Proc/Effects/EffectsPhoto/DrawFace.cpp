@@ -1,8 +1,8 @@
 #include "Proc/Effects/EffectsPhoto/DrawFace.h"
 
 #include "Proc/Effects/EffectsPhoto/EffectBase.h"
+#include "Proc/Effects/EffectsPhoto/FaceDetectorMember.h"
 #include "Proc/Settings/Face/SettingsEffectDrawFace.h"
-#include "Proc/Settings/Face/SettingsEffectFaceDetection.h"
 #include "Proc/Settings/Mask/SettingsEffectDrawContours.h"
 
 #include <utility>
@@ -36,7 +36,7 @@ public:
         // A fresh detector for every configuration that leaves the faces to
         // be found, so that a failed search starts over.
         if (m_settings.GetFaces().empty())
-            CreateDetector();
+            m_detector.Renew(*m_effectFactory);
     }
 
 protected:
@@ -44,13 +44,8 @@ protected:
 
     void ProcessInternalImpl(boost::intrusive_ptr<IDataVideo>& frame) override
     {
-        if (m_settings.GetFaces().empty()) {
-            if (!m_detector)
-                CreateDetector();
-            m_detector->Process(frame);
-            const auto& detection = dynamic_cast<const SettingsEffectFaceDetection&>(m_detector->GetSettingsBase());
-            m_settings.SetFaces(detection.GetFaces());
-        }
+        if (m_settings.GetFaces().empty())
+            m_settings.SetFaces(m_detector.Find(*m_effectFactory, frame));
         if (m_settings.GetFaces().empty())
             ORVANE_THROW_EFFECT_ERROR("Faces not found!");
 
@@ -78,12 +73,6 @@ protected:
     }
 
 private:
-    void CreateDetector()
-    {
-        m_detector = m_effectFactory->CreateOneInputEffect(SettingsEffectFaceDetection::CLASS_ID, ImplNames::DEFAULT);
-        m_detector->SetSettings(SettingsEffectFaceDetection());
-    }
-
     // Each group is one drawer run on the caller's frame, over the previous
     // groups.
     void Draw(boost::intrusive_ptr<IDataVideo>& frame, SettingsEffectDrawContours& drawing, const Color& color,
@@ -97,7 +86,7 @@ private:
 
     RefCountImpl m_refCount;
     boost::intrusive_ptr<IOneInputEffectVideo> m_drawer;
-    boost::intrusive_ptr<IOneInputEffectVideo> m_detector;
+    Details::FaceDetectorMember m_detector;
 };
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "ParamCore/CropInfo.h"
 #include "ParamCore/SettingsEffectBlur.h"
 #include "Proc/Effects/EffectsPhoto/EffectBase.h"
-#include "Proc/Settings/Face/SettingsEffectFaceDetection.h"
+#include "Proc/Effects/EffectsPhoto/FaceDetectorMember.h"
 #include "Proc/Settings/Face/SettingsEffectFaceMask.h"
 #include "Proc/Settings/Mask/SettingsEffectDrawContours.h"
 #include "Proc/Settings/Mask/SettingsEffectDrawShape.h"
@@ -50,7 +50,7 @@ public:
             m_settings = settings;
         }
         if (m_settings.GetFace().IsEmpty())
-            CreateDetector();
+            m_detector.Renew(*m_effectFactory);
     }
 
 protected:
@@ -59,13 +59,10 @@ protected:
     void ProcessInternalImpl(boost::intrusive_ptr<IDataVideo>& frame) override
     {
         if (m_settings.GetFace().IsEmpty()) {
-            if (!m_detector)
-                CreateDetector();
-            m_detector->Process(frame);
-            const auto& detection = dynamic_cast<const SettingsEffectFaceDetection&>(m_detector->GetSettingsBase());
-            if (detection.GetFaces().empty())
+            const std::vector<Face> faces = m_detector.Find(*m_effectFactory, frame);
+            if (faces.empty())
                 ORVANE_THROW_EFFECT_ERROR("Faces not found!");
-            m_settings.SetFace(detection.GetFaces().front());
+            m_settings.SetFace(faces.front());
         }
         const Face& face = m_settings.GetFace();
         boost::intrusive_ptr<IDataVideo> mask = m_frameFactory->Create(PIX_FMT_GRAY8, frame->GetFrameInfo());
@@ -88,12 +85,6 @@ protected:
     }
 
 private:
-    void CreateDetector()
-    {
-        m_detector = m_effectFactory->CreateOneInputEffect(SettingsEffectFaceDetection::CLASS_ID, ImplNames::DEFAULT);
-        m_detector->SetSettings(SettingsEffectFaceDetection());
-    }
-
     void SegmentFace(const boost::intrusive_ptr<IDataVideo>& frame, const boost::intrusive_ptr<IDataVideo>& mask,
                      const Face& face)
     {
@@ -210,7 +201,7 @@ private:
     boost::intrusive_ptr<IOneInputEffectVideo> m_contourDrawer;
     boost::intrusive_ptr<ITwoInputEffectVideo> m_segmentation;
     boost::intrusive_ptr<IOneInputEffectVideo> m_shapeDrawer;
-    boost::intrusive_ptr<IOneInputEffectVideo> m_detector;
+    Details::FaceDetectorMember m_detector;
 };
 
 } // namespace

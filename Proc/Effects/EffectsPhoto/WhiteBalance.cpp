@@ -12,7 +12,7 @@ namespace {
 
 /// The value at x of the segment from (x0, y0) to (x1, y1), in integers with
 /// the quotient truncated, kept to a byte.
-uint8_t Segment(int x0, int y0, int x1, int y1, int x)
+uint8_t OnSegment(int x0, int y0, int x1, int y1, int x)
 {
     return static_cast<uint8_t>(y0 + ((y1 - y0) * (x - x0)) / (x1 - x0));
 }
@@ -23,14 +23,14 @@ uint8_t Segment(int x0, int y0, int x1, int y1, int x)
 Details::LevelTable ComponentTable(int c, int m)
 {
     Details::LevelTable table;
-    auto base = [c, m](int i) { return c != 0 && i <= c ? Segment(0, 0, c, m, i) : Segment(c, m, 255, 255, i); };
+    auto base = [c, m](int i) { return c != 0 && i <= c ? OnSegment(0, 0, c, m, i) : OnSegment(c, m, 255, 255, i); };
     const int next = c == 255 ? 255 : c + 1;
     const bool gentle = base(next) - base(c) < 5;
     for (int i = 0; i < 256; ++i) {
         if (gentle || i <= c)
             table[i] = base(i);
         else
-            table[i] = static_cast<uint8_t>(Segment(0, 0, c, m, c) + 2 * (i - c));
+            table[i] = static_cast<uint8_t>(OnSegment(0, 0, c, m, c) + 2 * (i - c));
     }
     return table;
 }

@@ -16,7 +16,7 @@ using namespace Orvane;
 
 namespace {
 
-class SplashProbe : public App::ISplash
+class ControlledSplash : public App::ISplash
 {
 public:
     void Show() override {}
@@ -53,7 +53,7 @@ protected:
     }
 
     std::shared_ptr<App::LifetimeManager> lifetime = std::make_shared<App::LifetimeManager>();
-    std::shared_ptr<SplashProbe> splash = std::make_shared<SplashProbe>();
+    std::shared_ptr<ControlledSplash> splash = std::make_shared<ControlledSplash>();
 
 private:
     std::unique_ptr<Testing::ScopedApplication> m_app;

@@ -89,7 +89,7 @@ public:
     ArrowCursor& operator=(const ArrowCursor&) = delete;
 };
 
-App::Application* GetApplication()
+App::Application* RunningApplication()
 {
     return qobject_cast<App::Application*>(QCoreApplication::instance());
 }
@@ -419,7 +419,7 @@ QList<QString> ChooseFilesFromDirectoryFromFilesystem(QPointer<QWidget> parent, 
 
 QString GetRecentDirectory(const std::string& purpose)
 {
-    App::Application* app = GetApplication();
+    App::Application* app = RunningApplication();
     const std::shared_ptr<App::ICustomizationManager> customization = app->GetCustomizationManager();
     const QString pictures = GetStandardWritablePath(QStandardPaths::PicturesLocation);
     if (customization && customization->GetStoreType() == App::ICustomizationManager::StoreApplication) {
@@ -436,12 +436,12 @@ QString GetRecentDirectory(const std::string& purpose)
 
 void SaveDirPath(const QString& folder, const std::string& purpose)
 {
-    GetApplication()->GetSettingsManager()->SetString(RecentDirectoryKey(purpose), folder.toStdString());
+    RunningApplication()->GetSettingsManager()->SetString(RecentDirectoryKey(purpose), folder.toStdString());
 }
 
 QString DefaultPicturesDirectory()
 {
-    const std::shared_ptr<App::ICustomizationManager> customization = GetApplication()->GetCustomizationManager();
+    const std::shared_ptr<App::ICustomizationManager> customization = RunningApplication()->GetCustomizationManager();
     const QString organization =
         customization ? QString::fromStdString(customization->GetOrganizationName()) : QString();
     const QString folder =

@@ -9,7 +9,7 @@ namespace Orvane::PhotoCore {
 
 namespace {
 
-bool Contains(const std::vector<std::string>& list, const std::string& key)
+bool Listed(const std::vector<std::string>& list, const std::string& key)
 {
     return std::find(list.begin(), list.end(), key) != list.end();
 }
@@ -36,7 +36,7 @@ void StatisticRule::Apply(std::string& eventName, Parameters& parameters) const
 
     Parameters shaped;
     for (const auto& [key, value] : parameters) {
-        if (Contains(droppedKeys, key) || Contains(StatisticIgnoredKeys, key))
+        if (Listed(droppedKeys, key) || Listed(StatisticIgnoredKeys, key))
             continue;
         const auto rename = keyRenames.find(key);
         if (rename == keyRenames.end()) {

@@ -8,7 +8,7 @@
 
 namespace Orvane::PhotoCore {
 
-using Keys = EffectSettingsNames::ColorspaceConverter;
+using ColorspaceConverterKeys = EffectSettingsNames::ColorspaceConverter;
 
 ColorspaceConverterSettings::ColorspaceConverterSettings(const Proc::SettingsColorspaceConverter& settings)
     : EffectSettingsInput(settings)
@@ -23,27 +23,31 @@ void ColorspaceConverterSettings::Serialize(const boost::intrusive_ptr<PhotoUtil
 {
     EffectSettings::Serialize(serializer);
     const Proc::SettingsColorspaceConverter& converter = GetTypedSettings();
-    serializer->Set(Keys::HAS_ALPHA, converter.hasAlpha);
-    serializer->Set(Keys::R, static_cast<unsigned char>(converter.padColor[0]));
-    serializer->Set(Keys::G, static_cast<unsigned char>(converter.padColor[1]));
-    serializer->Set(Keys::B, static_cast<unsigned char>(converter.padColor[2]));
-    const boost::intrusive_ptr<PhotoUtil::ISerializerCollection> formats = serializer->CreateCollection(Keys::FORMATS);
+    serializer->Set(ColorspaceConverterKeys::HAS_ALPHA, converter.hasAlpha);
+    serializer->Set(ColorspaceConverterKeys::R, static_cast<unsigned char>(converter.padColor[0]));
+    serializer->Set(ColorspaceConverterKeys::G, static_cast<unsigned char>(converter.padColor[1]));
+    serializer->Set(ColorspaceConverterKeys::B, static_cast<unsigned char>(converter.padColor[2]));
+    const boost::intrusive_ptr<PhotoUtil::ISerializerCollection> formats =
+        serializer->CreateCollection(ColorspaceConverterKeys::FORMATS);
     for (const PixFmt format : converter.pixFmts)
-        formats->Add()->Set(Keys::FORMAT, static_cast<uint64_t>(static_cast<int64_t>(format)));
+        formats->Add()->Set(ColorspaceConverterKeys::FORMAT, static_cast<uint64_t>(static_cast<int64_t>(format)));
 }
 
 void ColorspaceConverterSettings::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer)
 {
     EffectSettings::Deserialize(serializer);
     Proc::SettingsColorspaceConverter& converter = GetTypedSettings();
-    converter.hasAlpha = serializer->Get(Keys::HAS_ALPHA, converter.hasAlpha);
-    const unsigned char red = serializer->Get(Keys::R, static_cast<unsigned char>(converter.padColor[0]));
-    const unsigned char green = serializer->Get(Keys::G, static_cast<unsigned char>(converter.padColor[1]));
-    const unsigned char blue = serializer->Get(Keys::B, static_cast<unsigned char>(converter.padColor[2]));
+    converter.hasAlpha = serializer->Get(ColorspaceConverterKeys::HAS_ALPHA, converter.hasAlpha);
+    const unsigned char red =
+        serializer->Get(ColorspaceConverterKeys::R, static_cast<unsigned char>(converter.padColor[0]));
+    const unsigned char green =
+        serializer->Get(ColorspaceConverterKeys::G, static_cast<unsigned char>(converter.padColor[1]));
+    const unsigned char blue =
+        serializer->Get(ColorspaceConverterKeys::B, static_cast<unsigned char>(converter.padColor[2]));
     converter.SetPadColor(red, green, blue);
 
     const boost::intrusive_ptr<const PhotoUtil::ISerializerCollection> formats =
-        serializer->GetCollection(Keys::FORMATS);
+        serializer->GetCollection(ColorspaceConverterKeys::FORMATS);
     if (!formats)
         return;
     // The stored list is the whole list: appending it to the formats held
@@ -51,7 +55,8 @@ void ColorspaceConverterSettings::Deserialize(const boost::intrusive_ptr<const P
     converter.pixFmts.clear();
     const uint64_t count = formats->Count();
     for (uint64_t i = 0; i < count; ++i) {
-        const uint64_t stored = formats->GetItem(i)->Get(Keys::FORMAT, static_cast<uint64_t>(int64_t(-1)));
+        const uint64_t stored =
+            formats->GetItem(i)->Get(ColorspaceConverterKeys::FORMAT, static_cast<uint64_t>(int64_t(-1)));
         converter.AddPixFmt(static_cast<PixFmt>(static_cast<int32_t>(static_cast<uint32_t>(stored))));
     }
 }

@@ -11,7 +11,7 @@ namespace Orvane::PhotoCore {
 
 namespace {
 
-using Keys = EffectSettingsNames::EffectsPackageWithBrush;
+using EffectsPackageWithBrushKeys = EffectSettingsNames::EffectsPackageWithBrush;
 
 SettingsEffectMaskBlender::Effects ReadEffects(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer,
                                                const std::string& key)
@@ -43,14 +43,16 @@ void EffectsPackageWithBrushSettings::Serialize(const boost::intrusive_ptr<Photo
 {
     EffectSettings::Serialize(serializer);
     const SettingsEffectMaskBlender& blender = GetTypedSettings();
-    serializer->Set(Keys::MASK, *ShapeMaskSettings::Create(blender.GetAlpha()));
-    serializer->Set(Keys::USE_EXTERNAL_MASK, blender.GetUseExternalMask());
-    serializer->Set(Keys::OPTIMIZATION, static_cast<int>(blender.GetOptimizationMode()));
-    serializer->Set(Keys::BLENDING_STRENGTH, blender.GetBlendingStrength());
-    serializer->Set(Keys::SWAP_FRAMES_IF_MASK, blender.GetSwapFramesIfMaskFound());
-    serializer->Set(Keys::BACKGROUND_INDEX, blender.GetBackgroundFrameIndex());
-    EffectSettings::Serialize(serializer, Keys::FOREGROUND_EFFECTS, blender.GetForegroundEffects());
-    EffectSettings::Serialize(serializer, Keys::BACKGROUND_EFFECTS, blender.GetBackgroundEffects());
+    serializer->Set(EffectsPackageWithBrushKeys::MASK, *ShapeMaskSettings::Create(blender.GetAlpha()));
+    serializer->Set(EffectsPackageWithBrushKeys::USE_EXTERNAL_MASK, blender.GetUseExternalMask());
+    serializer->Set(EffectsPackageWithBrushKeys::OPTIMIZATION, static_cast<int>(blender.GetOptimizationMode()));
+    serializer->Set(EffectsPackageWithBrushKeys::BLENDING_STRENGTH, blender.GetBlendingStrength());
+    serializer->Set(EffectsPackageWithBrushKeys::SWAP_FRAMES_IF_MASK, blender.GetSwapFramesIfMaskFound());
+    serializer->Set(EffectsPackageWithBrushKeys::BACKGROUND_INDEX, blender.GetBackgroundFrameIndex());
+    EffectSettings::Serialize(serializer, EffectsPackageWithBrushKeys::FOREGROUND_EFFECTS,
+                              blender.GetForegroundEffects());
+    EffectSettings::Serialize(serializer, EffectsPackageWithBrushKeys::BACKGROUND_EFFECTS,
+                              blender.GetBackgroundEffects());
 }
 
 void EffectsPackageWithBrushSettings::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer)
@@ -58,16 +60,20 @@ void EffectsPackageWithBrushSettings::Deserialize(const boost::intrusive_ptr<con
     EffectSettings::Deserialize(serializer);
     SettingsEffectMaskBlender& blender = GetTypedSettings();
     const boost::intrusive_ptr<ShapeMaskSettings> mask = ShapeMaskSettings::Create(blender.GetAlpha());
-    serializer->Get(Keys::MASK, *mask);
+    serializer->Get(EffectsPackageWithBrushKeys::MASK, *mask);
     blender.SetAlpha(mask->GetTypedSettings());
-    blender.SetUseExternalMask(serializer->Get(Keys::USE_EXTERNAL_MASK, blender.GetUseExternalMask()));
+    blender.SetUseExternalMask(
+        serializer->Get(EffectsPackageWithBrushKeys::USE_EXTERNAL_MASK, blender.GetUseExternalMask()));
     blender.SetOptimizationMode(static_cast<SettingsEffectMaskBlender::SizeOptimization>(
-        serializer->Get(Keys::OPTIMIZATION, static_cast<int>(blender.GetOptimizationMode()))));
-    blender.SetBlendingStrength(serializer->Get(Keys::BLENDING_STRENGTH, blender.GetBlendingStrength()));
-    blender.SetSwapFramesIfMaskFound(serializer->Get(Keys::SWAP_FRAMES_IF_MASK, blender.GetSwapFramesIfMaskFound()));
-    blender.SetBackgroundFrameIndex(serializer->Get(Keys::BACKGROUND_INDEX, blender.GetBackgroundFrameIndex()));
-    blender.SetForegroundEffects(ReadEffects(serializer, Keys::FOREGROUND_EFFECTS));
-    blender.SetBackgroundEffects(ReadEffects(serializer, Keys::BACKGROUND_EFFECTS));
+        serializer->Get(EffectsPackageWithBrushKeys::OPTIMIZATION, static_cast<int>(blender.GetOptimizationMode()))));
+    blender.SetBlendingStrength(
+        serializer->Get(EffectsPackageWithBrushKeys::BLENDING_STRENGTH, blender.GetBlendingStrength()));
+    blender.SetSwapFramesIfMaskFound(
+        serializer->Get(EffectsPackageWithBrushKeys::SWAP_FRAMES_IF_MASK, blender.GetSwapFramesIfMaskFound()));
+    blender.SetBackgroundFrameIndex(
+        serializer->Get(EffectsPackageWithBrushKeys::BACKGROUND_INDEX, blender.GetBackgroundFrameIndex()));
+    blender.SetForegroundEffects(ReadEffects(serializer, EffectsPackageWithBrushKeys::FOREGROUND_EFFECTS));
+    blender.SetBackgroundEffects(ReadEffects(serializer, EffectsPackageWithBrushKeys::BACKGROUND_EFFECTS));
 }
 
 } // namespace Orvane::PhotoCore

@@ -10,7 +10,7 @@
 
 namespace Orvane::PhotoCore {
 
-using Keys = EffectSettingsNames::FacePackage;
+using FacePackageKeys = EffectSettingsNames::FacePackage;
 
 FacePackageSettings::FacePackageSettings(const SettingsEffectFacePackage& settings)
     : EffectSettingsInputReflection(settings)
@@ -25,12 +25,12 @@ void FacePackageSettings::Serialize(const boost::intrusive_ptr<PhotoUtil::ISeria
 {
     EffectSettings::Serialize(serializer);
     const SettingsEffectFacePackage& package = GetTypedSettings();
-    serializer->Set(Keys::CURRENT_INDEX, static_cast<unsigned int>(package.GetCurrentFace()));
+    serializer->Set(FacePackageKeys::CURRENT_INDEX, static_cast<unsigned int>(package.GetCurrentFace()));
     const boost::intrusive_ptr<PhotoUtil::ISerializerCollection> items =
-        serializer->CreateCollection(Keys::FACE_EFFECTS);
+        serializer->CreateCollection(FacePackageKeys::FACE_EFFECTS);
     for (const SettingsEffectFacePackage::FaceItem& item : package.GetFaces()) {
         const boost::intrusive_ptr<PhotoUtil::ISerializer> node = items->Add();
-        CoreUtil::SerializerHelper::Serialize(node->CreateChild(Keys::FACE), item.face);
+        CoreUtil::SerializerHelper::Serialize(node->CreateChild(FacePackageKeys::FACE), item.face);
         if (item.effect)
             node->Set(EFFECT, *item.effect);
     }
@@ -40,20 +40,20 @@ void FacePackageSettings::Deserialize(const boost::intrusive_ptr<const PhotoUtil
 {
     EffectSettings::Deserialize(serializer);
     SettingsEffectFacePackage& package = GetTypedSettings();
-    package.SetCurrentFace(serializer->Get(Keys::CURRENT_INDEX, 0u));
+    package.SetCurrentFace(serializer->Get(FacePackageKeys::CURRENT_INDEX, 0u));
 
     // The effects may be packages holding packages: they count as nested lists.
     const EffectListNesting level;
     SettingsEffectFacePackage::FaceItems faces;
     if (const boost::intrusive_ptr<const PhotoUtil::ISerializerCollection> items =
-            serializer->GetCollection(Keys::FACE_EFFECTS)) {
+            serializer->GetCollection(FacePackageKeys::FACE_EFFECTS)) {
         const uint64_t count = items->Count();
         // An item's copy clones its effect: growing the list must not copy.
         faces.reserve(count);
         for (uint64_t i = 0; i < count; ++i) {
             const boost::intrusive_ptr<const PhotoUtil::ISerializer> item = items->GetItem(i);
             Proc::Face face;
-            if (const boost::intrusive_ptr<const PhotoUtil::ISerializer> node = item->GetChild(Keys::FACE))
+            if (const boost::intrusive_ptr<const PhotoUtil::ISerializer> node = item->GetChild(FacePackageKeys::FACE))
                 CoreUtil::SerializerHelper::Deserialize(node, face);
             boost::intrusive_ptr<IEffectSettings> effect;
             if (const boost::intrusive_ptr<const PhotoUtil::ISerializer> node = item->GetChild(EFFECT)) {

@@ -8,7 +8,7 @@
 
 namespace Orvane::PhotoCore {
 
-using Keys = EffectSettingsNames::Gradient;
+using GradientKeys = EffectSettingsNames::Gradient;
 
 GradientSettings::GradientSettings(const Proc::SettingsEffectGradient& settings) : EffectSettingsInput(settings)
 {
@@ -20,11 +20,12 @@ GradientSettings::~GradientSettings() = default;
 void GradientSettings::Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer) const
 {
     EffectSettings::Serialize(serializer);
-    const boost::intrusive_ptr<PhotoUtil::ISerializerCollection> stops = serializer->CreateCollection(Keys::GRADIENTS);
+    const boost::intrusive_ptr<PhotoUtil::ISerializerCollection> stops =
+        serializer->CreateCollection(GradientKeys::GRADIENTS);
     for (const auto& [position, colour] : GetTypedSettings().GetGradient()) {
         const boost::intrusive_ptr<PhotoUtil::ISerializer> stop = stops->Add();
-        stop->Set(Keys::COLOR, static_cast<unsigned int>(colour.rgba()));
-        stop->Set(Keys::KEY, static_cast<unsigned char>(position));
+        stop->Set(GradientKeys::COLOR, static_cast<unsigned int>(colour.rgba()));
+        stop->Set(GradientKeys::KEY, static_cast<unsigned char>(position));
     }
 }
 
@@ -35,13 +36,13 @@ void GradientSettings::Deserialize(const boost::intrusive_ptr<const PhotoUtil::I
     // would lose to those at the same positions.
     Proc::SettingsEffectGradient gradient;
     if (const boost::intrusive_ptr<const PhotoUtil::ISerializerCollection> stops =
-            serializer->GetCollection(Keys::GRADIENTS)) {
+            serializer->GetCollection(GradientKeys::GRADIENTS)) {
         const unsigned int black = Proc::Color::Black().rgba();
         const uint64_t count = stops->Count();
         for (uint64_t i = 0; i < count; ++i) {
             const boost::intrusive_ptr<const PhotoUtil::ISerializer> stop = stops->GetItem(i);
-            const auto position = static_cast<uint8_t>(stop->Get(Keys::KEY, 0));
-            const Proc::Color colour = Proc::Color::FromRGBA(stop->Get(Keys::COLOR, black));
+            const auto position = static_cast<uint8_t>(stop->Get(GradientKeys::KEY, 0));
+            const Proc::Color colour = Proc::Color::FromRGBA(stop->Get(GradientKeys::COLOR, black));
             gradient.AddGradient({position, colour});
         }
     }

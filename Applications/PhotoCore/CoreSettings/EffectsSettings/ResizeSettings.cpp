@@ -10,7 +10,7 @@ namespace Orvane::PhotoCore {
 
 namespace {
 
-using Names = EffectSettingsNames::Resize;
+using ResizeNames = EffectSettingsNames::Resize;
 using Codec = Conf::IFormatCodecVideo;
 
 uint32_t ClearLowestBit(uint32_t value)
@@ -56,15 +56,15 @@ void ResizeSettings::Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer
     if (resizer.GetSizeMode() == Proc::SettingsResizer::SIZE_MODE_SCALE)
         serializer->Set(SCALE_FACTOR, resizer.GetScaleFactor());
     serializer->Set(METHOD, int(resizer.resizeMethod));
-    serializer->Set(Names::CROP_TOP, resizer.cropTop);
-    serializer->Set(Names::CROP_BOTTOM, resizer.cropBottom);
-    serializer->Set(Names::CROP_LEFT, resizer.cropLeft);
-    serializer->Set(Names::CROP_RIGHT, resizer.cropRight);
-    serializer->Set(Names::FRAME_SIZE_MAX_WIDTH, resizer.frameSizeMaxWidth);
-    serializer->Set(Names::FRAME_SIZE_MAX_HEIGHT, resizer.frameSizeMaxHeight);
-    serializer->Set(Names::ODD_WIDTH_ALLOWED, resizer.oddWidthAllowed);
-    serializer->Set(Names::ODD_HEIGHT_ALLOWED, resizer.oddHeightAllowed);
-    serializer->Set(Names::RESOLUTION, m_resolution);
+    serializer->Set(ResizeNames::CROP_TOP, resizer.cropTop);
+    serializer->Set(ResizeNames::CROP_BOTTOM, resizer.cropBottom);
+    serializer->Set(ResizeNames::CROP_LEFT, resizer.cropLeft);
+    serializer->Set(ResizeNames::CROP_RIGHT, resizer.cropRight);
+    serializer->Set(ResizeNames::FRAME_SIZE_MAX_WIDTH, resizer.frameSizeMaxWidth);
+    serializer->Set(ResizeNames::FRAME_SIZE_MAX_HEIGHT, resizer.frameSizeMaxHeight);
+    serializer->Set(ResizeNames::ODD_WIDTH_ALLOWED, resizer.oddWidthAllowed);
+    serializer->Set(ResizeNames::ODD_HEIGHT_ALLOWED, resizer.oddHeightAllowed);
+    serializer->Set(ResizeNames::RESOLUTION, m_resolution);
     serializer->Set(UOM, int(m_uom));
 }
 
@@ -72,15 +72,15 @@ void ResizeSettings::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISe
 {
     Proc::SettingsResizer& resizer = GetTypedSettings();
     EffectSettings::Deserialize(serializer);
-    resizer.frameSizeMaxHeight = serializer->Get(Names::FRAME_SIZE_MAX_HEIGHT, 0u);
-    resizer.frameSizeMaxWidth = serializer->Get(Names::FRAME_SIZE_MAX_WIDTH, 0u);
+    resizer.frameSizeMaxHeight = serializer->Get(ResizeNames::FRAME_SIZE_MAX_HEIGHT, 0u);
+    resizer.frameSizeMaxWidth = serializer->Get(ResizeNames::FRAME_SIZE_MAX_WIDTH, 0u);
     resizer.SetImplName(serializer->Get(IMPL_NAME, Proc::ImplNames::DEFAULT));
     // The resizer works on chroma planes of half the size, so the cropped
     // frame must start on an even pixel.
-    resizer.cropTop = ClearLowestBit(serializer->Get(Names::CROP_TOP, 0u));
-    resizer.cropBottom = serializer->Get(Names::CROP_BOTTOM, 0u);
-    resizer.cropLeft = ClearLowestBit(serializer->Get(Names::CROP_LEFT, 0u));
-    resizer.cropRight = serializer->Get(Names::CROP_RIGHT, 0u);
+    resizer.cropTop = ClearLowestBit(serializer->Get(ResizeNames::CROP_TOP, 0u));
+    resizer.cropBottom = serializer->Get(ResizeNames::CROP_BOTTOM, 0u);
+    resizer.cropLeft = ClearLowestBit(serializer->Get(ResizeNames::CROP_LEFT, 0u));
+    resizer.cropRight = serializer->Get(ResizeNames::CROP_RIGHT, 0u);
     resizer.SetSizeMode(Proc::SettingsResizer::SizeModes(serializer->Get(FRAME_SIZE_MODE, int(resizer.GetSizeMode()))));
     resizer.resizeMethod = Proc::SettingsResizer::ResizeMethods(serializer->Get(METHOD, int(resizer.resizeMethod)));
 
@@ -99,9 +99,9 @@ void ResizeSettings::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISe
     if (resizer.GetSizeMode() == Proc::SettingsResizer::SIZE_MODE_SCALE)
         resizer.SetCustomScale(serializer->Get(SCALE_FACTOR, resizer.GetScaleFactor()));
 
-    resizer.oddHeightAllowed = serializer->Get(Names::ODD_HEIGHT_ALLOWED, resizer.oddHeightAllowed);
-    resizer.oddWidthAllowed = serializer->Get(Names::ODD_WIDTH_ALLOWED, resizer.oddWidthAllowed);
-    m_resolution = serializer->Get(Names::RESOLUTION, m_resolution);
+    resizer.oddHeightAllowed = serializer->Get(ResizeNames::ODD_HEIGHT_ALLOWED, resizer.oddHeightAllowed);
+    resizer.oddWidthAllowed = serializer->Get(ResizeNames::ODD_WIDTH_ALLOWED, resizer.oddWidthAllowed);
+    m_resolution = serializer->Get(ResizeNames::RESOLUTION, m_resolution);
     m_uom = SizeUOM(serializer->Get(UOM, int(m_uom)));
 }
 

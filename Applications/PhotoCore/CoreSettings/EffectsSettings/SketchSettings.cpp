@@ -14,7 +14,7 @@ namespace Orvane::PhotoCore {
 
 namespace {
 
-using Names = EffectSettingsNames::Sketch;
+using SketchNames = EffectSettingsNames::Sketch;
 
 /// Reads the child under the key into the part through a wrapper of its own
 /// class; a missing child leaves the part as it was.
@@ -48,18 +48,18 @@ void SketchSettings::Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer
 {
     EffectSettingsInputReflection::Serialize(serializer);
     const Proc::SettingsEffectSketch& sketch = GetTypedSettings();
-    serializer->Set(Names::NOISE, *NoiseVideoSettings::Create(sketch.GetNoiseSettings()));
-    serializer->Set(Names::MOTION, *BlurRadialSettings::Create(sketch.GetMotionSettings()));
-    serializer->Set(Names::CHARCOAL, *CharcoalSettings::Create(sketch.GetCharcoalSettings()));
+    serializer->Set(SketchNames::NOISE, *NoiseVideoSettings::Create(sketch.GetNoiseSettings()));
+    serializer->Set(SketchNames::MOTION, *BlurRadialSettings::Create(sketch.GetMotionSettings()));
+    serializer->Set(SketchNames::CHARCOAL, *CharcoalSettings::Create(sketch.GetCharcoalSettings()));
 }
 
 void SketchSettings::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer)
 {
     EffectSettingsInputReflection::Deserialize(serializer);
     Proc::SettingsEffectSketch& sketch = GetTypedSettings();
-    ReadPart<NoiseVideoSettings>(serializer, Names::NOISE, sketch.GetNoiseSettings());
-    ReadPart<BlurRadialSettings>(serializer, Names::MOTION, sketch.GetMotionSettings());
-    ReadPart<CharcoalSettings>(serializer, Names::CHARCOAL, sketch.GetCharcoalSettings());
+    ReadPart<NoiseVideoSettings>(serializer, SketchNames::NOISE, sketch.GetNoiseSettings());
+    ReadPart<BlurRadialSettings>(serializer, SketchNames::MOTION, sketch.GetMotionSettings());
+    ReadPart<CharcoalSettings>(serializer, SketchNames::CHARCOAL, sketch.GetCharcoalSettings());
 }
 
 } // namespace Orvane::PhotoCore

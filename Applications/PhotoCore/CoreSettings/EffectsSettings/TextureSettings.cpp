@@ -11,7 +11,7 @@
 
 namespace Orvane::PhotoCore {
 
-using Names = EffectSettingsNames::Texture;
+using TextureNames = EffectSettingsNames::Texture;
 
 TextureSettings::TextureSettings(const Proc::SettingsEffectTexture& settings) : EffectSettingsInput(settings)
 {
@@ -39,8 +39,8 @@ void TextureSettings::Serialize(const boost::intrusive_ptr<PhotoUtil::ISerialize
 {
     const Proc::SettingsEffectTexture& texture = GetTypedSettings();
     EffectSettings::Serialize(serializer);
-    serializer->Set(Names::TEXTURE, texture.GetTexture().GetName());
-    serializer->Set(Names::TEXTURE_FOLDER, texture.GetTexture().GetFolderPath());
+    serializer->Set(TextureNames::TEXTURE, texture.GetTexture().GetName());
+    serializer->Set(TextureNames::TEXTURE_FOLDER, texture.GetTexture().GetFolderPath());
     CoreUtil::SerializerHelper::SerializeSettingsReflection(serializer, texture);
     CoreUtil::SerializerHelper::SerializeSettingsReflection(serializer, texture.GetFlip());
     TransposeSettings::SerializeAngle(serializer, texture.GetTranspose());
@@ -51,8 +51,8 @@ void TextureSettings::Deserialize(const boost::intrusive_ptr<const PhotoUtil::IS
     Proc::SettingsEffectTexture& texture = GetTypedSettings();
     EffectSettings::Deserialize(serializer);
     CoreUtil::SerializerHelper::DeserializeSettingsReflection(serializer, texture);
-    const std::string folder = serializer->Get(Names::TEXTURE_FOLDER, std::string());
-    const std::string name = serializer->Get(Names::TEXTURE, std::string());
+    const std::string folder = serializer->Get(TextureNames::TEXTURE_FOLDER, std::string());
+    const std::string name = serializer->Get(TextureNames::TEXTURE, std::string());
     texture.SetTexture(Proc::SettingsEffectVideoGenerator(Proc::SettingsEffectVideoGenerator::Prefix(1), name, folder));
 
     Proc::SettingsEffectFlip flip = texture.GetFlip();

@@ -11,7 +11,7 @@ namespace Orvane::PhotoCore {
 
 namespace {
 
-using Names = EffectSettingsNames::Tile;
+using TileNames = EffectSettingsNames::Tile;
 using EffectList = TileSettings::EffectList;
 
 EffectList CloneList(const EffectList& list)
@@ -114,10 +114,10 @@ bool TileSettings::operator==(const TileSettings& other) const
 void TileSettings::Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer) const
 {
     EffectSettings::Serialize(serializer);
-    EffectSettings::Serialize(serializer, Names::PRE, m_pre);
-    EffectSettings::Serialize(serializer, Names::POST, m_post);
-    serializer->Set(Names::WIDTH, GetWidth());
-    serializer->Set(Names::HEIGHT, GetHeight());
+    EffectSettings::Serialize(serializer, TileNames::PRE, m_pre);
+    EffectSettings::Serialize(serializer, TileNames::POST, m_post);
+    serializer->Set(TileNames::WIDTH, GetWidth());
+    serializer->Set(TileNames::HEIGHT, GetHeight());
     const boost::intrusive_ptr<PhotoUtil::ISerializerCollection> cells = serializer->CreateCollection(EFFECTS);
     for (const std::vector<EffectList>& row : m_grid)
         for (const EffectList& cell : row)
@@ -127,10 +127,10 @@ void TileSettings::Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer>&
 void TileSettings::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer)
 {
     EffectSettings::Deserialize(serializer);
-    EffectSettings::Deserialize(serializer, Names::PRE, m_pre);
-    EffectSettings::Deserialize(serializer, Names::POST, m_post);
-    const uint64_t height = ReadSide(serializer, Names::HEIGHT);
-    const uint64_t width = ReadSide(serializer, Names::WIDTH);
+    EffectSettings::Deserialize(serializer, TileNames::PRE, m_pre);
+    EffectSettings::Deserialize(serializer, TileNames::POST, m_post);
+    const uint64_t height = ReadSide(serializer, TileNames::HEIGHT);
+    const uint64_t width = ReadSide(serializer, TileNames::WIDTH);
     const boost::intrusive_ptr<const PhotoUtil::ISerializerCollection> cells = serializer->GetCollection(EFFECTS);
     const uint64_t stored = cells ? cells->Count() : 0;
     if (width * height != stored)

@@ -6,7 +6,7 @@
 
 namespace Orvane::PhotoCore {
 
-using Names = EffectSettingsNames::TiltShift;
+using TiltShiftNames = EffectSettingsNames::TiltShift;
 
 TiltShiftSettings::TiltShiftSettings(const Proc::SettingsEffectTiltShift& settings) : EffectSettingsInput(settings)
 {
@@ -23,8 +23,8 @@ void TiltShiftSettings::Serialize(const boost::intrusive_ptr<PhotoUtil::ISeriali
 {
     EffectSettings::Serialize(serializer);
     CoreUtil::SerializerHelper::SerializeSettingsReflection(serializer, GetTypedSettings().GetAlpha());
-    serializer->Set(Names::BLUR, GetTypedSettings().GetBlur());
-    serializer->Set(Names::SHARPEN, GetTypedSettings().GetSharpen());
+    serializer->Set(TiltShiftNames::BLUR, GetTypedSettings().GetBlur());
+    serializer->Set(TiltShiftNames::SHARPEN, GetTypedSettings().GetSharpen());
 }
 
 void TiltShiftSettings::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer)
@@ -34,8 +34,8 @@ void TiltShiftSettings::Deserialize(const boost::intrusive_ptr<const PhotoUtil::
     Proc::SettingsEffectShapeMask alpha = tiltShift.GetAlpha();
     CoreUtil::SerializerHelper::DeserializeSettingsReflection(serializer, alpha);
     tiltShift.SetAlpha(alpha);
-    tiltShift.SetBlur(serializer->Get(Names::BLUR, tiltShift.GetBlur()));
-    tiltShift.SetSharpen(serializer->Get(Names::SHARPEN, tiltShift.GetSharpen()));
+    tiltShift.SetBlur(serializer->Get(TiltShiftNames::BLUR, tiltShift.GetBlur()));
+    tiltShift.SetSharpen(serializer->Get(TiltShiftNames::SHARPEN, tiltShift.GetSharpen()));
 }
 
 } // namespace Orvane::PhotoCore

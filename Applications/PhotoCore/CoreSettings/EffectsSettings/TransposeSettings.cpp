@@ -5,7 +5,7 @@
 
 namespace Orvane::PhotoCore {
 
-using Names = EffectSettingsNames::Transpose;
+using TransposeNames = EffectSettingsNames::Transpose;
 
 TransposeSettings::TransposeSettings(const Proc::SettingsEffectTranspose& settings) : EffectSettingsInput(settings)
 {
@@ -44,18 +44,18 @@ void TransposeSettings::Deserialize(const boost::intrusive_ptr<const PhotoUtil::
 void TransposeSettings::SerializeAngle(const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer,
                                        const Proc::SettingsEffectTranspose& transpose)
 {
-    serializer->Set(Names::ANGLE, transpose.GetAngle());
+    serializer->Set(TransposeNames::ANGLE, transpose.GetAngle());
 }
 
 void TransposeSettings::DeserializeAngle(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& serializer,
                                          Proc::SettingsEffectTranspose& transpose)
 {
-    if (!serializer->HasKey(Names::ANGLE))
+    if (!serializer->HasKey(TransposeNames::ANGLE))
         return;
     // The stored angle is the whole turn, not a turn to add: reading a node
     // twice, or into an object that is already turned, must give the same
     // result.
-    const int turns = serializer->Get(Names::ANGLE, 0) / 90;
+    const int turns = serializer->Get(TransposeNames::ANGLE, 0) / 90;
     transpose.SetAngle(0);
     for (int turn = 0; turn < turns; ++turn)
         transpose.AddAngle90();

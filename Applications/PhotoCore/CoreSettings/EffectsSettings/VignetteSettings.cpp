@@ -6,7 +6,7 @@
 
 namespace Orvane::PhotoCore {
 
-using Names = EffectSettingsNames::Vignette;
+using VignetteNames = EffectSettingsNames::Vignette;
 
 VignetteSettings::VignetteSettings(const Proc::SettingsEffectVignette& settings) : EffectSettingsInput(settings)
 {
@@ -22,7 +22,7 @@ VignetteSettings::~VignetteSettings() = default;
 void VignetteSettings::Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer>& serializer) const
 {
     EffectSettings::Serialize(serializer);
-    serializer->Set(Names::COLOR, GetTypedSettings().GetColor().rgba());
+    serializer->Set(VignetteNames::COLOR, GetTypedSettings().GetColor().rgba());
     CoreUtil::SerializerHelper::SerializeSettingsReflection(serializer, GetTypedSettings().GetAlpha());
 }
 
@@ -30,7 +30,7 @@ void VignetteSettings::Deserialize(const boost::intrusive_ptr<const PhotoUtil::I
 {
     Proc::SettingsEffectVignette& vignette = GetTypedSettings();
     EffectSettings::Deserialize(serializer);
-    vignette.SetColor(Proc::Color::FromRGBA(serializer->Get(Names::COLOR, vignette.GetColor().rgba())));
+    vignette.SetColor(Proc::Color::FromRGBA(serializer->Get(VignetteNames::COLOR, vignette.GetColor().rgba())));
     Proc::SettingsEffectShapeMask alpha = vignette.GetAlpha();
     CoreUtil::SerializerHelper::DeserializeSettingsReflection(serializer, alpha);
     vignette.SetAlpha(alpha);

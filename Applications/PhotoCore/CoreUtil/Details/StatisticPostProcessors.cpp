@@ -11,7 +11,7 @@ namespace Orvane::PhotoCore {
 
 namespace {
 
-using Keys = SerializeNames::Keys;
+using SerializeKeys = SerializeNames::Keys;
 using Statistics = IStatisticsEventHandler;
 using Parameters = std::map<std::string, std::string>;
 
@@ -85,16 +85,17 @@ void CollapseFlags(Parameters& parameters, const std::string& targetKey,
 void PrepareArrowStatistics(Parameters& parameters)
 {
     CollapseLocation(parameters);
-    const bool shaped = parameters.count(Keys::ARROW_SHAPE) != 0;
+    const bool shaped = parameters.count(SerializeKeys::ARROW_SHAPE) != 0;
     parameters.emplace(Statistics::KEY_SHAPE_PRESET_ID_STYLE, shaped ? Statistics::VAL_SHAPE_PRESET_ID_STYLE_TAPERED
                                                                      : Statistics::VAL_SHAPE_PRESET_ID_STYLE_BASIC);
-    parameters.erase(Keys::ARROW_SHAPE);
+    parameters.erase(SerializeKeys::ARROW_SHAPE);
 }
 
 void PrepareBalloonStatistics(Parameters& parameters)
 {
     CollapseLocation(parameters);
-    for (const std::string* key : {&Keys::COLOR, &Keys::OUTLINE_COLOR, &Keys::WIDTH, &Keys::HEIGHT})
+    for (const std::string* key :
+         {&SerializeKeys::COLOR, &SerializeKeys::OUTLINE_COLOR, &SerializeKeys::WIDTH, &SerializeKeys::HEIGHT})
         parameters.erase(*key);
 }
 
@@ -107,7 +108,7 @@ void PrepareFrameStatistics(Parameters& parameters)
 void PrepareTextStatistics(Parameters& parameters)
 {
     CollapseLocation(parameters);
-    const auto found = parameters.find(Keys::FONT_EFFECTS);
+    const auto found = parameters.find(SerializeKeys::FONT_EFFECTS);
     int bits = 0;
     // The shapes write the bits as a decimal number; anything else is
     // reported as it came rather than failing the report.
@@ -117,8 +118,8 @@ void PrepareTextStatistics(Parameters& parameters)
 
 void PrepareBorderStatistics(Parameters& parameters)
 {
-    ColourToHex(parameters, Keys::COLOR);
-    ColourToHex(parameters, Keys::OUTLINE_COLOR);
+    ColourToHex(parameters, SerializeKeys::COLOR);
+    ColourToHex(parameters, SerializeKeys::OUTLINE_COLOR);
 }
 
 } // namespace Orvane::PhotoCore

@@ -2,7 +2,7 @@
 
 #include "Applications/PhotoCore/Core/PhotoCoreImpl.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings.h"
-#include "Applications/PhotoCore/CoreSettings/EffectsSettings/EffectSettingsSimple.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings/BlurSettings.h"
 #include "Applications/PhotoCore/CoreSettings/MaskInfo.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsCore.h"
 #include "Applications/PhotoCore/CoreUtil/DrawerEventHandler.h"
@@ -176,8 +176,7 @@ protected:
     /// The blur as the test scripts it.
     static boost::intrusive_ptr<PhotoCore::IEffectSettings> Effect(int applyMode = 0)
     {
-        auto effect = PhotoCore::EffectSettingsSimple::Create(PhotoCore::IEffectSettings::ONE_INPUT,
-                                                              std::make_shared<Proc::SettingsEffectBlur>());
+        auto effect = PhotoCore::BlurSettings::Create(Proc::SettingsEffectBlur());
         effect->HelperSetting().SetApplyMode(applyMode);
         return effect;
     }

@@ -75,7 +75,7 @@ TEST(DrawerEventPublications, EachPublicationHoldsItsOwnCopyOfTheEvent)
     EXPECT_EQ(later.journal, std::vector<std::string>{"frame file:5 1"});
 }
 
-struct RecordingSink : PhotoCore::IStatisticsEventHandler
+struct PublicationSink : PhotoCore::IStatisticsEventHandler
 {
     void TrackEventString(const std::string& name, const std::map<std::string, std::string>& p) override
     {
@@ -91,7 +91,7 @@ struct RecordingSink : PhotoCore::IStatisticsEventHandler
 
 TEST(StatisticEventPublication, GoesThroughTheOnceOnlyOperationWhenAsked)
 {
-    RecordingSink sink;
+    PublicationSink sink;
     PhotoCore::StatisticsEventHandlerList handlers;
     handlers.RegisterEventHandler(&sink);
 
@@ -101,7 +101,7 @@ TEST(StatisticEventPublication, GoesThroughTheOnceOnlyOperationWhenAsked)
     EXPECT_EQ(sink.journal, (std::vector<std::string>{"track CROP 1", "once CROP 0"}));
 }
 
-struct RecordingCoreHandler : PhotoCore::ICoreEventHandler
+struct PublicationCoreHandler : PhotoCore::ICoreEventHandler
 {
     void Throw(const ThrowEvent& event) override { journal.push_back("throw " + event.name); }
     void Wait(bool) override {}
@@ -114,7 +114,7 @@ struct RecordingCoreHandler : PhotoCore::ICoreEventHandler
 
 TEST(CoreEventPublications, ReachThrowAndSaved)
 {
-    RecordingCoreHandler handler;
+    PublicationCoreHandler handler;
     PhotoCore::CoreEventHandlerList handlers;
     handlers.RegisterEventHandler(&handler);
 

@@ -7,6 +7,8 @@
 #include "TestSupport/Basics/LogCapture.h"
 #include "TestSupport/Basics/RowName.h"
 
+#include "ParamCore/SettingsEffectEmboss.h"
+#include "ParamCore/SettingsEffectSharpen.h"
 #include "ProcBridge/IDataVideo.h"
 
 #include <boost/thread/thread.hpp>
@@ -74,6 +76,26 @@ TEST_F(PhotoCoreApply, AWaitingApplyReturnsAfterTheEndEventWithANewStepAndItsSta
     EXPECT_EQ(stages, (std::vector<std::string>{EFFECT + ": prepare", EFFECT + ": run", EFFECT + ": postprocess",
                                                 EFFECT + ": done"}));
     EXPECT_TRUE(failures.Names().empty());
+}
+
+TEST_F(PhotoCoreApply, AnApplyWithoutEffectsEndsAtOnceWithACopyOfTheImageAsItsStep)
+{
+    Open();
+
+    // The worker ends before the supervisor could wait for it, many times
+    // over: its end must still reach the supervisor every time.
+    for (int i = 0; i < 20; ++i) {
+        PhotoCore::EffectsSettings request;
+        request.SetWaitApply(true);
+        core->ApplyEffect(request, {});
+    }
+
+    EXPECT_EQ(undo->GetStepCount(), 21u);
+    EXPECT_EQ(FirstByte(undo->GetStepFrame(20)), FirstByte(undo->GetStepFrame(0)));
+    EXPECT_NE(undo->GetStepFrame(20).get(), undo->GetStepFrame(0).get());
+    const auto events = frames.Events();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().status, 0);
 }
 
 TEST_F(PhotoCoreApply, AFailingEffectEndsWithStatusTwoAReportAndNoStep)
@@ -229,6 +251,71 @@ TEST_F(PhotoCoreApply, FramesApplyLeavesTheHistoryAndConvertsOnlyWhenAsked)
 
     EXPECT_EQ(undo->GetStepCount(), 1u);
     EXPECT_TRUE(frames.Events().empty());
+}
+
+struct OrderRow
+{
+    const char* name;
+    PhotoCore::IPhotoCoreDrawer::EffectOrder order;
+    std::vector<std::string> runs;
+};
+
+const std::string BLUR = Proc::SettingsEffectBlur::CLASS_ID;
+const std::string SHARPEN = Proc::SettingsEffectSharpen::CLASS_ID;
+const std::string EMBOSS = Proc::SettingsEffectEmboss::CLASS_ID;
+
+class PhotoCoreApplyOrder : public CoreFixture, public testing::WithParamInterface<OrderRow>
+{};
+
+const OrderRow ORDER_ROWS[] = {
+    {"NoRanksKeepTheCallersOrder", {}, {BLUR, SHARPEN, EMBOSS}},
+    {"AnEffectWithoutRankKeepsTheCallersOrder", {{SHARPEN, 1}, {BLUR, 2}}, {BLUR, SHARPEN, EMBOSS}},
+    {"RanksOrderEveryEffect", {{BLUR, 3}, {SHARPEN, 1}, {EMBOSS, 2}}, {SHARPEN, EMBOSS, BLUR}},
+    {"EqualRanksGoByClassId", {{BLUR, 1}, {SHARPEN, 1}, {EMBOSS, 1}}, {BLUR, EMBOSS, SHARPEN}},
+};
+
+TEST_P(PhotoCoreApplyOrder, TheEffectsRunInTheOrderOfTheirRanks)
+{
+    std::vector<std::string> runs;
+    for (const std::string& id : {BLUR, SHARPEN, EMBOSS})
+        effects->Script(id, Testing::ScriptedEffectFactory::ONE,
+                        {{"TEST", [&runs, id](Frames&, const Proc::Settings&) { runs.push_back(id); }}});
+    Open();
+    PhotoCore::EffectsSettings request;
+    request.Effects() = {Effect(), PhotoCore::IEffectSettings::CreateEffectSettings(SHARPEN),
+                         PhotoCore::IEffectSettings::CreateEffectSettings(EMBOSS)};
+    request.SetWaitApply(true);
+
+    core->ApplyEffect(request, GetParam().order);
+
+    EXPECT_EQ(runs, GetParam().runs);
+    EXPECT_EQ(undo->GetStepCount(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, PhotoCoreApplyOrder, testing::ValuesIn(ORDER_ROWS), Testing::RowName());
+
+TEST_F(PhotoCoreApply, AStateAlreadyInTheHistoryIsTakenFromItWithoutRunningTheEffects)
+{
+    int runs = 0;
+    Script([&runs](Frames& frames, const Proc::Settings&) { Paint(frames, uint8_t(10 + runs++)); });
+    effects->Script(SHARPEN, Testing::ScriptedEffectFactory::ONE,
+                    {{"TEST", [](Frames& frames, const Proc::Settings&) { Paint(frames, 99); }}});
+    Open();
+    core->ApplyEffect(Request(Effect(), true), {});
+    core->ApplyEffect(Request(PhotoCore::IEffectSettings::CreateEffectSettings(SHARPEN), true), {});
+    ASSERT_EQ(undo->GetStepCount(), 3u);
+
+    // The blur again on the image as opened, as a tool that re-applies its
+    // package from its base does.
+    PhotoCore::SettingsCore again(Effect());
+    again.SettingsEffects().PackageSettings().SetPackageIndex(0);
+    again.SettingsEffects().SetWaitApply(true);
+    core->ApplySettings(again, {});
+
+    EXPECT_EQ(runs, 1);
+    ASSERT_EQ(undo->GetStepCount(), 4u);
+    EXPECT_EQ(FirstByte(undo->GetStepFrame(3)), 10);
+    EXPECT_EQ(frames.Events().back().status, 0);
 }
 
 } // namespace

@@ -285,6 +285,28 @@ TEST_F(PhotoCoreOperations, AResetInsideTheCallersTransactionLeavesItOpen)
     EXPECT_TRUE(failures.Names().empty());
 }
 
+TEST_F(PhotoCoreOperations, AResetThatChangesTheImageSizeKeepsTheShapesOnThePicture)
+{
+    Open();
+    PhotoCore::SettingsCore cropped;
+    cropped.SettingsEffects().PackageSettings().SetPackageName("Crop");
+    undo->AddStep(cropped, Testing::TestFrames::Uniform(factories, PIX_FMT_RGB24, W / 2, H / 2, 9), nullptr,
+                  PhotoCore::MaskInfo());
+    ShapeInfo shape(PhotoCore::RectangleInfo::Create(IToolsId::ADJUST));
+    // A quarter across the half-size image is where the centred old image
+    // began plus a quarter of its width: (W / 4 + W / 8) / W across the new.
+    shape->position.x = 0.25;
+    core->ApplyShape(shape, nullptr);
+
+    core->Reset(PhotoCore::ResetSettings(0));
+
+    EXPECT_TRUE(failures.Names().empty());
+    EXPECT_EQ(undo->GetVideoInfo(-1).width, W);
+    const std::vector<ShapeInfo> after = undo->GetShapes(ShapeType::All);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_NEAR(after[0]->position.x, 0.375, 1e-9);
+}
+
 struct CodecRow
 {
     const char* name;

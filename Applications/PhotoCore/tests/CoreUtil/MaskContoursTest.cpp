@@ -23,21 +23,15 @@ using namespace Orvane::PhotoCore;
 using Orvane::Testing::TestFrames;
 using Proc::IDataVideo;
 typedef TestFrames::Rows Bytes;
-typedef IMaskContours::Point Point;
+typedef IMaskContours::Point ContourPoint;
 typedef IMaskContours::Contours Contours;
 
 namespace {
 
-const Orvane::Testing::ModuleCoreFactories& Factories()
-{
-    static const Orvane::Testing::ModuleCoreFactories factories;
-    return factories;
-}
-
 /// The core as the outline sees it: a picture of a size, the current step's
 /// mask, a black frame of the picture's size, and the rendered and selected
 /// frames it is asked for.
-class FakeDrawer : public PhotoCore::Testing::FakePhotoCore
+class FakeDrawer : public PhotoCore::Fakes::FakePhotoCore
 {
 public:
     Conf::FrameInfo image{100, 100};
@@ -88,7 +82,7 @@ boost::intrusive_ptr<IDataVideo> BoxMask(uint32_t width, uint32_t height, const 
 boost::intrusive_ptr<IDataVideo> Painted(const Contours& contours, uint32_t width, uint32_t height)
 {
     boost::intrusive_ptr<IDataVideo> frame = TestFrames::Make(PIX_FMT_GRAY8, width, height);
-    CoreUtil::PaintContours(&Factories(), contours, frame, false);
+    CoreUtil::PaintContours(&Testing::ModuleFactories(), contours, frame, false);
     return frame;
 }
 
@@ -102,7 +96,7 @@ TEST(MaskContoursTest, KeepsOnlyOutlinesOfThreePointsOrMore)
                                                                         {0, 0, 0, 0, 0, 255, 255, 255, 0},
                                                                         {255, 255, 0, 0, 0, 255, 255, 255, 0},
                                                                         {255, 255, 0, 0, 0, 0, 0, 0, 0}});
-    const Contours contours = CoreUtil::MaskContours::FindMaskContours(&Factories(), mask, {255});
+    const Contours contours = CoreUtil::MaskContours::FindMaskContours(&Testing::ModuleFactories(), mask, {255});
     ASSERT_EQ(contours.size(), 1u);
     EXPECT_EQ(contours[0], (IMaskContours::Contour{{5, 1}, {5, 3}, {7, 3}, {7, 1}}));
     EXPECT_TRUE(TestFrames::SamePicture(Painted(contours, 9, 5), BoxMask(9, 5, Proc::CropInfo(5, 8, 1, 4))));
@@ -113,7 +107,7 @@ TEST(MaskContoursTest, LevelZeroGivesTheOutlineAsFound)
     FakeDrawer drawer;
     const boost::intrusive_ptr<IDataVideo> mask = BoxMask(100, 100, Proc::CropInfo(10, 20, 30, 40));
     const boost::intrusive_ptr<IMaskContours> contours =
-        CoreUtil::MaskContours::Create(&Factories(), &drawer, mask, {255});
+        CoreUtil::MaskContours::Create(&Testing::ModuleFactories(), &drawer, mask, {255});
     const Contours& found = contours->GetContours(0, 90, 91);
     EXPECT_EQ(found, (Contours{{{10, 30}, {10, 39}, {19, 39}, {19, 30}}}));
     // The brush indices are ignored at level 0: the step's mask is not read.
@@ -125,7 +119,7 @@ TEST(MaskContoursTest, BrushStrokesReshapeTheSmoothedOutline)
     FakeDrawer drawer;
     const boost::intrusive_ptr<IDataVideo> selection = BoxMask(100, 100, Proc::CropInfo(20, 60, 20, 60));
     const boost::intrusive_ptr<IMaskContours> contours =
-        CoreUtil::MaskContours::Create(&Factories(), &drawer, selection, {255});
+        CoreUtil::MaskContours::Create(&Testing::ModuleFactories(), &drawer, selection, {255});
     // Foreground strokes over the right edge and out, background strokes
     // over the left part.
     drawer.stepMask = TestFrames::Make(PIX_FMT_GRAY8, 100, 100);
@@ -152,8 +146,8 @@ TEST(MaskContoursTest, BrushStrokesReshapeTheSmoothedOutline)
 TEST(MaskContoursTest, StrokesAwayFromTheOutlineChangeNothing)
 {
     FakeDrawer drawer;
-    const boost::intrusive_ptr<IMaskContours> contours =
-        CoreUtil::MaskContours::Create(&Factories(), &drawer, BoxMask(100, 100, Proc::CropInfo(20, 60, 20, 60)), {255});
+    const boost::intrusive_ptr<IMaskContours> contours = CoreUtil::MaskContours::Create(
+        &Testing::ModuleFactories(), &drawer, BoxMask(100, 100, Proc::CropInfo(20, 60, 20, 60)), {255});
     drawer.stepMask = BoxMask(100, 100, Proc::CropInfo(80, 90, 80, 90), 90);
     const Contours smoothed = contours->GetContours(1, 90, 91);
     const boost::intrusive_ptr<IDataVideo> painted = Painted(smoothed, 100, 100);
@@ -164,15 +158,15 @@ TEST(MaskContoursTest, StrokesAwayFromTheOutlineChangeNothing)
 TEST(MaskContoursTest, MovesTheOutlineAndTheMask)
 {
     FakeDrawer drawer;
-    const boost::intrusive_ptr<IMaskContours> contours =
-        CoreUtil::MaskContours::Create(&Factories(), &drawer, BoxMask(10, 8, Proc::CropInfo(2, 5, 1, 4)), {255});
+    const boost::intrusive_ptr<IMaskContours> contours = CoreUtil::MaskContours::Create(
+        &Testing::ModuleFactories(), &drawer, BoxMask(10, 8, Proc::CropInfo(2, 5, 1, 4)), {255});
     contours->SetMask(BoxMask(10, 8, Proc::CropInfo(2, 5, 1, 4)), Proc::CropInfo(2, 5, 1, 4));
-    contours->Move(Point(5, 4));
+    contours->Move(ContourPoint(5, 4));
     EXPECT_EQ(contours->GetContours(0, 0, 0), (Contours{{{7, 5}, {7, 7}, {9, 7}, {9, 5}}}));
-    EXPECT_TRUE(contours->IsInside(Point(7, 5)));
-    EXPECT_TRUE(contours->IsInside(Point(9, 7)));
-    EXPECT_FALSE(contours->IsInside(Point(2, 1)));
-    EXPECT_FALSE(contours->IsInside(Point(6, 6)));
+    EXPECT_TRUE(contours->IsInside(ContourPoint(7, 5)));
+    EXPECT_TRUE(contours->IsInside(ContourPoint(9, 7)));
+    EXPECT_FALSE(contours->IsInside(ContourPoint(2, 1)));
+    EXPECT_FALSE(contours->IsInside(ContourPoint(6, 6)));
     // The rectangle moved with the mask: the selected frame is asked for there.
     contours->GetSelectedFrame();
     ASSERT_EQ(drawer.selectionRequests.size(), 1u);
@@ -185,18 +179,19 @@ TEST(MaskContoursTest, MovesTheOutlineAndTheMask)
 TEST(MaskContoursTest, APartMovedOffThePictureIsLeftOut)
 {
     FakeDrawer drawer;
-    const boost::intrusive_ptr<IMaskContours> contours = CoreUtil::MaskContours::CreateEmpty(&Factories(), &drawer);
+    const boost::intrusive_ptr<IMaskContours> contours =
+        CoreUtil::MaskContours::CreateEmpty(&Testing::ModuleFactories(), &drawer);
     contours->SetMask(BoxMask(6, 4, Proc::CropInfo(1, 4, 1, 3)), Proc::CropInfo(1, 4, 1, 3));
-    contours->Move(Point(4, 0));
-    EXPECT_TRUE(contours->IsInside(Point(5, 1)));
-    EXPECT_FALSE(contours->IsInside(Point(4, 1)));
-    EXPECT_FALSE(contours->IsInside(Point(6, 1)));
+    contours->Move(ContourPoint(4, 0));
+    EXPECT_TRUE(contours->IsInside(ContourPoint(5, 1)));
+    EXPECT_FALSE(contours->IsInside(ContourPoint(4, 1)));
+    EXPECT_FALSE(contours->IsInside(ContourPoint(6, 1)));
 }
 
 struct InsideRow
 {
     const char* name;
-    Point point;
+    ContourPoint point;
     bool inside;
 };
 
@@ -206,7 +201,8 @@ class MaskContoursInside : public ::testing::TestWithParam<InsideRow>
 TEST_P(MaskContoursInside, TestsTheMaskByte)
 {
     FakeDrawer drawer;
-    const boost::intrusive_ptr<IMaskContours> contours = CoreUtil::MaskContours::CreateEmpty(&Factories(), &drawer);
+    const boost::intrusive_ptr<IMaskContours> contours =
+        CoreUtil::MaskContours::CreateEmpty(&Testing::ModuleFactories(), &drawer);
     contours->SetMask(TestFrames::FromRows(PIX_FMT_GRAY8, 3, {{0, 7, 0}, {0, 0, 1}}), Proc::CropInfo(1, 3, 0, 2));
     EXPECT_EQ(contours->IsInside(GetParam().point), GetParam().inside);
 }
@@ -222,12 +218,12 @@ INSTANTIATE_TEST_SUITE_P(Rows, MaskContoursInside,
 TEST(MaskContoursTest, WithoutAMaskNothingIsInsideOrVisible)
 {
     FakeDrawer drawer;
-    const boost::intrusive_ptr<IMaskContours> contours =
-        CoreUtil::MaskContours::Create(&Factories(), &drawer, BoxMask(10, 10, Proc::CropInfo(2, 5, 2, 5)), {255});
-    EXPECT_FALSE(contours->IsInside(Point(3, 3)));
+    const boost::intrusive_ptr<IMaskContours> contours = CoreUtil::MaskContours::Create(
+        &Testing::ModuleFactories(), &drawer, BoxMask(10, 10, Proc::CropInfo(2, 5, 2, 5)), {255});
+    EXPECT_FALSE(contours->IsInside(ContourPoint(3, 3)));
     EXPECT_FALSE(contours->HasVisiblePixels());
-    contours->Move(Point(1, 1));
-    EXPECT_EQ(contours->GetContours(0, 0, 0)[0][0], Point(3, 3));
+    contours->Move(ContourPoint(1, 1));
+    EXPECT_EQ(contours->GetContours(0, 0, 0)[0][0], ContourPoint(3, 3));
     EXPECT_TRUE(drawer.renderRequests.empty());
 }
 
@@ -235,8 +231,8 @@ struct ClampRow
 {
     const char* name;
     Proc::CropInfo rectangle;
-    Point offset;
-    Point expected;
+    ContourPoint offset;
+    ContourPoint expected;
 };
 
 class MaskContoursClamp : public ::testing::TestWithParam<ClampRow>
@@ -245,7 +241,8 @@ class MaskContoursClamp : public ::testing::TestWithParam<ClampRow>
 TEST_P(MaskContoursClamp, KeepsTheMovedAreaInThePicture)
 {
     FakeDrawer drawer;
-    const boost::intrusive_ptr<IMaskContours> contours = CoreUtil::MaskContours::CreateEmpty(&Factories(), &drawer);
+    const boost::intrusive_ptr<IMaskContours> contours =
+        CoreUtil::MaskContours::CreateEmpty(&Testing::ModuleFactories(), &drawer);
     contours->SetMask(TestFrames::Make(PIX_FMT_GRAY8, 100, 100), GetParam().rectangle);
     EXPECT_EQ(contours->ClampOffset(GetParam().offset), GetParam().expected);
 }
@@ -262,7 +259,8 @@ TEST(MaskContoursTest, AnOpaquePictureShowsItsSelection)
 {
     FakeDrawer drawer;
     drawer.rendered = TestFrames::Make(PIX_FMT_RGB24, 4, 4);
-    const boost::intrusive_ptr<IMaskContours> contours = CoreUtil::MaskContours::CreateEmpty(&Factories(), &drawer);
+    const boost::intrusive_ptr<IMaskContours> contours =
+        CoreUtil::MaskContours::CreateEmpty(&Testing::ModuleFactories(), &drawer);
     contours->SetMask(BoxMask(100, 100, Proc::CropInfo(10, 14, 20, 24)), Proc::CropInfo(10, 14, 20, 24));
     EXPECT_TRUE(contours->HasVisiblePixels());
     EXPECT_TRUE(contours->HasVisiblePixels());
@@ -275,10 +273,11 @@ TEST(MaskContoursTest, TransparentPixelsUnderTheSelectionDoNotShow)
     FakeDrawer drawer;
     // The selected pixel (1, 1) of the box is transparent but for alpha 5;
     // the opaque pixel (0, 0) lies outside the selection.
-    drawer.rendered = TestFrames::FromPixels(Factories(), PIX_FMT_BGRA, {{1, 2, 3, 255}, {1, 2, 3, 5}});
+    drawer.rendered = TestFrames::FromPixels(Testing::ModuleFactories(), PIX_FMT_BGRA, {{1, 2, 3, 255}, {1, 2, 3, 5}});
     const boost::intrusive_ptr<IDataVideo> mask =
         TestFrames::FromRows(PIX_FMT_GRAY8, 4, {{0, 0, 0, 0}, {0, 0, 255, 0}, {0, 0, 0, 0}});
-    const boost::intrusive_ptr<IMaskContours> contours = CoreUtil::MaskContours::CreateEmpty(&Factories(), &drawer);
+    const boost::intrusive_ptr<IMaskContours> contours =
+        CoreUtil::MaskContours::CreateEmpty(&Testing::ModuleFactories(), &drawer);
     drawer.image = Conf::FrameInfo(4, 3);
     contours->SetMask(mask, Proc::CropInfo(1, 3, 1, 2));
     EXPECT_FALSE(contours->HasVisiblePixels());
@@ -286,7 +285,7 @@ TEST(MaskContoursTest, TransparentPixelsUnderTheSelectionDoNotShow)
     EXPECT_EQ(drawer.renderRequests.size(), 1u);
 
     // Alpha 6 shows; a new mask asks again.
-    drawer.rendered = TestFrames::FromPixels(Factories(), PIX_FMT_BGRA, {{1, 2, 3, 0}, {1, 2, 3, 6}});
+    drawer.rendered = TestFrames::FromPixels(Testing::ModuleFactories(), PIX_FMT_BGRA, {{1, 2, 3, 0}, {1, 2, 3, 6}});
     contours->SetMask(mask, Proc::CropInfo(1, 3, 1, 2));
     EXPECT_TRUE(contours->HasVisiblePixels());
     EXPECT_EQ(drawer.renderRequests.size(), 2u);
@@ -295,7 +294,8 @@ TEST(MaskContoursTest, TransparentPixelsUnderTheSelectionDoNotShow)
 TEST(MaskContoursTest, NoRenderedPictureIsAskedForAgain)
 {
     FakeDrawer drawer;
-    const boost::intrusive_ptr<IMaskContours> contours = CoreUtil::MaskContours::CreateEmpty(&Factories(), &drawer);
+    const boost::intrusive_ptr<IMaskContours> contours =
+        CoreUtil::MaskContours::CreateEmpty(&Testing::ModuleFactories(), &drawer);
     contours->SetMask(BoxMask(100, 100, Proc::CropInfo(1, 2, 1, 2)), Proc::CropInfo(1, 2, 1, 2));
     EXPECT_FALSE(contours->HasVisiblePixels());
     drawer.rendered = TestFrames::Make(PIX_FMT_RGB24, 1, 1);
@@ -306,19 +306,20 @@ TEST(MaskContoursTest, NoRenderedPictureIsAskedForAgain)
 TEST(MaskContoursTest, CutFrameMakesTheSelectionTransparent)
 {
     FakeDrawer drawer;
-    const boost::intrusive_ptr<IMaskContours> contours = CoreUtil::MaskContours::CreateEmpty(&Factories(), &drawer);
+    const boost::intrusive_ptr<IMaskContours> contours =
+        CoreUtil::MaskContours::CreateEmpty(&Testing::ModuleFactories(), &drawer);
     contours->SetMask(TestFrames::FromRows(PIX_FMT_GRAY8, 3, {{0, 9, 0}}), Proc::CropInfo(1, 2, 0, 1));
 
     const boost::intrusive_ptr<IDataVideo> opaque =
-        TestFrames::FromPixels(Factories(), PIX_FMT_RGB24, {{10, 20, 30}, {40, 50, 60}, {70, 80, 90}});
+        TestFrames::FromPixels(Testing::ModuleFactories(), PIX_FMT_RGB24, {{10, 20, 30}, {40, 50, 60}, {70, 80, 90}});
     const boost::intrusive_ptr<IDataVideo> cut = contours->CutFrame(opaque);
     ASSERT_EQ(cut->GetPixFmt(), PIX_FMT_BGRA);
     EXPECT_EQ(TestFrames::PixelsOf(cut), (TestFrames::Pixels{{30, 20, 10, 255}, {60, 50, 40, 0}, {90, 80, 70, 255}}));
     EXPECT_EQ(TestFrames::PixelsOf(opaque), (TestFrames::Pixels{{10, 20, 30}, {40, 50, 60}, {70, 80, 90}}));
 
     // A picture with alpha keeps its own alpha outside the selection.
-    const boost::intrusive_ptr<IDataVideo> translucent =
-        TestFrames::FromPixels(Factories(), PIX_FMT_BGRA, {{1, 2, 3, 100}, {4, 5, 6, 200}, {7, 8, 9, 50}});
+    const boost::intrusive_ptr<IDataVideo> translucent = TestFrames::FromPixels(
+        Testing::ModuleFactories(), PIX_FMT_BGRA, {{1, 2, 3, 100}, {4, 5, 6, 200}, {7, 8, 9, 50}});
     const boost::intrusive_ptr<IDataVideo> cutTranslucent = contours->CutFrame(translucent);
     ASSERT_EQ(cutTranslucent->GetPixFmt(), PIX_FMT_BGRA);
     EXPECT_EQ(TestFrames::PixelsOf(cutTranslucent), (TestFrames::Pixels{{1, 2, 3, 100}, {4, 5, 6, 0}, {7, 8, 9, 50}}));
@@ -327,7 +328,7 @@ TEST(MaskContoursTest, CutFrameMakesTheSelectionTransparent)
 TEST(MaskContoursCacheTest, KeepsTheOutlineForTheSameMaskAndValues)
 {
     FakeDrawer drawer;
-    CoreUtil::MaskContoursCache cache(&Factories(), &drawer);
+    CoreUtil::MaskContoursCache cache(&Testing::ModuleFactories(), &drawer);
     const boost::intrusive_ptr<IDataVideo> mask = BoxMask(20, 20, Proc::CropInfo(2, 8, 2, 8));
     const boost::intrusive_ptr<IMaskContours> first = cache.Get(mask, {255});
     EXPECT_EQ(cache.Get(mask, {255}), first);
@@ -341,7 +342,7 @@ TEST(MaskContoursCacheTest, KeepsTheOutlineForTheSameMaskAndValues)
 TEST(MaskContoursCacheTest, ANewFrameDropsTheOutline)
 {
     FakeDrawer drawer;
-    CoreUtil::MaskContoursCache cache(&Factories(), &drawer);
+    CoreUtil::MaskContoursCache cache(&Testing::ModuleFactories(), &drawer);
     const boost::intrusive_ptr<IDataVideo> mask = BoxMask(20, 20, Proc::CropInfo(2, 8, 2, 8));
     const boost::intrusive_ptr<IMaskContours> first = cache.Get(mask, {255});
     cache.HandleUndo(IDrawerEventHandler::DrawerEventUndo());
@@ -354,7 +355,7 @@ TEST(MaskContoursCacheTest, ANewFrameDropsTheOutline)
 TEST(MaskContoursCacheTest, HoldsTheMaskSoItsAddressCannotComeBack)
 {
     FakeDrawer drawer;
-    CoreUtil::MaskContoursCache cache(&Factories(), &drawer);
+    CoreUtil::MaskContoursCache cache(&Testing::ModuleFactories(), &drawer);
     boost::intrusive_ptr<IDataVideo> mask = BoxMask(20, 20, Proc::CropInfo(2, 8, 2, 8));
     const uint32_t held = mask->GetRefCount();
     cache.Get(mask, {255});
@@ -366,7 +367,7 @@ TEST(MaskContoursCacheTest, HoldsTheMaskSoItsAddressCannotComeBack)
 TEST(MaskContoursCacheTest, RequestsAndFrameEventsFromTwoThreads)
 {
     FakeDrawer drawer;
-    CoreUtil::MaskContoursCache cache(&Factories(), &drawer);
+    CoreUtil::MaskContoursCache cache(&Testing::ModuleFactories(), &drawer);
     const boost::intrusive_ptr<IDataVideo> mask = BoxMask(40, 40, Proc::CropInfo(5, 30, 5, 30));
     std::atomic<bool> done{false};
     std::thread events([&] {

@@ -20,7 +20,7 @@ using Testing::TestFrames;
 
 namespace {
 
-const Testing::TestCoreFactories& Factories()
+const Testing::TestCoreFactories& BrushFactories()
 {
     static const Testing::TestCoreFactories factories;
     return factories;
@@ -37,7 +37,7 @@ SettingsBrush Brush(int index, unsigned int size, unsigned int smooth)
 
 boost::intrusive_ptr<IPhotoCoreBrush> Make(int index, unsigned int size, unsigned int smooth)
 {
-    return PhotoCoreBrush::Create(&Factories(), Brush(index, size, smooth));
+    return PhotoCoreBrush::Create(&BrushFactories(), Brush(index, size, smooth));
 }
 
 const PhotoCoreBrush& Of(const boost::intrusive_ptr<IPhotoCoreBrush>& brush)
@@ -124,7 +124,7 @@ TEST(PhotoCoreBrushTest, SizeZeroHasNoKernelAndNoStamp)
 TEST(PhotoCoreBrushTest, TheDefaultBrushHandsBackItsFrameUntouched)
 {
     const boost::intrusive_ptr<Proc::IDataVideo> frame = TestFrames::FromRows(PIX_FMT_GRAY8, 2, {{1, 2}, {3, 4}});
-    const boost::intrusive_ptr<IPhotoCoreBrush> brush = PhotoCoreBrush::CreateDefault(&Factories(), frame);
+    const boost::intrusive_ptr<IPhotoCoreBrush> brush = PhotoCoreBrush::CreateDefault(&BrushFactories(), frame);
     EXPECT_EQ(brush->GetSettings(), SettingsBrush());
     EXPECT_EQ(brush->GetIndex(), 90u);
     EXPECT_EQ(brush->GetScale(), 1.0);

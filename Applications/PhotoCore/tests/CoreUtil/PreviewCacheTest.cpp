@@ -12,7 +12,7 @@
 
 using namespace Orvane;
 using PhotoCore::CoreUtil::PreviewCache;
-using PhotoCore::Testing::StepFramesUndo;
+using PhotoCore::Fakes::StepFramesUndo;
 
 namespace {
 

@@ -448,7 +448,7 @@ std::string SessionText(const std::string& productId)
 TEST_F(SaveThreadManagerTest, AProjectHoldsTheUndoFramesAndThenTheSessionUnderTheProductPassword)
 {
     SaveThreadManager saver(&factories, timer, log.Callback());
-    boost::intrusive_ptr<PhotoCore::Testing::StepFramesUndo> undo(new PhotoCore::Testing::StepFramesUndo());
+    boost::intrusive_ptr<PhotoCore::Fakes::StepFramesUndo> undo(new PhotoCore::Fakes::StepFramesUndo());
     undo->frames[0] = Picture(4, 2);
     undo->frames[1] = Picture(3, 3);
     PhotoCore::SettingsSave settings;
@@ -482,7 +482,7 @@ TEST_F(SaveThreadManagerTest, AProjectHoldsTheUndoFramesAndThenTheSessionUnderTh
 TEST_F(SaveThreadManagerTest, AProjectSessionKeepsTheNameOfItsTree)
 {
     SaveThreadManager saver(&factories, timer, log.Callback());
-    boost::intrusive_ptr<PhotoCore::Testing::StepFramesUndo> undo(new PhotoCore::Testing::StepFramesUndo());
+    boost::intrusive_ptr<PhotoCore::Fakes::StepFramesUndo> undo(new PhotoCore::Fakes::StepFramesUndo());
     PhotoCore::SettingsSave settings;
     settings.SetCodecID("PROJECT");
     const SavedEvent saved = saver.Save(settings, R"({"PhotoCoreDump":{"ProductID":"P","Zoom":0.5}})", undo);
@@ -506,7 +506,7 @@ TEST_F(SaveThreadManagerTest, AProjectSessionKeepsTheNameOfItsTree)
 TEST_F(SaveThreadManagerTest, AProjectSaveWithAnUnreadableSessionThrowsInWaitMode)
 {
     SaveThreadManager saver(&factories, timer, log.Callback());
-    boost::intrusive_ptr<PhotoCore::Testing::StepFramesUndo> undo(new PhotoCore::Testing::StepFramesUndo());
+    boost::intrusive_ptr<PhotoCore::Fakes::StepFramesUndo> undo(new PhotoCore::Fakes::StepFramesUndo());
     PhotoCore::SettingsSave settings;
     settings.SetCodecID("PROJECT");
     EXPECT_ANY_THROW(saver.Save(settings, std::string("{ not a session"), undo));

@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-namespace Orvane::PhotoCore::Testing {
+namespace Orvane::PhotoCore::Fakes {
 
 StepFramesUndo::StepFramesUndo() = default;
 StepFramesUndo::~StepFramesUndo() = default;
@@ -53,4 +53,4 @@ void StepFramesUndo::Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer
     serializer->Set("Frames", names);
 }
 
-} // namespace Orvane::PhotoCore::Testing
+} // namespace Orvane::PhotoCore::Fakes

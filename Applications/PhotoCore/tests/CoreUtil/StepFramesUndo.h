@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace Orvane::PhotoCore::Testing {
+namespace Orvane::PhotoCore::Fakes {
 
 /// An undo engine that only holds a frame and a mask per step, counts how
 /// often each is asked for, and serialises itself by writing one entry per
@@ -106,4 +106,4 @@ private:
     OutputFactory m_creator;
 };
 
-} // namespace Orvane::PhotoCore::Testing
+} // namespace Orvane::PhotoCore::Fakes

@@ -26,37 +26,37 @@ using Video = Conf::IFormatCodecVideo;
 
 namespace {
 
-typedef std::vector<uint8_t> Bytes;
+typedef std::vector<uint8_t> ByteBlock;
 using Testing::Bitmap;
 using Testing::GetLittle32;
 typedef FormatHelper::Resolution Resolution;
 
 /// A bitmap array: its own file header, then the first bitmap.
-Bytes BitmapArray(uint32_t ppm)
+ByteBlock BitmapArray(uint32_t ppm)
 {
-    Bytes bytes = {'B', 'A'};
+    ByteBlock bytes = {'B', 'A'};
     bytes.resize(14, 0);
-    const Bytes inner = Bitmap(ppm, ppm);
+    const ByteBlock inner = Bitmap(ppm, ppm);
     bytes.insert(bytes.end(), inner.begin(), inner.end());
     return bytes;
 }
 
-Bytes Cut(Bytes bytes, size_t size)
+ByteBlock Cut(ByteBlock bytes, size_t size)
 {
     bytes.resize(size);
     return bytes;
 }
 
-Bytes ReadFile(const std::string& path)
+ByteBlock ReadFile(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return ByteBlock(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 class Files
 {
 public:
-    std::string Write(const Bytes& bytes, const std::string& name)
+    std::string Write(const ByteBlock& bytes, const std::string& name)
     {
         const std::string path = m_folder.filePath(QString::fromStdString(name)).toStdString();
         Testing::WriteFile(path, bytes);
@@ -70,7 +70,7 @@ private:
 struct BmpFileRow
 {
     const char* name;
-    Bytes bytes;
+    ByteBlock bytes;
     Resolution resolution;
     /// Empty: nothing is logged.
     std::string warning;
@@ -134,7 +134,7 @@ TEST(BmpFile, AMissingFileFallsBackWithAWarningStartingWithItsPath)
 struct BmpWriteRow
 {
     const char* name;
-    Bytes bytes;
+    ByteBlock bytes;
     Resolution written;
     /// 0: the bytes stay as they were.
     uint32_t ppm;
@@ -152,7 +152,7 @@ TEST_P(BmpWrite, StoresPixelsPerMetreWhenTheHeaderHasRoom)
     helper->SetResolution(GetParam().written.first, GetParam().written.second);
     // A BMP helper reports what it read, not what it wrote.
     EXPECT_EQ(helper->GetResolution(), GetParam().accepted ? Resolution(96, 1) : GetParam().written);
-    const Bytes after(blob->GetData(), blob->GetData() + blob->GetSize());
+    const ByteBlock after(blob->GetData(), blob->GetData() + blob->GetSize());
     if (GetParam().ppm == 0) {
         EXPECT_EQ(after, GetParam().bytes);
         return;
@@ -175,13 +175,13 @@ INSTANTIATE_TEST_SUITE_P(
                     BmpWriteRow{"CoreHeaderIsNot", Bitmap(0, 0, "BM", 12), {300, 300}, 0},
                     BmpWriteRow{"SeventeenBytesAreRefused", Cut(Bitmap(0, 0), 17), {300, 300}, 0, false},
                     BmpWriteRow{"WrongSignatureIsRefused", Bitmap(0, 0, "MZ"), {300, 300}, 0, false},
-                    BmpWriteRow{"OneByteIsRefused", Bytes{'B'}, {300, 300}, 0, false}),
+                    BmpWriteRow{"OneByteIsRefused", ByteBlock{'B'}, {300, 300}, 0, false}),
     Testing::RowName());
 
 TEST(BmpWrite, RefusedBytesAreLoggedWithTheReason)
 {
     Testing::LogCapture log(google::GLOG_WARNING);
-    FormatHelper::Create(Video::CODEC_ID_BMP, Testing::MakeBlob(Bytes{'B'}));
+    FormatHelper::Create(Video::CODEC_ID_BMP, Testing::MakeBlob(ByteBlock{'B'}));
     FormatHelper::Create(Video::CODEC_ID_BMP, Testing::MakeBlob(Bitmap(0, 0, "PT")));
     FormatHelper::Create(Video::CODEC_ID_BMP, Testing::MakeBlob(Cut(Bitmap(0, 0), 17)));
     EXPECT_EQ(log.Texts(google::GLOG_WARNING),
@@ -189,7 +189,7 @@ TEST(BmpWrite, RefusedBytesAreLoggedWithTheReason)
                                         "File is not a bitmap: header not found"}));
 }
 
-Bytes PlainJpeg()
+ByteBlock PlainJpeg()
 {
     return ReadFile(ORVANE_HELPER_FIXTURES "/plain.jpg");
 }
@@ -211,7 +211,7 @@ std::string IdentifyResolution(const std::string& path)
 
 TEST(JpegWrite, AnotherProgramReadsTheWrittenResolutionAsDotsPerInch)
 {
-    const Bytes plain = PlainJpeg();
+    const ByteBlock plain = PlainJpeg();
     ASSERT_GT(plain.size(), 20u);
     const auto blob = Testing::MakeBlob(plain);
     const auto helper = FormatHelper::Create(Video::CODEC_ID_MJPEG, blob);
@@ -219,10 +219,10 @@ TEST(JpegWrite, AnotherProgramReadsTheWrittenResolutionAsDotsPerInch)
     EXPECT_EQ(helper->GetResolution(), Resolution(300, 300));
 
     Files files;
-    const std::string path = files.Write(Bytes(blob->GetData(), blob->GetData() + blob->GetSize()), "written.jpg");
+    const std::string path = files.Write(ByteBlock(blob->GetData(), blob->GetData() + blob->GetSize()), "written.jpg");
     EXPECT_EQ(IdentifyResolution(path), "300 300 PixelsPerInch");
     // Only the units and the two densities changed.
-    const Bytes written = ReadFile(path);
+    const ByteBlock written = ReadFile(path);
     ASSERT_EQ(written.size(), plain.size());
     EXPECT_TRUE(std::equal(written.begin(), written.begin() + 13, plain.begin()));
     EXPECT_TRUE(std::equal(written.begin() + 18, written.end(), plain.begin() + 18));
@@ -232,19 +232,19 @@ TEST(JpegWrite, AnotherProgramReadsTheWrittenResolutionAsDotsPerInch)
 
 TEST(JpegWrite, BytesWithoutAJfifHeaderStayAsTheyAre)
 {
-    Bytes exif = PlainJpeg();
+    ByteBlock exif = PlainJpeg();
     ASSERT_GT(exif.size(), 20u);
     exif[3] = 0xE1;
-    for (const Bytes& bytes : {exif, Cut(PlainJpeg(), 17), Bytes{0xFF, 0xD8}, Bytes{}}) {
+    for (const ByteBlock& bytes : {exif, Cut(PlainJpeg(), 17), ByteBlock{0xFF, 0xD8}, ByteBlock{}}) {
         const auto blob = Testing::MakeBlob(bytes);
         FormatHelper::Create(Video::CODEC_ID_MJPEG, blob)->SetResolution(300, 300);
-        EXPECT_EQ(Bytes(blob->GetData(), blob->GetData() + blob->GetSize()), bytes);
+        EXPECT_EQ(ByteBlock(blob->GetData(), blob->GetData() + blob->GetSize()), bytes);
     }
 }
 
 TEST(JpegFile, AFileWithoutDensityReadsAsNone)
 {
-    Bytes exif = PlainJpeg();
+    ByteBlock exif = PlainJpeg();
     ASSERT_GT(exif.size(), 20u);
     exif[3] = 0xE1;
     Files files;
@@ -254,13 +254,13 @@ TEST(JpegFile, AFileWithoutDensityReadsAsNone)
 
 TEST(FormatHelper, OtherFormatsGetAPlainHelperThatOnlyHoldsTheResolution)
 {
-    const Bytes bytes = Bitmap(3780, 3780);
+    const ByteBlock bytes = Bitmap(3780, 3780);
     const auto blob = Testing::MakeBlob(bytes);
     const auto helper = FormatHelper::Create(Video::CODEC_ID_PNG, blob);
     EXPECT_EQ(helper->GetResolution(), Resolution(96, 1));
     helper->SetResolution(300, 200);
     EXPECT_EQ(helper->GetResolution(), Resolution(300, 200));
-    EXPECT_EQ(Bytes(blob->GetData(), blob->GetData() + blob->GetSize()), bytes);
+    EXPECT_EQ(ByteBlock(blob->GetData(), blob->GetData() + blob->GetSize()), bytes);
 
     Files files;
     EXPECT_EQ(FormatHelper::Create(Video::CODEC_ID_PNG, ioPath(files.Write(bytes, "image.png")))->GetResolution(),

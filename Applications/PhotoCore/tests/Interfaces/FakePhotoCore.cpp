@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace Orvane::PhotoCore::Testing {
+namespace Orvane::PhotoCore::Fakes {
 
 namespace {
 
@@ -418,4 +418,4 @@ void FakePhotoCore::ForwardToShapeHistory()
     NotUsed("ForwardToShapeHistory");
 }
 
-} // namespace Orvane::PhotoCore::Testing
+} // namespace Orvane::PhotoCore::Fakes

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace Orvane::PhotoCore::Testing {
+namespace Orvane::PhotoCore::Fakes {
 
 /// An editor core that does nothing but count and record what the interfaces'
 /// own bodies hand it: every operation the tests do not reach throws
@@ -151,4 +151,4 @@ private:
     RefCountImpl m_refCount;
 };
 
-} // namespace Orvane::PhotoCore::Testing
+} // namespace Orvane::PhotoCore::Fakes

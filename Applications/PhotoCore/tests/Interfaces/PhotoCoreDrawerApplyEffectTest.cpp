@@ -15,7 +15,7 @@ using namespace Orvane;
 using PhotoCore::EffectsSettings;
 using PhotoCore::IEffectSettings;
 using PhotoCore::IPhotoCoreDrawer;
-using PhotoCore::Testing::FakePhotoCore;
+using PhotoCore::Fakes::FakePhotoCore;
 
 namespace {
 

@@ -39,15 +39,9 @@ constexpr uint32_t G = 1;
 constexpr uint32_t R = 2;
 constexpr uint32_t A = 3;
 
-const Testing::ModuleCoreFactories& Factories()
-{
-    static const Testing::ModuleCoreFactories factories;
-    return factories;
-}
-
 boost::intrusive_ptr<IBlender> MakeBlender(const Record& record)
 {
-    return BlendersFactory::Create(Factories().GetEffectFactory())->Create(record);
+    return BlendersFactory::Create(Testing::ModuleFactories().GetEffectFactory())->Create(record);
 }
 
 /// An 8 x 6 mask of one value inside the rectangle x 2 ... 5, y 1 ... 3 (the
@@ -188,7 +182,7 @@ TEST(BlenderInsertAlpha, MakesTheWholeMaskTheAlphaOfAnRgbaCopy)
 {
     const boost::intrusive_ptr<IBlender> blender =
         MakeBlender(Record(Record::InsertAlpha, Proc::Color::Black(), false));
-    const Frame base = TestFrames::Make(Factories(), PIX_FMT_RGB24, 8, 6, &TestFrames::Pattern);
+    const Frame base = TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_RGB24, 8, 6, &TestFrames::Pattern);
     const Frame mask = MakeMask(200, 30);
     Frame out;
     // The area does not limit it.
@@ -347,9 +341,10 @@ TEST(BlenderFrame, TheOverlayLiesAtItsOwnPosition)
     // overlay pixel (x - 1, y) wherever the area's mask is set.
     const boost::intrusive_ptr<IBlender> blender = MakeBlender(Record(Record::Frame, kWhite, false));
     const Frame base = TestFrames::Make(PIX_FMT_BGRA, 8, 6, Proc::Color::Black());
-    const Frame overlay = TestFrames::Make(Factories(), PIX_FMT_BGRA, 5, 4, [](uint32_t x, uint32_t y, uint32_t c) {
-        return c == A ? uint8_t(255) : uint8_t(10 + 40 * x + 3 * y);
-    });
+    const Frame overlay =
+        TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_BGRA, 5, 4, [](uint32_t x, uint32_t y, uint32_t c) {
+            return c == A ? uint8_t(255) : uint8_t(10 + 40 * x + 3 * y);
+        });
     Frame out;
     blender->Blend(out, base, MakeMask(255, 0), kArea, overlay, false, 1, 0);
     for (uint32_t y = 0; y < 6; ++y) {

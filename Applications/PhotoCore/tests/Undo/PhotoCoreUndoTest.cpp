@@ -50,8 +50,8 @@ using Words = std::vector<std::string>;
 
 namespace {
 
-constexpr uint32_t W = 32;
-constexpr uint32_t H = 16;
+constexpr uint32_t ENGINE_W = 32;
+constexpr uint32_t ENGINE_H = 16;
 constexpr uint32_t CURRENT = 0xFFFFFFFFu;
 const std::string ENGINE_SOURCE = "Applications/PhotoCore/Undo/PhotoCoreUndo";
 
@@ -73,7 +73,7 @@ SettingsCore Edited(const std::string& package, IToolsId::Value tool = IToolsId:
     return settings;
 }
 
-ShapeInfo Rectangle()
+ShapeInfo RectangleShape()
 {
     return ShapeInfo(PhotoCore::RectangleInfo::Create(IToolsId::ADJUST));
 }
@@ -100,14 +100,15 @@ protected:
     }
     Frame Image(uint8_t seed) const
     {
-        return TestFrames::Make(factories, PIX_FMT_RGB24, W, H, [seed](uint32_t x, uint32_t y, uint32_t c) {
-            return static_cast<uint8_t>(TestFrames::Pattern(x, y, c) + seed);
-        });
+        return TestFrames::Make(factories, PIX_FMT_RGB24, ENGINE_W, ENGINE_H,
+                                [seed](uint32_t x, uint32_t y, uint32_t c) {
+                                    return static_cast<uint8_t>(TestFrames::Pattern(x, y, c) + seed);
+                                });
     }
     /// A mask whose pixels in columns x0..x1-1 of rows y0..y1-1 are set.
     Frame Mask(uint32_t x0, uint32_t x1, uint32_t y0, uint32_t y1) const
     {
-        return TestFrames::Make(factories, PIX_FMT_GRAY8, W, H, [=](uint32_t x, uint32_t y, uint32_t) {
+        return TestFrames::Make(factories, PIX_FMT_GRAY8, ENGINE_W, ENGINE_H, [=](uint32_t x, uint32_t y, uint32_t) {
             return static_cast<uint8_t>(x >= x0 && x < x1 && y >= y0 && y < y1 ? 90 : 0);
         });
     }
@@ -143,15 +144,15 @@ TEST_F(PhotoCoreUndoTest, ANewEngineHasNoStepAndTakesPartInItsHistory)
 
     undo->AddStep(Opened(), Image(0), nullptr, MaskInfo());
     EXPECT_EQ(ManagerSteps(), (std::vector<Words>{{"PhotoCoreUndo"}}));
-    EXPECT_EQ(undo->GetDrawableFrameInfo().width, W);
-    EXPECT_EQ(undo->GetVideoInfo(-1).height, H);
+    EXPECT_EQ(undo->GetDrawableFrameInfo().width, ENGINE_W);
+    EXPECT_EQ(undo->GetVideoInfo(-1).height, ENGINE_H);
 }
 
 TEST_F(PhotoCoreUndoTest, TheSecondStepPublishesItsFrameTheVisibleShapesAndTheSavedState)
 {
     undo->AddStep(Opened(), Image(0), nullptr, MaskInfo());
     EXPECT_EQ(journal.Changes(), Words{});
-    undo->ApplyShape(Rectangle(), nullptr);
+    undo->ApplyShape(RectangleShape(), nullptr);
     ShapeInfo hidden(PhotoCore::TextInfo::Create(IToolsId::TEXT));
     undo->ApplyShape(hidden, nullptr);
     undo->RemoveShapes(ShapeType::Text, false);
@@ -241,7 +242,7 @@ TEST_F(PhotoCoreUndoTest, AResetToTheOpenedImageRecordsItAndLeavesNoChange)
     EXPECT_FALSE(undo->HasChanges());
     undo->AddStep(Edited("blur"), Image(1), nullptr, MaskInfo());
     EXPECT_TRUE(undo->HasChanges());
-    undo->ApplyShape(Rectangle(), nullptr);
+    undo->ApplyShape(RectangleShape(), nullptr);
     journal.Clear();
 
     undo->Reset(PhotoCore::ResetSettings());
@@ -454,7 +455,7 @@ TEST_F(PhotoCoreUndoTest, TheSavedHistoryComesBackAndUndoesAsBefore)
     Steps({"a"});
     undo->PushMask(Mask(10, 20, 5, 8), Box(10, 20, 5, 8));
     undo->AddStep(Edited("b"), Image(2), nullptr, MaskInfo());
-    undo->ApplyShape(Rectangle(), nullptr);
+    undo->ApplyShape(RectangleShape(), nullptr);
     undo->ApplyShape(ShapeInfo(PhotoCore::TextInfo::Create(IToolsId::TEXT)), nullptr);
 
     Core::Property node("Undo");
@@ -494,7 +495,7 @@ TEST_F(PhotoCoreUndoTest, TheSavedHistoryComesBackAndUndoesAsBefore)
         EXPECT_TRUE(TestFrames::SamePicture(restored->GetStepFrame(CURRENT), undo->GetStepFrame(CURRENT)));
     };
     same("restored");
-    EXPECT_EQ(restored->GetDrawableFrameInfo().width, W);
+    EXPECT_EQ(restored->GetDrawableFrameInfo().width, ENGINE_W);
     const auto shapes = restored->GetVisibleShapes(ShapeType::All);
     ASSERT_EQ(shapes.size(), 2u);
     EXPECT_TRUE(shapes[0] == undo->GetVisibleShapes(ShapeType::All)[0]);

@@ -53,7 +53,7 @@ std::string AlgorithmOf(const Ptr& settings)
     return dynamic_cast<const TiffFormatSettingsBase&>(*settings).compressionAlgorithm;
 }
 
-std::string Description(const boost::exception& e)
+std::string DescriptionOf(const boost::exception& e)
 {
     const std::string* description = boost::get_error_info<TagDescription>(e);
     return description ? *description : std::string();
@@ -81,7 +81,7 @@ TEST(FormatSettings, UnknownClassIdThrows)
             IFormatSettings::CreateFormatSettings(id);
             ADD_FAILURE() << "no exception";
         } catch (const PhotoUtilException& e) {
-            EXPECT_EQ(Description(e), std::string("Unknown Format Setting type (") + id + ")!");
+            EXPECT_EQ(DescriptionOf(e), std::string("Unknown Format Setting type (") + id + ")!");
             EXPECT_NE(boost::get_error_info<TagCallStack>(e), nullptr);
         }
     }

@@ -13,7 +13,7 @@ namespace Orvane::Gui {
 
 namespace {
 
-StandardDialogs::AnswerHandler& Handler()
+StandardDialogs::AnswerHandler& AnswerHandlerSlot()
 {
     static StandardDialogs::AnswerHandler handler;
     return handler;
@@ -53,8 +53,8 @@ StandardDialogs::Request MakeRequest(StandardDialogs::Request::Kind kind, QWidge
 
 QStringList Run(const StandardDialogs::Request& request)
 {
-    if (Handler())
-        return Handler()(request);
+    if (AnswerHandlerSlot())
+        return AnswerHandlerSlot()(request);
     if (Util::IsHeadless()) {
         LOG(WARNING) << "A file dialog \"" << request.caption.toStdString()
                      << "\" was asked for without a screen; it answers as cancelled";
@@ -119,7 +119,7 @@ QString StandardDialogs::getExistingDirectory(QWidget* parent, const QString& ca
 
 StandardDialogs::AnswerHandler StandardDialogs::SetAnswerHandler(AnswerHandler handler)
 {
-    return std::exchange(Handler(), std::move(handler));
+    return std::exchange(AnswerHandlerSlot(), std::move(handler));
 }
 
 } // namespace Orvane::Gui

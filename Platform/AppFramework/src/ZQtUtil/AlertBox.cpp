@@ -11,7 +11,7 @@ namespace Orvane::Util {
 
 namespace {
 
-AlertBox::ExecHandler& Handler()
+AlertBox::ExecHandler& ExecHandlerSlot()
 {
     static AlertBox::ExecHandler handler;
     return handler;
@@ -48,7 +48,7 @@ AlertBox::Level AlertBox::GetLevel() const
 QMessageBox::StandardButton AlertBox::Exec()
 {
     // Copied: a handler may replace itself.
-    const ExecHandler handler = Handler();
+    const ExecHandler handler = ExecHandlerSlot();
     if (handler)
         return handler(*this);
     if (IsHeadless()) {
@@ -102,8 +102,8 @@ QMessageBox::StandardButton AlertBox::Exec(Level level, const QString& title, co
 
 AlertBox::ExecHandler AlertBox::SetExecHandler(ExecHandler handler)
 {
-    ExecHandler previous = std::move(Handler());
-    Handler() = std::move(handler);
+    ExecHandler previous = std::move(ExecHandlerSlot());
+    ExecHandlerSlot() = std::move(handler);
     return previous;
 }
 

@@ -1,5 +1,6 @@
 #include "XylProperty/PropertySerializer.h"
 
+#include "Platform/Foundation/tests/XylProperty/ChildNames.h"
 #include "TestSupport/Basics/RowName.h"
 #include "XylIO/DataInputString.h"
 #include "XylIO/DataOutputString.h"
@@ -40,14 +41,6 @@ Property Read(const std::string& text, bool wrapRoot, const std::string& name = 
     return root;
 }
 
-std::vector<std::string> Names(const Property& node)
-{
-    std::vector<std::string> names;
-    for (const Property& child : node)
-        names.push_back(child.Name());
-    return names;
-}
-
 TEST(PropertySerializer, WrappedTreeKeepsKindsRationalsAndListOrder)
 {
     Property root("data");
@@ -61,10 +54,10 @@ TEST(PropertySerializer, WrappedTreeKeepsKindsRationalsAndListOrder)
     const std::string text = Write(root, true);
     // Exactly one top-level member, "data".
     const Property top = Read(text, false, "top");
-    ASSERT_EQ(Names(top), std::vector<std::string>{"data"});
+    ASSERT_EQ(Testing::ChildNames(top), std::vector<std::string>{"data"});
 
     const Property back = Read(text, true);
-    EXPECT_EQ(Names(back), (std::vector<std::string>{"a", "b", "r", "l"}));
+    EXPECT_EQ(Testing::ChildNames(back), (std::vector<std::string>{"a", "b", "r", "l"}));
     EXPECT_EQ(back["a"].Type(), 2);
     EXPECT_EQ(back["b"].Type(), 3);
     EXPECT_EQ(Core::GetValue<double>(back["a"]), 3.0);
@@ -81,7 +74,7 @@ TEST(PropertySerializer, UnwrappedObjectMembersBecomeChildrenInFileOrder)
 {
     const Property root = Read(R"({"x":1,"y":2})", false);
     EXPECT_EQ(root.Name(), "data");
-    ASSERT_EQ(Names(root), (std::vector<std::string>{"x", "y"}));
+    ASSERT_EQ(Testing::ChildNames(root), (std::vector<std::string>{"x", "y"}));
     EXPECT_EQ(Core::GetValue<int64_t>(root["x"]), 1);
     EXPECT_EQ(Core::GetValue<int64_t>(root["y"]), 2);
 }
@@ -89,15 +82,15 @@ TEST(PropertySerializer, UnwrappedObjectMembersBecomeChildrenInFileOrder)
 TEST(PropertySerializer, MemberOrderIsKeptNotSorted)
 {
     const Property root = Read(R"({"z":1,"a":2,"m":{"q":1,"b":2}})", false);
-    EXPECT_EQ(Names(root), (std::vector<std::string>{"z", "a", "m"}));
-    EXPECT_EQ(Names(root["m"]), (std::vector<std::string>{"q", "b"}));
-    EXPECT_EQ(Names(Read(Write(root, false), false)), (std::vector<std::string>{"z", "a", "m"}));
+    EXPECT_EQ(Testing::ChildNames(root), (std::vector<std::string>{"z", "a", "m"}));
+    EXPECT_EQ(Testing::ChildNames(root["m"]), (std::vector<std::string>{"q", "b"}));
+    EXPECT_EQ(Testing::ChildNames(Read(Write(root, false), false)), (std::vector<std::string>{"z", "a", "m"}));
 }
 
 TEST(PropertySerializer, DuplicateKeyReplacesTheEarlierChildInPlace)
 {
     const Property root = Read(R"({"a":1,"b":{"x":1},"c":3,"b":"later"})", false);
-    EXPECT_EQ(Names(root), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(Testing::ChildNames(root), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(root["b"].Count(), 0u);
     EXPECT_EQ(root["b"].GetString(), "later");
 }
@@ -164,7 +157,7 @@ TEST_P(PropertySerializerMalformed, ThrowsJsonExceptionWithTheParseErrorAndLeave
             EXPECT_NE(error->find(GetParam().parseError), std::string::npos) << *error;
         }
     }
-    EXPECT_EQ(Names(root), std::vector<std::string>{"kept"});
+    EXPECT_EQ(Testing::ChildNames(root), std::vector<std::string>{"kept"});
 }
 
 INSTANTIATE_TEST_SUITE_P(PropertySerializer, PropertySerializerMalformed,
@@ -511,7 +504,7 @@ TEST(PropertySerializer, ReadReplacesTheWholeContentOfTheRoot)
     (void)old;
     const std::string text = R"({"data":{"new":2}})";
     PropertySerializer::Deserialize(root, Core::DataInputString::Create(&text), true);
-    EXPECT_EQ(Names(root), std::vector<std::string>{"new"});
+    EXPECT_EQ(Testing::ChildNames(root), std::vector<std::string>{"new"});
     EXPECT_EQ(root.Name(), "data");
 }
 

@@ -1,5 +1,6 @@
 #include "XylProperty/Property.h"
 
+#include "Platform/Foundation/tests/XylProperty/ChildNames.h"
 #include "TestSupport/Basics/RowName.h"
 #include "XylIO/PropertyException.h"
 #include "XylIO/WrongTypeIsRequested.h"
@@ -16,14 +17,6 @@ using Core::Property;
 using Core::Rational;
 
 namespace {
-
-std::vector<std::string> Names(const Property& node)
-{
-    std::vector<std::string> names;
-    for (const Property& child : node)
-        names.push_back(child.Name());
-    return names;
-}
 
 TEST(Property, ChildKeepsItsAddressWhileThousandsOfSiblingsAreAdded)
 {
@@ -50,7 +43,7 @@ TEST(Property, SettingAnExistingKeyReplacesTheChildInPlace)
     root.SetChild("c", 3);
     Property& again = root.SetChild("b", std::string("text"));
     EXPECT_EQ(&again, &b);
-    EXPECT_EQ(Names(root), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(Testing::ChildNames(root), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(b.Type(), Core::PT_STRING);
 
     // A value replaces children of the same key, and the reverse.

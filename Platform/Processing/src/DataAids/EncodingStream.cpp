@@ -48,34 +48,34 @@ namespace {
 
 /// How one codec is written: OpenCV's file extension and the pixel formats
 /// it takes, in order of preference.
-struct Encoder
+struct EncoderEntry
 {
     std::string extension;
     std::vector<PixFmt> formats;
     bool jpegQuality = false;
 };
 
-bool FindEncoder(const std::string& codecId, Encoder& encoder)
+bool FindEncoder(const std::string& codecId, EncoderEntry& encoder)
 {
     const std::vector<PixFmt> withAlpha{PIX_FMT_BGR24, PIX_FMT_BGRA, PIX_FMT_GRAY8};
     const std::vector<PixFmt> opaque{PIX_FMT_BGR24, PIX_FMT_GRAY8};
     const std::vector<PixFmt> grey{PIX_FMT_GRAY8};
     if (codecId == Conf::IFormatCodecVideo::CODEC_ID_MJPEG)
-        encoder = Encoder{".jpg", opaque, true};
+        encoder = EncoderEntry{".jpg", opaque, true};
     else if (codecId == Conf::IFormatCodecVideo::CODEC_ID_PNG)
-        encoder = Encoder{".png", withAlpha};
+        encoder = EncoderEntry{".png", withAlpha};
     else if (codecId == Conf::IFormatCodecVideo::CODEC_ID_BMP)
-        encoder = Encoder{".bmp", withAlpha};
+        encoder = EncoderEntry{".bmp", withAlpha};
     else if (codecId == Conf::IFormatCodecVideo::CODEC_ID_TIFF)
-        encoder = Encoder{".tiff", withAlpha};
+        encoder = EncoderEntry{".tiff", withAlpha};
     else if (codecId == Conf::IFormatCodecVideo::CODEC_ID_PPM)
-        encoder = Encoder{".ppm", {PIX_FMT_BGR24}};
+        encoder = EncoderEntry{".ppm", {PIX_FMT_BGR24}};
     else if (codecId == Conf::IFormatCodecVideo::CODEC_ID_PGM)
-        encoder = Encoder{".pgm", grey};
+        encoder = EncoderEntry{".pgm", grey};
     else if (codecId == Conf::IFormatCodecVideo::CODEC_ID_PBM)
-        encoder = Encoder{".pbm", grey};
+        encoder = EncoderEntry{".pbm", grey};
     else if (codecId == Conf::IFormatCodecVideo::CODEC_ID_WEBP)
-        encoder = Encoder{".webp", withAlpha};
+        encoder = EncoderEntry{".webp", withAlpha};
     else
         return false;
     return cv::haveImageWriter(encoder.extension);
@@ -119,7 +119,7 @@ class EncodingStream final : public IEncodingStream
 {
     XYL_IMPLEMENT_REFCOUNTING(m_refCount)
 public:
-    EncodingStream(boost::intrusive_ptr<IStreamVideo> input, std::string codecId, Encoder encoder, int64_t quality)
+    EncodingStream(boost::intrusive_ptr<IStreamVideo> input, std::string codecId, EncoderEntry encoder, int64_t quality)
         : m_input(std::move(input)), m_codecId(std::move(codecId)), m_encoder(std::move(encoder)), m_quality(quality)
     {
     }
@@ -202,7 +202,7 @@ private:
     RefCountImpl m_refCount;
     const boost::intrusive_ptr<IStreamVideo> m_input;
     const std::string m_codecId;
-    const Encoder m_encoder;
+    const EncoderEntry m_encoder;
     const int64_t m_quality;
 };
 
@@ -219,7 +219,7 @@ boost::intrusive_ptr<IEncodingStream> CreateEncodingStream(const boost::intrusiv
     const std::string codecId = format.ChildExists(Conf::IFormatCodec::TAG_CODEC_ID)
                                     ? Core::GetValue<std::string>(format[Conf::IFormatCodec::TAG_CODEC_ID])
                                     : Conf::IFormatCodec::CODEC_ID_NONE;
-    Encoder encoder;
+    EncoderEntry encoder;
     if (!FindEncoder(codecId, encoder))
         ThrowEncoding("No encoder for codec " + codecId);
     int64_t quality = 0;

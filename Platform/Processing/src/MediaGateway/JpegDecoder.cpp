@@ -35,17 +35,17 @@ struct SourceManager
 };
 
 /// One decompression: libjpeg's state with its error and source managers.
-struct Session
+struct JpegSession
 {
     jpeg_decompress_struct info;
     ErrorManager error;
     SourceManager source;
     bool created = false;
 
-    Session() = default;
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
-    ~Session()
+    JpegSession() = default;
+    JpegSession(const JpegSession&) = delete;
+    JpegSession& operator=(const JpegSession&) = delete;
+    ~JpegSession()
     {
         if (created)
             jpeg_destroy_decompress(&info);
@@ -106,7 +106,7 @@ void TermSource(j_decompress_ptr)
 }
 
 /// Opens the decompression and reads the header; false on an error.
-bool ReadHeader(Session& session, BufferedInput& input)
+bool ReadHeader(JpegSession& session, BufferedInput& input)
 {
     session.info.err = jpeg_std_error(&session.error.base);
     session.error.base.error_exit = OnError;
@@ -130,7 +130,7 @@ bool ReadHeader(Session& session, BufferedInput& input)
 }
 
 /// Decodes every row into `rows`; false on an error.
-bool ReadRows(Session& session, J_COLOR_SPACE space, JSAMPROW* rows)
+bool ReadRows(JpegSession& session, J_COLOR_SPACE space, JSAMPROW* rows)
 {
     if (setjmp(session.error.jump))
         return false;
@@ -165,7 +165,7 @@ boost::intrusive_ptr<IDataVideo> JpegDecoder::Decode(Core::IDataInput& input, co
 {
     const std::string& codecId = Conf::IFormatCodecVideo::CODEC_ID_MJPEG;
     BufferedInput buffered(input);
-    Session session;
+    JpegSession session;
     if (!ReadHeader(session, buffered))
         StillImageDecoder::Fail(session.error.message, codecId);
     StillImageDecoder::CheckSize(session.info.image_width, session.info.image_height, codecId);

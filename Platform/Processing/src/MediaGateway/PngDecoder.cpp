@@ -21,22 +21,22 @@ namespace {
 // no destructor; the frame and the row table live in the caller.
 
 /// One decompression: libpng's state, the input and the last error.
-struct Session
+struct PngSession
 {
     png_structp png = nullptr;
     png_infop info = nullptr;
     BufferedInput* input = nullptr;
     char message[256] = {};
 
-    Session() = default;
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
-    ~Session() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
+    PngSession() = default;
+    PngSession(const PngSession&) = delete;
+    PngSession& operator=(const PngSession&) = delete;
+    ~PngSession() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
 };
 
 void OnError(png_structp png, png_const_charp message)
 {
-    Session* session = static_cast<Session*>(png_get_error_ptr(png));
+    PngSession* session = static_cast<PngSession*>(png_get_error_ptr(png));
     std::strncpy(session->message, message, sizeof session->message - 1);
     png_longjmp(png, 1);
 }
@@ -48,7 +48,7 @@ void OnWarning(png_structp, png_const_charp)
 
 void ReadInput(png_structp png, png_bytep data, size_t length)
 {
-    Session* session = static_cast<Session*>(png_get_io_ptr(png));
+    PngSession* session = static_cast<PngSession*>(png_get_io_ptr(png));
     if (!session->input->Read(data, length))
         png_error(png, "the file ends early or cannot be read");
 }
@@ -63,7 +63,7 @@ struct Header
     bool transparency = false;
 };
 
-bool ReadHeader(Session& session, Header& header)
+bool ReadHeader(PngSession& session, Header& header)
 {
     if (setjmp(png_jmpbuf(session.png)))
         return false;
@@ -82,7 +82,7 @@ bool ReadHeader(Session& session, Header& header)
 /// picture, whose rows come in several passes over the whole frame, libpng
 /// also brings them to `format`. False on an error or when the rows would
 /// not be `bytesPerPixel` wide.
-bool Transform(Session& session, const Header& header, PixFmt natural, PixFmt format, size_t bytesPerPixel)
+bool Transform(PngSession& session, const Header& header, PixFmt natural, PixFmt format, size_t bytesPerPixel)
 {
     if (setjmp(png_jmpbuf(session.png)))
         return false;
@@ -114,7 +114,7 @@ bool Transform(Session& session, const Header& header, PixFmt natural, PixFmt fo
     return png_get_rowbytes(session.png, session.info) == bytesPerPixel * header.width;
 }
 
-bool ReadRows(Session& session, png_bytepp rows, png_uint_32 count)
+bool ReadRows(PngSession& session, png_bytepp rows, png_uint_32 count)
 {
     if (setjmp(png_jmpbuf(session.png)))
         return false;
@@ -122,7 +122,7 @@ bool ReadRows(Session& session, png_bytepp rows, png_uint_32 count)
     return true;
 }
 
-bool ReadImage(Session& session, png_bytepp rows)
+bool ReadImage(PngSession& session, png_bytepp rows)
 {
     if (setjmp(png_jmpbuf(session.png)))
         return false;
@@ -130,7 +130,7 @@ bool ReadImage(Session& session, png_bytepp rows)
     return true;
 }
 
-bool ReadEnd(Session& session)
+bool ReadEnd(PngSession& session)
 {
     if (setjmp(png_jmpbuf(session.png)))
         return false;
@@ -168,7 +168,7 @@ boost::intrusive_ptr<IDataVideo> PngDecoder::Decode(Core::IDataInput& input, con
 {
     const std::string& codecId = Conf::IFormatCodecVideo::CODEC_ID_PNG;
     BufferedInput buffered(input);
-    Session session;
+    PngSession session;
     session.input = &buffered;
     session.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &session, OnError, OnWarning);
     if (!session.png || !(session.info = png_create_info_struct(session.png)))

@@ -26,7 +26,7 @@ namespace {
 
 typedef std::vector<std::vector<uint8_t>> Bytes;
 
-const boost::intrusive_ptr<Proc::IEffectFactory>& Effects()
+const boost::intrusive_ptr<Proc::IEffectFactory>& BlendEffects()
 {
     return Core::CoreRegistry::Instance().GetEffectFactory();
 }
@@ -34,7 +34,7 @@ const boost::intrusive_ptr<Proc::IEffectFactory>& Effects()
 TEST(BlendMaskEffectsTest, AlphaInserterPutsTheMaskIntoANewFrame)
 {
     const boost::intrusive_ptr<Proc::ITwoInputEffectVideo> inserter =
-        Effects()->CreateTwoInputEffect(Proc::SettingsEffectAlphaInserter::CLASS_ID, Proc::ImplNames::DEFAULT);
+        BlendEffects()->CreateTwoInputEffect(Proc::SettingsEffectAlphaInserter::CLASS_ID, Proc::ImplNames::DEFAULT);
     inserter->SetSettings(Proc::SettingsEffectAlphaInserter());
     const boost::intrusive_ptr<Proc::IDataVideo> input =
         TestFrames::FromRows(PIX_FMT_BGRA, 2, {{1, 2, 3, 4, 5, 6, 7, 8}});
@@ -50,7 +50,7 @@ TEST(BlendMaskEffectsTest, AlphaInserterPutsTheMaskIntoANewFrame)
 TEST(BlendMaskEffectsTest, AlphaInserterNeedsAnAlphaChannelAndOnePlane)
 {
     const boost::intrusive_ptr<Proc::ITwoInputEffectVideo> inserter =
-        Effects()->CreateTwoInputEffect(Proc::SettingsEffectAlphaInserter::CLASS_ID, Proc::ImplNames::DEFAULT);
+        BlendEffects()->CreateTwoInputEffect(Proc::SettingsEffectAlphaInserter::CLASS_ID, Proc::ImplNames::DEFAULT);
     boost::intrusive_ptr<Proc::IDataVideo> rgb = TestFrames::FromRows(PIX_FMT_RGB24, 1, {{1, 2, 3}});
     EXPECT_THROW(inserter->Process(rgb, TestFrames::FromRows(PIX_FMT_GRAY8, 1, {{9}})), Proc::EffectException);
     boost::intrusive_ptr<Proc::IDataVideo> rgba = TestFrames::FromRows(PIX_FMT_RGBA, 1, {{1, 2, 3, 4}});
@@ -59,8 +59,8 @@ TEST(BlendMaskEffectsTest, AlphaInserterNeedsAnAlphaChannelAndOnePlane)
 
 TEST(BlendMaskEffectsTest, ExtraAlphaExtractorFollowsTheChromaSubsampling)
 {
-    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> extractor =
-        Effects()->CreateOneInputEffect(Proc::SettingsEffectExtraAlphaExtractor::CLASS_ID, Proc::ImplNames::DEFAULT);
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> extractor = BlendEffects()->CreateOneInputEffect(
+        Proc::SettingsEffectExtraAlphaExtractor::CLASS_ID, Proc::ImplNames::DEFAULT);
     const boost::intrusive_ptr<Proc::IDataVideo> mask =
         TestFrames::FromRows(PIX_FMT_GRAY8, 3, {{0, 4, 100}, {8, 12, 200}, {1, 1, 1}});
 
@@ -80,17 +80,17 @@ TEST(BlendMaskEffectsTest, ExtraAlphaExtractorFollowsTheChromaSubsampling)
 TEST(BlendMaskEffectsTest, TheImageBlenderOffersItsBlendingView)
 {
     const boost::intrusive_ptr<Proc::ITwoInputEffectVideo> blender =
-        Effects()->CreateTwoInputEffect(Proc::SettingsEffectImageBlender::CLASS_ID, Proc::ImplNames::DEFAULT);
+        BlendEffects()->CreateTwoInputEffect(Proc::SettingsEffectImageBlender::CLASS_ID, Proc::ImplNames::DEFAULT);
     EXPECT_TRUE(boost::dynamic_pointer_cast<Proc::IBlend>(blender));
     const boost::intrusive_ptr<Proc::ITwoInputEffectVideo> inserter =
-        Effects()->CreateTwoInputEffect(Proc::SettingsEffectAlphaInserter::CLASS_ID, Proc::ImplNames::DEFAULT);
+        BlendEffects()->CreateTwoInputEffect(Proc::SettingsEffectAlphaInserter::CLASS_ID, Proc::ImplNames::DEFAULT);
     EXPECT_FALSE(boost::dynamic_pointer_cast<Proc::IBlend>(inserter));
 }
 
 TEST(BlendMaskEffectsTest, PadModeColourFillsTheMarginsWithTheColour)
 {
     const boost::intrusive_ptr<Proc::IOneInputEffectVideo> pad =
-        Effects()->CreateOneInputEffect(Proc::SettingsEffectPad::CLASS_ID, Proc::ImplNames::DEFAULT);
+        BlendEffects()->CreateOneInputEffect(Proc::SettingsEffectPad::CLASS_ID, Proc::ImplNames::DEFAULT);
     pad->SetSettings(Proc::SettingsEffectPad(Proc::CropInfo(0, 1, 0, 1), Proc::SettingsEffectPad::MODE_COLOR,
                                              Proc::Color(10, 20, 30)));
     boost::intrusive_ptr<Proc::IDataVideo> frame = TestFrames::FromRows(PIX_FMT_RGB24, 1, {{1, 2, 3}});
@@ -105,7 +105,7 @@ TEST(BlendMaskEffectsTest, PadModeColourFillsTheMarginsWithTheColour)
 TEST(BlendMaskEffectsTest, MidEqualizerMovesEachChannelsMeanAndSpreadToTheSecondFrames)
 {
     const boost::intrusive_ptr<Proc::ITwoInputEffectVideo> equalizer =
-        Effects()->CreateTwoInputEffect(Proc::SettingsEffectMidEqualizer::CLASS_ID, Proc::ImplNames::DEFAULT);
+        BlendEffects()->CreateTwoInputEffect(Proc::SettingsEffectMidEqualizer::CLASS_ID, Proc::ImplNames::DEFAULT);
     equalizer->SetSettings(Proc::SettingsEffectMidEqualizer());
     // Red 10 and 30 (mean 20, spread 10) towards 100 and 140 (mean 120,
     // spread 20); green flat at 50 towards 80 and 80; blue already matching.

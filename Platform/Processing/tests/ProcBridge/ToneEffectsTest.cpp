@@ -70,7 +70,7 @@ int LargestDifference(const Bytes& a, const Bytes& b, uint32_t step, uint32_t ch
     return largest;
 }
 
-struct RoundTripRow
+struct ToneRoundTripRow
 {
     const char* name;
     PixFmt format;
@@ -78,12 +78,12 @@ struct RoundTripRow
     bool keepsAlpha;
 };
 
-class ConverterRoundTripTest : public ::testing::TestWithParam<RoundTripRow>
+class ConverterRoundTripTest : public ::testing::TestWithParam<ToneRoundTripRow>
 {};
 
 TEST_P(ConverterRoundTripTest, ComesBackCloseToThePicture)
 {
-    const RoundTripRow& row = GetParam();
+    const ToneRoundTripRow& row = GetParam();
     const boost::intrusive_ptr<IDataVideo> picture = Smooth(21, 13, !row.keepsAlpha);
     const boost::intrusive_ptr<IDataVideo> converted = Convert(picture, row.format);
     ASSERT_EQ(converted->GetPixFmt(), row.format);
@@ -96,20 +96,28 @@ TEST_P(ConverterRoundTripTest, ComesBackCloseToThePicture)
                   LargestDifference(TestFrames::RowsOf(back), TestFrames::RowsOf(picture), 4, 3));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, ConverterRoundTripTest,
-    ::testing::Values(
-        RoundTripRow{"Yuv420p", PIX_FMT_YUV420P, 8, false}, RoundTripRow{"Yuv422p", PIX_FMT_YUV422P, 8, false},
-        RoundTripRow{"Yuv444p", PIX_FMT_YUV444P, 3, false}, RoundTripRow{"Yuv410p", PIX_FMT_YUV410P, 14, false},
-        RoundTripRow{"Yuv411p", PIX_FMT_YUV411P, 14, false}, RoundTripRow{"Yuvj420p", PIX_FMT_YUVJ420P, 8, false},
-        RoundTripRow{"Yuvj422p", PIX_FMT_YUVJ422P, 8, false}, RoundTripRow{"Yuvj444p", PIX_FMT_YUVJ444P, 2, false},
-        RoundTripRow{"Yuv440p", PIX_FMT_YUV440P, 8, false}, RoundTripRow{"Yuvj440p", PIX_FMT_YUVJ440P, 8, false},
-        RoundTripRow{"Yuva420p", PIX_FMT_YUVA420P, 8, true}, RoundTripRow{"Yuva422p", PIX_FMT_YUVA422P, 8, true},
-        RoundTripRow{"Yuva444p", PIX_FMT_YUVA444P, 3, true}, RoundTripRow{"Yuvj411p", PIX_FMT_YUVJ411P, 14, false},
-        RoundTripRow{"Argb", PIX_FMT_ARGB, 0, true}, RoundTripRow{"Abgr", PIX_FMT_ABGR, 0, true},
-        RoundTripRow{"Xrgb", PIX_FMT_0RGB, 0, false}, RoundTripRow{"Rgbx", PIX_FMT_RGB0, 0, false},
-        RoundTripRow{"Xbgr", PIX_FMT_0BGR, 0, false}, RoundTripRow{"Bgrx", PIX_FMT_BGR0, 0, false}),
-    Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Formats, ConverterRoundTripTest,
+                         ::testing::Values(ToneRoundTripRow{"Yuv420p", PIX_FMT_YUV420P, 8, false},
+                                           ToneRoundTripRow{"Yuv422p", PIX_FMT_YUV422P, 8, false},
+                                           ToneRoundTripRow{"Yuv444p", PIX_FMT_YUV444P, 3, false},
+                                           ToneRoundTripRow{"Yuv410p", PIX_FMT_YUV410P, 14, false},
+                                           ToneRoundTripRow{"Yuv411p", PIX_FMT_YUV411P, 14, false},
+                                           ToneRoundTripRow{"Yuvj420p", PIX_FMT_YUVJ420P, 8, false},
+                                           ToneRoundTripRow{"Yuvj422p", PIX_FMT_YUVJ422P, 8, false},
+                                           ToneRoundTripRow{"Yuvj444p", PIX_FMT_YUVJ444P, 2, false},
+                                           ToneRoundTripRow{"Yuv440p", PIX_FMT_YUV440P, 8, false},
+                                           ToneRoundTripRow{"Yuvj440p", PIX_FMT_YUVJ440P, 8, false},
+                                           ToneRoundTripRow{"Yuva420p", PIX_FMT_YUVA420P, 8, true},
+                                           ToneRoundTripRow{"Yuva422p", PIX_FMT_YUVA422P, 8, true},
+                                           ToneRoundTripRow{"Yuva444p", PIX_FMT_YUVA444P, 3, true},
+                                           ToneRoundTripRow{"Yuvj411p", PIX_FMT_YUVJ411P, 14, false},
+                                           ToneRoundTripRow{"Argb", PIX_FMT_ARGB, 0, true},
+                                           ToneRoundTripRow{"Abgr", PIX_FMT_ABGR, 0, true},
+                                           ToneRoundTripRow{"Xrgb", PIX_FMT_0RGB, 0, false},
+                                           ToneRoundTripRow{"Rgbx", PIX_FMT_RGB0, 0, false},
+                                           ToneRoundTripRow{"Xbgr", PIX_FMT_0BGR, 0, false},
+                                           ToneRoundTripRow{"Bgrx", PIX_FMT_BGR0, 0, false}),
+                         Testing::RowName());
 
 TEST(ConverterTest, PlaneZeroOfPlanarYuvIsTheFullResolutionLuma)
 {

@@ -22,16 +22,11 @@ typedef TestFrames::Pixels Pixels;
 
 namespace {
 
-ModuleCoreFactories& Factories()
-{
-    static ModuleCoreFactories factories;
-    return factories;
-}
-
 boost::intrusive_ptr<Proc::IOneInputEffectVideo> Create(const Proc::Settings& settings)
 {
     boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
-        Factories().GetEffectFactory()->CreateOneInputEffect(settings.GetClassId(), Proc::ImplNames::DEFAULT);
+        Testing::ModuleFactories().GetEffectFactory()->CreateOneInputEffect(settings.GetClassId(),
+                                                                            Proc::ImplNames::DEFAULT);
     effect->SetSettings(settings);
     return effect;
 }
@@ -72,7 +67,7 @@ Proc::SettingsEffectReplaceChroma Replace(Proc::Color replacement, Proc::Color b
 TEST(ReplaceChromaTest, TheWholeFrameTakesTheReplacementColour)
 {
     boost::intrusive_ptr<Proc::IDataVideo> frame =
-        TestFrames::FromPixels(Factories(), PIX_FMT_RGB24, {{10, 20, 30}, {200, 100, 0}});
+        TestFrames::FromPixels(Testing::ModuleFactories(), PIX_FMT_RGB24, {{10, 20, 30}, {200, 100, 0}});
     Create(Replace(Proc::Color(200, 50, 10), Proc::Color::Black(), false, false))->Process(frame);
     EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_RGB24);
     EXPECT_EQ(TestFrames::PixelsOf(frame), (Pixels{{200, 50, 10}, {200, 50, 10}}));
@@ -81,7 +76,7 @@ TEST(ReplaceChromaTest, TheWholeFrameTakesTheReplacementColour)
 TEST(ReplaceChromaTest, KeepingTheLumaKeepsEachPixelsBrightness)
 {
     boost::intrusive_ptr<Proc::IDataVideo> frame =
-        TestFrames::FromPixels(Factories(), PIX_FMT_RGB24, {{30, 30, 30}, {220, 220, 220}});
+        TestFrames::FromPixels(Testing::ModuleFactories(), PIX_FMT_RGB24, {{30, 30, 30}, {220, 220, 220}});
     Create(Replace(Proc::Color(200, 50, 10), Proc::Color::Black(), false, true))->Process(frame);
     // Near the photo's own brightness: the colour is clipped to the RGB cube
     // where the luma asks more of it than it has.
@@ -95,7 +90,7 @@ TEST(ReplaceChromaTest, NearTheBaseColourThePixelsTakeTheReplacementAndFarOnesKe
 {
     // Defaults: thresholds 0 and 1, levels 0 and 255, strength 255.
     boost::intrusive_ptr<Proc::IDataVideo> frame =
-        TestFrames::FromPixels(Factories(), PIX_FMT_RGB24, {{0, 0, 0}, {255, 255, 255}});
+        TestFrames::FromPixels(Testing::ModuleFactories(), PIX_FMT_RGB24, {{0, 0, 0}, {255, 255, 255}});
     Create(Replace(Proc::Color(200, 50, 10), Proc::Color::Black(), true, false))->Process(frame);
     EXPECT_EQ(TestFrames::PixelsOf(frame), (Pixels{{200, 50, 10}, {255, 255, 255}}));
 }
@@ -106,7 +101,7 @@ TEST(ReplaceChromaTest, ThresholdsOfOneSimilarityLeaveThePhoto)
     settings.SetMaxThreshold(0.4);
     settings.SetMinThreshold(0.4);
     const boost::intrusive_ptr<Proc::IDataVideo> photo =
-        TestFrames::FromPixels(Factories(), PIX_FMT_RGB24, {{0, 0, 0}, {90, 90, 90}});
+        TestFrames::FromPixels(Testing::ModuleFactories(), PIX_FMT_RGB24, {{0, 0, 0}, {90, 90, 90}});
     boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
     Create(settings)->Process(frame);
     EXPECT_EQ(TestFrames::PixelsOf(frame), (Pixels{{0, 0, 0}, {90, 90, 90}}));
@@ -119,7 +114,7 @@ TEST(ReplaceChromaTest, NoStrengthLeavesThePhotoInBothModes)
             Replace(Proc::Color(200, 50, 10), Proc::Color::Black(), useBase, false);
         settings.SetStrength(0);
         const boost::intrusive_ptr<Proc::IDataVideo> photo =
-            TestFrames::FromPixels(Factories(), PIX_FMT_RGB24, {{1, 2, 3}});
+            TestFrames::FromPixels(Testing::ModuleFactories(), PIX_FMT_RGB24, {{1, 2, 3}});
         boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
         Create(settings)->Process(frame);
         EXPECT_EQ(frame, photo);
@@ -134,7 +129,7 @@ TEST(ReplaceChromaTest, CorrectingTheLumaAtABasePointOutsideThePhotoLeavesTheRes
     outside.SetBasePointX(-3);
     outside.SetBasePointY(40);
     boost::intrusive_ptr<Proc::IDataVideo> corrected =
-        TestFrames::FromPixels(Factories(), PIX_FMT_BGRA, {{0, 0, 0, 255}, {90, 90, 90, 255}});
+        TestFrames::FromPixels(Testing::ModuleFactories(), PIX_FMT_BGRA, {{0, 0, 0, 255}, {90, 90, 90, 255}});
     boost::intrusive_ptr<Proc::IDataVideo> uncorrected = corrected->Copy(Proc::IDataVideo::COPY_MODE_DEEP);
     Create(outside)->Process(uncorrected);
     EXPECT_EQ(uncorrected->GetPixFmt(), PIX_FMT_BGRA);
@@ -159,7 +154,7 @@ Proc::SettingsEffectGradientPosterize Posterize(uint8_t colours)
 boost::intrusive_ptr<Proc::IDataVideo> TwoChromas(PixFmt format = PIX_FMT_YUV444P)
 {
     boost::intrusive_ptr<Proc::IDataVideo> frame =
-        Factories().GetDataVideoFFFactory()->Create(format, Conf::FrameInfo(8, 2));
+        Testing::ModuleFactories().GetDataVideoFFFactory()->Create(format, Conf::FrameInfo(8, 2));
     for (uint32_t plane = 0; plane < Proc::GetPlanesCount(frame); ++plane) {
         const Proc::Details::PlaneTemplate<0> p = frame->GetWritablePlane(plane);
         for (uint32_t y = 0; y < p.GetHeight(); ++y)
@@ -205,7 +200,7 @@ TEST(GradientPosterizeTest, TwoColoursKeepTwoFlatChromasAndTheLumaAndAlpha)
 TEST(GradientPosterizeTest, APackedPhotoStaysInThePlanarFormatItWasWorkedIn)
 {
     boost::intrusive_ptr<Proc::IDataVideo> frame =
-        TestFrames::Make(Factories(), PIX_FMT_RGB24, 9, 5, &TestFrames::Pattern);
+        TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_RGB24, 9, 5, &TestFrames::Pattern);
     Create(Posterize(3))->Process(frame);
     EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_YUV444P);
     EXPECT_EQ(frame->GetFrameInfo().width, 9u);

@@ -18,12 +18,6 @@ using Testing::TestFrames;
 
 namespace {
 
-ModuleCoreFactories& Factories()
-{
-    static ModuleCoreFactories factories;
-    return factories;
-}
-
 Proc::SettingsEffectDirectionalAreaDeformation Stroke(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY,
                                                       int32_t size, double strength)
 {
@@ -38,7 +32,7 @@ Proc::SettingsEffectDirectionalAreaDeformation Stroke(int32_t fromX, int32_t fro
 
 boost::intrusive_ptr<Proc::IOneInputEffectVideo> Deformation()
 {
-    return Factories().GetEffectFactory()->CreateOneInputEffect(
+    return Testing::ModuleFactories().GetEffectFactory()->CreateOneInputEffect(
         Proc::SettingsEffectDirectionalAreaDeformation::CLASS_ID, Proc::ImplNames::DEFAULT);
 }
 
@@ -50,7 +44,8 @@ uint8_t Step(uint32_t x, uint32_t, uint32_t)
 
 TEST(DirectionalAreaDeformationTest, SizeTenAtStrengthFiftyPushesTheEdgeOnePixelAlongTheStroke)
 {
-    const boost::intrusive_ptr<Proc::IDataVideo> photo = TestFrames::Make(Factories(), PIX_FMT_RGB24, 40, 20, &Step);
+    const boost::intrusive_ptr<Proc::IDataVideo> photo =
+        TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_RGB24, 40, 20, &Step);
     boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
     const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = Deformation();
     effect->SetSettings(Stroke(15, 10, 25, 10, 10, 50.0));
@@ -66,7 +61,8 @@ TEST(DirectionalAreaDeformationTest, SizeTenAtStrengthFiftyPushesTheEdgeOnePixel
 
 TEST(DirectionalAreaDeformationTest, StrokesAddUpFromTheFirstFramesCopy)
 {
-    const boost::intrusive_ptr<Proc::IDataVideo> photo = TestFrames::Make(Factories(), PIX_FMT_RGB24, 40, 20, &Step);
+    const boost::intrusive_ptr<Proc::IDataVideo> photo =
+        TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_RGB24, 40, 20, &Step);
     boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
     const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = Deformation();
     effect->SetSettings(Stroke(15, 10, 25, 10, 10, 50.0));
@@ -82,13 +78,14 @@ TEST(DirectionalAreaDeformationTest, TheFirstStrokeWithStrengthTakesTheCopyThatL
 {
     const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = Deformation();
     // No strength: nothing is drawn and no copy is taken of this frame.
-    const boost::intrusive_ptr<Proc::IDataVideo> grey = TestFrames::Uniform(Factories(), PIX_FMT_RGB24, 40, 20, 90);
+    const boost::intrusive_ptr<Proc::IDataVideo> grey =
+        TestFrames::Uniform(Testing::ModuleFactories(), PIX_FMT_RGB24, 40, 20, 90);
     boost::intrusive_ptr<Proc::IDataVideo> frame = grey;
     effect->SetSettings(Stroke(15, 10, 25, 10, 10, 0.0));
     effect->Process(frame);
     EXPECT_EQ(TestFrames::At(frame, 20, 10, 0), 90);
 
-    frame = TestFrames::Make(Factories(), PIX_FMT_RGB24, 40, 20, &Step);
+    frame = TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_RGB24, 40, 20, &Step);
     effect->SetSettings(Stroke(15, 10, 25, 10, 10, 50.0));
     effect->Process(frame);
     EXPECT_EQ(TestFrames::At(frame, 20, 10, 0), 0);
@@ -96,14 +93,14 @@ TEST(DirectionalAreaDeformationTest, TheFirstStrokeWithStrengthTakesTheCopyThatL
     // One object serves one picture: another frame of the same size is
     // drawn under the brush from the first picture's copy (the same push
     // again keeps its length).
-    frame = TestFrames::Uniform(Factories(), PIX_FMT_RGB24, 40, 20, 90);
+    frame = TestFrames::Uniform(Testing::ModuleFactories(), PIX_FMT_RGB24, 40, 20, 90);
     effect->Process(frame);
     EXPECT_EQ(TestFrames::At(frame, 20, 10, 0), 0);
     EXPECT_EQ(TestFrames::At(frame, 21, 10, 0), 255);
     EXPECT_EQ(TestFrames::At(frame, 20, 2, 0), 90); // outside the brush
 
     // A frame of another size starts over from its own picture.
-    frame = TestFrames::Uniform(Factories(), PIX_FMT_RGB24, 41, 20, 90);
+    frame = TestFrames::Uniform(Testing::ModuleFactories(), PIX_FMT_RGB24, 41, 20, 90);
     effect->Process(frame);
     EXPECT_EQ(TestFrames::At(frame, 21, 10, 0), 90);
 }
@@ -111,7 +108,7 @@ TEST(DirectionalAreaDeformationTest, TheFirstStrokeWithStrengthTakesTheCopyThatL
 TEST(DirectionalAreaDeformationTest, AStrokeWhoseStartIsItsEndChangesNothing)
 {
     const boost::intrusive_ptr<Proc::IDataVideo> photo =
-        TestFrames::Make(Factories(), PIX_FMT_BGRA, 40, 20, &TestFrames::Pattern);
+        TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_BGRA, 40, 20, &TestFrames::Pattern);
     const boost::intrusive_ptr<Proc::IDataVideo> before = photo->Copy(Proc::IDataVideo::COPY_MODE_DEEP);
     boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
     const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = Deformation();
@@ -126,8 +123,9 @@ TEST(DirectionalAreaDeformationTest, AStrokeWhoseStartIsItsEndChangesNothing)
 
 boost::intrusive_ptr<Proc::IVarInputEffectVideo> EdgeRemoval(const Proc::SettingsEffectEdgeRemove& settings)
 {
-    boost::intrusive_ptr<Proc::IVarInputEffectVideo> effect = Factories().GetEffectFactory()->CreateVarInputEffect(
-        Proc::SettingsEffectEdgeRemove::CLASS_ID, Proc::ImplNames::DEFAULT);
+    boost::intrusive_ptr<Proc::IVarInputEffectVideo> effect =
+        Testing::ModuleFactories().GetEffectFactory()->CreateVarInputEffect(Proc::SettingsEffectEdgeRemove::CLASS_ID,
+                                                                            Proc::ImplNames::DEFAULT);
     effect->SetSettings(settings);
     return effect;
 }
@@ -155,10 +153,12 @@ uint8_t Object(uint32_t x, uint32_t, uint32_t)
 
 TEST(EdgeRemoveTest, TheDarkEdgeAcrossTheStrokeTakesTheColourAroundIt)
 {
-    const boost::intrusive_ptr<Proc::IDataVideo> colour = TestFrames::Make(Factories(), PIX_FMT_BGRA, 30, 30, &Line);
-    const boost::intrusive_ptr<Proc::IDataVideo> mask = TestFrames::Make(Factories(), PIX_FMT_GRAY8, 30, 30, &Object);
+    const boost::intrusive_ptr<Proc::IDataVideo> colour =
+        TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_BGRA, 30, 30, &Line);
+    const boost::intrusive_ptr<Proc::IDataVideo> mask =
+        TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_GRAY8, 30, 30, &Object);
     const boost::intrusive_ptr<Proc::IDataVideo> destination =
-        TestFrames::Make(Factories(), PIX_FMT_BGRA, 30, 30, &Line);
+        TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_BGRA, 30, 30, &Line);
     std::vector<boost::intrusive_ptr<Proc::IDataVideo>> frames{colour, mask, destination};
     const boost::intrusive_ptr<Proc::IDataVideo> result = EdgeRemoval(Edge({15, 5}, {15, 25}, 4))->Process(frames);
     ASSERT_EQ(result, destination);
@@ -170,38 +170,45 @@ TEST(EdgeRemoveTest, TheDarkEdgeAcrossTheStrokeTakesTheColourAroundIt)
     for (uint32_t x = 0; x < 30; ++x)
         ASSERT_EQ(TestFrames::At(result, x, 15, 3), 77);
     // The colour source and the mask are only read.
-    EXPECT_TRUE(TestFrames::SamePicture(colour, TestFrames::Make(Factories(), PIX_FMT_BGRA, 30, 30, &Line)));
+    EXPECT_TRUE(
+        TestFrames::SamePicture(colour, TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_BGRA, 30, 30, &Line)));
 }
 
 TEST(EdgeRemoveTest, AStrokeWhosePointsCoincideReturnsTheDestinationUnchanged)
 {
-    const boost::intrusive_ptr<Proc::IDataVideo> colour = TestFrames::Make(Factories(), PIX_FMT_BGRA, 30, 30, &Line);
-    const boost::intrusive_ptr<Proc::IDataVideo> mask = TestFrames::Make(Factories(), PIX_FMT_GRAY8, 30, 30, &Object);
+    const boost::intrusive_ptr<Proc::IDataVideo> colour =
+        TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_BGRA, 30, 30, &Line);
+    const boost::intrusive_ptr<Proc::IDataVideo> mask =
+        TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_GRAY8, 30, 30, &Object);
     const boost::intrusive_ptr<Proc::IDataVideo> destination =
-        TestFrames::Make(Factories(), PIX_FMT_BGRA, 30, 30, &Line);
+        TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_BGRA, 30, 30, &Line);
     std::vector<boost::intrusive_ptr<Proc::IDataVideo>> frames{colour, mask, destination};
     const boost::intrusive_ptr<Proc::IDataVideo> result = EdgeRemoval(Edge({15, 15}, {15, 15}, 4))->Process(frames);
     ASSERT_EQ(result, destination);
-    EXPECT_TRUE(TestFrames::SamePicture(result, TestFrames::Make(Factories(), PIX_FMT_BGRA, 30, 30, &Line)));
+    EXPECT_TRUE(
+        TestFrames::SamePicture(result, TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_BGRA, 30, 30, &Line)));
 }
 
 TEST(EdgeRemoveTest, WithoutAnObjectUnderTheStrokeNothingChanges)
 {
-    const boost::intrusive_ptr<Proc::IDataVideo> colour = TestFrames::Make(Factories(), PIX_FMT_BGRA, 30, 30, &Line);
-    const boost::intrusive_ptr<Proc::IDataVideo> mask = TestFrames::Uniform(Factories(), PIX_FMT_GRAY8, 30, 30, 0);
+    const boost::intrusive_ptr<Proc::IDataVideo> colour =
+        TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_BGRA, 30, 30, &Line);
+    const boost::intrusive_ptr<Proc::IDataVideo> mask =
+        TestFrames::Uniform(Testing::ModuleFactories(), PIX_FMT_GRAY8, 30, 30, 0);
     const boost::intrusive_ptr<Proc::IDataVideo> destination =
-        TestFrames::Make(Factories(), PIX_FMT_BGRA, 30, 30, &Line);
+        TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_BGRA, 30, 30, &Line);
     std::vector<boost::intrusive_ptr<Proc::IDataVideo>> frames{colour, mask, destination};
     EXPECT_EQ(EdgeRemoval(Edge({15, 5}, {15, 25}, 4))->Process(frames), destination);
-    EXPECT_TRUE(TestFrames::SamePicture(destination, TestFrames::Make(Factories(), PIX_FMT_BGRA, 30, 30, &Line)));
+    EXPECT_TRUE(TestFrames::SamePicture(destination,
+                                        TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_BGRA, 30, 30, &Line)));
 }
 
 TEST(EdgeRemoveTest, RadiusZeroIsEmptyAndGivesNoFrame)
 {
     std::vector<boost::intrusive_ptr<Proc::IDataVideo>> frames{
-        TestFrames::Make(Factories(), PIX_FMT_BGRA, 30, 30, &Line),
-        TestFrames::Uniform(Factories(), PIX_FMT_GRAY8, 30, 30, 255),
-        TestFrames::Make(Factories(), PIX_FMT_BGRA, 30, 30, &Line)};
+        TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_BGRA, 30, 30, &Line),
+        TestFrames::Uniform(Testing::ModuleFactories(), PIX_FMT_GRAY8, 30, 30, 255),
+        TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_BGRA, 30, 30, &Line)};
     EXPECT_FALSE(EdgeRemoval(Edge({15, 5}, {15, 25}, 0))->Process(frames));
 }
 

@@ -14,11 +14,14 @@
 #include "Proc/Settings/Face/SettingsEffectFaceRecognition.h"
 #include "Proc/Settings/Face/SettingsEffectFaceRecognitionTrainer.h"
 #include "Proc/Settings/Face/SettingsEffectFaceThinning.h"
+#include "Proc/Settings/Family/ImplPhotoNames.h"
+#include "Proc/Settings/Mask/SettingsEffectDrawContours.h"
 #include "Proc/Settings/Neural/SettingsEffectSegmentation.h"
 #include "ProcBridge/EffectException.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/ITwoInputEffectVideo.h"
 #include "TestSupport/Basics/RowName.h"
+#include "TestSupport/EffectModules/ModuleCoreFactories.h"
 #include "TestSupport/Framework/TestFrames.h"
 #include "XylException/Exception.h"
 #include "XylProperty/Property.h"
@@ -341,6 +344,8 @@ TEST_P(FaceMaskTest, SetsTheModesRegions)
     ASSERT_EQ(mask->GetFrameInfo().width, 200u);
     ASSERT_EQ(mask->GetFrameInfo().height, 180u);
     EXPECT_EQ(TestFrames::At(mask, row.x, row.y, 0), row.expected);
+    if (row.mode == 0)
+        EXPECT_EQ(TestFrames::GrayBytes(mask), std::vector<uint8_t>(200 * 180, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -408,12 +413,91 @@ TEST(FaceMaskHintTest, TheFaceOfADrawnHeadIsFoundAndTheGroundLeftOut)
     EXPECT_EQ(TestFrames::At(frame, 100, 35, 0), 255); // the forehead
 }
 
+TEST(FaceMaskBlurTest, TheBlurSoftensTheMasksEdges)
+{
+    MaskFixture fixture;
+    Proc::SettingsEffectFaceMask settings(SyntheticFace(100, 80, 60), Proc::SettingsEffectFaceMask::MODE_EYES);
+    settings.SetUseBlur(true);
+    boost::intrusive_ptr<Proc::IDataVideo> frame =
+        TestFrames::Make(fixture.factories, PIX_FMT_RGB24, 200, 180, &Texture);
+    fixture.Create(settings)->Process(frame);
+    ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_GRAY8);
+    const std::vector<uint8_t> bytes = TestFrames::GrayBytes(frame);
+    const size_t soft = size_t(std::count_if(bytes.begin(), bytes.end(), [](uint8_t b) { return b > 0 && b < 255; }));
+    EXPECT_GT(soft, 20u);
+    EXPECT_GT(TestFrames::At(frame, 76, 68, 0), 128);
+    EXPECT_EQ(TestFrames::At(frame, 10, 170, 0), 0);
+}
+
 TEST(FaceMaskHintTest, AFaceOutsideTheFrameSkipsTheSegmentation)
 {
     MaskFixture fixture;
     const boost::intrusive_ptr<Proc::IDataVideo> mask = fixture.Mask(SyntheticFace(900, 800, 60), 8);
     EXPECT_TRUE(fixture.Segmentations().empty());
     EXPECT_EQ(TestFrames::GrayBytes(mask), std::vector<uint8_t>(200 * 180, 0));
+}
+
+/// Fills a contour into a frame through the program's contour drawer.
+void Paint(const Testing::ModuleCoreFactories& factories, boost::intrusive_ptr<Proc::IDataVideo>& frame,
+           const Face::Points& contour, const Proc::Color& color)
+{
+    boost::intrusive_ptr<Proc::IOneInputEffectVideo> drawer = factories.GetEffectFactory()->CreateOneInputEffect(
+        Proc::SettingsEffectDrawContours::CLASS_ID, Proc::ImplNames::DEFAULT);
+    drawer->SetSettings(Proc::SettingsEffectDrawContours(contour, color));
+    drawer->Process(frame);
+}
+
+TEST(FaceMaskSegmentationTest, TheFaceLayerCoversTheDrawnFaceAndLittleElse)
+{
+    // The program's own segmentation, which hands the hint to the OpenCV
+    // module's GrabCut.
+    Testing::ModuleCoreFactories factories;
+    const auto& effects = factories.GetEffectFactory();
+    const std::vector<std::string> segmentations =
+        effects->GetTwoInputImplementations(Proc::SettingsEffectSegmentation::CLASS_ID);
+    if (std::find(segmentations.begin(), segmentations.end(), Proc::ImplNames::ORVANE) == segmentations.end()
+        || std::find(segmentations.begin(), segmentations.end(), Proc::ImplPhotoNames::OPENCV) == segmentations.end())
+        GTEST_SKIP() << "the segmentation or its GrabCut is not built";
+
+    const Face face = SyntheticFace(100, 80, 50);
+    Face::Points polygon = face.GetOutline().GetContour();
+    const Face::Points& right = face.GetEyebrows().GetRight().GetContour();
+    const Face::Points& left = face.GetEyebrows().GetLeft().GetContour();
+    polygon.insert(polygon.end(), right.rbegin(), right.rend());
+    polygon.insert(polygon.end(), left.rbegin(), left.rend());
+    // A skin-coloured face with dark hair above it on a blue wall.
+    boost::intrusive_ptr<Proc::IDataVideo> photo =
+        TestFrames::Make(factories, PIX_FMT_RGB24, 200, 180, [](uint32_t x, uint32_t y, uint32_t c) {
+            const uint8_t wall[] = {40, 80, 160};
+            return uint8_t(wall[c] + (x + y) % 7);
+        });
+    Paint(factories, photo, {{45, 80}, {60, 30}, {100, 15}, {140, 30}, {155, 80}}, Proc::Color(60, 40, 30, 255));
+    Paint(factories, photo, polygon, Proc::Color(225, 175, 145, 255));
+    Paint(factories, photo, face.GetEyes().GetLeft().GetContour().GetContour(), Proc::Color(50, 40, 40, 255));
+    Paint(factories, photo, face.GetEyes().GetRight().GetContour().GetContour(), Proc::Color(50, 40, 40, 255));
+    Paint(factories, photo, face.GetMouth().GetOuter().GetContour(), Proc::Color(170, 60, 70, 255));
+    boost::intrusive_ptr<Proc::IDataVideo> inside = TestFrames::Make(PIX_FMT_GRAY8, 200, 180);
+    Paint(factories, inside, polygon, Proc::Color::White());
+
+    boost::intrusive_ptr<Proc::IDataVideo> mask = photo;
+    boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
+        effects->CreateOneInputEffect(Proc::SettingsEffectFaceMask::CLASS_ID, Proc::ImplNames::DEFAULT);
+    effect->SetSettings(Proc::SettingsEffectFaceMask(face, Proc::SettingsEffectFaceMask::MODE_FACE));
+    effect->Process(mask);
+    const std::vector<uint8_t> layer = TestFrames::GrayBytes(mask);
+    const std::vector<uint8_t> polygonBytes = TestFrames::GrayBytes(inside);
+    double facePixels = 0, faceCovered = 0, background = 0, backgroundCovered = 0;
+    for (size_t i = 0; i < layer.size(); ++i) {
+        if (polygonBytes[i] != 0) {
+            ++facePixels;
+            faceCovered += layer[i] == 255;
+        } else {
+            ++background;
+            backgroundCovered += layer[i] == 255;
+        }
+    }
+    EXPECT_GE(faceCovered / facePixels, 0.8);
+    EXPECT_LE(backgroundCovered / background, 0.1);
 }
 
 TEST(FaceMaskDetectionTest, AnIncompleteFaceIsFoundByTheDetectorOrFails)

@@ -16,14 +16,14 @@ using namespace Orvane;
 
 namespace {
 
-struct SegmentRow
+struct HermiteSegmentRow
 {
     const char* name;
     double x;
     double expected;
 };
 
-class HermiteSegmentTest : public ::testing::TestWithParam<SegmentRow>
+class HermiteSegmentTest : public ::testing::TestWithParam<HermiteSegmentRow>
 {};
 
 TEST_P(HermiteSegmentTest, FallsFromTheFirstValueToTheSecondAndHoldsThemOutside)
@@ -33,9 +33,10 @@ TEST_P(HermiteSegmentTest, FallsFromTheFirstValueToTheSecondAndHoldsThemOutside)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, HermiteSegmentTest,
-                         ::testing::Values(SegmentRow{"Middle", 0.5, 127.5}, SegmentRow{"Start", 0.0, 255.0},
-                                           SegmentRow{"End", 1.0, 0.0}, SegmentRow{"Below", -3.0, 255.0},
-                                           SegmentRow{"Above", 7.0, 0.0}),
+                         ::testing::Values(HermiteSegmentRow{"Middle", 0.5, 127.5},
+                                           HermiteSegmentRow{"Start", 0.0, 255.0}, HermiteSegmentRow{"End", 1.0, 0.0},
+                                           HermiteSegmentRow{"Below", -3.0, 255.0},
+                                           HermiteSegmentRow{"Above", 7.0, 0.0}),
                          Testing::RowName());
 
 TEST(HermiteSegment, UnclampedFollowsTheCubicOutside)

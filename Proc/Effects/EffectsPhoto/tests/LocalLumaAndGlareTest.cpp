@@ -1,6 +1,6 @@
 // The local luma reduction and the glare removal. The glare removal finds
-// the face with the face mask, whose segmentation is a stand-in here that
-// takes the face polygon of the mask's hint as the face.
+// the face with the face mask, through the program's segmentation and its
+// GrabCut.
 #include "TestSupport/EffectModules/ModuleCoreFactories.h"
 #include "TestSupport/Framework/TestFrames.h"
 
@@ -29,60 +29,10 @@ using Testing::TestFrames;
 
 namespace {
 
-/// The segmentation under the face mask: the face polygon of the mask's
-/// hint (label 1) becomes the face, everything else background.
-class SegmentationStandIn : public Proc::ITwoInputEffectVideo
-{
-    XYL_IMPLEMENT_REFCOUNTING(m_refCount)
-
-public:
-    Core::Property GetInfo() const override { return Core::Property(std::string()); }
-    void SetSettings(const Proc::Settings& settings) override
-    {
-        m_settings = dynamic_cast<const Proc::SettingsEffectSegmentation&>(settings);
-    }
-    void Flush() override {}
-    void Reset() override {}
-    Core::Property GetStatistic() const override { return Core::MakeStatistics("SegmentationStandIn", 0, 0); }
-    const Proc::Settings& GetSettingsBase() const override { return m_settings; }
-    bool IsGpuEffect() const override { return false; }
-    void ProcessFormat(boost::intrusive_ptr<Conf::IFormatCodecVideo>&) override {}
-
-    void Process(boost::intrusive_ptr<Proc::IDataVideo>& labels,
-                 const boost::intrusive_ptr<const Proc::IDataVideo>&) override
-    {
-        const Proc::Details::PlaneTemplate<0> plane = labels->GetWritablePlane(0);
-        for (uint32_t y = 0; y < plane.GetHeight(); ++y)
-            for (uint32_t x = 0; x < plane.GetWidth(); ++x) {
-                uint8_t* label = plane.GetOffsetPtr(x, y);
-                *label = *label == 1 ? 255 : 0;
-            }
-    }
-
-private:
-    ~SegmentationStandIn() override = default;
-    RefCountImpl m_refCount;
-    Proc::SettingsEffectSegmentation m_settings;
-};
-
-ModuleCoreFactories& Factories()
-{
-    static ModuleCoreFactories* factories = [] {
-        ModuleCoreFactories* made = new ModuleCoreFactories();
-        dynamic_cast<Proc::IPhotoEffectFactoryRegistrator&>(*made->GetEffectFactory())
-            .RegisterTwoInputEffect(
-                Proc::SettingsEffectSegmentation::CLASS_ID, Proc::ImplNames::ORVANE, [](const Proc::ICoreFactories*) {
-                    return boost::intrusive_ptr<Proc::ITwoInputEffectVideo>(new SegmentationStandIn());
-                });
-        return made;
-    }();
-    return *factories;
-}
-
 /// A grey frame of one byte a pixel, its value by column.
 boost::intrusive_ptr<Proc::IDataVideo> ByColumn(PixFmt format, const std::vector<uint8_t>& columns, uint32_t height)
 {
-    return TestFrames::Make(Factories(), format, static_cast<uint32_t>(columns.size()), height,
+    return TestFrames::Make(Testing::ModuleFactories(), format, static_cast<uint32_t>(columns.size()), height,
                             [&columns](uint32_t x, uint32_t, uint32_t) { return columns[x]; });
 }
 
@@ -96,8 +46,9 @@ std::vector<uint8_t> Repeat(std::initializer_list<std::pair<uint32_t, uint8_t>> 
 
 boost::intrusive_ptr<Proc::ITwoInputEffectVideo> LocalLuma(int32_t x, int32_t y, int32_t width, int32_t height)
 {
-    boost::intrusive_ptr<Proc::ITwoInputEffectVideo> effect = Factories().GetEffectFactory()->CreateTwoInputEffect(
-        Proc::SettingsEffectReduceLocalLuma::CLASS_ID, Proc::ImplNames::DEFAULT);
+    boost::intrusive_ptr<Proc::ITwoInputEffectVideo> effect =
+        Testing::ModuleFactories().GetEffectFactory()->CreateTwoInputEffect(
+            Proc::SettingsEffectReduceLocalLuma::CLASS_ID, Proc::ImplNames::DEFAULT);
     effect->SetSettings(Proc::SettingsEffectReduceLocalLuma(x, y, width, height, 1.0));
     return effect;
 }
@@ -124,7 +75,7 @@ TEST(ReduceLocalLumaTest, LumaNearThePeakLosesUpToTwentyLevelsByTheMask)
 TEST(ReduceLocalLumaTest, AnUnmaskedRectangleKeepsEveryByte)
 {
     const boost::intrusive_ptr<Proc::IDataVideo> photo =
-        TestFrames::Make(Factories(), PIX_FMT_GRAY8, 12, 8, &TestFrames::Pattern);
+        TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_GRAY8, 12, 8, &TestFrames::Pattern);
     boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
     LocalLuma(2, 1, 6, 5)->Process(frame, ByColumn(PIX_FMT_GRAY8, std::vector<uint8_t>(12, 0), 8));
     EXPECT_TRUE(TestFrames::SamePicture(frame, photo));
@@ -135,12 +86,13 @@ TEST(ReduceLocalLumaTest, AColourPhotoIsWorkedInPlanarYuvAndPullsMaskedChromaToT
     // Left half a reddish grey, right half a bluish one; the mask covers
     // only the left half, fully.
     const boost::intrusive_ptr<Proc::IDataVideo> photo =
-        TestFrames::Make(Factories(), PIX_FMT_RGB24, 8, 4, [](uint32_t x, uint32_t, uint32_t c) {
+        TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_RGB24, 8, 4, [](uint32_t x, uint32_t, uint32_t c) {
             return uint8_t(x < 4 ? (c == 0 ? 140 : 100) : (c == 2 ? 140 : 100));
         });
     boost::intrusive_ptr<Proc::IDataVideo> converted = photo;
-    boost::intrusive_ptr<Proc::IOneInputEffectVideo> converter = Factories().GetEffectFactory()->CreateOneInputEffect(
-        Proc::SettingsColorspaceConverter::CLASS_ID, Proc::ImplNames::DEFAULT);
+    boost::intrusive_ptr<Proc::IOneInputEffectVideo> converter =
+        Testing::ModuleFactories().GetEffectFactory()->CreateOneInputEffect(Proc::SettingsColorspaceConverter::CLASS_ID,
+                                                                            Proc::ImplNames::DEFAULT);
     converter->SetSettings(Proc::SettingsColorspaceConverter(PIX_FMT_YUV444P, true));
     converter->Process(converted);
     auto sample = [](const boost::intrusive_ptr<Proc::IDataVideo>& frame, uint32_t plane, uint32_t x) {
@@ -176,13 +128,13 @@ TEST_P(ReduceLocalLumaUntouchedTest, ARectangleThatHoldsNoPixelLeavesThePhoto)
 {
     const RectangleRow& row = GetParam();
     const boost::intrusive_ptr<Proc::IDataVideo> photo =
-        TestFrames::Make(Factories(), row.format, 10, 10, &TestFrames::Pattern);
+        TestFrames::Make(Testing::ModuleFactories(), row.format, 10, 10, &TestFrames::Pattern);
     boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
     LocalLuma(row.x, row.y, row.width, row.height)
         ->Process(frame, ByColumn(PIX_FMT_GRAY8, std::vector<uint8_t>(10, 255), 10));
     EXPECT_EQ(frame, photo);
-    EXPECT_TRUE(
-        TestFrames::SamePicture(frame, TestFrames::Make(Factories(), row.format, 10, 10, &TestFrames::Pattern)));
+    EXPECT_TRUE(TestFrames::SamePicture(
+        frame, TestFrames::Make(Testing::ModuleFactories(), row.format, 10, 10, &TestFrames::Pattern)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ReduceLocalLumaUntouchedTest,
@@ -208,10 +160,11 @@ Proc::Face FaceIn(int left, int top, int right, int bottom)
 /// planar YUV 4:2:0, is `luma`.
 uint8_t GreyOfLuma(uint8_t luma)
 {
-    boost::intrusive_ptr<Proc::IDataVideo> levels =
-        TestFrames::Make(Factories(), PIX_FMT_RGB24, 256, 1, [](uint32_t x, uint32_t, uint32_t) { return uint8_t(x); });
-    boost::intrusive_ptr<Proc::IOneInputEffectVideo> converter = Factories().GetEffectFactory()->CreateOneInputEffect(
-        Proc::SettingsColorspaceConverter::CLASS_ID, Proc::ImplNames::DEFAULT);
+    boost::intrusive_ptr<Proc::IDataVideo> levels = TestFrames::Make(
+        Testing::ModuleFactories(), PIX_FMT_RGB24, 256, 1, [](uint32_t x, uint32_t, uint32_t) { return uint8_t(x); });
+    boost::intrusive_ptr<Proc::IOneInputEffectVideo> converter =
+        Testing::ModuleFactories().GetEffectFactory()->CreateOneInputEffect(Proc::SettingsColorspaceConverter::CLASS_ID,
+                                                                            Proc::ImplNames::DEFAULT);
     converter->SetSettings(Proc::SettingsColorspaceConverter(PIX_FMT_YUV420P, true));
     converter->Process(levels);
     const uint8_t* lumas = boost::intrusive_ptr<const Proc::IDataVideo>(levels)->GetReadOnlyPlane(0).GetData();
@@ -220,8 +173,9 @@ uint8_t GreyOfLuma(uint8_t luma)
 
 boost::intrusive_ptr<Proc::IOneInputEffectVideo> GlareRemoval(const Proc::Face& face)
 {
-    boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = Factories().GetEffectFactory()->CreateOneInputEffect(
-        Proc::SettingsEffectAutoGlareRemove::CLASS_ID, Proc::ImplNames::DEFAULT);
+    boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
+        Testing::ModuleFactories().GetEffectFactory()->CreateOneInputEffect(
+            Proc::SettingsEffectAutoGlareRemove::CLASS_ID, Proc::ImplNames::DEFAULT);
     effect->SetSettings(Proc::SettingsEffectAutoGlareRemove(face));
     return effect;
 }
@@ -247,7 +201,8 @@ TEST(AutoGlareRemoveTest, AboveTheThresholdOfTheFacesMeanPixelsAreRepainted)
             return lower;
         return base;
     };
-    const boost::intrusive_ptr<Proc::IDataVideo> photo = TestFrames::Make(Factories(), PIX_FMT_RGB24, 24, 24, grey);
+    const boost::intrusive_ptr<Proc::IDataVideo> photo =
+        TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_RGB24, 24, 24, grey);
     const boost::intrusive_ptr<Proc::IDataVideo> before = photo->Copy(Proc::IDataVideo::COPY_MODE_DEEP);
     boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
     GlareRemoval(FaceIn(2, 2, 21, 21))->Process(frame);
@@ -271,7 +226,7 @@ TEST(AutoGlareRemoveTest, AFewGlarePixelsAreNotWorthAPass)
     const uint8_t glare = GreyOfLuma(235);
     // Four bytes a pixel: the fourth, no colour, is never touched.
     const boost::intrusive_ptr<Proc::IDataVideo> photo =
-        TestFrames::Make(Factories(), PIX_FMT_BGR0, 16, 16, [&](uint32_t x, uint32_t y, uint32_t c) {
+        TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_BGR0, 16, 16, [&](uint32_t x, uint32_t y, uint32_t c) {
             return c == 3 ? uint8_t(90) : (x == 8 && y < 3 ? glare : base);
         });
     const boost::intrusive_ptr<Proc::IDataVideo> before = photo->Copy(Proc::IDataVideo::COPY_MODE_DEEP);
@@ -283,7 +238,7 @@ TEST(AutoGlareRemoveTest, AFewGlarePixelsAreNotWorthAPass)
 TEST(AutoGlareRemoveTest, AFaceMaskWithoutPixelsLeavesTheFrame)
 {
     const boost::intrusive_ptr<Proc::IDataVideo> photo =
-        TestFrames::Make(Factories(), PIX_FMT_RGB24, 16, 16, &TestFrames::Pattern);
+        TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_RGB24, 16, 16, &TestFrames::Pattern);
     const boost::intrusive_ptr<Proc::IDataVideo> before = photo->Copy(Proc::IDataVideo::COPY_MODE_DEEP);
     boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
     const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = GlareRemoval(FaceIn(40, 40, 60, 60));
@@ -295,7 +250,7 @@ TEST(AutoGlareRemoveTest, AFaceMaskWithoutPixelsLeavesTheFrame)
 TEST(AutoGlareRemoveTest, AFormatOfFewerThanThreeBytesAPixelFails)
 {
     boost::intrusive_ptr<Proc::IDataVideo> frame =
-        TestFrames::Make(Factories(), PIX_FMT_GRAY8, 8, 8, &TestFrames::Pattern);
+        TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_GRAY8, 8, 8, &TestFrames::Pattern);
     EXPECT_THROW(GlareRemoval(FaceIn(0, 0, 7, 7))->Process(frame), Proc::EffectException);
 }
 

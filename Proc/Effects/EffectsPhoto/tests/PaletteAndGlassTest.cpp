@@ -22,16 +22,10 @@ typedef TestFrames::Pixels Pixels;
 
 namespace {
 
-ModuleCoreFactories& Factories()
-{
-    static ModuleCoreFactories factories;
-    return factories;
-}
-
 /// An index picture of one row.
 boost::intrusive_ptr<Proc::IDataVideo> Indices(const std::vector<uint8_t>& keys)
 {
-    return TestFrames::Make(Factories(), PIX_FMT_GRAY8, static_cast<uint32_t>(keys.size()), 1,
+    return TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_GRAY8, static_cast<uint32_t>(keys.size()), 1,
                             [&keys](uint32_t x, uint32_t, uint32_t) { return keys[x]; });
 }
 
@@ -47,8 +41,9 @@ Proc::SettingsEffectBlendPalette Palette(int alpha, int x = 0, int y = 0)
 
 boost::intrusive_ptr<Proc::ITwoInputEffectVideo> BlendPalette(const Proc::SettingsEffectBlendPalette& settings)
 {
-    boost::intrusive_ptr<Proc::ITwoInputEffectVideo> effect = Factories().GetEffectFactory()->CreateTwoInputEffect(
-        Proc::SettingsEffectBlendPalette::CLASS_ID, Proc::ImplNames::DEFAULT);
+    boost::intrusive_ptr<Proc::ITwoInputEffectVideo> effect =
+        Testing::ModuleFactories().GetEffectFactory()->CreateTwoInputEffect(Proc::SettingsEffectBlendPalette::CLASS_ID,
+                                                                            Proc::ImplNames::DEFAULT);
     effect->SetSettings(settings);
     return effect;
 }
@@ -69,7 +64,8 @@ class BlendPaletteTest : public ::testing::TestWithParam<PaletteRow>
 TEST_P(BlendPaletteTest, PaintsTheIndexedColoursOverThePhotoInPlace)
 {
     const PaletteRow& row = GetParam();
-    boost::intrusive_ptr<Proc::IDataVideo> frame = TestFrames::FromPixels(Factories(), row.format, row.photo);
+    boost::intrusive_ptr<Proc::IDataVideo> frame =
+        TestFrames::FromPixels(Testing::ModuleFactories(), row.format, row.photo);
     const boost::intrusive_ptr<Proc::IDataVideo> input = frame;
     BlendPalette(row.settings)->Process(frame, Indices(row.keys));
     EXPECT_EQ(frame, input);
@@ -117,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BlendPaletteTest, AFormatOutsideThePackedRgbOnesFails)
 {
     boost::intrusive_ptr<Proc::IDataVideo> frame =
-        Factories().GetDataVideoFFFactory()->Create(PIX_FMT_YUV420P, Conf::FrameInfo(2, 2));
+        Testing::ModuleFactories().GetDataVideoFFFactory()->Create(PIX_FMT_YUV420P, Conf::FrameInfo(2, 2));
     try {
         BlendPalette(Palette(255))->Process(frame, Indices({5, 5}));
         FAIL() << "no failure";
@@ -139,7 +135,7 @@ TEST(BlendPaletteTest, SettingsWithoutAPaletteOnlyMoveTheOverlay)
     move.SetAlpha(255);
     effect->SetSettings(move);
     boost::intrusive_ptr<Proc::IDataVideo> frame =
-        TestFrames::FromPixels(Factories(), PIX_FMT_RGB24, {{100, 100, 100}, {100, 100, 100}});
+        TestFrames::FromPixels(Testing::ModuleFactories(), PIX_FMT_RGB24, {{100, 100, 100}, {100, 100, 100}});
     effect->Process(frame, Indices({5}));
     // The palette and the alpha of before, at the new place.
     EXPECT_EQ(TestFrames::PixelsOf(frame), (Pixels{{100, 100, 100}, {177, 49, 49}}));
@@ -147,7 +143,7 @@ TEST(BlendPaletteTest, SettingsWithoutAPaletteOnlyMoveTheOverlay)
     // A new palette replaces the colours.
     Proc::SettingsEffectBlendPalette green(Proc::SettingsEffectBlendPalette::Palette{{5, Proc::Color(0, 255, 0, 255)}});
     effect->SetSettings(green);
-    frame = TestFrames::FromPixels(Factories(), PIX_FMT_RGB24, {{100, 100, 100}});
+    frame = TestFrames::FromPixels(Testing::ModuleFactories(), PIX_FMT_RGB24, {{100, 100, 100}});
     effect->Process(frame, Indices({5}));
     EXPECT_EQ(TestFrames::PixelsOf(frame), (Pixels{{0, 255, 0}}));
 }
@@ -175,10 +171,12 @@ class ColoredGlassTest : public ::testing::TestWithParam<GlassRow>
 TEST_P(ColoredGlassTest, MixesEveryByteWithTheColour)
 {
     const GlassRow& row = GetParam();
-    const boost::intrusive_ptr<Proc::IDataVideo> input = TestFrames::FromPixels(Factories(), row.format, row.photo);
+    const boost::intrusive_ptr<Proc::IDataVideo> input =
+        TestFrames::FromPixels(Testing::ModuleFactories(), row.format, row.photo);
     boost::intrusive_ptr<Proc::IDataVideo> frame = input;
-    boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = Factories().GetEffectFactory()->CreateOneInputEffect(
-        Proc::SettingsEffectColoredGlass::CLASS_ID, Proc::ImplNames::DEFAULT);
+    boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
+        Testing::ModuleFactories().GetEffectFactory()->CreateOneInputEffect(Proc::SettingsEffectColoredGlass::CLASS_ID,
+                                                                            Proc::ImplNames::DEFAULT);
     effect->SetSettings(row.settings);
     effect->Process(frame);
     EXPECT_EQ(frame->GetPixFmt(), row.format);
@@ -217,10 +215,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ColoredGlassTest, APlanarPhotoComesBackInTheFormatItWasWorkedIn)
 {
     boost::intrusive_ptr<Proc::IDataVideo> frame =
-        Factories().GetDataVideoFFFactory()->Create(PIX_FMT_YUV420P, Conf::FrameInfo(4, 2));
+        Testing::ModuleFactories().GetDataVideoFFFactory()->Create(PIX_FMT_YUV420P, Conf::FrameInfo(4, 2));
     frame->Fill(Proc::Color(100, 100, 100));
-    boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = Factories().GetEffectFactory()->CreateOneInputEffect(
-        Proc::SettingsEffectColoredGlass::CLASS_ID, Proc::ImplNames::DEFAULT);
+    boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
+        Testing::ModuleFactories().GetEffectFactory()->CreateOneInputEffect(Proc::SettingsEffectColoredGlass::CLASS_ID,
+                                                                            Proc::ImplNames::DEFAULT);
     effect->SetSettings(Glass(Proc::Color(200, 30, 7), 100));
     effect->Process(frame);
     EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_RGB24);

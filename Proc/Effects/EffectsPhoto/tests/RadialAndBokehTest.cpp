@@ -23,16 +23,11 @@ using Testing::TestFrames;
 
 namespace {
 
-ModuleCoreFactories& Factories()
-{
-    static ModuleCoreFactories factories;
-    return factories;
-}
-
-boost::intrusive_ptr<Proc::IOneInputEffectVideo> Create(const Proc::Settings& settings)
+boost::intrusive_ptr<Proc::IOneInputEffectVideo> CreateRadialOrBokeh(const Proc::Settings& settings)
 {
     boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
-        Factories().GetEffectFactory()->CreateOneInputEffect(settings.GetClassId(), Proc::ImplNames::DEFAULT);
+        Testing::ModuleFactories().GetEffectFactory()->CreateOneInputEffect(settings.GetClassId(),
+                                                                            Proc::ImplNames::DEFAULT);
     effect->SetSettings(settings);
     return effect;
 }
@@ -55,9 +50,10 @@ TEST(BlurRadialTest, AStraightBlurOfThreeSamplesAveragesSevenPixelsOfTheRow)
 {
     // 512 pixels wide: the working copy is the photo itself, and a strength
     // of 6 / 512 gives 3 samples each way.
-    const boost::intrusive_ptr<Proc::IDataVideo> photo = TestFrames::Make(Factories(), PIX_FMT_RGB24, 512, 4, &Ramp);
+    const boost::intrusive_ptr<Proc::IDataVideo> photo =
+        TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_RGB24, 512, 4, &Ramp);
     boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
-    Create(Radial(Proc::SettingsEffectBlurRadial::Linear, 6.0 / 512.0))->Process(frame);
+    CreateRadialOrBokeh(Radial(Proc::SettingsEffectBlurRadial::Linear, 6.0 / 512.0))->Process(frame);
     ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_RGB24);
     ASSERT_EQ(frame->GetFrameInfo(), photo->GetFrameInfo());
     for (uint32_t x : {0u, 1u, 3u, 100u, 200u, 508u, 511u}) {
@@ -71,11 +67,12 @@ TEST(BlurRadialTest, AStraightBlurOfThreeSamplesAveragesSevenPixelsOfTheRow)
 
 TEST(BlurRadialTest, StrengthsBeyondOneBlurAsFullStrengthDoes)
 {
-    const boost::intrusive_ptr<Proc::IDataVideo> photo = TestFrames::Make(Factories(), PIX_FMT_RGB24, 512, 6, &Ramp);
+    const boost::intrusive_ptr<Proc::IDataVideo> photo =
+        TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_RGB24, 512, 6, &Ramp);
     boost::intrusive_ptr<Proc::IDataVideo> full = photo;
     boost::intrusive_ptr<Proc::IDataVideo> five = photo;
-    Create(Radial(Proc::SettingsEffectBlurRadial::Zoom, 1.0))->Process(full);
-    Create(Radial(Proc::SettingsEffectBlurRadial::Zoom, 5.0))->Process(five);
+    CreateRadialOrBokeh(Radial(Proc::SettingsEffectBlurRadial::Zoom, 1.0))->Process(full);
+    CreateRadialOrBokeh(Radial(Proc::SettingsEffectBlurRadial::Zoom, 5.0))->Process(five);
     EXPECT_TRUE(TestFrames::SamePicture(full, five));
     EXPECT_FALSE(TestFrames::SamePicture(full, photo));
 }
@@ -85,8 +82,8 @@ TEST(BlurRadialTest, AnOddSizedPhotoComesBackAtItsSizeAndFormat)
     for (Proc::SettingsEffectBlurRadial::Mode mode :
          {Proc::SettingsEffectBlurRadial::Zoom, Proc::SettingsEffectBlurRadial::Linear}) {
         boost::intrusive_ptr<Proc::IDataVideo> frame =
-            TestFrames::Make(Factories(), PIX_FMT_BGRA, 641, 33, &TestFrames::Pattern);
-        Create(Radial(mode, 0.2, 30.0))->Process(frame);
+            TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_BGRA, 641, 33, &TestFrames::Pattern);
+        CreateRadialOrBokeh(Radial(mode, 0.2, 30.0))->Process(frame);
         EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_BGRA);
         EXPECT_EQ(frame->GetFrameInfo().width, 641u);
         EXPECT_EQ(frame->GetFrameInfo().height, 33u);
@@ -98,10 +95,10 @@ TEST(BlurRadialTest, OneObjectFollowsThePhotoSizeFromFrameToFrame)
     // The scalers are set up for the first size; a stale set-up would bring
     // the second photo back at the first one's size.
     const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
-        Create(Radial(Proc::SettingsEffectBlurRadial::Zoom, 0.3));
+        CreateRadialOrBokeh(Radial(Proc::SettingsEffectBlurRadial::Zoom, 0.3));
     for (const auto& size : {std::pair<uint32_t, uint32_t>{700, 20}, {97, 131}, {700, 20}}) {
         boost::intrusive_ptr<Proc::IDataVideo> frame =
-            TestFrames::Make(Factories(), PIX_FMT_RGB24, size.first, size.second, &Ramp);
+            TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_RGB24, size.first, size.second, &Ramp);
         effect->Process(frame);
         EXPECT_EQ(frame->GetFrameInfo().width, size.first);
         EXPECT_EQ(frame->GetFrameInfo().height, size.second);
@@ -110,11 +107,12 @@ TEST(BlurRadialTest, OneObjectFollowsThePhotoSizeFromFrameToFrame)
 
 TEST(BlurRadialTest, TheTraceModeTurnsAsTheZoomWithAnAngleAndWithoutStepsIsEmpty)
 {
-    const boost::intrusive_ptr<Proc::IDataVideo> photo = TestFrames::Make(Factories(), PIX_FMT_RGB24, 96, 64, &Ramp);
+    const boost::intrusive_ptr<Proc::IDataVideo> photo =
+        TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_RGB24, 96, 64, &Ramp);
     Proc::SettingsEffectBlurRadial trace = Radial(Proc::SettingsEffectBlurRadial::Trace, 0.4, 45.0);
     EXPECT_TRUE(trace.IsEmpty());
     boost::intrusive_ptr<Proc::IDataVideo> untouched = photo;
-    Create(trace)->Process(untouched);
+    CreateRadialOrBokeh(trace)->Process(untouched);
     EXPECT_EQ(untouched, photo);
 
     // The steps only make the settings non-empty; the blur is the turning
@@ -122,8 +120,8 @@ TEST(BlurRadialTest, TheTraceModeTurnsAsTheZoomWithAnAngleAndWithoutStepsIsEmpty
     trace.AddStep({3, 4});
     boost::intrusive_ptr<Proc::IDataVideo> traced = photo;
     boost::intrusive_ptr<Proc::IDataVideo> turned = photo;
-    Create(trace)->Process(traced);
-    Create(Radial(Proc::SettingsEffectBlurRadial::Zoom, 0.4, 45.0))->Process(turned);
+    CreateRadialOrBokeh(trace)->Process(traced);
+    CreateRadialOrBokeh(Radial(Proc::SettingsEffectBlurRadial::Zoom, 0.4, 45.0))->Process(turned);
     EXPECT_FALSE(TestFrames::SamePicture(traced, photo));
     EXPECT_TRUE(TestFrames::SamePicture(traced, turned));
 }
@@ -131,8 +129,8 @@ TEST(BlurRadialTest, TheTraceModeTurnsAsTheZoomWithAnAngleAndWithoutStepsIsEmpty
 TEST(BlurRadialTest, AnUnknownModeIsRefused)
 {
     const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
-        Factories().GetEffectFactory()->CreateOneInputEffect(Proc::SettingsEffectBlurRadial::CLASS_ID,
-                                                             Proc::ImplNames::DEFAULT);
+        Testing::ModuleFactories().GetEffectFactory()->CreateOneInputEffect(Proc::SettingsEffectBlurRadial::CLASS_ID,
+                                                                            Proc::ImplNames::DEFAULT);
     try {
         effect->SetSettings(Radial(Proc::SettingsEffectBlurRadial::Mode(3), 0.5));
         FAIL() << "accepted";
@@ -140,7 +138,8 @@ TEST(BlurRadialTest, AnUnknownModeIsRefused)
         EXPECT_EQ(std::string(e.what()).substr(0, 13), "Unknown mode\n");
     }
     // No blur was ever chosen: the photo passes as it is.
-    const boost::intrusive_ptr<Proc::IDataVideo> photo = TestFrames::Make(Factories(), PIX_FMT_RGB24, 64, 8, &Ramp);
+    const boost::intrusive_ptr<Proc::IDataVideo> photo =
+        TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_RGB24, 64, 8, &Ramp);
     boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
     effect->Process(frame);
     EXPECT_TRUE(TestFrames::SamePicture(frame, photo));
@@ -155,9 +154,10 @@ TEST(BlurRadialTest, AnUnknownModeIsRefused)
 
 TEST(BlurRadialTest, NoStrengthLeavesThePhoto)
 {
-    const boost::intrusive_ptr<Proc::IDataVideo> photo = TestFrames::Make(Factories(), PIX_FMT_RGB24, 64, 8, &Ramp);
+    const boost::intrusive_ptr<Proc::IDataVideo> photo =
+        TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_RGB24, 64, 8, &Ramp);
     boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
-    Create(Radial(Proc::SettingsEffectBlurRadial::Zoom, 0.0))->Process(frame);
+    CreateRadialOrBokeh(Radial(Proc::SettingsEffectBlurRadial::Zoom, 0.0))->Process(frame);
     EXPECT_EQ(frame, photo);
 }
 
@@ -178,9 +178,10 @@ uint8_t Spots(uint32_t x, uint32_t y, uint32_t)
 
 TEST(BlurBokehTest, AnOddSizedPhotoComesBackAtExactlyItsSize)
 {
-    boost::intrusive_ptr<Proc::IDataVideo> frame = TestFrames::Make(Factories(), PIX_FMT_RGB24, 65, 49, &Spots);
+    boost::intrusive_ptr<Proc::IDataVideo> frame =
+        TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_RGB24, 65, 49, &Spots);
     const boost::intrusive_ptr<Proc::IDataVideo> photo = frame;
-    Create(Bokeh("circle", 0.05, 1.0))->Process(frame);
+    CreateRadialOrBokeh(Bokeh("circle", 0.05, 1.0))->Process(frame);
     EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_RGB24);
     EXPECT_EQ(frame->GetFrameInfo().width, 65u);
     EXPECT_EQ(frame->GetFrameInfo().height, 49u);
@@ -191,10 +192,10 @@ TEST(BlurBokehTest, AnOddSizedPhotoComesBackAtExactlyItsSize)
 
 TEST(BlurBokehTest, OneObjectFollowsThePhotoSizeFromFrameToFrame)
 {
-    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = Create(Bokeh("circle", 0.05, 1.0));
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = CreateRadialOrBokeh(Bokeh("circle", 0.05, 1.0));
     for (const auto& size : {std::pair<uint32_t, uint32_t>{130, 98}, {65, 49}, {130, 98}}) {
         boost::intrusive_ptr<Proc::IDataVideo> frame =
-            TestFrames::Make(Factories(), PIX_FMT_RGB24, size.first, size.second, &Spots);
+            TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_RGB24, size.first, size.second, &Spots);
         effect->Process(frame);
         EXPECT_EQ(frame->GetFrameInfo().width, size.first);
         EXPECT_EQ(frame->GetFrameInfo().height, size.second);
@@ -203,8 +204,9 @@ TEST(BlurBokehTest, OneObjectFollowsThePhotoSizeFromFrameToFrame)
 
 TEST(BlurBokehTest, AKernelAsLargeAsTheWorkingCopyFailsWithTheBadParametersCode)
 {
-    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = Create(Bokeh("circle", 1.0, 0.5));
-    const boost::intrusive_ptr<Proc::IDataVideo> photo = TestFrames::Make(Factories(), PIX_FMT_RGB24, 64, 48, &Spots);
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = CreateRadialOrBokeh(Bokeh("circle", 1.0, 0.5));
+    const boost::intrusive_ptr<Proc::IDataVideo> photo =
+        TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_RGB24, 64, 48, &Spots);
     boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
     try {
         effect->Process(frame);
@@ -225,18 +227,19 @@ TEST(BlurBokehTest, NoStrengthOrNoSizeLeavesThePhoto)
 {
     for (const Proc::SettingsEffectBlurBokeh& settings : {Bokeh("circle", 0.05, 0.0), Bokeh("circle", 0.0, 1.0)}) {
         const boost::intrusive_ptr<Proc::IDataVideo> photo =
-            TestFrames::Make(Factories(), PIX_FMT_RGB24, 32, 32, &Spots);
+            TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_RGB24, 32, 32, &Spots);
         boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
-        Create(settings)->Process(frame);
+        CreateRadialOrBokeh(settings)->Process(frame);
         EXPECT_EQ(frame, photo);
     }
 }
 
 TEST(BlurBokehTest, AShapeNameThatLeavesTheShapeFolderIsRefusedByTheGenerator)
 {
-    boost::intrusive_ptr<Proc::IDataVideo> frame = TestFrames::Make(Factories(), PIX_FMT_RGB24, 32, 32, &Spots);
-    EXPECT_THROW(Create(Bokeh("../texture/Metal", 0.05, 1.0))->Process(frame), std::exception);
-    EXPECT_THROW(Create(Bokeh("sub/circle", 0.05, 1.0))->Process(frame), std::exception);
+    boost::intrusive_ptr<Proc::IDataVideo> frame =
+        TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_RGB24, 32, 32, &Spots);
+    EXPECT_THROW(CreateRadialOrBokeh(Bokeh("../texture/Metal", 0.05, 1.0))->Process(frame), std::exception);
+    EXPECT_THROW(CreateRadialOrBokeh(Bokeh("sub/circle", 0.05, 1.0))->Process(frame), std::exception);
 }
 
 } // namespace

@@ -29,15 +29,9 @@ typedef TestFrames::Pixels Pixels;
 
 namespace {
 
-ModuleCoreFactories& Factories()
-{
-    static ModuleCoreFactories factories;
-    return factories;
-}
-
 boost::intrusive_ptr<Proc::IOneInputEffectVideo> Create(const std::string& classId)
 {
-    return Factories().GetEffectFactory()->CreateOneInputEffect(classId, Proc::ImplNames::DEFAULT);
+    return Testing::ModuleFactories().GetEffectFactory()->CreateOneInputEffect(classId, Proc::ImplNames::DEFAULT);
 }
 
 struct TableRow
@@ -73,7 +67,8 @@ TEST_P(ToneTableTest, MapsPixelsThroughItsTables)
     const std::unique_ptr<Proc::Settings> settings = row.settings();
     const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = Create(settings->GetClassId());
     effect->SetSettings(*settings);
-    const boost::intrusive_ptr<Proc::IDataVideo> source = TestFrames::FromPixels(Factories(), row.format, row.input);
+    const boost::intrusive_ptr<Proc::IDataVideo> source =
+        TestFrames::FromPixels(Testing::ModuleFactories(), row.format, row.input);
     boost::intrusive_ptr<Proc::IDataVideo> frame = source;
     effect->Process(frame);
     EXPECT_EQ(frame->GetPixFmt(), row.format);
@@ -187,7 +182,7 @@ TEST_P(BalanceLumaTest, MapsTheLumaAndKeepsTheOtherPlanes)
     const LumaRow& row = GetParam();
     const uint32_t width = static_cast<uint32_t>(row.luma.size());
     boost::intrusive_ptr<Proc::IDataVideo> frame =
-        Factories().GetDataVideoFFFactory()->Create(PIX_FMT_YUVA444P, Conf::FrameInfo(width, 1, 1, 1));
+        Testing::ModuleFactories().GetDataVideoFFFactory()->Create(PIX_FMT_YUVA444P, Conf::FrameInfo(width, 1, 1, 1));
     frame->Fill(Proc::Color(40, 90, 200, 33));
     std::copy(row.luma.begin(), row.luma.end(), frame->GetWritablePlane(0).GetData());
     const boost::intrusive_ptr<Proc::IDataVideo> before = frame->Copy(Proc::IDataVideo::COPY_MODE_DEEP);
@@ -240,8 +235,8 @@ TEST(TintTemperatureTest, WarmsTheColourAndKeepsTheBrightness)
     for (PixFmt format : {PIX_FMT_RGB24, PIX_FMT_BGRA}) {
         SCOPED_TRACE(int(format));
         const bool blueFirst = format == PIX_FMT_BGRA;
-        boost::intrusive_ptr<Proc::IDataVideo> frame =
-            TestFrames::FromPixels(Factories(), format, Pixels(4, std::vector<uint8_t>{100, 100, 100, 200}));
+        boost::intrusive_ptr<Proc::IDataVideo> frame = TestFrames::FromPixels(
+            Testing::ModuleFactories(), format, Pixels(4, std::vector<uint8_t>{100, 100, 100, 200}));
         effect->Process(frame);
         ASSERT_EQ(frame->GetPixFmt(), format);
         const std::vector<uint8_t> pixel = TestFrames::PixelsOf(frame)[0];
@@ -262,7 +257,8 @@ TEST(ColorReduceTest, AnUnknownColourThrowsBeforeAnyPixelIsWritten)
     Proc::SettingsEffectColorReduce settings;
     settings.SetReducedColor(static_cast<Proc::SettingsEffectColorReduce::ReducedColor>(3));
     effect->SetSettings(settings);
-    boost::intrusive_ptr<Proc::IDataVideo> frame = TestFrames::FromPixels(Factories(), PIX_FMT_RGB24, {{200, 50, 50}});
+    boost::intrusive_ptr<Proc::IDataVideo> frame =
+        TestFrames::FromPixels(Testing::ModuleFactories(), PIX_FMT_RGB24, {{200, 50, 50}});
     const Proc::IDataVideo* before = frame.get();
     try {
         effect->Process(frame);

@@ -48,7 +48,7 @@ void PrintTo(const EmptyCase& row, std::ostream* os)
 }
 
 template <class T>
-EmptyCase Empty(std::string name, std::function<void(T&)> setUp, bool empty)
+EmptyCase MaskEmptiness(std::string name, std::function<void(T&)> setUp, bool empty)
 {
     return {std::move(name),
             [setUp] {
@@ -68,80 +68,80 @@ TEST_P(MaskEmptyTest, IsEmpty)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, MaskEmptyTest,
-                         ::testing::Values(Empty<SettingsEffectBlendPalette>(
+                         ::testing::Values(MaskEmptiness<SettingsEffectBlendPalette>(
                                                "PaletteNone", [](auto&) {}, true),
-                                           Empty<SettingsEffectBlendPalette>(
+                                           MaskEmptiness<SettingsEffectBlendPalette>(
                                                "PaletteOneColour",
                                                [](auto& s) {
                                                    s.SetPalette({{0, Color()}});
                                                },
                                                false),
-                                           Empty<SettingsEffectBlendPalette>(
+                                           MaskEmptiness<SettingsEffectBlendPalette>(
                                                "PaletteZeroAlpha",
                                                [](auto& s) {
                                                    s.SetPalette({{0, Color()}});
                                                    s.SetAlpha(0);
                                                },
                                                false),
-                                           Empty<SettingsEffectCreateVideo>(
+                                           MaskEmptiness<SettingsEffectCreateVideo>(
                                                "CreateBothZero", [](auto&) {}, true),
-                                           Empty<SettingsEffectCreateVideo>(
+                                           MaskEmptiness<SettingsEffectCreateVideo>(
                                                "CreateHeightOnly", [](auto& s) { s.SetHeight(10); }, false),
-                                           Empty<SettingsEffectCreateVideo>(
+                                           MaskEmptiness<SettingsEffectCreateVideo>(
                                                "CreateWidthOnly", [](auto& s) { s.SetWidth(10); }, false),
-                                           Empty<SettingsEffectCustom>(
+                                           MaskEmptiness<SettingsEffectCustom>(
                                                "CustomNoFunction", [](auto&) {}, true),
-                                           Empty<SettingsEffectCustom>(
+                                           MaskEmptiness<SettingsEffectCustom>(
                                                "CustomFunction", [](auto& s) { s.SetFunctor([](auto&) {}); }, false),
-                                           Empty<SettingsEffectCutter>(
+                                           MaskEmptiness<SettingsEffectCutter>(
                                                "CutterNoHeight", [](auto& s) { s.SetPatchWidth(256); }, true),
-                                           Empty<SettingsEffectCutter>(
+                                           MaskEmptiness<SettingsEffectCutter>(
                                                "CutterNoWidth", [](auto& s) { s.SetPatchHeight(256); }, true),
-                                           Empty<SettingsEffectCutter>(
+                                           MaskEmptiness<SettingsEffectCutter>(
                                                "CutterBoth",
                                                [](auto& s) {
                                                    s.SetPatchWidth(256);
                                                    s.SetPatchHeight(256);
                                                },
                                                false),
-                                           Empty<SettingsEffectStitcher>(
+                                           MaskEmptiness<SettingsEffectStitcher>(
                                                "StitcherNoHeight", [](auto& s) { s.SetFrameWidth(8); }, true),
-                                           Empty<SettingsEffectStitcher>(
+                                           MaskEmptiness<SettingsEffectStitcher>(
                                                "StitcherBoth",
                                                [](auto& s) {
                                                    s.SetFrameWidth(8);
                                                    s.SetFrameHeight(8);
                                                },
                                                false),
-                                           Empty<SettingsEffectDrawContours>(
+                                           MaskEmptiness<SettingsEffectDrawContours>(
                                                "ContoursNone", [](auto&) {}, true),
-                                           Empty<SettingsEffectDrawContours>(
+                                           MaskEmptiness<SettingsEffectDrawContours>(
                                                "ContoursOneEmpty", [](auto& s) { s.SetContours({{}}); }, false),
-                                           Empty<SettingsEffectEdgeRemove>(
+                                           MaskEmptiness<SettingsEffectEdgeRemove>(
                                                "EdgeNoRadius", [](auto&) {}, true),
-                                           Empty<SettingsEffectEdgeRemove>(
+                                           MaskEmptiness<SettingsEffectEdgeRemove>(
                                                "EdgeRadius", [](auto& s) { s.SetRadius(-1); }, false),
-                                           Empty<SettingsEffectEmpty>(
+                                           MaskEmptiness<SettingsEffectEmpty>(
                                                "EmptyAlways", [](auto& s) { s.SetValue("3"); }, true),
-                                           Empty<SettingsEffectVideoGenerator>(
+                                           MaskEmptiness<SettingsEffectVideoGenerator>(
                                                "GeneratorNoName", [](auto& s) { s.SetFolderPath("/x"); }, true),
-                                           Empty<SettingsEffectVideoGenerator>(
+                                           MaskEmptiness<SettingsEffectVideoGenerator>(
                                                "GeneratorName", [](auto& s) { s.SetName("wood"); }, false),
-                                           Empty<SettingsEffectVideoIO>(
+                                           MaskEmptiness<SettingsEffectVideoIO>(
                                                "VideoIONothing", [](auto& s) { s.SetFileName("a.png"); }, true),
-                                           Empty<SettingsEffectVideoIO>(
+                                           MaskEmptiness<SettingsEffectVideoIO>(
                                                "VideoIORead",
                                                [](auto& s) { s.SetOperation(SettingsEffectVideoIO::Read); }, false),
                                            // These keep the framework's answer: the effect always runs.
-                                           Empty<SettingsEffectCompose>(
+                                           MaskEmptiness<SettingsEffectCompose>(
                                                "ComposeBase", [](auto&) {}, false),
-                                           Empty<SettingsEffectFindContours>(
+                                           MaskEmptiness<SettingsEffectFindContours>(
                                                "FindContoursBase", [](auto&) {}, false),
-                                           Empty<SettingsEffectDrawShape>(
+                                           MaskEmptiness<SettingsEffectDrawShape>(
                                                "DrawShapeBase", [](auto&) {}, false),
-                                           Empty<SettingsEffectFloodFill>(
+                                           MaskEmptiness<SettingsEffectFloodFill>(
                                                "FloodFillBase", [](auto&) {}, false),
-                                           Empty<SettingsEffectRawDecoder>(
+                                           MaskEmptiness<SettingsEffectRawDecoder>(
                                                "RawDecoderBase", [](auto&) {}, false)),
                          Orvane::Testing::RowName());
 

@@ -59,7 +59,7 @@ void ExpectGeometryKept(const BaseSettingsDeepNeuralModel& settings)
     EXPECT_EQ(settings.GetExtraOutputShape(), (BaseSettingsDeepNeuralModel::Shape{5}));
 }
 
-SettingsEffectDeepNeuralFragmentor MakeFragmentor()
+SettingsEffectDeepNeuralFragmentor SampleFragmentor()
 {
     SettingsEffectDeepNeuralFragmentor fragmentor(256, 128, 3, 32, 16, CropInfo(1, 2, 3, 4));
     fragmentor.SetExtraOutputShape({5});
@@ -67,7 +67,7 @@ SettingsEffectDeepNeuralFragmentor MakeFragmentor()
     return fragmentor;
 }
 
-SettingsEffectDeepNeuralPredictor MakePredictor()
+SettingsEffectDeepNeuralPredictor SamplePredictor()
 {
     SettingsEffectDeepNeuralPredictor predictor(256, 128, 3);
     predictor.SetExtraOutputShape({5});
@@ -76,21 +76,21 @@ SettingsEffectDeepNeuralPredictor MakePredictor()
     return predictor;
 }
 
-SettingsEffectDeepRestorerEx MakeRestorerEx()
+SettingsEffectDeepRestorerEx SampleRestorerEx()
 {
     SettingsEffectDeepRestorerEx restorer(32, 16, CropInfo(1, 2, 3, 4));
     SetNeuralPart(restorer);
     return restorer;
 }
 
-BaseSettingsEffectDeepNeuralProcessor MakeFragmentProcessor()
+BaseSettingsEffectDeepNeuralProcessor SampleFragmentProcessor()
 {
     BaseSettingsEffectDeepNeuralProcessor processor(32, 16, CropInfo(1, 2, 3, 4));
     SetNeuralPart(processor);
     return processor;
 }
 
-BaseSettingsDeepNeuralModel MakeModel()
+BaseSettingsDeepNeuralModel SampleModel()
 {
     BaseSettingsDeepNeuralModel model(256, 128, 3);
     model.SetExtraOutputShape({5});
@@ -142,7 +142,7 @@ std::unique_ptr<T> CopyBy(CopyPath path, const T& original)
 
 void CheckFragmentor(CopyPath path)
 {
-    const SettingsEffectDeepNeuralFragmentor original = MakeFragmentor();
+    const SettingsEffectDeepNeuralFragmentor original = SampleFragmentor();
     const auto copy = CopyBy(path, original);
     ASSERT_NE(copy, nullptr);
     ExpectNeuralPartKept(*copy);
@@ -153,7 +153,7 @@ void CheckFragmentor(CopyPath path)
 
 void CheckPredictor(CopyPath path)
 {
-    const SettingsEffectDeepNeuralPredictor original = MakePredictor();
+    const SettingsEffectDeepNeuralPredictor original = SamplePredictor();
     const auto copy = CopyBy(path, original);
     ASSERT_NE(copy, nullptr);
     ExpectNeuralPartKept(*copy);
@@ -164,7 +164,7 @@ void CheckPredictor(CopyPath path)
 
 void CheckRestorerEx(CopyPath path)
 {
-    const SettingsEffectDeepRestorerEx original = MakeRestorerEx();
+    const SettingsEffectDeepRestorerEx original = SampleRestorerEx();
     const auto copy = CopyBy(path, original);
     ASSERT_NE(copy, nullptr);
     ExpectNeuralPartKept(*copy);
@@ -174,7 +174,7 @@ void CheckRestorerEx(CopyPath path)
 
 void CheckFragmentProcessor(CopyPath path)
 {
-    const BaseSettingsEffectDeepNeuralProcessor original = MakeFragmentProcessor();
+    const BaseSettingsEffectDeepNeuralProcessor original = SampleFragmentProcessor();
     const auto copy = CopyBy(path, original);
     ASSERT_NE(copy, nullptr);
     ExpectNeuralPartKept(*copy);
@@ -186,7 +186,7 @@ void CheckFragmentProcessor(CopyPath path)
 // so only the copy constructor and assignment apply to it.
 void CheckModel(CopyPath path)
 {
-    const BaseSettingsDeepNeuralModel original = MakeModel();
+    const BaseSettingsDeepNeuralModel original = SampleModel();
     std::unique_ptr<BaseSettingsDeepNeuralModel> copy;
     if (path == CopyPath::CopyConstruct) {
         copy = std::make_unique<BaseSettingsDeepNeuralModel>(original);
@@ -242,13 +242,13 @@ TEST(NeuralVirtualBaseTest, RestorerExFromFragmentProcessorKeepsModelIdAndOverla
 
 TEST(NeuralVirtualBaseTest, PredictorFromModelKeepsModelIdFlagsAndGeometry)
 {
-    const BaseSettingsDeepNeuralModel model = MakeModel();
+    const BaseSettingsDeepNeuralModel model = SampleModel();
 
     const SettingsEffectDeepNeuralPredictor predictor(model);
 
     ExpectNeuralPartKept(predictor);
     ExpectGeometryKept(predictor);
-    EXPECT_TRUE(predictor.IsEqualTo(MakePredictor()));
+    EXPECT_TRUE(predictor.IsEqualTo(SamplePredictor()));
 }
 
 TEST(NeuralVirtualBaseTest, FragmentProcessorFromNeuralKeepsNeuralPartOnly)

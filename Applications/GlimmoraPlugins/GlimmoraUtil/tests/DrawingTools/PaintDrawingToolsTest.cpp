@@ -15,7 +15,7 @@
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/TextInfo.h"
 #include "Applications/PhotoCore/CoreUtil/DrawerEventHandler.h"
 #include "TestSupport/Basics/LogCapture.h"
-#include "TestSupport/Editor/FakeWorkspaceController.h"
+#include "TestSupport/Plugins/MockWorkspaceController.h"
 
 #include <QToolButton>
 
@@ -41,6 +41,29 @@ struct ToolChangeCounter
         QObject::connect(&tools, &PaintDrawingTools::drawingToolChanged, [this](int) { ++count; });
     }
     int count = 0;
+};
+
+/// A controller over the test's drawer that keeps the drawer-event handlers
+/// registered with it.
+class HandlerKeepingController : public ::testing::NiceMock<Testing::MockWorkspaceController>
+{
+public:
+    explicit HandlerKeepingController(boost::intrusive_ptr<PhotoCore::IPhotoCoreDrawer> drawer)
+    {
+        ON_CALL(*this, GetGlimmoraDrawer()).WillByDefault(::testing::Return(drawer));
+        ON_CALL(*this, RegisterDrawerEventHandler(::testing::_))
+            .WillByDefault([this](PhotoCore::IDrawerEventHandler* handler) {
+                if (std::count(handlers.begin(), handlers.end(), handler) == 0)
+                    handlers.push_back(handler);
+            });
+        ON_CALL(*this, UnregisterDrawerEventHandler(::testing::_))
+            .WillByDefault([this](PhotoCore::IDrawerEventHandler* handler) {
+                handlers.erase(std::remove(handlers.begin(), handlers.end(), handler), handlers.end());
+            });
+    }
+
+    /// The handlers registered now, in the order they came.
+    std::vector<PhotoCore::IDrawerEventHandler*> handlers;
 };
 
 /// What the registry's tools did, shared by every tool a test makes.
@@ -130,7 +153,7 @@ protected:
     PaintDrawingToolsTest()
         : view(400, 300, 1.0, QSize(400, 300)),
           drawer(new Testing::FakeCoreDrawer(400, 300)),
-          controller(std::make_shared<Testing::FakeWorkspaceController>(drawer)),
+          controller(std::make_shared<HandlerKeepingController>(drawer)),
           tools(std::make_unique<PaintDrawingTools>(view, toolTip))
     {
         g_paintToolsJournal = &journal;
@@ -153,7 +176,7 @@ protected:
 
     Testing::ToolTestView view;
     boost::intrusive_ptr<Testing::FakeCoreDrawer> drawer;
-    std::shared_ptr<Testing::FakeWorkspaceController> controller;
+    std::shared_ptr<HandlerKeepingController> controller;
     RecordingToolTip toolTip;
     ToolJournal journal;
     std::unique_ptr<PaintDrawingTools> tools;
@@ -251,7 +274,7 @@ TEST_F(PaintDrawingToolsTest, AControllerChangeLeavesNoToolRegisteredWithTheOldC
     tools->ActivateMode("JournalA");
     ASSERT_FALSE(controller->handlers.empty());
 
-    auto next = std::make_shared<Testing::FakeWorkspaceController>(drawer);
+    auto next = std::make_shared<HandlerKeepingController>(drawer);
     tools->SetWorkspaceController(next);
 
     EXPECT_TRUE(controller->handlers.empty());
@@ -286,7 +309,7 @@ TEST_F(PaintDrawingToolsTest, AControllerChangeResetsModesAndScaleAndRebuildsThe
     tools->OnCanvasScaleChanged(0.5);
     journal = ToolJournal();
 
-    tools->SetWorkspaceController(std::make_shared<Testing::FakeWorkspaceController>(drawer));
+    tools->SetWorkspaceController(std::make_shared<HandlerKeepingController>(drawer));
 
     EXPECT_EQ(tools->GetActiveMode(), Glimmora::PaintTools::EMPTY);
     EXPECT_EQ(tools->GetRestorableMode(), Glimmora::PaintTools::EMPTY);

@@ -94,17 +94,17 @@ public slots:
 };
 
 /// Answers every file dialog with one path, recording the folder it opened in.
-class Answer
+class OverwriteAnswer
 {
 public:
-    explicit Answer(const QString& path)
+    explicit OverwriteAnswer(const QString& path)
     {
         m_previous = Gui::StandardDialogs::SetAnswerHandler([this, path](const Gui::StandardDialogs::Request& r) {
             openedIn = r.directory;
             return path.isEmpty() ? QStringList() : QStringList{path};
         });
     }
-    ~Answer() { Gui::StandardDialogs::SetAnswerHandler(m_previous); }
+    ~OverwriteAnswer() { Gui::StandardDialogs::SetAnswerHandler(m_previous); }
     QString openedIn;
 
 private:
@@ -119,7 +119,7 @@ TEST(FileChooserTest, CancelGivesNothingAndKeepsTheFolder)
     Util::ObjectsConnector::registerReceiver(GlimmoraInt::IObjectsConnectorID::THROW, &receiver,
                                              "1OnThrow(const PhotoCore::ICoreEventHandler::ThrowEvent&)", false);
     FileChooser chooser(nullptr);
-    const Answer answer{QString()};
+    const OverwriteAnswer answer{QString()};
     EXPECT_TRUE(chooser.FromContext("ChooserCancel", false).isEmpty());
     EXPECT_EQ(answer.openedIn, folder.path());
     EXPECT_TRUE(receiver.events.empty());
@@ -139,7 +139,7 @@ TEST(FileChooserTest, AnUnsupportedFileIsReportedOnceWithItsPath)
                                              "1OnThrow(const PhotoCore::ICoreEventHandler::ThrowEvent&)", false);
     FileChooser chooser(nullptr);
     {
-        const Answer answer{notes};
+        const OverwriteAnswer answer{notes};
         EXPECT_TRUE(chooser.FromContext("ChooserReject", false).isEmpty());
     }
     ASSERT_EQ(receiver.events.size(), 1u);
@@ -148,7 +148,7 @@ TEST(FileChooserTest, AnUnsupportedFileIsReportedOnceWithItsPath)
     EXPECT_TRUE(receiver.events[0].error);
 
     // Any file goes when the caller says so, and its folder is remembered.
-    const Answer answer{notes};
+    const OverwriteAnswer answer{notes};
     EXPECT_EQ(chooser.FromContext("ChooserReject", true), notes);
     EXPECT_EQ(receiver.events.size(), 1u);
     EXPECT_EQ(GetRecentDirectory("ChooserReject"), QFileInfo(notes).absolutePath());

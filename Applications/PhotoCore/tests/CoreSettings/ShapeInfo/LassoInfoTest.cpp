@@ -10,11 +10,11 @@ using LassoInfoDetails::Lasso;
 using Testing::ReadNode;
 using Testing::Without;
 using Testing::WriteNode;
-using Point = LassoInfoDetails::Point;
+using LassoPoint = LassoInfoDetails::Point;
 
 namespace {
 
-Lasso MakeLasso(std::vector<Point> points, bool minus = false)
+Lasso MakeLasso(std::vector<LassoPoint> points, bool minus = false)
 {
     Lasso lasso;
     lasso.Points = std::move(points);
@@ -97,7 +97,7 @@ TEST(LassoInfo, ReadingAppendsAndTheImagesGeometryLeavesThePoints)
     LassoInfo lasso = WithLassos({MakeLasso({{7, 7}})});
     ReadNode(lasso, WriteNode(WithLassos({MakeLasso({{8, 8}})})));
     ASSERT_EQ(lasso.renderingSettings.LassoItems.size(), 2u);
-    EXPECT_EQ(lasso.renderingSettings.LassoItems[1].Points[0], Point(8, 8));
+    EXPECT_EQ(lasso.renderingSettings.LassoItems[1].Points[0], LassoPoint(8, 8));
 
     const auto before = lasso.renderingSettings.LassoItems;
     lasso.Crop(Conf::FrameInfo(100, 100), ROI(0, 0, 50, 50));

@@ -21,9 +21,10 @@ using Proc::GridGraph::Graph;
 namespace {
 
 /// Six capacity planes of one picture, all 0 to start.
-struct Planes
+struct GraphPlanes
 {
-    explicit Planes(size_t pixels) : source(pixels), sink(pixels), left(pixels), right(pixels), up(pixels), down(pixels)
+    explicit GraphPlanes(size_t pixels)
+        : source(pixels), sink(pixels), left(pixels), right(pixels), up(pixels), down(pixels)
     {
     }
 
@@ -53,7 +54,7 @@ TEST_P(GridGraphTerminalTest, PushesWhatSourceAndSinkExchangeAndKeepsTheRest)
 {
     const TerminalRow& row = GetParam();
     Graph graph(3, 2);
-    Planes planes(6);
+    GraphPlanes planes(6);
     planes.source[4] = row.source;
     planes.sink[4] = row.sink;
     planes.LoadInto(graph);
@@ -79,10 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GridGraphTest, ANodeWithoutTerminalCapacityKeepsItsSideResidualAndParent)
 {
     Graph graph(2, 1);
-    Planes planes(2);
+    GraphPlanes planes(2);
     planes.source[0] = 300;
     planes.LoadInto(graph);
-    Planes none(2);
+    GraphPlanes none(2);
     none.LoadInto(graph);
     EXPECT_EQ(graph.GetFlags(graph.PixelNode(0, 0)) & Graph::SOURCE_SIDE, Graph::SOURCE_SIDE);
     EXPECT_EQ(graph.GetTerminalResidual(graph.PixelNode(0, 0)), 300);
@@ -92,10 +93,10 @@ TEST(GridGraphTest, ANodeWithoutTerminalCapacityKeepsItsSideResidualAndParent)
 TEST(GridGraphTest, BalancedTerminalsLeaveTheSideAsItWas)
 {
     Graph graph(1, 1);
-    Planes sink(1);
+    GraphPlanes sink(1);
     sink.sink[0] = 5;
     sink.LoadInto(graph);
-    Planes balanced(1);
+    GraphPlanes balanced(1);
     balanced.source[0] = balanced.sink[0] = 9;
     balanced.LoadInto(graph);
     EXPECT_EQ(graph.GetFlags(graph.PixelNode(0, 0)) & 3, Graph::SINK_SIDE);
@@ -105,7 +106,7 @@ TEST(GridGraphTest, BalancedTerminalsLeaveTheSideAsItWas)
 TEST(GridGraphTest, TheTotalFlowOfFortyFullNodesDoesNotWrap)
 {
     Graph graph(40, 1);
-    Planes planes(40);
+    GraphPlanes planes(40);
     std::fill(planes.source.begin(), planes.source.end(), 1024);
     std::fill(planes.sink.begin(), planes.sink.end(), 1024);
     planes.LoadInto(graph);
@@ -115,7 +116,7 @@ TEST(GridGraphTest, TheTotalFlowOfFortyFullNodesDoesNotWrap)
 TEST(GridGraphTest, EdgeCapacitiesAreStoredAndOnlyNonZeroOnesSetTheirFlag)
 {
     Graph graph(2, 2);
-    Planes planes(4);
+    GraphPlanes planes(4);
     planes.left[3] = 7;
     planes.right[3] = 0;
     planes.up[3] = -2;
@@ -139,7 +140,7 @@ TEST(GridGraphTest, NodesLieInBlocksOfEightByEightBehindABorder)
     EXPECT_EQ(graph.PixelNode(0, 7), 3 * 64 + 1); // node (1, 8): the next block row
     EXPECT_EQ(graph.NodeIndex(23, 15), 3 * 64 + 2 * 64 + 7 * 8 + 7);
 
-    Planes planes(200);
+    GraphPlanes planes(200);
     planes.source[7 * 20 + 7] = 3;
     planes.LoadInto(graph);
     EXPECT_EQ(graph.GetTerminalResidual(4 * 64), 3); // node (8, 8)
@@ -153,7 +154,7 @@ namespace {
 
 /// Dinic's maximum flow on the grid with the source and sink as nodes
 /// w * h and w * h + 1: the value every minimum cut must have.
-int64_t ReferenceMaxFlow(int32_t width, int32_t height, const Planes& planes)
+int64_t ReferenceMaxFlow(int32_t width, int32_t height, const GraphPlanes& planes)
 {
     struct Edge
     {
@@ -229,7 +230,7 @@ int64_t ReferenceMaxFlow(int32_t width, int32_t height, const Planes& planes)
 /// The value of the cut the graph leaves, from the capacities it was given:
 /// sink-side pixels cut their source edge, the others their sink edge, and
 /// every edge from the source side into the sink side is cut.
-int64_t CutValue(const Graph& graph, const Planes& planes)
+int64_t CutValue(const Graph& graph, const GraphPlanes& planes)
 {
     const int32_t width = graph.GetWidth();
     const int32_t height = graph.GetHeight();
@@ -258,13 +259,13 @@ int64_t CutValue(const Graph& graph, const Planes& planes)
 
 /// A picture of random capacities: marks on about a fifth of the pixels,
 /// edge weights that are mostly small with strong ones among them.
-Planes RandomPlanes(int32_t width, int32_t height, uint32_t seed)
+GraphPlanes RandomPlanes(int32_t width, int32_t height, uint32_t seed)
 {
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> percent(0, 99);
     std::uniform_int_distribution<int> terminal(1, 1024);
     std::uniform_int_distribution<int> weight(0, 1025);
-    Planes planes(size_t(width) * size_t(height));
+    GraphPlanes planes(size_t(width) * size_t(height));
     for (size_t k = 0; k < planes.source.size(); ++k) {
         const int kind = percent(random);
         if (kind < 10)
@@ -318,7 +319,7 @@ TEST_P(GridGraphSeedTest, ManyRegionsGiveTheCutOfAPlainMaxFlow)
     // Regions of 16 nodes cut the 64 x 56 nodes of a 61 x 47 picture into
     // 4 x 4 regions with 24 seams, so most of the work is in the merges.
     const int32_t width = 61, height = 47;
-    const Planes planes = RandomPlanes(width, height, GetParam());
+    const GraphPlanes planes = RandomPlanes(width, height, GetParam());
     const boost::intrusive_ptr<CountingProgress> progress(new CountingProgress);
     Graph graph(width, height, 12, 16, progress);
     planes.LoadInto(graph);
@@ -345,7 +346,7 @@ class GridGraphSolveTest : public ::testing::TestWithParam<SolveRow>
 TEST_P(GridGraphSolveTest, GivesAMinimumCut)
 {
     const SolveRow& row = GetParam();
-    const Planes planes = RandomPlanes(row.width, row.height, 77);
+    const GraphPlanes planes = RandomPlanes(row.width, row.height, 77);
     Graph graph(row.width, row.height, row.workers, row.regionSize);
     planes.LoadInto(graph);
     graph.Compute();
@@ -365,7 +366,7 @@ TEST(GridGraphTest, MarksSeparatedByAWeakColumnSplitAlongIt)
     // Source marks on the left, sink marks on the right, strong edges
     // everywhere but between columns 9 and 10: the cut runs there.
     const int32_t width = 20, height = 12;
-    Planes planes(size_t(width * height));
+    GraphPlanes planes(size_t(width * height));
     for (int32_t y = 0; y < height; ++y) {
         planes.source[size_t(y * width)] = 1024;
         planes.sink[size_t(y * width + width - 1)] = 1024;
@@ -386,7 +387,7 @@ TEST(GridGraphTest, MarksSeparatedByAWeakColumnSplitAlongIt)
 
 TEST(GridGraphTest, WithoutMarksNoPixelEndsOnTheSinkSide)
 {
-    Planes planes(64);
+    GraphPlanes planes(64);
     std::fill(planes.right.begin(), planes.right.end(), 5);
     Graph graph(8, 8, 3, 8);
     planes.LoadInto(graph);
@@ -400,7 +401,7 @@ TEST(GridGraphTest, EdgesOutOfThePictureAndNegativeOnesAreNotFollowed)
 {
     // A source mark whose only edges lead out of the picture or carry a
     // negative capacity reaches no sink: the sink mark stays alone.
-    Planes planes(2);
+    GraphPlanes planes(2);
     planes.source[0] = 100;
     planes.left[0] = 500;
     planes.up[0] = 500;
@@ -417,7 +418,7 @@ TEST(GridGraphTest, EdgesOutOfThePictureAndNegativeOnesAreNotFollowed)
 
 TEST(GridGraphTest, AStopBeforeComputeTouchesNoRegion)
 {
-    const Planes planes = RandomPlanes(40, 40, 5);
+    const GraphPlanes planes = RandomPlanes(40, 40, 5);
     const boost::intrusive_ptr<CountingProgress> progress(new CountingProgress);
     Graph graph(40, 40, 12, 16, progress);
     planes.LoadInto(graph);

@@ -1,0 +1,11 @@
+#include "OrvaneWidget/ZSpinBox.h"
+
+namespace Orvane {
+
+ZSpinBox::ZSpinBox(QWidget* parent) : QSpinBox(parent)
+{
+}
+
+ZSpinBox::~ZSpinBox() = default;
+
+} // namespace Orvane
