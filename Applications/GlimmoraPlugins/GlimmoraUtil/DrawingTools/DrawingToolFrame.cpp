@@ -130,17 +130,17 @@ QPoint DrawingToolFrame::CornerPointForPlace(AreaPlace place) const
 {
     const QRect corners = ViewportFrameRect();
     switch (place) {
-    case TopLeft:
-    case Left:
+    case AreaPlace::TopLeft:
+    case AreaPlace::Left:
         return corners.topLeft();
-    case Top:
-    case TopRight:
+    case AreaPlace::Top:
+    case AreaPlace::TopRight:
         return corners.topRight();
-    case Right:
-    case BottomRight:
+    case AreaPlace::Right:
+    case AreaPlace::BottomRight:
         return corners.bottomRight();
-    case Bottom:
-    case BottomLeft:
+    case AreaPlace::Bottom:
+    case AreaPlace::BottomLeft:
         return corners.bottomLeft();
     default:
         return QPoint(-1, -1);
@@ -150,23 +150,24 @@ QPoint DrawingToolFrame::CornerPointForPlace(AreaPlace place) const
 AreaPlace DrawingToolFrame::AreaForMousePosition(const QPoint& point) const
 {
     if (!visible)
-        return Outside;
+        return AreaPlace::Outside;
     const QRect bounds = view.mapFromScene(GetFrameAreaF()).boundingRect();
-    for (const AreaPlace corner : {TopLeft, TopRight, BottomRight, BottomLeft})
+    for (const AreaPlace corner :
+         {AreaPlace::TopLeft, AreaPlace::TopRight, AreaPlace::BottomRight, AreaPlace::BottomLeft})
         if ((CornerPointForPlace(corner) - point).manhattanLength() <= 6)
             return corner;
 
     const bool acrossX = bounds.left() <= point.x() && point.x() <= bounds.right();
     const bool acrossY = bounds.top() <= point.y() && point.y() <= bounds.bottom();
     if (std::abs(bounds.top() - point.y()) <= 4 && acrossX)
-        return Top;
+        return AreaPlace::Top;
     if (std::abs(bounds.right() - point.x()) <= 4 && acrossY)
-        return Right;
+        return AreaPlace::Right;
     if (std::abs(bounds.bottom() - point.y()) <= 4 && acrossX)
-        return Bottom;
+        return AreaPlace::Bottom;
     if (std::abs(bounds.left() - point.x()) <= 4 && acrossY)
-        return Left;
-    return bounds.contains(point) ? Inside : Outside;
+        return AreaPlace::Left;
+    return bounds.contains(point) ? AreaPlace::Inside : AreaPlace::Outside;
 }
 
 bool DrawingToolFrame::HandleMousePressEvent(QMouseEvent* event)
@@ -179,11 +180,11 @@ bool DrawingToolFrame::HandleMousePressEvent(QMouseEvent* event)
 
     const AreaPlace place = AreaForMousePosition(event->pos());
     bool startFrame = false;
-    if (place == Outside) {
+    if (place == AreaPlace::Outside) {
         if (!GetImageRect().contains(scenePos))
             return false;
         startFrame = true;
-    } else if (place == Inside) {
+    } else if (place == AreaPlace::Inside) {
         // A frame over the whole image has nowhere to move: the press starts
         // a new one instead.
         if (GetImageRect().size().toSize() != GetFrameArea().size()) {
@@ -305,7 +306,7 @@ void DrawingToolFrame::DoResize(QPointF delta, bool interactive)
     const double r = double(ratio);
     if (keepRatio && interactive) {
         const double sign = (activePlace == 1 || activePlace == 2 || activePlace == 5 || activePlace == 6) ? -1.0 : 1.0;
-        if (activePlace == Right || activePlace == Left)
+        if (activePlace == AreaPlace::Right || activePlace == AreaPlace::Left)
             dy = sign * dx / r;
         else
             dx = sign * dy * r;
@@ -313,31 +314,31 @@ void DrawingToolFrame::DoResize(QPointF delta, bool interactive)
 
     double L = dx, T = dy, R = dx, B = dy;
     switch (activePlace) {
-    case TopLeft:
+    case AreaPlace::TopLeft:
         R = B = 0;
         break;
-    case Top:
+    case AreaPlace::Top:
         L = B = 0;
         R = keepRatio ? dx : 0;
         break;
-    case TopRight:
+    case AreaPlace::TopRight:
         L = B = 0;
         break;
-    case Right:
+    case AreaPlace::Right:
         L = T = 0;
         B = keepRatio ? dy : 0;
         break;
-    case BottomRight:
+    case AreaPlace::BottomRight:
         L = T = 0;
         break;
-    case Bottom:
+    case AreaPlace::Bottom:
         T = R = 0;
         L = keepRatio ? dx : 0;
         break;
-    case BottomLeft:
+    case AreaPlace::BottomLeft:
         T = R = 0;
         break;
-    case Left:
+    case AreaPlace::Left:
         R = B = 0;
         T = keepRatio ? dy : 0;
         break;
@@ -436,7 +437,7 @@ void DrawingToolFrame::DoResize(QPointF delta, bool interactive)
 
 void DrawingToolFrame::ChangeAreaInternal(const QRect& area)
 {
-    activePlace = BottomRight;
+    activePlace = AreaPlace::BottomRight;
     int w = area.width();
     int h = area.height();
     if (w != 0 && h != 0) {
@@ -508,21 +509,21 @@ void DrawingToolFrame::SetCursorForMousePosition(const QPoint& point)
     const auto moveCursor = [] { return QCursor(QPixmap(":/GlimmoraUtil/cursors/move.png"), 16, 16); };
     const auto cursorForPlace = [&](int place) -> QCursor {
         switch (place) {
-        case TopLeft:
-        case BottomRight:
+        case AreaPlace::TopLeft:
+        case AreaPlace::BottomRight:
             return QCursor(Qt::SizeFDiagCursor);
-        case TopRight:
-        case BottomLeft:
+        case AreaPlace::TopRight:
+        case AreaPlace::BottomLeft:
             return QCursor(Qt::SizeBDiagCursor);
-        case Top:
-        case Bottom:
+        case AreaPlace::Top:
+        case AreaPlace::Bottom:
             return QCursor(Qt::SizeVerCursor);
-        case Right:
-        case Left:
+        case AreaPlace::Right:
+        case AreaPlace::Left:
             return QCursor(Qt::SizeHorCursor);
-        case Inside:
+        case AreaPlace::Inside:
             return GetImageRect().size().toSize() == GetFrameArea().size() ? frameCursor : moveCursor();
-        case Outside:
+        case AreaPlace::Outside:
             return GetImageRect().contains(view.mapToScene(point)) ? frameCursor : arrow;
         default:
             return arrow;
@@ -532,7 +533,7 @@ void DrawingToolFrame::SetCursorForMousePosition(const QPoint& point)
     QCursor cursor = arrow;
     switch (state) {
     case Idle:
-        cursor = cursorForPlace(firstPoint == secondPoint ? int(Outside) : int(AreaForMousePosition(point)));
+        cursor = cursorForPlace(firstPoint == secondPoint ? int(AreaPlace::Outside) : int(AreaForMousePosition(point)));
         break;
     case Drawing:
         cursor = frameCursor;

@@ -184,14 +184,14 @@ TEST_F(FrameToolTest, ThePanelsSizeArrivesOnTheConnectorAndItsApplyCropsOnce)
     EXPECT_EQ(tool->crops, 1);
 }
 
-struct RotationRow
+struct FrameRotationRow
 {
     const char* name;
     bool keepRatio;
     QRectF expected;
 };
 
-class FrameToolRotation : public FrameToolTest, public ::testing::WithParamInterface<RotationRow>
+class FrameToolRotation : public FrameToolTest, public ::testing::WithParamInterface<FrameRotationRow>
 {};
 
 TEST_P(FrameToolRotation, TurnsAboutTheCentreInsideTheImage)
@@ -203,14 +203,14 @@ TEST_P(FrameToolRotation, TurnsAboutTheCentreInsideTheImage)
     EXPECT_EQ(tool->GetFrameAreaF(), GetParam().expected);
 }
 
-const RotationRow ROTATION_ROWS[] = {
+const FrameRotationRow FRAME_ROTATION_ROWS[] = {
     {"Free", false, QRectF(200, 0, 200, 300)},
     {"KeepingTheRatio", true, QRectF(200, 0, 150, 300)},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, FrameToolRotation, ::testing::ValuesIn(ROTATION_ROWS), Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Rows, FrameToolRotation, ::testing::ValuesIn(FRAME_ROTATION_ROWS), Testing::RowName());
 
-struct KeyRow
+struct FrameKeyRow
 {
     const char* name;
     QRectF frame;
@@ -219,7 +219,7 @@ struct KeyRow
     QRectF expected;
 };
 
-class FrameToolKeys : public FrameToolTest, public ::testing::WithParamInterface<KeyRow>
+class FrameToolKeys : public FrameToolTest, public ::testing::WithParamInterface<FrameKeyRow>
 {};
 
 TEST_P(FrameToolKeys, NudgesByOnePixelInsideTheImage)
@@ -229,7 +229,7 @@ TEST_P(FrameToolKeys, NudgesByOnePixelInsideTheImage)
     EXPECT_EQ(tool->GetFrameAreaF(), GetParam().expected);
 }
 
-const KeyRow KEY_ROWS[] = {
+const FrameKeyRow FRAME_KEY_ROWS[] = {
     {"UpAtTheTopDoesNothing", QRectF(10, 0, 100, 100), Qt::Key_Up, false, QRectF(10, 0, 100, 100)},
     {"LeftMoves", QRectF(10, 0, 100, 100), Qt::Key_Left, true, QRectF(9, 0, 100, 100)},
     {"RightAtTheEdgeDoesNothing", QRectF(3900, 10, 100, 100), Qt::Key_Right, false, QRectF(3900, 10, 100, 100)},
@@ -237,7 +237,7 @@ const KeyRow KEY_ROWS[] = {
     {"OtherKeysPass", QRectF(10, 10, 100, 100), Qt::Key_A, false, QRectF(10, 10, 100, 100)},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, FrameToolKeys, ::testing::ValuesIn(KEY_ROWS), Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Rows, FrameToolKeys, ::testing::ValuesIn(FRAME_KEY_ROWS), Testing::RowName());
 
 TEST_F(FrameToolTest, ReturnAndEnterCropOnceEach)
 {
@@ -246,14 +246,14 @@ TEST_F(FrameToolTest, ReturnAndEnterCropOnceEach)
     EXPECT_EQ(tool->crops, 2);
 }
 
-struct HitRow
+struct FrameHitRow
 {
     const char* name;
     QPoint point;
     AreaPlace expected;
 };
 
-class FrameToolHits : public FrameToolTest, public ::testing::WithParamInterface<HitRow>
+class FrameToolHits : public FrameToolTest, public ::testing::WithParamInterface<FrameHitRow>
 {};
 
 // The frame (1000, 1000)-(3000, 2000) is (100, 100)-(300, 200) in the viewport.
@@ -263,36 +263,36 @@ TEST_P(FrameToolHits, FindsThePlace)
     EXPECT_EQ(tool->AreaForMousePosition(GetParam().point), GetParam().expected);
 }
 
-const HitRow HIT_ROWS[] = {
-    {"FourBelowTheTopIsTop", {200, 104}, Glimmora::Top},
-    {"FiveBelowTheTopIsInside", {200, 105}, Glimmora::Inside},
-    {"FourAboveTheTopIsTop", {200, 96}, Glimmora::Top},
-    {"FiveAboveTheTopIsOutside", {200, 95}, Glimmora::Outside},
-    {"NearTheRightSide", {303, 150}, Glimmora::Right},
-    {"NearTheBottomSide", {200, 197}, Glimmora::Bottom},
-    {"NearTheLeftSide", {97, 150}, Glimmora::Left},
-    {"ACornerBeatsItsSide", {103, 103}, Glimmora::TopLeft},
-    {"ManhattanSixIsTheCorner", {304, 198}, Glimmora::BottomRight},
-    {"TopRight", {298, 102}, Glimmora::TopRight},
-    {"BottomLeft", {101, 204}, Glimmora::BottomLeft},
-    {"FarAway", {20, 20}, Glimmora::Outside},
+const FrameHitRow FRAME_HIT_ROWS[] = {
+    {"FourBelowTheTopIsTop", {200, 104}, Glimmora::AreaPlace::Top},
+    {"FiveBelowTheTopIsInside", {200, 105}, Glimmora::AreaPlace::Inside},
+    {"FourAboveTheTopIsTop", {200, 96}, Glimmora::AreaPlace::Top},
+    {"FiveAboveTheTopIsOutside", {200, 95}, Glimmora::AreaPlace::Outside},
+    {"NearTheRightSide", {303, 150}, Glimmora::AreaPlace::Right},
+    {"NearTheBottomSide", {200, 197}, Glimmora::AreaPlace::Bottom},
+    {"NearTheLeftSide", {97, 150}, Glimmora::AreaPlace::Left},
+    {"ACornerBeatsItsSide", {103, 103}, Glimmora::AreaPlace::TopLeft},
+    {"ManhattanSixIsTheCorner", {304, 198}, Glimmora::AreaPlace::BottomRight},
+    {"TopRight", {298, 102}, Glimmora::AreaPlace::TopRight},
+    {"BottomLeft", {101, 204}, Glimmora::AreaPlace::BottomLeft},
+    {"FarAway", {20, 20}, Glimmora::AreaPlace::Outside},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, FrameToolHits, ::testing::ValuesIn(HIT_ROWS), Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Rows, FrameToolHits, ::testing::ValuesIn(FRAME_HIT_ROWS), Testing::RowName());
 
 TEST_F(FrameToolTest, AHiddenFrameIsNeverHit)
 {
     tool->SetFrameArea(QRectF(1000, 1000, 2000, 1000));
     tool->SetVisible(false);
-    EXPECT_EQ(tool->AreaForMousePosition({200, 150}), Glimmora::Outside);
-    EXPECT_EQ(tool->AreaForMousePosition({100, 100}), Glimmora::Outside);
+    EXPECT_EQ(tool->AreaForMousePosition({200, 150}), Glimmora::AreaPlace::Outside);
+    EXPECT_EQ(tool->AreaForMousePosition({100, 100}), Glimmora::AreaPlace::Outside);
 }
 
 // ---- Painting ------------------------------------------------------------
 
 const QRgb FRAME_PICTURE = qRgb(200, 120, 40);
 
-QImage PaintedOver(RecordingCropTool& tool, QSize size)
+QImage FramePaintedOver(RecordingCropTool& tool, QSize size)
 {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(FRAME_PICTURE);
@@ -300,7 +300,7 @@ QImage PaintedOver(RecordingCropTool& tool, QSize size)
     return image;
 }
 
-bool ColourNear(QRgb pixel, int r, int g, int b)
+bool FrameColourNear(QRgb pixel, int r, int g, int b)
 {
     return std::abs(qRed(pixel) - r) <= 1 && std::abs(qGreen(pixel) - g) <= 1 && std::abs(qBlue(pixel) - b) <= 1;
 }
@@ -308,11 +308,11 @@ bool ColourNear(QRgb pixel, int r, int g, int b)
 TEST_F(FrameToolTest, PaintsTheDimmedOutsideTheBorderAndTheGrid)
 {
     tool->SetFrameArea(QRectF(1000, 1000, 2000, 1000));
-    const QImage image = PaintedOver(*tool, QSize(400, 300));
+    const QImage image = FramePaintedOver(*tool, QSize(400, 300));
 
     // (56, 56, 56) at alpha 153 over the picture.
     const auto dimmed = [](int channel) { return int(std::lround(56 * 0.6 + channel * 0.4)); };
-    EXPECT_TRUE(ColourNear(image.pixel(20, 20), dimmed(200), dimmed(120), dimmed(40)))
+    EXPECT_TRUE(FrameColourNear(image.pixel(20, 20), dimmed(200), dimmed(120), dimmed(40)))
         << std::hex << image.pixel(20, 20);
     EXPECT_EQ(image.pixel(150, 150), FRAME_PICTURE) << "inside is not dimmed";
     // The light dash runs inside the dark one along the top border.
@@ -337,17 +337,17 @@ TEST_F(FrameToolTest, WhileDrawingTheOutsideIsNotDimmed)
     QMouseEvent move = Testing::ToolMouseEvent(QEvent::MouseMove, {300, 200});
     tool->HandleMousePressEvent(&press);
     tool->HandleMouseMoveEvent(&move);
-    EXPECT_EQ(PaintedOver(*tool, QSize(400, 300)).pixel(20, 20), FRAME_PICTURE);
+    EXPECT_EQ(FramePaintedOver(*tool, QSize(400, 300)).pixel(20, 20), FRAME_PICTURE);
 }
 
-struct GridRow
+struct FrameGridRow
 {
     const char* name;
     int side;
     bool grid;
 };
 
-class FrameToolGrid : public FrameToolTest, public ::testing::WithParamInterface<GridRow>
+class FrameToolGrid : public FrameToolTest, public ::testing::WithParamInterface<FrameGridRow>
 {};
 
 TEST_P(FrameToolGrid, ShowsTheThirdsOnlyOnABoxAbove32Pixels)
@@ -356,7 +356,7 @@ TEST_P(FrameToolGrid, ShowsTheThirdsOnlyOnABoxAbove32Pixels)
     view.setTransform(QTransform());
     tool->SetFrameArea(QRectF(100, 100, GetParam().side, GetParam().side));
     tool->SetVisible(false);
-    const QImage image = PaintedOver(*tool, QSize(400, 300));
+    const QImage image = FramePaintedOver(*tool, QSize(400, 300));
     bool white = false;
     for (int y = 100; y < 100 + GetParam().side; ++y)
         for (int x = 100; x < 100 + GetParam().side; ++x)
@@ -364,13 +364,13 @@ TEST_P(FrameToolGrid, ShowsTheThirdsOnlyOnABoxAbove32Pixels)
     EXPECT_EQ(white, GetParam().grid);
 }
 
-const GridRow GRID_ROWS[] = {
+const FrameGridRow FRAME_GRID_ROWS[] = {
     // The box of a frame of side s spans s + 1 viewport pixels.
     {"Box32HasNone", 31, false},
     {"Box33Has", 32, true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, FrameToolGrid, ::testing::ValuesIn(GRID_ROWS), Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Rows, FrameToolGrid, ::testing::ValuesIn(FRAME_GRID_ROWS), Testing::RowName());
 
 TEST(CropToolOnScreenTest, TheViewShowsTheDimmedOutsideTheDashAndTheGrid)
 {
@@ -380,8 +380,8 @@ TEST(CropToolOnScreenTest, TheViewShowsTheDimmedOutsideTheDashAndTheGrid)
 
     // (56, 56, 56) at alpha 153 over the gradient's left end (150, 150, 150).
     const int dimmed = int(std::lround(56 * 0.6 + 150 * 0.4));
-    EXPECT_TRUE(ColourNear(shown.pixel(0, 150), dimmed, dimmed, dimmed)) << std::hex << shown.pixel(0, 150);
-    EXPECT_FALSE(ColourNear(shown.pixel(150, 150), dimmed, dimmed, dimmed));
+    EXPECT_TRUE(FrameColourNear(shown.pixel(0, 150), dimmed, dimmed, dimmed)) << std::hex << shown.pixel(0, 150);
+    EXPECT_FALSE(FrameColourNear(shown.pixel(150, 150), dimmed, dimmed, dimmed));
     bool light = false;
     for (int x = 120; x < 280; ++x)
         light = light || shown.pixel(x, 75) == qRgb(210, 210, 210);

@@ -28,7 +28,7 @@ TEST(ToolColorTest, ARoundTripKeepsTheColourAndToQColorCanReplaceAlpha)
     EXPECT_EQ(Glimmora::Color::toQColor(converted, 200), QColor(12, 34, 56, 200));
 }
 
-struct PenStyleRow
+struct ToolPenStyleRow
 {
     const char* name;
     int style;
@@ -36,7 +36,7 @@ struct PenStyleRow
     Qt::PenStyle qtStyle;
 };
 
-class ToolPenStyles : public ::testing::TestWithParam<PenStyleRow>
+class ToolPenStyles : public ::testing::TestWithParam<ToolPenStyleRow>
 {};
 
 TEST_P(ToolPenStyles, MapToPatternAndQtStyle)
@@ -47,7 +47,7 @@ TEST_P(ToolPenStyles, MapToPatternAndQtStyle)
     EXPECT_EQ(Glimmora::ConvertPenStyleToQt(style), GetParam().qtStyle);
 }
 
-const PenStyleRow PEN_STYLE_ROWS[] = {
+const ToolPenStyleRow TOOL_PEN_STYLE_ROWS[] = {
     {"Solid", 0, {}, Qt::SolidLine},
     {"Dash", 1, {2.2, 2}, Qt::DashLine},
     {"DotIsATinyDash", 2, {0.1, 2}, Qt::DotLine},
@@ -56,7 +56,7 @@ const PenStyleRow PEN_STYLE_ROWS[] = {
     {"UnknownIsSolid", 9, {}, Qt::SolidLine},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, ToolPenStyles, ::testing::ValuesIn(PEN_STYLE_ROWS), Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Rows, ToolPenStyles, ::testing::ValuesIn(TOOL_PEN_STYLE_ROWS), Testing::RowName());
 
 TEST(ToolOutlineTest, IsThicknessTimesFactorAndNoneBelowTheThreshold)
 {

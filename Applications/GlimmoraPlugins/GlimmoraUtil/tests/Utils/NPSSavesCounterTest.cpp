@@ -12,7 +12,7 @@ using namespace Orvane;
 
 namespace {
 
-struct SavesRow
+struct NpsSavesRow
 {
     const char* name;
     int stored;
@@ -21,7 +21,7 @@ struct SavesRow
     int storedAfter;
 };
 
-class NPSSavesCounting : public ::testing::TestWithParam<SavesRow>
+class NPSSavesCounting : public ::testing::TestWithParam<NpsSavesRow>
 {};
 
 TEST_P(NPSSavesCounting, OffersTheSurveyAtThreeAndSixAndStoresCountsUpToSeven)
@@ -37,7 +37,7 @@ TEST_P(NPSSavesCounting, OffersTheSurveyAtThreeAndSixAndStoresCountsUpToSeven)
     EXPECT_EQ(settings->GetInt("npsSavesCount", -1), GetParam().storedAfter);
 }
 
-const SavesRow SAVES_ROWS[] = {
+const NpsSavesRow NPS_SAVES_ROWS[] = {
     {"FirstSave", 0, 1, false, 1},     {"SecondSave", 0, 2, false, 2},
     {"ThirdSave", 0, 3, true, 3},      {"FourthSave", 3, 1, false, 4},
     {"FifthSave", 3, 2, false, 5},     {"SixthSave", 5, 1, true, 6},
@@ -45,7 +45,7 @@ const SavesRow SAVES_ROWS[] = {
     {"NinthIsNotDue", 7, 2, false, 7}, {"FiveToEightKeepsFive", 5, 3, false, 5},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, NPSSavesCounting, ::testing::ValuesIn(SAVES_ROWS), Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Rows, NPSSavesCounting, ::testing::ValuesIn(NPS_SAVES_ROWS), Testing::RowName());
 
 TEST(NPSSavesCounterStubTest, IsNeverDue)
 {

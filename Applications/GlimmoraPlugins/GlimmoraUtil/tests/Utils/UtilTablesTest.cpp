@@ -172,7 +172,7 @@ TEST(ErrorTextsTest, CodesFindTheirMessagesAndCoreCode13HasNone)
 // point, U+0424.
 constexpr int CYRILLIC_EF = 0x424;
 
-struct KeyRow
+struct NativeKeyRow
 {
     std::string name;
     int key;
@@ -180,26 +180,26 @@ struct KeyRow
     int expected;
 };
 
-class QtKeyCodeTest : public ::testing::TestWithParam<KeyRow>
+class QtKeyCodeTest : public ::testing::TestWithParam<NativeKeyRow>
 {};
 
 TEST_P(QtKeyCodeTest, KeyDoesNotFollowTheLayout)
 {
-    const KeyRow& row = GetParam();
+    const NativeKeyRow& row = GetParam();
     EXPECT_EQ(int(QtKeyCode(row.key, row.native)), row.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, QtKeyCodeTest,
-    ::testing::Values(KeyRow{"ReturnIsEnter", Qt::Key_Return, 13, Qt::Key_Enter},
-                      KeyRow{"LeftWindowsHasNoRow", Qt::Key_Super_L, 91, Qt::Key_Super_L},
-                      KeyRow{"KeypadSeparatorIsComma", Qt::Key_Comma, 108, Qt::Key_Comma},
-                      KeyRow{"CyrillicLetterIsLatin", CYRILLIC_EF, 65, Qt::Key_A},
-                      KeyRow{"RussianLayoutXKeycode38", CYRILLIC_EF, VirtualKeyFromXKeycode(38), Qt::Key_A},
-                      KeyRow{"DigitIsItself", Qt::Key_Exclam, '1', Qt::Key_1},
-                      KeyRow{"EqualArgumentsPassThrough", 300, 300, 300},
-                      KeyRow{"KeypadSevenIsSeven", Qt::Key_Home, VirtualKeyFromXKeycode(79), Qt::Key_7},
-                      KeyRow{"F12", Qt::Key_F12, 123, Qt::Key_F12}),
+    ::testing::Values(NativeKeyRow{"ReturnIsEnter", Qt::Key_Return, 13, Qt::Key_Enter},
+                      NativeKeyRow{"LeftWindowsHasNoRow", Qt::Key_Super_L, 91, Qt::Key_Super_L},
+                      NativeKeyRow{"KeypadSeparatorIsComma", Qt::Key_Comma, 108, Qt::Key_Comma},
+                      NativeKeyRow{"CyrillicLetterIsLatin", CYRILLIC_EF, 65, Qt::Key_A},
+                      NativeKeyRow{"RussianLayoutXKeycode38", CYRILLIC_EF, VirtualKeyFromXKeycode(38), Qt::Key_A},
+                      NativeKeyRow{"DigitIsItself", Qt::Key_Exclam, '1', Qt::Key_1},
+                      NativeKeyRow{"EqualArgumentsPassThrough", 300, 300, 300},
+                      NativeKeyRow{"KeypadSevenIsSeven", Qt::Key_Home, VirtualKeyFromXKeycode(79), Qt::Key_7},
+                      NativeKeyRow{"F12", Qt::Key_F12, 123, Qt::Key_F12}),
     Testing::RowName());
 
 class ErrorLines : public google::LogSink
