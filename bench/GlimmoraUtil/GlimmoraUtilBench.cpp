@@ -4,6 +4,7 @@
 // followed by cv::resize: the least any route through a frame that owns its
 // pixels can cost.
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/QtUtils.h"
+#include "bench/Support/PatternImage.h"
 #include "bench/Support/RatioReporter.h"
 
 #include <opencv2/imgproc.hpp>
@@ -24,17 +25,6 @@ namespace {
 constexpr int WIDTH = 4000;
 constexpr int HEIGHT = 3000;
 constexpr int ROUNDS = 15;
-
-QImage Picture()
-{
-    QImage image(WIDTH, HEIGHT, QImage::Format_ARGB32);
-    for (int y = 0; y < HEIGHT; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < WIDTH; ++x)
-            row[x] = qRgba(x & 0xFF, y & 0xFF, (x ^ y) & 0xFF, 255);
-    }
-    return image;
-}
 
 void Scale(benchmark::State& state, const QPixmap& pixmap)
 {
@@ -89,7 +79,7 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication application(argc, argv);
-    const QImage image = Picture();
+    const QImage image = Bench::PatternImage(WIDTH, HEIGHT);
     const QPixmap pixmap = QPixmap::fromImage(image);
     Bench::RegisterRounds(
         "Half/Scale", [&](benchmark::State& s) { Scale(s, pixmap); }, ROUNDS)

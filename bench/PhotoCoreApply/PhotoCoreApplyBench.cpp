@@ -18,6 +18,7 @@
 #include "ProcBridge/IOneInputEffectVideo.h"
 #include "TestSupport/EffectModules/ModuleCoreFactories.h"
 #include "TestSupport/Framework/TestFrames.h"
+#include "TestSupport/PhotoCore/CoreOverUndo.h"
 
 #include <benchmark/benchmark.h>
 #include <glog/logging.h>
@@ -30,20 +31,6 @@ namespace {
 
 constexpr uint32_t WIDTH = 6000;
 constexpr uint32_t HEIGHT = 4000;
-
-/// A core over an undo engine that holds the generated image.
-class BenchCore final : public PhotoCore::PhotoCoreImpl
-{
-public:
-    BenchCore(const PhotoCore::IPhotoCore::Initializer& initializer,
-              const boost::intrusive_ptr<PhotoCore::IPhotoCoreUndo>& undo)
-        : PhotoCoreImpl(initializer, undo)
-    {
-    }
-
-protected:
-    ~BenchCore() override = default;
-};
 
 struct Fixture
 {
@@ -61,7 +48,7 @@ struct Fixture
         initializer.inputFile = ioPath("bench.png");
         initializer.sessionFolder = folder;
         initializer.coreFactories = &factories;
-        core = new BenchCore(initializer, undo);
+        core = new Testing::CoreOverUndo(initializer, undo);
         request = PhotoCore::EffectsSettings(blur);
         request.SetWaitApply(true);
         effect = factories.GetEffectFactory()->CreateOneInputEffect(Proc::SettingsEffectBlur::CLASS_ID,

@@ -11,6 +11,7 @@
 #include "Applications/PhotoCore/tests/ScriptedEffectFactory.h"
 #include "TestSupport/EffectModules/ModuleCoreFactories.h"
 #include "TestSupport/Framework/TestFrames.h"
+#include "TestSupport/PhotoCore/CoreOverUndo.h"
 
 #include "ParamCore/SettingsEffectBlur.h"
 #include "XylFilesystem/ioPath.h"
@@ -28,21 +29,6 @@
 #include <vector>
 
 namespace Orvane::Testing {
-
-/// An editor core over an undo engine the test made, so that the core's own
-/// operations are tested apart from opening images and reading sessions.
-class CoreOverUndo final : public PhotoCore::PhotoCoreImpl
-{
-public:
-    CoreOverUndo(const PhotoCore::IPhotoCore::Initializer& initializer,
-                 const boost::intrusive_ptr<PhotoCore::IPhotoCoreUndo>& undo)
-        : PhotoCoreImpl(initializer, undo)
-    {
-    }
-
-protected:
-    ~CoreOverUndo() override = default;
-};
 
 /// The end-of-operation events a core publishes, for a test that waits for
 /// them from another thread.

@@ -2,12 +2,21 @@
 #include "App/Application/LookAndFeel/LookAndFeelManager.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/AbstractSliderWidget.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/ClickSlider.h"
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/ClickableTextImageLabel.h"
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/PresetButton.h"
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/SizeSettingsWidget.h"
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/TitleWidget.h"
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/ToolButtonWithImage.h"
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/WrappingWidgetsList.h"
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/SharingPropertyProvider.h"
 #include "Utils/QssExpander/QssExpander.h"
 #include "XylAppLocations/AppLocations.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +111,67 @@ TEST_F(DarkThemeWidgetsTest, PlainSliderFillsFromTheStart)
     ASSERT_GT(handleLeft, 0);
     EXPECT_EQ(image.pixelColor(handleLeft / 2, y), QColor("#00C4FF"));
     EXPECT_EQ(image.pixelColor((handleRight + image.width()) / 2, y), QColor("#2D4C74"));
+}
+
+// The theme names the sharing icons; the provider reads them once prepared.
+TEST_F(DarkThemeWidgetsTest, SharingIconsComeFromTheTheme)
+{
+    SharingPropertyProvider provider;
+    EXPECT_TRUE(provider.GetFolderIconPath().isEmpty()) << "nothing before Prepare";
+    provider.Prepare();
+    EXPECT_EQ(provider.GetMenuGoogleIconPath(), ":/GlimmoraUI/sharing/googleMenuIcon.svg");
+    EXPECT_EQ(provider.GetRootFolderGoogleIconPath(), ":/GlimmoraUI/sharing/tree/googleIconWhite.svg");
+    EXPECT_EQ(provider.GetFolderIconPath(), ":/GlimmoraUI/sharing/tree/folderIcon.svg");
+    EXPECT_EQ(provider.GetLogoutIconPath(), ":/GlimmoraUI/sharing/exitIcon.svg");
+    EXPECT_EQ(provider.GetNoUserAvatarIconPath(), ":/GlimmoraUI/sharing/noUserAvatar.svg");
+}
+
+// The panel widgets side by side in the theme, for a look; the preview tile
+// shows its picture with the left corners rounded into its background.
+TEST_F(DarkThemeWidgetsTest, PanelWidgetsInTheTheme)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* title = new TitleWidget(&window);
+    title->setText("Retouch");
+    title->SetBackButtonVisible(true);
+    title->SetHelpButtonVisible(true);
+    layout->addWidget(title);
+    auto* section = new WrappingWidgetsList(&window);
+    section->setObjectName("galleryHealing");
+    auto* size = new SizeSettingsWidget(section);
+    size->OnSetWidth(1920);
+    size->OnSetHeight(1080);
+    section->AddWidgetOnLayout(size);
+    section->Setup("Resize", false);
+    section->SetChecked(true);
+    layout->addWidget(section);
+    auto* preset = new PresetButton(1, &window);
+    preset->UpdateState("A4 portrait", Vertical);
+    layout->addWidget(preset);
+    auto* tile = new ClickableTextImageLabel(nullptr, &window);
+    tile->setProperty("backgroundColor", QColor(Qt::black));
+    QPixmap picture(300, 200);
+    picture.fill(QColor("#3a7bd5"));
+    tile->SetPreviewPixmap(picture, QSize(112, 80), "Holiday.jpg", "Open");
+    layout->addWidget(tile);
+    auto* effect = new ToolButtonWithImage(&window);
+    effect->setFixedSize(96, 64);
+    effect->SetAutoScalePreview(true);
+    effect->setProperty("previewRounding", 8);
+    effect->SetPreview(picture, 0, 0);
+    layout->addWidget(effect);
+    window.resize(420, 560);
+    window.show();
+
+    const QImage image = window.grab().toImage();
+    if (const char* folder = std::getenv("ORVANE_SCREENSHOT_DIR"))
+        image.save(QDir(QString::fromLocal8Bit(folder)).filePath("PanelWidgets.png"));
+    const QImage shownTile = tile->GetImageLabel()->pixmap(Qt::ReturnByValue).toImage();
+    EXPECT_EQ(shownTile.pixelColor(shownTile.width() / 2, shownTile.height() / 2), QColor("#3a7bd5"));
+    EXPECT_EQ(shownTile.pixelColor(0, 0), QColor(Qt::black));
+    const QImage shownEffect = effect->grab().toImage();
+    EXPECT_EQ(shownEffect.pixelColor(48, 32), QColor("#3a7bd5"));
 }
 
 } // namespace

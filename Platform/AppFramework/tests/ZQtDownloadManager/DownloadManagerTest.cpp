@@ -1,0 +1,228 @@
+#include "ZQtDownloadManager/DownloadManager.h"
+
+#include "TestSupport/Basics/RowName.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Orvane;
+using Orvane::Util::DownloadManager;
+
+namespace {
+
+// Answers every request with one fixed HTTP response, on 127.0.0.1.
+class FixedHttpServer : public QObject
+{
+public:
+    explicit FixedHttpServer(QByteArray response) : m_response(std::move(response))
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    socket->readAll();
+                    socket->write(m_response);
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+    }
+
+    QUrl Url(const QString& path) const
+    {
+        return QUrl(QString("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path));
+    }
+
+private:
+    QTcpServer m_server;
+    QByteArray m_response;
+};
+
+QByteArray HttpResponse(const char* status, const QByteArray& body)
+{
+    return QByteArray("HTTP/1.1 ") + status + "\r\nContent-Type: image/jpeg\r\nContent-Length: "
+           + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+QByteArray DownloadBody()
+{
+    QByteArray body;
+    for (int i = 0; i < 200000; ++i)
+        body.append(static_cast<char>(i * 7));
+    return body;
+}
+
+struct DownloadOutcome
+{
+    int error = -1;
+    QString path;
+    int progressReports = 0;
+    int starts = 0;
+};
+
+DownloadOutcome RunDownload(DownloadManager& manager, const QUrl& url, const QString& target)
+{
+    QSignalSpy complete(&manager, &DownloadManager::DownloadComplete);
+    QSignalSpy progress(&manager, &DownloadManager::Progress);
+    QSignalSpy started(&manager, &DownloadManager::StartDownloading);
+    manager.Download(url, target);
+    DownloadOutcome outcome;
+    if (!complete.wait(10000) && complete.isEmpty())
+        return outcome;
+    EXPECT_EQ(complete.count(), 1);
+    outcome.error = complete.at(0).at(0).toInt();
+    EXPECT_EQ(complete.at(0).at(1).toUrl(), url);
+    outcome.path = complete.at(0).at(2).toString();
+    outcome.progressReports = progress.count();
+    outcome.starts = started.count();
+    return outcome;
+}
+
+QByteArray ReadDownloaded(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(DownloadManager, CopiesAFileUrlIntoAPrivateFolder)
+{
+    QTemporaryDir folder;
+    const QString source = folder.filePath("photo.jpg");
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(DownloadBody());
+    file.close();
+
+    QString downloadedFolder;
+    {
+        DownloadManager manager(nullptr, nullptr);
+        const DownloadOutcome outcome = RunDownload(manager, QUrl::fromLocalFile(source), QString());
+        EXPECT_EQ(outcome.error, DownloadManager::NoError);
+        EXPECT_EQ(QFileInfo(outcome.path).fileName(), "photo.jpg");
+        EXPECT_NE(QFileInfo(outcome.path).absolutePath(), QFileInfo(source).absolutePath());
+        EXPECT_EQ(ReadDownloaded(outcome.path), DownloadBody());
+        EXPECT_EQ(outcome.starts, 1);
+        EXPECT_GE(outcome.progressReports, 1);
+        downloadedFolder = QFileInfo(outcome.path).absolutePath();
+    }
+    EXPECT_FALSE(QDir(downloadedFolder).exists()) << "the private folder goes with the manager";
+}
+
+TEST(DownloadManager, LeavesTheFileWhenAutoRemoveIsOff)
+{
+    QTemporaryDir folder;
+    const QString source = folder.filePath("keep.png");
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("png");
+    file.close();
+    QString path;
+    {
+        DownloadManager manager(nullptr, nullptr);
+        manager.SetAutoRemoveTemporaryFiles(false);
+        path = RunDownload(manager, QUrl::fromLocalFile(source), QString()).path;
+    }
+    EXPECT_EQ(ReadDownloaded(path), "png");
+    QDir(QFileInfo(path).absolutePath()).removeRecursively();
+}
+
+TEST(DownloadManager, FetchesOverHttpToTheGivenTarget)
+{
+    FixedHttpServer server(HttpResponse("200 OK", DownloadBody()));
+    QTemporaryDir folder;
+    DownloadManager manager(nullptr, nullptr);
+    const QString target = folder.filePath("dropped.jpg");
+
+    const DownloadOutcome outcome = RunDownload(manager, server.Url("/images/a.jpg"), target);
+
+    EXPECT_EQ(outcome.error, DownloadManager::NoError);
+    EXPECT_EQ(outcome.path, target);
+    EXPECT_EQ(ReadDownloaded(target), DownloadBody());
+    EXPECT_GE(outcome.progressReports, 1);
+}
+
+struct FailureRow
+{
+    const char* name;
+    QByteArray response;
+    const char* path;
+    qint64 cap;
+    int error;
+};
+
+class DownloadFailures : public ::testing::TestWithParam<FailureRow>
+{};
+
+TEST_P(DownloadFailures, ReportAnErrorAndLeaveNoFile)
+{
+    const FailureRow& row = GetParam();
+    FixedHttpServer server(row.response);
+    QTemporaryDir folder;
+    DownloadManager manager(nullptr, nullptr);
+    manager.SetMaximumSize(row.cap);
+    const QString target = folder.filePath("out.jpg");
+
+    const DownloadOutcome outcome = RunDownload(manager, server.Url(row.path), target);
+
+    EXPECT_EQ(outcome.error, row.error);
+    EXPECT_TRUE(outcome.path.isEmpty());
+    EXPECT_FALSE(QFile::exists(target));
+}
+
+INSTANTIATE_TEST_SUITE_P(Http, DownloadFailures,
+                         ::testing::Values(FailureRow{"NotFound", HttpResponse("404 Not Found", "missing"), "/a.jpg",
+                                                      1 << 20, DownloadManager::TransferFailed},
+                                           FailureRow{"LargerThanTheCap", HttpResponse("200 OK", DownloadBody()),
+                                                      "/a.jpg", 1000, DownloadManager::TooLarge}),
+                         Testing::RowName());
+
+TEST(DownloadManager, RefusesOtherSchemesAndMissingFiles)
+{
+    QTemporaryDir folder;
+    DownloadManager manager(nullptr, nullptr);
+    EXPECT_EQ(RunDownload(manager, QUrl("ftp://127.0.0.1/a.jpg"), QString()).error, DownloadManager::UnsupportedScheme);
+    EXPECT_EQ(RunDownload(manager, QUrl("data:image/png;base64,AAAA"), QString()).error,
+              DownloadManager::UnsupportedScheme);
+    const DownloadOutcome missing =
+        RunDownload(manager, QUrl::fromLocalFile(folder.filePath("absent.jpg")), folder.filePath("out.jpg"));
+    EXPECT_EQ(missing.error, DownloadManager::TransferFailed);
+    EXPECT_FALSE(QFile::exists(folder.filePath("out.jpg")));
+}
+
+TEST(DownloadManager, AUrlPathCannotLeaveThePrivateFolder)
+{
+    FixedHttpServer server(HttpResponse("200 OK", "x"));
+    DownloadManager manager(nullptr, nullptr);
+    const DownloadOutcome outcome = RunDownload(manager, server.Url("/a/..%2F..%2Fescape.jpg"), QString());
+    ASSERT_EQ(outcome.error, DownloadManager::NoError);
+    EXPECT_TRUE(QFileInfo(outcome.path).absolutePath().startsWith(QDir::tempPath()));
+    EXPECT_FALSE(QFileInfo(outcome.path).fileName().contains('/'));
+}
+
+TEST(DownloadManager, ACancelledDownloadReportsNothingAndLeavesNoFile)
+{
+    QTemporaryDir folder;
+    const QString source = folder.filePath("big.jpg");
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(DownloadBody());
+    file.close();
+    DownloadManager manager(nullptr, nullptr);
+    QSignalSpy complete(&manager, &DownloadManager::DownloadComplete);
+    const QString target = folder.filePath("out.jpg");
+    manager.Download(QUrl::fromLocalFile(source), target);
+    manager.Cancel(QUrl::fromLocalFile(source));
+    QTest::qWait(50);
+    EXPECT_EQ(complete.count(), 0);
+    EXPECT_FALSE(QFile::exists(target));
+}
+
+} // namespace
