@@ -186,6 +186,32 @@ void PhotoCoreImpl::SetPreserveToolIdOnUndo(bool preserve)
     UndoEngine().GetCurrentState().SetPreserveToolIdOnUndo(preserve);
 }
 
+// IPhotoCoreDrawerPainter
+
+boost::intrusive_ptr<const SettingsBrush> PhotoCoreImpl::GetBrushSettings() const
+{
+    return m_brushSettings;
+}
+
+void PhotoCoreImpl::SetBrushSettings(const SettingsBrush& brush)
+{
+    // A copy: the session stores this brush, and a caller that goes on
+    // editing its own must not change what the session saves.
+    m_brushSettings = new SettingsBrush(brush);
+}
+
+const boost::intrusive_ptr<ISettingsPainter>& PhotoCoreImpl::GetSettingsPainter() const
+{
+    return m_painterSettings;
+}
+
+void PhotoCoreImpl::SetSettingsPainter(const boost::intrusive_ptr<ISettingsPainter>& painter,
+                                       const boost::intrusive_ptr<Proc::IDataVideo>& mask)
+{
+    m_painterSettings = painter;
+    m_painterMask = mask;
+}
+
 // IPhotoCoreVideoInfoProvider, IPhotoCoreVideoProvider
 
 Conf::FrameInfo PhotoCoreImpl::GetVideoInfo(int index) const

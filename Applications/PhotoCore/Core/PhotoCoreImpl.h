@@ -135,6 +135,13 @@ public:
     bool GetPreserveToolIdOnUndo() const override;
     void SetPreserveToolIdOnUndo(bool preserve) override;
 
+    // IPhotoCoreDrawerPainter.
+    boost::intrusive_ptr<const SettingsBrush> GetBrushSettings() const override;
+    void SetBrushSettings(const SettingsBrush& brush) override;
+    const boost::intrusive_ptr<ISettingsPainter>& GetSettingsPainter() const override;
+    void SetSettingsPainter(const boost::intrusive_ptr<ISettingsPainter>& painter,
+                            const boost::intrusive_ptr<Proc::IDataVideo>& mask) override;
+
     // IPhotoCoreVideoInfoProvider, IPhotoCoreVideoProvider.
     Conf::FrameInfo GetVideoInfo(int index) const override;
     boost::intrusive_ptr<Proc::IDataVideo> GetOriginalVideo() override;
@@ -449,6 +456,8 @@ private:
     // restored session gives them.
     boost::intrusive_ptr<SettingsBrush> m_brushSettings;
     boost::intrusive_ptr<ISettingsPainter> m_painterSettings;
+    /// Where the next paint operation applies; empty for everywhere.
+    boost::intrusive_ptr<Proc::IDataVideo> m_painterMask;
     bool m_sessionRestored = false;
     /// Set when the session could not be written; from then on undo, redo and
     /// reset only report "FATAL_ERROR", since the history on disk no longer

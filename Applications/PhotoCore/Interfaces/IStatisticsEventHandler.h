@@ -8,6 +8,12 @@
 
 namespace Orvane::PhotoCore {
 
+/// The parameters of a usage event: string keys to string values. Connector
+/// signals that carry events spell their parameters with these names.
+using ParamListString = std::map<std::string, std::string>;
+/// The same with keys that view the sender's strings.
+using ParamListStringView = std::map<std::string_view, std::string>;
+
 /// The receiver of the editor's usage-statistics events, and the whole
 /// vocabulary of those events: an event is a name and a map of parameters, key
 /// to value, and every module builds its events from the constants below, so

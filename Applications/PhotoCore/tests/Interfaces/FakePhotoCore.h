@@ -3,6 +3,7 @@
 #include "Applications/PhotoCore/CoreSettings/MaskInfo.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsCore.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCore.h"
+#include "Applications/PhotoCore/Interfaces/ISettingsPainter.h"
 #include "ProcBridge/IDataVideo.h"
 
 #include <vector>
@@ -47,6 +48,14 @@ public:
     void SetCurrentTool(const IToolsId& other) override;
     bool GetPreserveToolIdOnUndo() const override;
     void SetPreserveToolIdOnUndo(bool preserve) override;
+    boost::intrusive_ptr<const SettingsBrush> GetBrushSettings() const override { return m_brush; }
+    void SetBrushSettings(const SettingsBrush& brush) override { m_brush = new SettingsBrush(brush); }
+    const boost::intrusive_ptr<ISettingsPainter>& GetSettingsPainter() const override { return m_painter; }
+    void SetSettingsPainter(const boost::intrusive_ptr<ISettingsPainter>& painter,
+                            const boost::intrusive_ptr<Proc::IDataVideo>&) override
+    {
+        m_painter = painter;
+    }
     // IPhotoCoreVideoInfoProvider, IDrawableItemHandler
     Conf::FrameInfo GetVideoInfo(int index) const override;
     void SetDrawableFrameInfo(const Conf::FrameInfo& info) override;
@@ -137,6 +146,8 @@ public:
     void ForwardToShapeHistory() override;
 
 private:
+    boost::intrusive_ptr<SettingsBrush> m_brush;
+    boost::intrusive_ptr<ISettingsPainter> m_painter;
     RefCountImpl m_refCount;
 };
 

@@ -43,6 +43,11 @@ public:
     /// The title that the installation gives the application, empty when it
     /// gives none; the default save folder is named after it.
     virtual std::string GetApplicationBaseTitle() const;
+    /// What the usage tracker is set up with; empty by default.
+    virtual std::string GetTrackerInitializerString() const;
+    /// The installation forbids usage statistics whatever the user chose;
+    /// false by default.
+    virtual bool IsStatisticsDisabled() const;
 };
 
 } // namespace Orvane::App

@@ -22,6 +22,17 @@ std::string ICustomizationManager::GetApplicationBaseTitle() const
 {
     return std::string();
 }
+
+std::string ICustomizationManager::GetTrackerInitializerString() const
+{
+    return std::string();
+}
+
+bool ICustomizationManager::IsStatisticsDisabled() const
+{
+    return false;
+}
+
 ILinksGenerator::~ILinksGenerator() = default;
 ILinksOpener::~ILinksOpener() = default;
 ILinksManager::~ILinksManager() = default;

@@ -1,0 +1,9 @@
+#include "Tracking/IDataFiller.h"
+
+namespace Orvane::Tracking {
+
+IDataFiller::IDataFiller() = default;
+
+IDataFiller::~IDataFiller() = default;
+
+} // namespace Orvane::Tracking
