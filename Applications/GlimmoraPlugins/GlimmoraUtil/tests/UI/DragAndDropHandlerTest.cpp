@@ -33,8 +33,7 @@ namespace {
 
 const Proc::ICoreFactories* DropFactories()
 {
-    static const Testing::ModuleCoreFactories factories;
-    return &factories;
+    return &Testing::ModuleFactories();
 }
 
 QByteArray JpegBytes()

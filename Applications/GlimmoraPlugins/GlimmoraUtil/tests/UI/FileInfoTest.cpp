@@ -24,8 +24,7 @@ namespace {
 
 const Proc::ICoreFactories* FileInfoFactories()
 {
-    static const Testing::ModuleCoreFactories factories;
-    return &factories;
+    return &Testing::ModuleFactories();
 }
 
 class FileInfoTest : public ::testing::Test
