@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <boost/exception/get_error_info.hpp>
+#include <glog/logging.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -306,6 +307,8 @@ struct DropFailureCase
     int atLeast;
     int atMost;
     const char* warning;
+    /// Load attempts of a downloaded file that failed.
+    int failedLoads;
 };
 
 class DropFailureTest : public DragAndDropHandlerTest, public ::testing::WithParamInterface<DropFailureCase>
@@ -320,11 +323,15 @@ TEST_P(DropFailureTest, ReportsTheLastCodeOnce)
     DragAndDropHandler handler(DropFactories(), kEditor);
     DropRecord record;
     record.Watch(handler);
-    Testing::LogCapture log(google::GLOG_WARNING);
+    // The attempts are written at verbosity 30.
+    const int savedVerbosity = FLAGS_v;
+    FLAGS_v = 30;
+    Testing::LogCapture log(google::GLOG_INFO);
 
     QElapsedTimer clock;
     clock.start();
     EXPECT_FALSE(handler.Drop(UrlDrop({server.Url("/a.jpg")}).get()));
+    FLAGS_v = savedVerbosity;
     const qint64 took = clock.elapsed();
 
     EXPECT_EQ(record.codes, std::vector<int>{row.code});
@@ -334,6 +341,7 @@ TEST_P(DropFailureTest, ReportsTheLastCodeOnce)
     EXPECT_LE(took, row.atMost);
     if (*row.warning != '\0')
         EXPECT_EQ(log.Count(google::GLOG_WARNING, row.warning), 1);
+    EXPECT_EQ(log.Count(google::GLOG_INFO, " failed"), row.failedLoads);
     if (!row.online)
         EXPECT_TRUE(server.requested.isEmpty());
     if (row.response.isEmpty() && row.online) {
@@ -345,11 +353,11 @@ TEST_P(DropFailureTest, ReportsTheLastCodeOnce)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, DropFailureTest,
-    ::testing::Values(DropFailureCase{"Offline", false, Response("200 OK", JpegBytes()), 15, 0, 500, ""},
-                      DropFailureCase{"SilentServer", true, QByteArray(), 16, 4950, 6500, "Timeout expired"},
+    ::testing::Values(DropFailureCase{"Offline", false, Response("200 OK", JpegBytes()), 15, 0, 500, "", 0},
+                      DropFailureCase{"SilentServer", true, QByteArray(), 16, 4950, 6500, "Timeout expired", 0},
                       DropFailureCase{"NotAnImage", true, Response("200 OK", "plain text, no picture"), 14, 950, 4000,
-                                      "Cannot open downloaded file"},
-                      DropFailureCase{"NotFound", true, Response("404 Not Found", "gone"), 14, 0, 2000, ""}),
+                                      "Cannot open downloaded file", 20},
+                      DropFailureCase{"NotFound", true, Response("404 Not Found", "gone"), 14, 0, 2000, "", 0}),
     Testing::RowName());
 
 TEST_F(DragAndDropHandlerTest, TheFinishedNoticeFollowsEveryDropAfterItsDelay)
