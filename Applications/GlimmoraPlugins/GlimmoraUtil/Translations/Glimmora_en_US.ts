@@ -109,4 +109,29 @@ Please check your Internet connection, restart the program, and try again.</tran
         <translation>An unknown error has occurred. Please try downloading the latest version of Orvane Pixmender from the Orvane website.</translation>
     </message>
 </context>
+<context>
+    <name>ColorPickerWidget</name>
+    <message>
+        <source>Other:</source>
+        <translation>Other:</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>Opacity:</translation>
+    </message>
+</context>
+<context>
+    <name>CustomColorSelectWidget</name>
+    <message>
+        <source>Hue</source>
+        <translation>Hue</translation>
+    </message>
+</context>
+<context>
+    <name>Orvane::Glimmora::PipetteButton</name>
+    <message>
+        <source>Pipette</source>
+        <translation>Pipette</translation>
+    </message>
+</context>
 </TS>
