@@ -140,14 +140,15 @@ protected:
     boost::intrusive_ptr<UniversalDrawingTool> tool;
 };
 
-struct ForwardRow
+struct UniversalForwardRow
 {
     const char* name;
     std::function<bool(IDrawingTool&)> call;
     const char* reached;
 };
 
-class UniversalToolForwarding : public UniversalDrawingToolTest, public ::testing::WithParamInterface<ForwardRow>
+class UniversalToolForwarding : public UniversalDrawingToolTest,
+                                public ::testing::WithParamInterface<UniversalForwardRow>
 {};
 
 TEST_P(UniversalToolForwarding, ReachesTheCurrentToolAndReturnsItsAnswer)
@@ -169,55 +170,53 @@ QMouseEvent UniversalMouse(QEvent::Type type)
     return Testing::ToolMouseEvent(type, QPoint(10, 10));
 }
 
-INSTANTIATE_TEST_SUITE_P(Handlers, UniversalToolForwarding,
-                         ::testing::Values(ForwardRow{"Leave",
-                                                      [](IDrawingTool& t) {
-                                                          QEvent leave(QEvent::Leave);
-                                                          return t.HandleLeaveEvent(&leave);
-                                                      },
-                                                      "leave"},
-                                           ForwardRow{"KeyRelease",
-                                                      [](IDrawingTool& t) {
-                                                          QKeyEvent key(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
-                                                          return t.HandleKeyReleaseEvent(&key);
-                                                      },
-                                                      "keyRelease"},
-                                           ForwardRow{"ContextMenu",
-                                                      [](IDrawingTool& t) {
-                                                          QContextMenuEvent menu(QContextMenuEvent::Mouse,
-                                                                                 QPoint(1, 1));
-                                                          return t.HandleContextMenuEvent(&menu);
-                                                      },
-                                                      "contextMenu"},
-                                           ForwardRow{"MousePress",
-                                                      [](IDrawingTool& t) {
-                                                          QMouseEvent event = UniversalMouse(QEvent::MouseButtonPress);
-                                                          return t.HandleMousePressEvent(&event);
-                                                      },
-                                                      "mousePress"},
-                                           ForwardRow{"MouseMove",
-                                                      [](IDrawingTool& t) {
-                                                          QMouseEvent event = UniversalMouse(QEvent::MouseMove);
-                                                          return t.HandleMouseMoveEvent(&event);
-                                                      },
-                                                      "mouseMove"},
-                                           ForwardRow{"MouseRelease",
-                                                      [](IDrawingTool& t) {
-                                                          QMouseEvent event =
-                                                              UniversalMouse(QEvent::MouseButtonRelease);
-                                                          return t.HandleMouseReleaseEvent(&event);
-                                                      },
-                                                      "mouseRelease"},
-                                           ForwardRow{"MouseDoubleClick",
-                                                      [](IDrawingTool& t) {
-                                                          QMouseEvent event =
-                                                              UniversalMouse(QEvent::MouseButtonDblClick);
-                                                          return t.HandleMouseDoubleClickEvent(&event);
-                                                      },
-                                                      "mouseDoubleClick"},
-                                           ForwardRow{"NeedDiscardChanges",
-                                                      [](IDrawingTool& t) { return t.NeedDiscardChanges(); }, nullptr}),
-                         Testing::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, UniversalToolForwarding,
+    ::testing::Values(UniversalForwardRow{"Leave",
+                                          [](IDrawingTool& t) {
+                                              QEvent leave(QEvent::Leave);
+                                              return t.HandleLeaveEvent(&leave);
+                                          },
+                                          "leave"},
+                      UniversalForwardRow{"KeyRelease",
+                                          [](IDrawingTool& t) {
+                                              QKeyEvent key(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
+                                              return t.HandleKeyReleaseEvent(&key);
+                                          },
+                                          "keyRelease"},
+                      UniversalForwardRow{"ContextMenu",
+                                          [](IDrawingTool& t) {
+                                              QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(1, 1));
+                                              return t.HandleContextMenuEvent(&menu);
+                                          },
+                                          "contextMenu"},
+                      UniversalForwardRow{"MousePress",
+                                          [](IDrawingTool& t) {
+                                              QMouseEvent event = UniversalMouse(QEvent::MouseButtonPress);
+                                              return t.HandleMousePressEvent(&event);
+                                          },
+                                          "mousePress"},
+                      UniversalForwardRow{"MouseMove",
+                                          [](IDrawingTool& t) {
+                                              QMouseEvent event = UniversalMouse(QEvent::MouseMove);
+                                              return t.HandleMouseMoveEvent(&event);
+                                          },
+                                          "mouseMove"},
+                      UniversalForwardRow{"MouseRelease",
+                                          [](IDrawingTool& t) {
+                                              QMouseEvent event = UniversalMouse(QEvent::MouseButtonRelease);
+                                              return t.HandleMouseReleaseEvent(&event);
+                                          },
+                                          "mouseRelease"},
+                      UniversalForwardRow{"MouseDoubleClick",
+                                          [](IDrawingTool& t) {
+                                              QMouseEvent event = UniversalMouse(QEvent::MouseButtonDblClick);
+                                              return t.HandleMouseDoubleClickEvent(&event);
+                                          },
+                                          "mouseDoubleClick"},
+                      UniversalForwardRow{"NeedDiscardChanges", [](IDrawingTool& t) { return t.NeedDiscardChanges(); },
+                                          nullptr}),
+    Testing::RowName());
 
 TEST_F(UniversalDrawingToolTest, EachCallAsksAnewSoAReplacedToolIsNeverCalled)
 {
@@ -232,14 +231,14 @@ TEST_F(UniversalDrawingToolTest, EachCallAsksAnewSoAReplacedToolIsNeverCalled)
     EXPECT_EQ(next->calls.size(), 1u);
 }
 
-struct KeyRow
+struct UniversalKeyRow
 {
     const char* name;
     bool consumed;
     int announced;
 };
 
-class UniversalToolKeys : public UniversalDrawingToolTest, public ::testing::WithParamInterface<KeyRow>
+class UniversalToolKeys : public UniversalDrawingToolTest, public ::testing::WithParamInterface<UniversalKeyRow>
 {};
 
 TEST_P(UniversalToolKeys, AnnouncesOnlyAPressNoToolConsumed)
@@ -258,7 +257,8 @@ TEST_P(UniversalToolKeys, AnnouncesOnlyAPressNoToolConsumed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, UniversalToolKeys,
-                         ::testing::Values(KeyRow{"Consumed", true, 0}, KeyRow{"Left", false, 1}), Testing::RowName());
+                         ::testing::Values(UniversalKeyRow{"Consumed", true, 0}, UniversalKeyRow{"Left", false, 1}),
+                         Testing::RowName());
 
 TEST_F(UniversalDrawingToolTest, WithTheProviderGoneOnlyCancelDrawingStaysQuiet)
 {

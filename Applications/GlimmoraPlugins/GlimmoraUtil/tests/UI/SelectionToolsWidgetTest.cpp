@@ -197,7 +197,7 @@ TEST_F(SelectionToolsWidgetTest, BuildsButtonsAndSlidersFromTheDescriptions)
     EXPECT_EQ(toolTips, 4);
 }
 
-struct EnablingRow
+struct SelectionEnablingRow
 {
     const char* name;
     bool has;
@@ -207,12 +207,12 @@ struct EnablingRow
     bool eraser;
 };
 
-class SelectionEnabling : public SelectionToolsWidgetTest, public ::testing::WithParamInterface<EnablingRow>
+class SelectionEnabling : public SelectionToolsWidgetTest, public ::testing::WithParamInterface<SelectionEnablingRow>
 {};
 
 TEST_P(SelectionEnabling, FollowsTheSelection)
 {
-    const EnablingRow& row = GetParam();
+    const SelectionEnablingRow& row = GetParam();
     auto panel = MakePanel("");
     panel->show();
     drawer->has = row.has;
@@ -227,9 +227,9 @@ TEST_P(SelectionEnabling, FollowsTheSelection)
 }
 
 INSTANTIATE_TEST_SUITE_P(Selections, SelectionEnabling,
-                         ::testing::Values(EnablingRow{"WholeImage", true, false, true, false, true},
-                                           EnablingRow{"Part", true, true, true, true, true},
-                                           EnablingRow{"None", false, true, false, false, false}),
+                         ::testing::Values(SelectionEnablingRow{"WholeImage", true, false, true, false, true},
+                                           SelectionEnablingRow{"Part", true, true, true, true, true},
+                                           SelectionEnablingRow{"None", false, true, false, false, false}),
                          Testing::RowName());
 
 TEST_F(SelectionToolsWidgetTest, AFrameEventOrAShowReevaluatesOnlyWhileVisible)
