@@ -279,6 +279,27 @@ TEST_F(UniversalDrawingToolTest, WithTheProviderGoneOnlyCancelDrawingStaysQuiet)
     EXPECT_TRUE(probe->calls.empty());
 }
 
+TEST_F(UniversalDrawingToolTest, WithoutAToolOfTheModeTheViewKeepsItsEvents)
+{
+    // A cached mode has no tool until an image is open.
+    source->current.reset();
+    QMouseEvent press = UniversalMouse(QEvent::MouseButtonPress);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    int announced = 0;
+    QObject::connect(tool.get(), &UniversalDrawingTool::unhandledKeyEvent, [&] { ++announced; });
+    UniversalToolRequest request;
+
+    EXPECT_FALSE(tool->HandleMousePressEvent(&press));
+    EXPECT_FALSE(tool->HandleKeyPressEvent(&key));
+    EXPECT_FALSE(tool->NeedDiscardChanges());
+    EXPECT_TRUE(tool->GetCursorImage(1.0, IDrawingTool::None, true).isNull());
+    tool->updateCursor();
+    request.Ask();
+
+    EXPECT_EQ(announced, 1);
+    EXPECT_TRUE(request.received.empty());
+}
+
 TEST_F(UniversalDrawingToolTest, SettingAControllerMakesTheActiveModeHaveATool)
 {
     auto controller = std::make_shared<::testing::NiceMock<Testing::MockWorkspaceController>>();
