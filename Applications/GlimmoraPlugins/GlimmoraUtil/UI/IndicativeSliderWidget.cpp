@@ -8,6 +8,8 @@
 #include <QEvent>
 #include <QTimer>
 
+#include <stdexcept>
+
 namespace Orvane::Glimmora {
 
 IndicativeSliderWidget::IndicativeSliderWidget(QWidget* parent, Qt::WindowFlags flags)
@@ -41,8 +43,18 @@ void IndicativeSliderWidget::SetDrawingTool(IDrawingTool& tool)
 {
     if (!m_brushWindow)
         return;
+    QPixmap outline;
+    try {
+        outline = tool.GetCursorImage(1.0, IDrawingTool::None, true);
+    } catch (const std::logic_error&) {
+        // A tool without a brush has no outline to show; the answer arrives
+        // from the event loop, which an exception would end.
+        return;
+    }
+    if (outline.isNull())
+        return;
     MoveBrushWindow();
-    m_brushWindow->show(tool.GetCursorImage(1.0, IDrawingTool::None, true));
+    m_brushWindow->show(outline);
     TimerReset();
 }
 

@@ -34,7 +34,8 @@ public:
     explicit IndicativeSliderWidget(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~IndicativeSliderWidget() override;
 
-    /// Shows the tool's brush outline at the current brush settings.
+    /// Shows the tool's brush outline at the current brush settings; nothing
+    /// for a tool without a brush.
     void SetDrawingTool(IDrawingTool& tool) override;
 
     BrushWindow* GetBrushWindow() const;

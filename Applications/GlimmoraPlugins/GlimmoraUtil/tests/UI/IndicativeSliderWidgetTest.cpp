@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using namespace Orvane;
 using namespace Orvane::Glimmora;
 
@@ -29,6 +31,8 @@ public:
     QPixmap GetCursorImage(double scale, CursorType type, bool withBrush) const override
     {
         asked.push_back({scale, type, withBrush});
+        if (side == 0)
+            throw std::logic_error("Brush is not configured! Settings are not available.");
         QPixmap outline(side, side);
         outline.fill(Qt::white);
         return outline;
@@ -156,6 +160,16 @@ TEST_F(IndicativeSliderTest, WithoutACurrentToolNoWindowShows)
 
     EXPECT_FALSE(Window().isVisible());
     EXPECT_EQ(slider->GetValue(), 60);
+}
+
+TEST_F(IndicativeSliderTest, AToolWithoutABrushShowsNoWindow)
+{
+    holder.tool->side = 0;
+
+    EXPECT_NO_THROW(slider->Drag(70));
+
+    EXPECT_EQ(holder.tool->asked.size(), 1u);
+    EXPECT_FALSE(Window().isVisible());
 }
 
 } // namespace
