@@ -8,7 +8,6 @@
 #include "Applications/PhotoCore/Core/RunEffectWithSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings.h"
 #include "Applications/PhotoCore/CoreSettings/MaskInfo.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageOneInput.h"
 #include "Applications/PhotoCore/CoreSettings/StatisticSettings.h"
 #include "Applications/PhotoCore/CoreUtil/FrameUtils.h"
 #include "Applications/PhotoCore/CoreUtil/PhotoCoreBrush.h"
@@ -246,7 +245,7 @@ void PhotoCoreImpl::TrackPainterUsage(const IPhotoCorePainter& painter)
         parameters.emplace(IStatisticsEventHandler::KEY_TOOL_NAME, m_strokeSettings->GetClassId());
     const std::string tool = parameters[IStatisticsEventHandler::KEY_TOOL_NAME];
     // The effects package reports its own usage through the apply road.
-    if (tool == SettingsPainterEffectsPackageOneInput::CLASS_ID)
+    if (IsStatisticSingleClass(tool))
         return;
     const std::string key = statistic.GetName() + "." + tool;
     if (std::find(m_sentStatistics.begin(), m_sentStatistics.end(), key) != m_sentStatistics.end())
