@@ -9,6 +9,7 @@
 #include "Applications/PhotoCore/CoreSettings/SettingsSave.h"
 #include "Applications/PhotoCore/Interfaces/ICoreEventHandler.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCore.h"
+#include "Applications/PhotoCore/Interfaces/IPhotoCoreDrawer.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreIO.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreUndo.h"
 #include "ConfBridge/IFormatCodecVideo.h"
@@ -92,6 +93,15 @@ public:
 private:
     rlimit m_before{};
     void (*m_handler)(int) = nullptr;
+};
+
+/// The scene of the canvas as the core renders it for a save.
+class SavedScene : public IPhotoCoreDrawer::IPreviewFrameSource
+{
+public:
+    boost::intrusive_ptr<Proc::IDataVideo> frame;
+
+    boost::intrusive_ptr<Proc::IDataVideo> GetPreviewFrame(const Proc::CropInfo&) override { return frame; }
 };
 
 class PhotoCoreSaveTest : public ::testing::Test
@@ -251,6 +261,40 @@ TEST_F(PhotoCoreSaveTest, AProjectSaveKeepsTheImageTheCoreEdits)
     EXPECT_EQ(io.GetSaveSettings().GetFileName(), before.GetFileName());
     EXPECT_EQ(io.GetSaveSettings().GetFileExt(), before.GetFileExt());
     EXPECT_EQ(io.GetSaveSettings().GetCodecID(), before.GetCodecID());
+}
+
+TEST_F(PhotoCoreSaveTest, TheSceneIsWhatIsSaved)
+{
+    IPhotoCoreIO& io = Open(MakeImage("photo.png", 12, 10));
+    SavedScene scene;
+    scene.frame = Testing::TestFrames::Make(PIX_FMT_BGRA, 12, 10, Proc::Color(10, 200, 30));
+    m_core->SetPreviewFrameSource(&scene);
+    SettingsSave request = io.GetSaveSettings();
+    request.SetFileName(FileName("scene.png"));
+
+    EXPECT_EQ(io.Save(request), IPhotoCoreIO::SAVED);
+    m_core->SetPreviewFrameSource(nullptr);
+
+    EXPECT_EQ(QImage(FilePath("scene.png")).pixel(5, 5), qRgb(10, 200, 30));
+}
+
+TEST_F(PhotoCoreSaveTest, ASceneThatCannotRenderFailsTheSaveAndWritesNothing)
+{
+    IPhotoCoreIO& io = Open(MakeImage("photo.png", 12, 10));
+    const QByteArray original = Bytes("photo.png");
+    const SettingsSave before = io.GetSaveSettings();
+    SavedScene scene;
+    m_core->SetPreviewFrameSource(&scene);
+    SettingsSave request = before;
+    request.SetSaveThumbnail(!before.GetSaveThumbnail());
+
+    EXPECT_EQ(io.Save(request), IPhotoCoreIO::FAILED);
+    m_core->SetPreviewFrameSource(nullptr);
+
+    // The rendering's own report is the only one.
+    EXPECT_EQ(failures.names, std::vector<std::string>{"SCENE_RENDERING"});
+    EXPECT_EQ(Bytes("photo.png"), original);
+    EXPECT_TRUE(SameSettings(io.GetSaveSettings(), before));
 }
 
 TEST_F(PhotoCoreSaveTest, ACopyBesideTakesTheFirstFreeNumber)
