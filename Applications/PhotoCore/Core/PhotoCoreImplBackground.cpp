@@ -55,23 +55,6 @@ void ScaleForeground(const Proc::ICoreFactories* factories, boost::intrusive_ptr
     RunEffectWithSettings(factories, resize, overlay, timer);
 }
 
-/// The smallest box of the pixels whose alpha is not 0; empty when there is
-/// none.
-Proc::CropInfo VisibleBox(const boost::intrusive_ptr<Proc::IDataVideo>& alpha)
-{
-    const boost::intrusive_ptr<const Proc::IDataVideo> plane = alpha;
-    const Proc::Details::PlaneTemplate<1> bytes = plane->GetPlane(0);
-    const Conf::FrameInfo info = plane->GetFrameInfo();
-    Proc::CropInfo box(info.width, 0, info.height, 0);
-    for (uint32_t y = 0; y < info.height; ++y) {
-        const uint8_t* row = bytes.GetOffsetPtr(0, y);
-        for (uint32_t x = 0; x < info.width; ++x)
-            if (row[x] != 0)
-                box.Apart(x, y);
-    }
-    return box;
-}
-
 } // namespace
 
 boost::intrusive_ptr<Proc::IDataVideo> PhotoCoreImpl::ComposeForeground()
@@ -107,7 +90,8 @@ boost::intrusive_ptr<Proc::IDataVideo> PhotoCoreImpl::ComposeForeground()
     if (alpha) {
         // Only the visible part is drawn, so a foreground with a wide clear
         // border still lands where its pixels are.
-        const Proc::CropInfo box = VisibleBox(alpha);
+        Proc::CropInfo box(size.width, 0, size.height, 0);
+        CoreUtil::WidenBoxByNonZero(alpha, box);
         if (box.IsEmpty())
             return base;
         x += int32_t(box.left);
@@ -183,8 +167,12 @@ bool PhotoCoreImpl::ProcessEffectRemoveBackground(const boost::intrusive_ptr<IEf
         const BackgroundSettings::SizeLimit& limit = requested->GetSizeLimit();
         if (requested->GetBgFileName().empty()) {
             const Proc::Color& color = requested->GetBgColor();
-            background = CoreUtil::CreateColorFrame(m_factories, color, color.a == 255 ? PIX_FMT_BGR24 : PIX_FMT_BGRA,
-                                                    Conf::FrameInfo(limit.width, limit.height, 1, 1));
+            // A colour has no size of its own; without a limit it takes the
+            // image's rather than failing on an empty frame.
+            const Conf::FrameInfo size = limit.enabled ? Conf::FrameInfo(limit.width, limit.height, 1, 1)
+                                                       : Conf::FrameInfo(frameInfo.width, frameInfo.height, 1, 1);
+            background =
+                CoreUtil::CreateColorFrame(m_factories, color, color.a == 255 ? PIX_FMT_BGR24 : PIX_FMT_BGRA, size);
         } else {
             background = GetBackground(ioPath(requested->GetBgFileName()));
             if (background)

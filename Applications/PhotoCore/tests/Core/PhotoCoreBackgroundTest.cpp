@@ -7,6 +7,7 @@
 
 #include "Applications/PhotoCore/Core/PhotoCoreException.h"
 #include "Applications/PhotoCore/CoreSettings/BackgroundSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/ForegroundInfo.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/RectangleInfo.h"
 #include "Applications/PhotoCore/Interfaces/IEffectSettings.h"
@@ -268,6 +269,17 @@ const SolidColourRow kSolidColourRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Colours, PhotoCoreSolidBackground, testing::ValuesIn(kSolidColourRows), Testing::RowName());
 
+TEST_F(PhotoCoreBackground, ASolidColourWithoutSizeLimitTakesTheImagesSize)
+{
+    Open();
+    SelectAll();
+    ScriptCutOut();
+    PhotoCore::PhotoCoreImpl::ProcessEffectSettings process;
+    const Frames frames = RunHandler(WithBackground(Proc::Color(10, 20, 30)), process);
+    ASSERT_TRUE(frames[0]);
+    EXPECT_EQ(frames[0]->GetFrameInfo(), Conf::FrameInfo(W, H, 1, 1));
+}
+
 TEST_F(PhotoCoreBackground, ANarrowerBackgroundMovesTheVisibleShapesOntoItsCanvas)
 {
     Open(Testing::TestFrames::Uniform(factories, PIX_FMT_BGR24, 1000, 800, 0));
@@ -352,6 +364,31 @@ TEST_F(PhotoCoreBackground, TheLastCutOutIsReusedForTheSameParametersOnlyAtTheSt
     RunHandler(PhotoCore::SettingsCore(), process, RemoveBackground(1, 2, 3));
     EXPECT_EQ(CutOutRuns(), 1);
     EXPECT_EQ(process.shapes.size(), 1u);
+}
+
+TEST_F(PhotoCoreBackground, AnApplyPutsTheCutOutOverTheNewBackground)
+{
+    Open();
+    SelectAll();
+    ScriptCutOut();
+    PhotoCore::SettingsCore state = WithBackground(Proc::Color(10, 20, 30), 30, 20);
+    state.SettingsEffects() = PhotoCore::EffectsSettings(RemoveBackground());
+    state.SettingsEffects().SetWaitApply(true);
+    core->ApplySettings(state, {});
+
+    ASSERT_EQ(undo->GetCurrentStep(), 1u);
+    EXPECT_TRUE(undo->GetSettings(-1).GetBackgroundSettings());
+    ASSERT_EQ(undo->GetVisibleShapesCount(ShapeType::Foreground), 1u);
+    EXPECT_FALSE(core->IsPlainFrame());
+    const Frame shown = core->GetVideoWithBackground();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->GetFrameInfo().width, 30u);
+    // The 6 x 4 cut-out round (7.5, 15): columns 5 to 10, rows 13 to 16.
+    EXPECT_EQ(Pixel(shown, 5, 13), Proc::Color::White());
+    EXPECT_EQ(Pixel(shown, 10, 16), Proc::Color::White());
+    EXPECT_EQ(Pixel(shown, 11, 16), Proc::Color(10, 20, 30));
+    EXPECT_EQ(Pixel(shown, 20, 5), Proc::Color(10, 20, 30));
+    EXPECT_TRUE(failures.Names().empty());
 }
 
 TEST_F(PhotoCoreBackground, WithoutAnySelectionTheHandlerFailsWithCodeOne)
