@@ -193,32 +193,6 @@ void PhotoCoreImpl::SetPreserveToolIdOnUndo(bool preserve)
     UndoEngine().GetCurrentState().SetPreserveToolIdOnUndo(preserve);
 }
 
-// IPhotoCoreDrawerPainter
-
-boost::intrusive_ptr<const SettingsBrush> PhotoCoreImpl::GetBrushSettings() const
-{
-    return m_brushSettings;
-}
-
-void PhotoCoreImpl::SetBrushSettings(const SettingsBrush& brush)
-{
-    // A copy: the session stores this brush, and a caller that goes on
-    // editing its own must not change what the session saves.
-    m_brushSettings = new SettingsBrush(brush);
-}
-
-const boost::intrusive_ptr<ISettingsPainter>& PhotoCoreImpl::GetSettingsPainter() const
-{
-    return m_painterSettings;
-}
-
-void PhotoCoreImpl::SetSettingsPainter(const boost::intrusive_ptr<ISettingsPainter>& painter,
-                                       const boost::intrusive_ptr<Proc::IDataVideo>& mask)
-{
-    m_painterSettings = painter;
-    m_painterMask = mask;
-}
-
 // IPhotoCoreVideoInfoProvider, IPhotoCoreVideoProvider
 
 Conf::FrameInfo PhotoCoreImpl::GetVideoInfo(int index) const
@@ -403,18 +377,6 @@ boost::intrusive_ptr<IMaskContours> PhotoCoreImpl::GetPolygonContours(const std:
     if (box.IsEmpty())
         return nullptr;
     return OutlineOf(frame, box);
-}
-
-// IPhotoCoreDrawerCopyPaste
-
-void PhotoCoreImpl::Cut(const boost::intrusive_ptr<IEffectSettings>&)
-{
-    throw std::logic_error("Cut is not available");
-}
-
-void PhotoCoreImpl::Paste(const ShapeInfo&, const boost::intrusive_ptr<Proc::IDataVideo>&, int)
-{
-    throw std::logic_error("Paste is not available");
 }
 
 // IPhotoCoreDrawer

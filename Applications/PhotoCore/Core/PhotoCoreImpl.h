@@ -17,6 +17,7 @@
 #include "Applications/PhotoCore/Interfaces/IDebug.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCore.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreBackground.h"
+#include "Applications/PhotoCore/Interfaces/IPhotoCoreBrush.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreIO.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCorePainter.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreTracker.h"
@@ -144,6 +145,24 @@ public:
     const boost::intrusive_ptr<ISettingsPainter>& GetSettingsPainter() const override;
     void SetSettingsPainter(const boost::intrusive_ptr<ISettingsPainter>& painter,
                             const boost::intrusive_ptr<Proc::IDataVideo>& mask) override;
+    void SetDefaultBrush(const boost::intrusive_ptr<Proc::IDataVideo>& stamp) override;
+    const boost::intrusive_ptr<IPhotoCoreBrush>& GetBrush() const override;
+    PaintPatch PaintStart(int x, int y) override;
+    PaintPatch Paint(int x, int y) override;
+    bool PaintEnd(int x, int y, bool force) override;
+    void PaintCancel(bool keepView) override;
+    void PaintApplyEffects(const EffectsSettings& effects, bool deferred) override;
+    void InvertSelection() override;
+    void ClearSelection() override;
+    bool UsesBlendSource(int x, int y, int flags) const override;
+    void PushMask(const boost::intrusive_ptr<Proc::IDataVideo>& mask, const MaskInfo& info) override;
+    void ResetMask(int index) override;
+    bool HasMaskPixels(const std::vector<uint8_t>& values) const override;
+    bool HasUnselectedVisiblePixels(const std::vector<uint8_t>& values) override;
+    bool LassoCoversPixels(bool opaqueOnly) override;
+    AlphaRange GetAlphaRange(const boost::intrusive_ptr<Proc::IDataVideo>& frame) override;
+    void ResizePaintedArea(int n) override;
+    Proc::Color GetPixelColor(int x, int y) override;
 
     // IPhotoCoreVideoInfoProvider, IPhotoCoreVideoProvider.
     Conf::FrameInfo GetVideoInfo(int index) const override;
@@ -189,6 +208,7 @@ public:
     // IPhotoCoreDrawerCopyPaste.
     void Cut(const boost::intrusive_ptr<IEffectSettings>& cut) override;
     void Paste(const ShapeInfo& shape, const boost::intrusive_ptr<Proc::IDataVideo>& frame, int mode) override;
+    void ApplyShapes(const ShapeRenderer& renderer) override;
 
     // IPhotoCoreDrawer.
     using IPhotoCoreDrawer::ApplyEffect;
@@ -377,6 +397,26 @@ private:
     SettingsCore PrepareImage(boost::intrusive_ptr<Proc::IDataVideo>& frame,
                               const IPhotoCore::Initializer& initializer);
 
+    // The paint entry (PhotoCoreImplPaint.cpp).
+    IPhotoCorePainter::Initializer PainterInitializer(boost::intrusive_ptr<IPhotoCoreDrawer>& self, bool noStartPoint);
+    /// Deletes the painter and empties the slot it may have filled.
+    void EndPainter();
+    PaintPatch InWorkingFormat(PaintPatch patch) const;
+    /// Logs, publishes a failed frame and the failure of the stroke.
+    void ReportPaintFailure(const char* what, const std::exception_ptr& error);
+    /// The usage event of the stroke's painter, once per core.
+    void TrackPainterUsage(const IPhotoCorePainter& painter);
+    /// A frame to show during the stroke or its cut-out foreground.
+    void PublishPainterFrame(const boost::intrusive_ptr<Proc::IDataVideo>& frame, bool foreground);
+    /// The alpha plane of the current image; null without alpha.
+    boost::intrusive_ptr<Proc::IDataVideo> CurrentAlphaPlane();
+
+    // Saving (PhotoCoreImplIO.cpp).
+    bool SaveImpl(const SettingsSave& request);
+    /// Writes the bytes through an atomic output; false after a short write,
+    /// with the target left as it was.
+    static bool WriteSavedBytes(const ioPath& file, const ICoreEventHandler::SavedEvent& saved);
+
     // Frame access (PhotoCoreImplVideo.cpp).
     /// The current frame, with the selection blended in when `composed`; not
     /// converted. A failure latches the core's fatal state and answers empty.
@@ -487,8 +527,18 @@ private:
     boost::intrusive_ptr<ISettingsPainter> m_painterSettings;
     /// Where the next paint operation applies; empty for everywhere.
     boost::intrusive_ptr<Proc::IDataVideo> m_painterMask;
-    /// The painter of the stroke that runs; frames come from it meanwhile.
+    // The paint entry: the brush strokes stamp with, the settings the
+    // painter of the stroke was made from (the initializer points at them),
+    // the painter between PaintStart and PaintEnd (frames come from it
+    // meanwhile) with the object it may leave to the core, and the usage
+    // events already sent. The paint entry touches the painter only under
+    // m_paintMutex: a neural package paints from an operation thread.
+    boost::intrusive_ptr<IPhotoCoreBrush> m_brush;
+    boost::intrusive_ptr<const ISettingsPainter> m_strokeSettings;
     std::unique_ptr<IPhotoCorePainter> m_painter;
+    std::shared_ptr<void> m_painterHold;
+    std::vector<std::string> m_sentStatistics;
+    mutable std::mutex m_paintMutex;
     // The canvas thread and the operation thread both ask for frames; one
     // composes at a time. Recursive: a painter may ask the core again.
     std::recursive_mutex m_videoMutex;

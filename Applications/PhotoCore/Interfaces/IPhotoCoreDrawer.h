@@ -60,6 +60,10 @@ class GLIMMORAPHOTOCORE_EXPORT IPhotoCoreDrawer : public virtual IToolsId,
                                                   public virtual IPhotoCoreDrawerPainter
 {
 public:
+    // Shapes given as values, or flattened by a renderer.
+    using IPhotoCoreDrawerCopyPaste::ApplyShapes;
+    using IPhotoCoreShape::ApplyShapes;
+
     /// How the frames of an apply to frames come back.
     enum ApplyEffectMode : int32_t
     {
