@@ -5,6 +5,7 @@
 #include "Applications/PhotoCore/tests/Core/CoreFixture.h"
 #include "Applications/PhotoCore/tests/Core/CoreFrames.h"
 
+#include "Applications/PhotoCore/Core/Const.h"
 #include "Applications/PhotoCore/Core/PhotoCoreException.h"
 #include "Applications/PhotoCore/CoreSettings/BackgroundSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings.h"
@@ -149,11 +150,10 @@ protected:
                       const boost::intrusive_ptr<PhotoCore::IEffectSettings>& effect = RemoveBackground())
     {
         core->RegisterDrawerEventHandler(&foregroundEvents);
-        Frames frames{undo->GetStepFrame(Const()), nullptr};
+        Frames frames{undo->GetStepFrame(PhotoCore::Const::NO_VALUE), nullptr};
         core->ProcessEffectRemoveBackground(effect, state, frames, process);
         return frames;
     }
-    static uint32_t Const() { return 0xFFFFFFFF; }
 
     ForegroundEvents foregroundEvents;
 };
@@ -168,7 +168,8 @@ TEST_F(PhotoCoreBackground, AForegroundIsDrawnAtItsScaleCentredOnItsPosition)
     EXPECT_EQ(RedColumns(composed, 24), std::make_pair(-1, -1));
     EXPECT_EQ(RedColumns(composed, 35), std::make_pair(-1, -1));
     EXPECT_TRUE(CoreFrames::SamePicture(factories, core->GetVideoWithBackground(), composed));
-    EXPECT_EQ(undo->GetStepFrame(Const())->GetPixFmt(), PIX_FMT_BGR24) << "the stored frame is left alone";
+    EXPECT_EQ(undo->GetStepFrame(PhotoCore::Const::NO_VALUE)->GetPixFmt(), PIX_FMT_BGR24)
+        << "the stored frame is left alone";
 }
 
 TEST_F(PhotoCoreBackground, AClearBorderIsTrimmedAndTheVisiblePixelsStayInPlace)
@@ -203,7 +204,7 @@ TEST_P(PhotoCoreBackgroundUntouched, TheStoredFrameItselfComesBack)
     const UntouchedRow& row = GetParam();
     OpenWithForeground(row.transparent ? Testing::TestFrames::Uniform(factories, PIX_FMT_BGRA, 10, 10, 0) : Square(10),
                        row.x, 0.5);
-    EXPECT_EQ(core->ComposeForeground(), undo->GetStepFrame(Const()));
+    EXPECT_EQ(core->ComposeForeground(), undo->GetStepFrame(PhotoCore::Const::NO_VALUE));
 }
 
 const UntouchedRow kUntouchedRows[] = {
@@ -227,8 +228,8 @@ TEST_F(PhotoCoreBackground, MergingFlattensTheForegroundIntoANewStepAndHidesIt)
     const PhotoCore::SettingsCore& merged = undo->GetSettings(-1);
     EXPECT_EQ(merged.SettingsEffects().PackageSettings().GetCurrentToolID(), IToolsId::BACKGROUND_ERASE);
     EXPECT_FALSE(merged.GetBackgroundSettings());
-    EXPECT_FALSE(undo->GetStepMask(Const()));
-    EXPECT_TRUE(CoreFrames::SamePicture(factories, undo->GetStepFrame(Const()), composed));
+    EXPECT_FALSE(undo->GetStepMask(PhotoCore::Const::NO_VALUE));
+    EXPECT_TRUE(CoreFrames::SamePicture(factories, undo->GetStepFrame(PhotoCore::Const::NO_VALUE), composed));
     EXPECT_EQ(undo->GetVisibleShapesCount(ShapeType::Foreground), 0u);
     ASSERT_EQ(undo->GetShapesCount(ShapeType::Foreground), 1u);
     EXPECT_TRUE(core->IsPlainFrame());
