@@ -392,6 +392,73 @@ TEST_F(PhotoCoreBackground, AnApplyPutsTheCutOutOverTheNewBackground)
     EXPECT_TRUE(failures.Names().empty());
 }
 
+struct NextForegroundRow
+{
+    const char* name;
+    bool visible;
+    bool inUse;
+    double scale;
+};
+
+class PhotoCoreNextForeground : public PhotoCoreBackground, public testing::WithParamInterface<NextForegroundRow>
+{};
+
+TEST_P(PhotoCoreNextForeground, CopiesTheLastOneOnlyWhileItIsShownOrInUse)
+{
+    Open();
+    SelectAll();
+    ScriptCutOut();
+    PhotoCore::ForegroundInfo last(IToolsId::BACKGROUND_ERASE);
+    last.visible = GetParam().visible;
+    last.renderingSettings.InUse = GetParam().inUse;
+    last.renderingSettings.Scale = PhotoCore::ScaleType(2, 2);
+    last.renderingSettings.Smooth = 9;
+    undo->ApplyShape(ShapeInfo(last), Square(4));
+
+    PhotoCore::PhotoCoreImpl::ProcessEffectSettings process;
+    RunHandler(PhotoCore::SettingsCore(), process);
+    ASSERT_EQ(process.shapes.size(), 1u);
+    const ShapeInfo& next = process.shapes[0].first;
+    EXPECT_DOUBLE_EQ(next->ToForegroundInfo().renderingSettings.Scale.X, GetParam().scale);
+    EXPECT_TRUE(next->visible);
+}
+
+const NextForegroundRow kNextForegroundRows[] = {
+    {"Visible", true, false, 2.0},
+    {"HiddenInUse", false, true, 2.0},
+    {"HiddenUnused", false, false, 1.0},
+};
+
+INSTANTIATE_TEST_SUITE_P(LastShapes, PhotoCoreNextForeground, testing::ValuesIn(kNextForegroundRows),
+                         Testing::RowName());
+
+TEST_F(PhotoCoreBackground, WithoutASelectionTheCutOutStartsFromThePackageStepAndItsMask)
+{
+    Open();
+    SelectAll();
+    const uint32_t package = undo->GetCurrentStep();
+    PhotoCore::SettingsCore next;
+    next.SettingsEffects().PackageSettings().SetPackageIndex(package);
+    undo->AddStep(next, Testing::TestFrames::Uniform(factories, PIX_FMT_RGB24, W, H, 7), nullptr,
+                  PhotoCore::MaskInfo());
+    ASSERT_FALSE(undo->GetStepMask(PhotoCore::Const::NO_VALUE));
+
+    Frame input;
+    Frame mask;
+    effects->Script(REMOVE_BACKGROUND, Testing::ScriptedEffectFactory::VAR,
+                    {{"TEST", [&](Frames& frames, const Proc::Settings&) {
+                          input = frames[0];
+                          mask = frames[1];
+                          frames[0] = Square(4);
+                      }}});
+    PhotoCore::PhotoCoreImpl::ProcessEffectSettings process;
+    RunHandler(PhotoCore::SettingsCore(), process);
+    ASSERT_TRUE(input);
+    EXPECT_TRUE(CoreFrames::SamePicture(factories, input, undo->GetStepFrame(package)));
+    EXPECT_NE(input, undo->GetStepFrame(package)) << "a copy";
+    EXPECT_EQ(mask, undo->GetStepMask(package));
+}
+
 TEST_F(PhotoCoreBackground, WithoutAnySelectionTheHandlerFailsWithCodeOne)
 {
     Open();
