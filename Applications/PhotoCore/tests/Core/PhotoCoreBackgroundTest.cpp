@@ -57,7 +57,8 @@ protected:
 
     /// A black image whose current step has a background and a foreground
     /// shape showing `foreground`.
-    void OpenWithForeground(const Frame& foreground, double x, double y, double scaleX = 1, double scaleY = 1)
+    void OpenWithForeground(const Frame& foreground, double x, double y, double scaleX = 1, double scaleY = 1,
+                            double angle = 0)
     {
         Open(Testing::TestFrames::Uniform(factories, PIX_FMT_BGR24, BASE_W, BASE_H, 0));
         undo->AddStep(WithBackground(Proc::Color::White()), undo->GetStepFrame(0), nullptr, PhotoCore::MaskInfo());
@@ -65,6 +66,7 @@ protected:
         shape.position.x = x;
         shape.position.y = y;
         shape.renderingSettings.Scale = PhotoCore::ScaleType(scaleX, scaleY);
+        shape.position.rotationAngle = angle;
         undo->ApplyShape(ShapeInfo(shape), foreground);
     }
 
@@ -170,6 +172,19 @@ TEST_F(PhotoCoreBackground, AForegroundIsDrawnAtItsScaleCentredOnItsPosition)
     EXPECT_TRUE(CoreFrames::SamePicture(factories, core->GetVideoWithBackground(), composed));
     EXPECT_EQ(undo->GetStepFrame(PhotoCore::Const::NO_VALUE)->GetPixFmt(), PIX_FMT_BGR24)
         << "the stored frame is left alone";
+}
+
+TEST_F(PhotoCoreBackground, ATurnedForegroundTurnsAboutItsCentre)
+{
+    const Frame wide = Testing::TestFrames::Uniform(factories, PIX_FMT_BGRA, 20, 10, 0);
+    Testing::TestFrames::PaintPixels(wide, 0, 0, 20, 10, {0, 0, 255, 255});
+    OpenWithForeground(wide, 0.5, 0.5, 1, 1, 90);
+    // 10 x 20 round (50, 30).
+    const Frame composed = core->ComposeForeground();
+    EXPECT_EQ(RedColumns(composed, 20), std::make_pair(45, 54));
+    EXPECT_EQ(RedColumns(composed, 39), std::make_pair(45, 54));
+    EXPECT_EQ(RedColumns(composed, 19), std::make_pair(-1, -1));
+    EXPECT_EQ(RedColumns(composed, 40), std::make_pair(-1, -1));
 }
 
 TEST_F(PhotoCoreBackground, AClearBorderIsTrimmedAndTheVisiblePixelsStayInPlace)
