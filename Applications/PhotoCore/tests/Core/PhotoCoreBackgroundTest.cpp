@@ -224,6 +224,9 @@ TEST_P(PhotoCoreBackgroundUntouched, TheStoredFrameItselfComesBack)
 
 const UntouchedRow kUntouchedRows[] = {
     {"FarRight", 2.0, false},
+    // A stored session may hold any position.
+    {"BeyondAnyFrame", 1e300, false},
+    {"BeyondAnyFrameLeft", -1e300, false},
     // x = 105 - 5 = 100: only the frame's right edge is touched.
     {"OnTheRightEdge", 1.05, false},
     {"FullyTransparent", 0.5, true},
