@@ -56,7 +56,13 @@ template <class Test>
 bool AnyPixelOfPlanes(const boost::intrusive_ptr<Proc::IDataVideo>& first,
                       const boost::intrusive_ptr<Proc::IDataVideo>& second, Test test)
 {
-    const Conf::FrameInfo size = first->GetFrameInfo();
+    Conf::FrameInfo size = first->GetFrameInfo();
+    if (second) {
+        // Only where both have pixels: a mask of another size must not be
+        // read beyond its end.
+        size.width = std::min(size.width, second->GetFrameInfo().width);
+        size.height = std::min(size.height, second->GetFrameInfo().height);
+    }
     const auto a = first->GetPlane(0);
     for (uint32_t y = 0; y < size.height; ++y) {
         const uint8_t* rowA = a.GetOffsetPtr(0, y);
