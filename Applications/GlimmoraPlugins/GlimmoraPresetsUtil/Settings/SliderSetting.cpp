@@ -19,9 +19,8 @@ namespace {
 [[noreturn]] void ThrowSliderError(const SliderSetting::Variable& variable, const char* what,
                                    const boost::source_location& location)
 {
-    boost::throw_exception(std::invalid_argument("Slider Setting(effectID: " + variable.effectID +
-                                                 ", parameter: " + variable.setting + ") " + what + "\n" +
-                                                 GetCallStack()),
+    boost::throw_exception(std::invalid_argument("Slider Setting(effectID: " + variable.effectID + ", parameter: "
+                                                 + variable.setting + ") " + what + "\n" + GetCallStack()),
                            location);
 }
 
@@ -33,8 +32,7 @@ const std::string& SliderSetting::ClassId()
     return id;
 }
 
-SliderSetting::SliderSetting(bool strictness)
-    : strict(strictness)
+SliderSetting::SliderSetting(bool strictness) : strict(strictness)
 {
 }
 
@@ -72,8 +70,7 @@ bool SliderSetting::LoadValue(const ConstEffects& effects)
     const Variable& first = variables.front();
     const boost::intrusive_ptr<const PhotoCore::IEffectSettings> effect =
         PhotoCore::IEffectSettings::Find(effects, first.effectID);
-    if (!effect)
-    {
+    if (!effect) {
         if (strict)
             ThrowSliderError(first, "can't be obtained from effects list!", BOOST_CURRENT_LOCATION);
         return false;
@@ -83,8 +80,8 @@ bool SliderSetting::LoadValue(const ConstEffects& effects)
         return false;
     const double x = (end - begin) * (parameter - first.begin) / (first.end - first.begin) + begin;
     const double rounded = x >= 0.0 ? std::trunc(x + 0.5) : std::trunc(x - 0.5);
-    if (!std::isfinite(rounded) || rounded < std::numeric_limits<int>::min() ||
-        rounded > std::numeric_limits<int>::max())
+    if (!std::isfinite(rounded) || rounded < std::numeric_limits<int>::min()
+        || rounded > std::numeric_limits<int>::max())
         return false;
     value = static_cast<int>(rounded);
     return true;
@@ -98,12 +95,10 @@ bool SliderSetting::LoadValue(const Effects& effects)
 bool SliderSetting::SaveValue(Effects& effects) const
 {
     bool result = true;
-    for (const Variable& variable : variables)
-    {
+    for (const Variable& variable : variables) {
         const boost::intrusive_ptr<PhotoCore::IEffectSettings> effect =
             PhotoCore::IEffectSettings::Find(effects, variable.effectID);
-        if (!effect)
-        {
+        if (!effect) {
             if (strict)
                 ThrowSliderError(variable, "can't be set for effects list!", BOOST_CURRENT_LOCATION);
             result = false;
@@ -171,8 +166,7 @@ void SliderSetting::Serialize(const boost::intrusive_ptr<PhotoUtil::ISerializer>
     serializer->Set("begin", begin);
     serializer->Set("end", end);
     const boost::intrusive_ptr<PhotoUtil::ISerializerCollection> items = serializer->CreateCollection("variables");
-    for (const Variable& variable : variables)
-    {
+    for (const Variable& variable : variables) {
         const boost::intrusive_ptr<PhotoUtil::ISerializer> item = items->Add();
         item->Set("effectID", variable.effectID);
         item->Set("setting", variable.setting);
@@ -190,8 +184,7 @@ void SliderSetting::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISer
     const boost::intrusive_ptr<const PhotoUtil::ISerializerCollection> items = serializer->GetCollection("variables");
     if (!items)
         return;
-    for (uint64_t i = 0; i < items->Count(); ++i)
-    {
+    for (uint64_t i = 0; i < items->Count(); ++i) {
         const boost::intrusive_ptr<const PhotoUtil::ISerializer> item = items->GetItem(i);
         Variable variable;
         variable.effectID = item->Get("effectID", effectID);
@@ -206,11 +199,10 @@ void SliderSetting::Deserialize(const boost::intrusive_ptr<const PhotoUtil::ISer
 
 bool SliderSetting::operator==(const SliderSetting& other) const
 {
-    if (effectID != other.effectID || begin != other.begin || end != other.end || value != other.value ||
-        variables.size() != other.variables.size())
+    if (effectID != other.effectID || begin != other.begin || end != other.end || value != other.value
+        || variables.size() != other.variables.size())
         return false;
-    for (size_t i = 0; i < variables.size(); ++i)
-    {
+    for (size_t i = 0; i < variables.size(); ++i) {
         const Variable& a = variables[i];
         const Variable& b = other.variables[i];
         if (a.effectID != b.effectID || a.setting != b.setting || a.begin != b.begin || a.end != b.end)
