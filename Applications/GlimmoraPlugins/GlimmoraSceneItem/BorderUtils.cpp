@@ -21,8 +21,7 @@ QPen BorderPen(const QColor& color, double width, double dash)
 
 } // namespace
 
-void BorderUtils::PaintBorder(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*,
-                              QGraphicsView* view)
+void BorderUtils::PaintBorder(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*, QGraphicsView* view)
 {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
@@ -31,8 +30,7 @@ void BorderUtils::PaintBorder(QPainter* painter, const QStyleOptionGraphicsItem*
     const double a = lod > 0 ? Thickness / lod : 0.0;
     QRectF r = option->exposedRect;
 
-    if (view)
-    {
+    if (view) {
         const QRectF itemRect = option->rect;
         const QRectF device = painter->worldTransform().mapRect(itemRect);
         const QRectF viewport = view->viewport()->rect();
@@ -50,14 +48,12 @@ void BorderUtils::PaintBorder(QPainter* painter, const QStyleOptionGraphicsItem*
     r.adjust(a, a, -a, -a);
     // A rectangle thinner than the pen collapses to its centre line instead
     // of turning inside out.
-    if (r.width() < 0)
-    {
+    if (r.width() < 0) {
         const double w = r.width();
         r.setLeft(r.left() + w / 2);
         r.setRight(r.right() - w / 2);
     }
-    if (r.height() < 0)
-    {
+    if (r.height() < 0) {
         const double h = r.height();
         r.setTop(r.top() + h / 2);
         r.setBottom(r.bottom() - h / 2);

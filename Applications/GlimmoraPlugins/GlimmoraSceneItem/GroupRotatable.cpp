@@ -6,8 +6,7 @@
 
 namespace Orvane::Glimmora::GlimmoraSceneItem {
 
-GroupRotatable::GroupRotatable(QGraphicsItem* rotated)
-    : item(rotated)
+GroupRotatable::GroupRotatable(QGraphicsItem* rotated) : item(rotated)
 {
 }
 

@@ -6,7 +6,8 @@
 namespace Orvane::Glimmora::GlimmoraSceneItem {
 
 MetricsBase::MetricsBase(QSizeF minimum)
-    : m_size(1, 1), m_minSize(minimum),
+    : m_size(1, 1),
+      m_minSize(minimum),
       m_maxSize(std::numeric_limits<double>::max(), std::numeric_limits<double>::max())
 {
 }

@@ -23,10 +23,10 @@ public:
     {
         QPointF groupToX; // x += groupToX.x * W + groupToX.y * H
         QPointF groupToY; // y += groupToY.x * W + groupToY.y * H
-        QPointF selfToX;  // x += selfToX.x * w + selfToX.y * h
-        QPointF selfToY;  // y += selfToY.x * w + selfToY.y * h
-        QPointF origin;   // transform origin as fractions of (w, h)
-        QPointF offset;   // added as is
+        QPointF selfToX; // x += selfToX.x * w + selfToX.y * h
+        QPointF selfToY; // y += selfToY.x * w + selfToY.y * h
+        QPointF origin; // transform origin as fractions of (w, h)
+        QPointF offset; // added as is
     };
 
     Initializer GetInitializer() const;

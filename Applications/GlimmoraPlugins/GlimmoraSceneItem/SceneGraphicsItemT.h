@@ -40,10 +40,7 @@ public:
     const QGraphicsItem* GetGraphics() const override { return static_cast<const T*>(this); }
 
 protected:
-    SceneGraphicsItemT(ISceneItem* groupItem, QGraphicsItem* parent)
-        : T(parent), m_groupItem(groupItem)
-    {
-    }
+    SceneGraphicsItemT(ISceneItem* groupItem, QGraphicsItem* parent) : T(parent), m_groupItem(groupItem) {}
 
 private:
     ISceneItem* m_groupItem;

@@ -26,8 +26,8 @@ class ISceneItem;
 class GLIMMORASCENEITEM_EXPORT SceneItemFactory
 {
 public:
-    using Creator = std::function<GlimmoraSceneItem::ISceneItem*(const PhotoCore::ShapeInfo&,
-                                                                 GlimmoraSceneItem::ISceneItem*)>;
+    using Creator =
+        std::function<GlimmoraSceneItem::ISceneItem*(const PhotoCore::ShapeInfo&, GlimmoraSceneItem::ISceneItem*)>;
 
     /// Registers for the life of the process; the first creator of a type wins.
     class GLIMMORASCENEITEM_EXPORT ShapeRegistrator

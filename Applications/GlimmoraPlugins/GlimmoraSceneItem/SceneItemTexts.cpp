@@ -11,8 +11,8 @@ const TextGroup ShapeGroupMenuTexts("Orvane::Glimmora::GlimmoraSceneItem::ShapeG
                                      "Split"});
 
 const SceneItemTexts::MenuGroups ShapeGroupStackingMenu{
-    {&ShapeGroupMenuTexts("Move Forward"), &ShapeGroupMenuTexts("Move to Front"),
-     &ShapeGroupMenuTexts("Move Backward"), &ShapeGroupMenuTexts("Move to Back")},
+    {&ShapeGroupMenuTexts("Move Forward"), &ShapeGroupMenuTexts("Move to Front"), &ShapeGroupMenuTexts("Move Backward"),
+     &ShapeGroupMenuTexts("Move to Back")},
     {&ShapeGroupMenuTexts("Split")}};
 
 const QColor GreyRegion(0, 0, 0, 128);

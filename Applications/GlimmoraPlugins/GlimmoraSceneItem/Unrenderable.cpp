@@ -10,8 +10,7 @@ namespace Orvane::Glimmora::GlimmoraSceneItem {
 
 namespace detail {
 
-UnrenderableImpl::UnrenderableImpl(QGraphicsItem* hidden)
-    : item(hidden)
+UnrenderableImpl::UnrenderableImpl(QGraphicsItem* hidden) : item(hidden)
 {
     Util::ObjectsConnector::registerReceiver(GlimmoraInt::IObjectsConnectorID::RENDERING_STARTED, this,
                                              SLOT(OnRenderingStarted(bool)), false);
@@ -19,22 +18,18 @@ UnrenderableImpl::UnrenderableImpl(QGraphicsItem* hidden)
 
 void UnrenderableImpl::OnRenderingStarted(bool started)
 {
-    if (started)
-    {
+    if (started) {
         wasVisible = item->isVisible();
         if (wasVisible)
             item->hide();
-    }
-    else if (wasVisible)
-    {
+    } else if (wasVisible) {
         item->show();
     }
 }
 
 } // namespace detail
 
-Unrenderable::Unrenderable(QGraphicsItem* item)
-    : impl(std::make_unique<detail::UnrenderableImpl>(item))
+Unrenderable::Unrenderable(QGraphicsItem* item) : impl(std::make_unique<detail::UnrenderableImpl>(item))
 {
 }
 

@@ -26,8 +26,7 @@ TEST(CursorKeeper, HoldsThePointerFor400Milliseconds)
     QCursor::setPos(140, 130);
     QTRY_COMPARE(QCursor::pos(), QPoint(140, 130));
     const bool restored = keeper.restore();
-    if (clock.elapsed() < 350)
-    {
+    if (clock.elapsed() < 350) {
         EXPECT_TRUE(restored);
         QTRY_COMPARE(QCursor::pos(), QPoint(105, 100));
     }

@@ -40,8 +40,7 @@ struct PlacementRow
 };
 
 class PositionableTest : public testing::TestWithParam<PlacementRow>
-{
-};
+{};
 
 TEST_P(PositionableTest, CentresTheItemOnAPointOfTheGroup)
 {
@@ -69,10 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, PositionableTest,
 class UprightChild : public INonRotatable
 {
 public:
-    explicit UprightChild(QGraphicsItem& item)
-        : m_item(item)
-    {
-    }
+    explicit UprightChild(QGraphicsItem& item) : m_item(item) {}
     void CancelRotation() override { m_item.setRotation(-m_item.parentItem()->rotation()); }
 
 private:
@@ -82,10 +78,7 @@ private:
 class TurningGroup : public QGraphicsItemGroup, public GroupRotatable
 {
 public:
-    TurningGroup()
-        : GroupRotatable(this)
-    {
-    }
+    TurningGroup() : GroupRotatable(this) {}
     using GroupRotatable::AddNonRotatible;
     using GroupRotatable::RotateGroup;
 };
@@ -107,10 +100,7 @@ TEST(GroupRotatable, RegisteredChildrenTurnBackUpright)
 class HiddenWhileRendering : public QGraphicsRectItem, public Unrenderable
 {
 public:
-    HiddenWhileRendering()
-        : Unrenderable(this)
-    {
-    }
+    HiddenWhileRendering() : Unrenderable(this) {}
 };
 
 TEST(Unrenderable, HidesDuringARenderAndKeepsAnEarlierHide)
@@ -133,10 +123,7 @@ TEST(Unrenderable, HidesDuringARenderAndKeepsAnEarlierHide)
 class FixedMetrics : public MetricsBase
 {
 public:
-    FixedMetrics()
-        : MetricsBase(QSizeF(3, 4))
-    {
-    }
+    FixedMetrics() : MetricsBase(QSizeF(3, 4)) {}
     double minDiagonal() const override { return calculateDiagonal(minSize()); }
 };
 
@@ -155,8 +142,7 @@ std::vector<int> PaintedRows(const QImage& image)
     std::vector<int> rows;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != qRgb(255, 255, 255))
-            {
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
                 rows.push_back(y);
                 break;
             }

@@ -114,8 +114,7 @@ TEST(SceneItemShared, BusIdsAreTheirOwnNames)
 TEST(SceneItemShared, StackingMenuAndSharedConstants)
 {
     std::vector<std::vector<std::string>> layout;
-    for (const auto& group : SceneItemTexts::StackingMenu())
-    {
+    for (const auto& group : SceneItemTexts::StackingMenu()) {
         layout.emplace_back();
         for (const TranslationStringReference* text : group)
             layout.back().push_back(text->GetUntranslated());
