@@ -9,9 +9,9 @@
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreDrawer.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreUndo.h"
 #include "Applications/PhotoCore/Interfaces/IStatisticsEventHandler.h"
+#include "Proc/Settings/Neural/SettingsEffectSegmentation.h"
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/PlaneTemplate.h"
-#include "Proc/Settings/Neural/SettingsEffectSegmentation.h"
 
 namespace Orvane::PhotoCore::Painters {
 
@@ -57,8 +57,7 @@ bool PhotoCorePainterCommonRemoveBackground::NeedsSegmentation(IPhotoCoreUndo& u
             if (p[x] == q[x])
                 continue;
             const bool wasForeground = q[x] == RB_FOUND || q[x] == RB_FOREGROUND;
-            if ((p[x] == RB_FOREGROUND && !wasForeground) ||
-                (p[x] == RB_BACKGROUND && (wasForeground || noBackground)))
+            if ((p[x] == RB_FOREGROUND && !wasForeground) || (p[x] == RB_BACKGROUND && (wasForeground || noBackground)))
                 return true;
         }
     }
@@ -82,8 +81,8 @@ void PhotoCorePainterCommonRemoveBackground::ApplyRemoveBackground(
     segmentation.SetSmooth(settings.GetSmoothBoundary());
     segmentation.SetKeepSelection(true);
     const Conf::FrameInfo image = drawer.GetVideoInfo(-1);
-    const bool progress = uint64_t(image.width) * image.height > PROGRESS_PIXELS &&
-                          segmentation.GetAlgorithm() == Proc::SettingsEffectSegmentation::GridGraph;
+    const bool progress = uint64_t(image.width) * image.height > PROGRESS_PIXELS
+                          && segmentation.GetAlgorithm() == Proc::SettingsEffectSegmentation::GridGraph;
     segmentation.SetShowProgress(progress);
 
     const boost::intrusive_ptr<SegmentationSettings> effect = SegmentationSettings::Create(segmentation);

@@ -18,9 +18,8 @@ namespace Orvane::PhotoCore::Painters {
 /// painter.PaintXY(x, y);
 /// painter.Commit(false);
 /// @endcode
-class GLIMMORAPHOTOCORE_EXPORT PhotoCorePainterSelEraserRemoveBackground
-    : public PhotoCorePainterSelEraser,
-      public PhotoCorePainterCommonRemoveBackground
+class GLIMMORAPHOTOCORE_EXPORT PhotoCorePainterSelEraserRemoveBackground : public PhotoCorePainterSelEraser,
+                                                                           public PhotoCorePainterCommonRemoveBackground
 {
 public:
     /// Throws std::bad_cast for settings that are not of the

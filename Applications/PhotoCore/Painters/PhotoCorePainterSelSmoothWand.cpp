@@ -31,7 +31,8 @@ void PhotoCorePainterSelSmoothWand::Commit(bool force)
     Proc::CropInfo box(UINT32_MAX, 0, UINT32_MAX, 0);
     {
         const Proc::Details::PlaneTemplate<0> painted = added->GetWritablePlane(0);
-        const Proc::Details::PlaneTemplate<1> before = static_cast<const Proc::IDataVideo&>(*m_mask).GetReadOnlyPlane(0);
+        const Proc::Details::PlaneTemplate<1> before =
+            static_cast<const Proc::IDataVideo&>(*m_mask).GetReadOnlyPlane(0);
         for (uint32_t y = 0; y < info.height; ++y) {
             uint8_t* row = painted.GetOffsetPtr(0, y);
             const uint8_t* old = before.GetOffsetPtr(0, y);
@@ -55,9 +56,9 @@ void PhotoCorePainterSelSmoothWand::Commit(bool force)
         return;
 
     const unsigned int smooth = (*m_brush)->GetSettings().GetSmooth();
-    Details::FeatherSoftShape(m_factories, added,
-                              Details::SoftShapeSigma(smooth, int64_t(box.right) - box.left,
-                                                      int64_t(box.bottom) - box.top));
+    Details::FeatherSoftShape(
+        m_factories, added,
+        Details::SoftShapeSigma(smooth, int64_t(box.right) - box.left, int64_t(box.bottom) - box.top));
     if (m_holeSize != 0)
         FillHoles(added);
     const boost::intrusive_ptr<const Proc::IDataVideo> feathered = added;

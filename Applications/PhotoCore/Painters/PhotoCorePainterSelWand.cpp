@@ -7,14 +7,14 @@
 #include "Applications/PhotoCore/Interfaces/IBlendersFactory.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreBrush.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreUndo.h"
+#include "ConfBridge/ImplNames.h"
 #include "ParamCore/SettingsColorspaceConverter.h"
+#include "Proc/Settings/Mask/SettingsEffectFindContours.h"
 #include "ProcBridge/ICoreFactories.h"
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IEffectFactory.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
-#include "ConfBridge/ImplNames.h"
 #include "ProcBridge/PlaneTemplate.h"
-#include "Proc/Settings/Mask/SettingsEffectFindContours.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -48,9 +48,9 @@ PhotoCorePainterSelWand::PhotoCorePainterSelWand(const Initializer& initializer)
       m_wandSettings(WandSettingsOf(initializer)),
       m_holeSize(m_wandSettings->GetHoleSize()),
       m_floodFill(m_factories->GetEffectFactory()->CreateOneInputEffect(Proc::SettingsEffectFloodFill::CLASS_ID,
-                                                                          Proc::ImplNames::DEFAULT)),
+                                                                        Proc::ImplNames::DEFAULT)),
       m_morphology(m_factories->GetEffectFactory()->CreateOneInputEffect(Proc::SettingsEffectMorphology::CLASS_ID,
-                                                                           Proc::ImplNames::DEFAULT)),
+                                                                         Proc::ImplNames::DEFAULT)),
       m_morphologySettings(Proc::SettingsEffectMorphology::None, 1, Proc::SettingsEffectMorphology::Rectangle, 2),
       m_sensitivity(m_wandSettings->GetSensitivity())
 {
@@ -92,8 +92,8 @@ boost::intrusive_ptr<Proc::IDataVideo> PhotoCorePainterSelWand::FillFrom(int x, 
     }
     // A fill leaves single pixels of noise out of its area; closing takes
     // them in so that the selection has no pinholes.
-    m_morphology->SetSettings(
-        Proc::SettingsEffectMorphology(Proc::SettingsEffectMorphology::Close, 1, Proc::SettingsEffectMorphology::Rectangle, 2));
+    m_morphology->SetSettings(Proc::SettingsEffectMorphology(Proc::SettingsEffectMorphology::Close, 1,
+                                                             Proc::SettingsEffectMorphology::Rectangle, 2));
     m_morphology->Process(found);
     return found;
 }
@@ -168,8 +168,8 @@ IPhotoCorePainter::PaintPatch PhotoCorePainterSelWand::PaintXY(int x, int y)
     for (int64_t ry = 0; ry < height; ++ry)
         for (int64_t rx = 0; rx < width; ++rx) {
             uint8_t& byte = maskAt(rx, ry);
-            if (byte < v && stampAt(rx, ry) == v && equalOrOutside(rx - 1, ry) && equalOrOutside(rx + 1, ry) &&
-                equalOrOutside(rx, ry - 1) && equalOrOutside(rx, ry + 1)) {
+            if (byte < v && stampAt(rx, ry) == v && equalOrOutside(rx - 1, ry) && equalOrOutside(rx + 1, ry)
+                && equalOrOutside(rx, ry - 1) && equalOrOutside(rx, ry + 1)) {
                 byte = v;
                 step.Apart(uint32_t(left + rx), uint32_t(top + ry));
                 changed = true;
@@ -216,13 +216,15 @@ IPhotoCorePainter::PaintPatch PhotoCorePainterSelWand::PaintXY(int x, int y)
 void PhotoCorePainterSelWand::FillHoles(const boost::intrusive_ptr<Proc::IDataVideo>& mask) const
 {
     const uint8_t v = static_cast<uint8_t>((*m_brush)->GetIndex());
-    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> finder = m_factories->GetEffectFactory()->CreateOneInputEffect(
-        Proc::SettingsEffectFindContours::CLASS_ID, Proc::ImplNames::DEFAULT);
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> finder =
+        m_factories->GetEffectFactory()->CreateOneInputEffect(Proc::SettingsEffectFindContours::CLASS_ID,
+                                                              Proc::ImplNames::DEFAULT);
     finder->SetSettings(Proc::SettingsEffectFindContours(
         {v}, static_cast<Proc::SettingsEffectFindContours::Approx>(WAND_HOLE_APPROXIMATION)));
     boost::intrusive_ptr<Proc::IDataVideo> view = mask->Copy(Proc::IDataVideo::COPY_MODE_SHARED);
     finder->Process(view);
-    const auto& contours = dynamic_cast<const Proc::SettingsEffectFindContours&>(finder->GetSettingsBase()).GetContours();
+    const auto& contours =
+        dynamic_cast<const Proc::SettingsEffectFindContours&>(finder->GetSettingsBase()).GetContours();
 
     const Conf::FrameInfo info = mask->GetFrameInfo();
     const Proc::Details::PlaneTemplate<0> plane = mask->GetWritablePlane(0);

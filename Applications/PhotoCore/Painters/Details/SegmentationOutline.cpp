@@ -16,8 +16,8 @@ namespace Orvane::PhotoCore::Painters::Details {
 
 bool IsIndexedSegmentationMask(const MaskInfo& info)
 {
-    return info.ex.blenderInitializer.maskType == Blender::IBlender::Initializer::Palette &&
-           !dynamic_cast<const SettingsPainterSelSmooth*>(info.ex.painterSettings.get());
+    return info.ex.blenderInitializer.maskType == Blender::IBlender::Initializer::Palette
+           && !dynamic_cast<const SettingsPainterSelSmooth*>(info.ex.painterSettings.get());
 }
 
 unsigned int SegmentationSmoothingOf(const MaskInfo& info)
@@ -33,8 +33,8 @@ void RebuildSoftFromSegmentation(const Proc::ICoreFactories* factories, IPhotoCo
     boost::intrusive_ptr<Proc::IDataVideo> rebuilt = drawer.CreateBlackFrame();
     const boost::intrusive_ptr<IMaskContours> outline = CoreUtil::MaskContours::Create(
         factories, &drawer, mask, {IPhotoCoreBrush::INDEX_SELECT_FOUND, IPhotoCoreBrush::INDEX_SELECT_FOREGROUND});
-    const IMaskContours::Contours& contours = outline->GetContours(
-        smoothing, IPhotoCoreBrush::INDEX_SELECT_FOREGROUND, IPhotoCoreBrush::INDEX_SELECT_BACKGROUND);
+    const IMaskContours::Contours& contours = outline->GetContours(smoothing, IPhotoCoreBrush::INDEX_SELECT_FOREGROUND,
+                                                                   IPhotoCoreBrush::INDEX_SELECT_BACKGROUND);
     CoreUtil::PaintContours(factories, contours, rebuilt, true);
 
     changed = Proc::CropInfo(UINT32_MAX, 0, UINT32_MAX, 0);

@@ -43,9 +43,10 @@ protected:
         PainterFrame mask = GrayFrame(TOUCH_W, TOUCH_H, 0);
         TestFrames::PaintPixels(mask, box.left, box.top, box.right - box.left, box.bottom - box.top,
                                 {IPhotoCoreBrush::INDEX_SELECT_FOUND});
-        undo->PushMask(mask, PhotoCore::MaskInfo(
-                                 box, PhotoCore::MaskInfo::MaskInfoEx(
-                                          PhotoCore::SettingsPainterSelBrushForegroundRemoveBackground::Create(), look)));
+        undo->PushMask(mask,
+                       PhotoCore::MaskInfo(
+                           box, PhotoCore::MaskInfo::MaskInfoEx(
+                                    PhotoCore::SettingsPainterSelBrushForegroundRemoveBackground::Create(), look)));
     }
 
     uint8_t StoredAt(uint32_t x, uint32_t y)
@@ -53,7 +54,10 @@ protected:
         return TestFrames::At(undo->GetStepMask(PhotoCore::Const::NO_VALUE), x, y, 0);
     }
 
-    static IBlender::Initializer Indexed() { return IBlender::Initializer(IBlender::Initializer::Palette, Proc::Color::Black(0), false); }
+    static IBlender::Initializer Indexed()
+    {
+        return IBlender::Initializer(IBlender::Initializer::Palette, Proc::Color::Black(0), false);
+    }
 };
 
 TEST_F(TouchUpPainterTest, StartTurnsTheCutOutIntoCoverageAndMarksExactlyWhatDiffers)
@@ -75,7 +79,8 @@ TEST_F(TouchUpPainterTest, StartTurnsTheCutOutIntoCoverageAndMarksExactlyWhatDif
 
 TEST_F(TouchUpPainterTest, ACoverageMaskIsContinuedAsItIs)
 {
-    PushCutOut(Proc::CropInfo(10, 30, 10, 30), IBlender::Initializer(IBlender::Initializer::Frame, Proc::Color::White(), true));
+    PushCutOut(Proc::CropInfo(10, 30, 10, 30),
+               IBlender::Initializer(IBlender::Initializer::Frame, Proc::Color::White(), true));
     PhotoCorePainterSelSmoothRemoveBackground painter(PainterInitializer());
     painter.Start(50, 5);
 
@@ -96,7 +101,8 @@ TEST_F(TouchUpPainterTest, TwoStrokesInARowBothRecordAndTheSecondKeepsTheFirst)
     EXPECT_EQ(StoredAt(20, 20), 255);
     const PhotoCore::MaskInfo& recorded = undo->GetMaskInfo(-1);
     EXPECT_EQ(recorded.ex.blenderInitializer, Indexed());
-    EXPECT_EQ(recorded.ex.painterSettings->GetClassId(), PhotoCore::SettingsPainterSelSmoothRemoveBackgroundSelect::CLASS_ID);
+    EXPECT_EQ(recorded.ex.painterSettings->GetClassId(),
+              PhotoCore::SettingsPainterSelSmoothRemoveBackgroundSelect::CLASS_ID);
 
     PhotoCorePainterSelSmoothRemoveBackground second(PainterInitializer());
     second.Start(50, 5);
@@ -124,8 +130,16 @@ TEST_F(TouchUpPainterTest, ForceRecordsTheRebuiltMaskWithoutAStroke)
 class TouchUpTransactions : public PhotoCore::IUndoTransactionManager
 {
 public:
-    void StartTransaction() override { ++started; open = true; }
-    void CommitTransaction() override { ++committed; open = false; }
+    void StartTransaction() override
+    {
+        ++started;
+        open = true;
+    }
+    void CommitTransaction() override
+    {
+        ++committed;
+        open = false;
+    }
     void RollbackTransaction() override { open = false; }
     void RegisterDrawerEventHandler(PhotoCore::IDrawerEventHandler*) override {}
     void UnregisterDrawerEventHandler(PhotoCore::IDrawerEventHandler*) override {}
@@ -152,7 +166,8 @@ TEST(TouchUpPainterTransactionTest, AFailingRecordLeavesNoTransactionOpen)
 {
     Testing::SelectionPainterRig rig(20, 10, PhotoCore::SettingsPainterSelSmoothRemoveBackgroundSelect::Create());
     const boost::intrusive_ptr<TouchUpFailingUndo> failing(new TouchUpFailingUndo(rig.image));
-    failing->maskInfo.ex.blenderInitializer = IBlender::Initializer(IBlender::Initializer::Frame, Proc::Color::White(), false);
+    failing->maskInfo.ex.blenderInitializer =
+        IBlender::Initializer(IBlender::Initializer::Frame, Proc::Color::White(), false);
     rig.undo = failing;
     PhotoCorePainterSelSmoothRemoveBackground painter(rig.initializer);
     painter.Start(5, 5);

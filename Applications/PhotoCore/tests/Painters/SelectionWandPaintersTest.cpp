@@ -2,6 +2,7 @@
 // the sensitivity lets a fill run, what a click on a selection does, which
 // holes the end of the stroke fills, and how the soft wand feathers.
 #include "Applications/PhotoCore/tests/Painters/PainterFixture.h"
+#include "Applications/PhotoCore/tests/Painters/SelectionPainterRig.h"
 #include "TestSupport/Basics/RowName.h"
 
 #include "Applications/PhotoCore/Core/Const.h"
@@ -59,12 +60,9 @@ struct ToleranceRow
 };
 
 const ToleranceRow kToleranceRows[] = {
-    {"Sensitivity0StopsAtOne", 0, 1, false},
-    {"Sensitivity50Passes50", 50, 50, true},
-    {"Sensitivity50Stops51", 50, 51, false},
-    {"Sensitivity51Passes54", 51, 54, true},
-    {"Sensitivity51Stops55", 51, 55, false},
-    {"Sensitivity100Passes255", 100, 255, true},
+    {"Sensitivity0StopsAtOne", 0, 1, false}, {"Sensitivity50Passes50", 50, 50, true},
+    {"Sensitivity50Stops51", 50, 51, false}, {"Sensitivity51Passes54", 51, 54, true},
+    {"Sensitivity51Stops55", 51, 55, false}, {"Sensitivity100Passes255", 100, 255, true},
 };
 
 class WandToleranceTest : public WandPainterTest, public testing::WithParamInterface<ToleranceRow>
@@ -107,9 +105,8 @@ TEST_F(WandPainterTest, AStampFilledFromItsInsideIsStillRecorded)
 {
     // A square stamp over a dot of another colour: the fills from its rim
     // stay outside the dot, the inside is selected directly.
-    OpenImage(TestFrames::Make(factories, PIX_FMT_RGB24, 30, 20, [](uint32_t x, uint32_t y, uint32_t) {
-        return uint8_t(x == 10 && y == 10 ? 250 : 0);
-    }));
+    OpenImage(TestFrames::Make(factories, PIX_FMT_RGB24, 30, 20,
+                               [](uint32_t x, uint32_t y, uint32_t) { return uint8_t(x == 10 && y == 10 ? 250 : 0); }));
     UseWand(0);
     UseSquareStamp(5, WAND_INDEX);
     PhotoCorePainterSelWand wand(PainterInitializer());
@@ -137,8 +134,9 @@ TEST_F(WandPainterTest, APointBeyondTheImageSelectsNothing)
 TEST_F(WandPainterTest, ATransparentAreaNeitherSeedsNorJoins)
 {
     // Opaque left half, transparent right half of one colour.
-    OpenImage(TestFrames::Make(factories, PIX_FMT_BGRA, 30, 20,
-                               [](uint32_t x, uint32_t, uint32_t c) { return uint8_t(c == 3 ? (x < 15 ? 255 : 0) : 60); }));
+    OpenImage(TestFrames::Make(factories, PIX_FMT_BGRA, 30, 20, [](uint32_t x, uint32_t, uint32_t c) {
+        return uint8_t(c == 3 ? (x < 15 ? 255 : 0) : 60);
+    }));
     UseWand(30);
     UseSquareStamp(1, WAND_INDEX);
     PhotoCorePainterSelWand wand(PainterInitializer());
@@ -152,7 +150,7 @@ struct HoleRow
 {
     const char* name;
     int holeSize;
-    uint32_t width;  ///< of the hole; its outline's box is two pixels larger
+    uint32_t width; ///< of the hole; its outline's box is two pixels larger
     uint32_t height;
     bool filled;
 };
