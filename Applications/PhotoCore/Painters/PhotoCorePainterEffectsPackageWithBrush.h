@@ -150,8 +150,8 @@ public:
         const SettingsEffectMaskBlender* theirs = FirstBlender(current);
         // A stroke over the same background reuses the background frame the
         // current step already stored.
-        if (package.GetPackageName() == current.SettingsEffects().PackageSettings().GetPackageName() && mine
-            && theirs && mine->IsBgEffectsEqual(*theirs))
+        if (package.GetPackageName() == current.SettingsEffects().PackageSettings().GetPackageName() && mine && theirs
+            && mine->IsBgEffectsEqual(*theirs))
             package.SetEffectIndex(current.SettingsEffects().PackageSettings().GetEffectIndex());
         else
             package.SetEffectIndex(this->m_undo->GetCurrentStep() + 1);

@@ -21,10 +21,12 @@ using Testing::TestFrames;
 
 namespace {
 
-using StubPackageBrush = PhotoCore::Painters::PhotoCorePainterEffectsPackageWithBrush<
-    PhotoCore::Painters::PhotoCorePainterSelStub, PhotoCore::SettingsPainterOneInputEffectStub>;
-using SmoothPackageBrush = PhotoCore::Painters::PhotoCorePainterEffectsPackageWithBrush<
-    PhotoCore::Painters::PhotoCorePainterSelSmooth, PhotoCore::SettingsPainterOneInputEffectBrush>;
+using StubPackageBrush =
+    PhotoCore::Painters::PhotoCorePainterEffectsPackageWithBrush<PhotoCore::Painters::PhotoCorePainterSelStub,
+                                                                 PhotoCore::SettingsPainterOneInputEffectStub>;
+using SmoothPackageBrush =
+    PhotoCore::Painters::PhotoCorePainterEffectsPackageWithBrush<PhotoCore::Painters::PhotoCorePainterSelSmooth,
+                                                                 PhotoCore::SettingsPainterOneInputEffectBrush>;
 using BlenderEffects = PhotoCore::SettingsEffectMaskBlender::Effects;
 
 const std::string BRUSH_PACKAGE = "Retouch";
@@ -40,8 +42,8 @@ protected:
 
     void OpenSized(uint32_t width, uint32_t height)
     {
-        OpenImage(TestFrames::Make(factories, PIX_FMT_RGB24, width, height,
-                                   [](uint32_t, uint32_t, uint32_t) { return 40; }));
+        OpenImage(
+            TestFrames::Make(factories, PIX_FMT_RGB24, width, height, [](uint32_t, uint32_t, uint32_t) { return 40; }));
         auto stub = PhotoCore::SettingsPainterOneInputEffectStub::Create();
         stub->SetPackageName(BRUSH_PACKAGE);
         settings = stub;
@@ -101,8 +103,7 @@ struct DownscaleRow
 };
 
 class PackageBrushDownscaleTest : public EffectsPackageWithBrushTest, public testing::WithParamInterface<DownscaleRow>
-{
-};
+{};
 
 TEST_P(PackageBrushDownscaleTest, MarkedListsRunScaledDownAndComeBackAtTheFramesSize)
 {
@@ -110,9 +111,9 @@ TEST_P(PackageBrushDownscaleTest, MarkedListsRunScaledDownAndComeBackAtTheFrames
     OpenSized(row.width, row.height);
     StubPackageBrush painter(PainterInitializer());
     painter.Start(0, 0);
-    painter.ApplyEffects(Blender({Proc::SettingsEffectBlur::CLASS_ID}, {Proc::SettingsEffectSmartBlur::CLASS_ID},
-                                 row.optimization),
-                         previews.Callback(), false);
+    painter.ApplyEffects(
+        Blender({Proc::SettingsEffectBlur::CLASS_ID}, {Proc::SettingsEffectSmartBlur::CLASS_ID}, row.optimization),
+        previews.Callback(), false);
 
     const auto sizes = Sizes();
     ASSERT_EQ(sizes.size(), 2u);
@@ -127,14 +128,13 @@ TEST_P(PackageBrushDownscaleTest, MarkedListsRunScaledDownAndComeBackAtTheFrames
     EXPECT_EQ(painter.GetCache().frame2->GetFrameInfo().height, row.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, PackageBrushDownscaleTest,
-    testing::Values(DownscaleRow{"NoOptimisation", 40, 24, 0, {40, 24}, {40, 24}},
-                    DownscaleRow{"ForegroundOnly", 40, 24, 1, {1024, 768}, {40, 24}},
-                    DownscaleRow{"BackgroundOnly", 40, 24, 2, {40, 24}, {1024, 768}},
-                    DownscaleRow{"BothOddSizes", 41, 23, 3, {1024, 768}, {1024, 768}},
-                    DownscaleRow{"NarrowerThanFive", 4, 24, 3, {4, 24}, {4, 24}}),
-    [](const testing::TestParamInfo<DownscaleRow>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Sizes, PackageBrushDownscaleTest,
+                         testing::Values(DownscaleRow{"NoOptimisation", 40, 24, 0, {40, 24}, {40, 24}},
+                                         DownscaleRow{"ForegroundOnly", 40, 24, 1, {1024, 768}, {40, 24}},
+                                         DownscaleRow{"BackgroundOnly", 40, 24, 2, {40, 24}, {1024, 768}},
+                                         DownscaleRow{"BothOddSizes", 41, 23, 3, {1024, 768}, {1024, 768}},
+                                         DownscaleRow{"NarrowerThanFive", 4, 24, 3, {4, 24}, {4, 24}}),
+                         [](const testing::TestParamInfo<DownscaleRow>& info) { return info.param.name; });
 
 TEST_F(EffectsPackageWithBrushTest, WithoutAnySelectionTheBlendingStrengthIsTheAlphaWhenSwapping)
 {
@@ -145,8 +145,7 @@ TEST_F(EffectsPackageWithBrushTest, WithoutAnySelectionTheBlendingStrengthIsTheA
     painter.Start(0, 0);
     PhotoCore::EffectsSettings update =
         Blender({Proc::SettingsEffectBlur::CLASS_ID}, {Proc::SettingsEffectSmartBlur::CLASS_ID});
-    auto& blender =
-        dynamic_cast<PhotoCore::SettingsEffectMaskBlender&>(update.Effects()[0]->GetEffectSettingsRef());
+    auto& blender = dynamic_cast<PhotoCore::SettingsEffectMaskBlender&>(update.Effects()[0]->GetEffectSettingsRef());
     blender.SetSwapFramesIfMaskFound(true);
     blender.SetBlendingStrength(0);
     painter.ApplyEffects(update, previews.Callback(), false);
@@ -206,8 +205,7 @@ TEST_F(EffectsPackageWithBrushTest, TheSmoothBrushBlendsOnlyWhereItPainted)
     // mask is full the foreground shows, elsewhere the background.
     PhotoCore::EffectsSettings update =
         Blender({Proc::SettingsEffectBlur::CLASS_ID}, {Proc::SettingsEffectSmartBlur::CLASS_ID});
-    auto& blender =
-        dynamic_cast<PhotoCore::SettingsEffectMaskBlender&>(update.Effects()[0]->GetEffectSettingsRef());
+    auto& blender = dynamic_cast<PhotoCore::SettingsEffectMaskBlender&>(update.Effects()[0]->GetEffectSettingsRef());
     blender.SetUseExternalMask(true);
     painter.ApplyEffects(update, previews.Callback(), false);
     ASSERT_EQ(previews.Count(), 1u);
