@@ -4,18 +4,30 @@
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterClone.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterColorBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrushBackgroundRemoveBackground.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrushForegroundRemoveBackground.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrushRefineRemoveBackground.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelEraser.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelEraserRemoveBackground.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelLasso.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPolygon.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPolygonRemoveBackgroundErase.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPolygonRemoveBackgroundSelect.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelSmoothRemoveBackgroundErase.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelSmoothRemoveBackgroundSelect.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelWand.h"
 #include "Applications/PhotoCore/Interfaces/ISettingsPainter.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterClone.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterColorBrush.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelBrush.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterSelBrushRefineRemoveBackground.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterSelBrushRemoveBackground.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelEraser.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterSelEraserRemoveBackground.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelLasso.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelLassoRemoveBackground.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterSelSmoothRemoveBackground.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterSelWand.h"
 #include "XylException/Exception.h"
 
 #include <boost/throw_exception.hpp>
@@ -68,6 +80,18 @@ const std::vector<PainterRow>& PainterRows()
          &NewPainterOf<PhotoCorePainterSelLassoRemoveBackground>},
         {&SettingsPainterSelPolygonRemoveBackgroundSelect::CLASS_ID,
          &NewPainterOf<PhotoCorePainterSelLassoRemoveBackground>},
+        {&SettingsPainterSelSmoothRemoveBackgroundSelect::CLASS_ID,
+         &NewPainterOf<PhotoCorePainterSelSmoothRemoveBackground>},
+        {&SettingsPainterSelSmoothRemoveBackgroundErase::CLASS_ID,
+         &NewPainterOf<PhotoCorePainterSelSmoothRemoveBackground>},
+        {&SettingsPainterSelWand::CLASS_ID, &NewPainterOf<PhotoCorePainterSelWand>},
+        {&SettingsPainterSelBrushForegroundRemoveBackground::CLASS_ID,
+         &NewPainterOf<PhotoCorePainterSelBrushRemoveBackground>},
+        {&SettingsPainterSelBrushBackgroundRemoveBackground::CLASS_ID,
+         &NewPainterOf<PhotoCorePainterSelBrushRemoveBackground>},
+        {&SettingsPainterSelEraserRemoveBackground::CLASS_ID, &NewPainterOf<PhotoCorePainterSelEraserRemoveBackground>},
+        {&SettingsPainterSelBrushRefineRemoveBackground::CLASS_ID,
+         &NewPainterOf<PhotoCorePainterSelBrushRefineRemoveBackground>},
     };
     return rows;
 }

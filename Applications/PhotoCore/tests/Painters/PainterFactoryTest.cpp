@@ -9,18 +9,30 @@
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterClone.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterColorBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrushBackgroundRemoveBackground.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrushForegroundRemoveBackground.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrushRefineRemoveBackground.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelEraser.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelEraserRemoveBackground.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelLasso.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPointSelection.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPolygon.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPolygonRemoveBackgroundErase.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPolygonRemoveBackgroundSelect.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelSmoothRemoveBackgroundErase.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelSmoothRemoveBackgroundSelect.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelWand.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterClone.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterColorBrush.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelBrush.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterSelBrushRefineRemoveBackground.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterSelBrushRemoveBackground.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelEraser.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterSelEraserRemoveBackground.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelLasso.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelLassoRemoveBackground.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterSelSmoothRemoveBackground.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterSelWand.h"
 #include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +84,21 @@ const PainterFactoryRow kPainterFactoryRows[] = {
      typeid(PhotoCore::Painters::PhotoCorePainterSelLassoRemoveBackground)},
     {"PolygonRemoveBackgroundSelect", &PhotoCore::SettingsPainterSelPolygonRemoveBackgroundSelect::CLASS_ID,
      typeid(PhotoCore::Painters::PhotoCorePainterSelLassoRemoveBackground)},
+    // The touch-up's select and erase share one painter, as do the two
+    // marking brushes of the background removal.
+    {"TouchUpSelect", &PhotoCore::SettingsPainterSelSmoothRemoveBackgroundSelect::CLASS_ID,
+     typeid(PhotoCore::Painters::PhotoCorePainterSelSmoothRemoveBackground)},
+    {"TouchUpErase", &PhotoCore::SettingsPainterSelSmoothRemoveBackgroundErase::CLASS_ID,
+     typeid(PhotoCore::Painters::PhotoCorePainterSelSmoothRemoveBackground)},
+    {"Wand", &PhotoCore::SettingsPainterSelWand::CLASS_ID, typeid(PhotoCore::Painters::PhotoCorePainterSelWand)},
+    {"ForegroundMarks", &PhotoCore::SettingsPainterSelBrushForegroundRemoveBackground::CLASS_ID,
+     typeid(PhotoCore::Painters::PhotoCorePainterSelBrushRemoveBackground)},
+    {"BackgroundMarks", &PhotoCore::SettingsPainterSelBrushBackgroundRemoveBackground::CLASS_ID,
+     typeid(PhotoCore::Painters::PhotoCorePainterSelBrushRemoveBackground)},
+    {"MarkEraser", &PhotoCore::SettingsPainterSelEraserRemoveBackground::CLASS_ID,
+     typeid(PhotoCore::Painters::PhotoCorePainterSelEraserRemoveBackground)},
+    {"RefineEdge", &PhotoCore::SettingsPainterSelBrushRefineRemoveBackground::CLASS_ID,
+     typeid(PhotoCore::Painters::PhotoCorePainterSelBrushRefineRemoveBackground)},
 };
 
 class PainterFactoryRowTest : public PainterFactoryTest, public ::testing::WithParamInterface<PainterFactoryRow>
