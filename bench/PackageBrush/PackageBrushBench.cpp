@@ -41,8 +41,9 @@ constexpr int KERNEL = 9;
 constexpr int BRUSH = 50;
 constexpr int ROUNDS = 10;
 
-using BenchPackageBrush = PhotoCore::Painters::PhotoCorePainterEffectsPackageWithBrush<
-    PhotoCore::Painters::PhotoCorePainterSelSmooth, PhotoCore::SettingsPainterOneInputEffectBrush>;
+using BenchPackageBrush =
+    PhotoCore::Painters::PhotoCorePainterEffectsPackageWithBrush<PhotoCore::Painters::PhotoCorePainterSelSmooth,
+                                                                 PhotoCore::SettingsPainterOneInputEffectBrush>;
 
 struct PackageBrushBenchData : Testing::PainterSlots
 {
@@ -110,7 +111,8 @@ void PackageUpdate(benchmark::State& state, bool changeForeground)
     auto painter = std::make_unique<BenchPackageBrush>(data.PainterInitializer());
     painter->Start(1000, 2000);
     painter->PaintXY(1000, 2000);
-    painter->ApplyEffects(PackageBrushBenchData::Update(KERNEL), [](const auto&) {}, false);
+    painter->ApplyEffects(
+        PackageBrushBenchData::Update(KERNEL), [](const auto&) {}, false);
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -119,7 +121,8 @@ void PackageUpdate(benchmark::State& state, bool changeForeground)
         const PhotoCore::EffectsSettings update =
             PackageBrushBenchData::Update(changeForeground && round % 2 == 1 ? KERNEL + 2 : KERNEL);
         state.ResumeTiming();
-        painter->ApplyEffects(update, [](const auto& frame) { benchmark::DoNotOptimize(frame.get()); }, false);
+        painter->ApplyEffects(
+            update, [](const auto& frame) { benchmark::DoNotOptimize(frame.get()); }, false);
     }
     painter.reset();
     data.hold.reset();

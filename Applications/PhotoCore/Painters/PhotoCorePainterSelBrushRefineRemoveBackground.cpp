@@ -110,7 +110,7 @@ void PhotoCorePainterSelBrushRefineRemoveBackground::Start(int x, int y)
 }
 
 IPhotoCorePainter::PaintPatch PhotoCorePainterSelBrushRefineRemoveBackground::ComposePatch(const Proc::CropInfo& rect,
-                                                                                          bool fill)
+                                                                                           bool fill)
 {
     if (rect.IsEmpty())
         return {nullptr, Proc::CropInfo(0, 0, 0, 0)};
@@ -184,12 +184,14 @@ void PhotoCorePainterSelBrushRefineRemoveBackground::Commit(bool force)
         RunRefineRecord(record, [] { return 0; });
         return;
     }
-    m_worker->Start([record](RefineWorker& worker) { RunRefineRecord(record, [&worker] { return worker.LockUndo(); }); });
+    m_worker->Start(
+        [record](RefineWorker& worker) { RunRefineRecord(record, [&worker] { return worker.LockUndo(); }); });
 }
 
 boost::intrusive_ptr<Proc::IDataVideo> PhotoCorePainterSelBrushRefineRemoveBackground::RunRefine(
-    const boost::intrusive_ptr<Proc::IVarInputEffectVideo>& effect, const boost::intrusive_ptr<Proc::IDataVideo>& strokes,
-    const boost::intrusive_ptr<Proc::IDataVideo>& base, const boost::intrusive_ptr<Proc::IDataVideo>& frame)
+    const boost::intrusive_ptr<Proc::IVarInputEffectVideo>& effect,
+    const boost::intrusive_ptr<Proc::IDataVideo>& strokes, const boost::intrusive_ptr<Proc::IDataVideo>& base,
+    const boost::intrusive_ptr<Proc::IDataVideo>& frame)
 {
     boost::intrusive_ptr<Proc::IDataVideo> combined = base->Copy(Proc::IDataVideo::COPY_MODE_DEEP);
     const Conf::FrameInfo info = combined->GetFrameInfo();

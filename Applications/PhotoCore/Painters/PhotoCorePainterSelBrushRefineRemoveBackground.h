@@ -57,10 +57,10 @@ public:
     /// the trimap and the frame, each cropped to the box. Answers the base
     /// with the effect's result copied in at the box, or null when the
     /// strokes are empty or the effect gave nothing.
-    static boost::intrusive_ptr<Proc::IDataVideo> RunRefine(const boost::intrusive_ptr<Proc::IVarInputEffectVideo>& effect,
-                                                            const boost::intrusive_ptr<Proc::IDataVideo>& strokes,
-                                                            const boost::intrusive_ptr<Proc::IDataVideo>& base,
-                                                            const boost::intrusive_ptr<Proc::IDataVideo>& frame);
+    static boost::intrusive_ptr<Proc::IDataVideo>
+    RunRefine(const boost::intrusive_ptr<Proc::IVarInputEffectVideo>& effect,
+              const boost::intrusive_ptr<Proc::IDataVideo>& strokes, const boost::intrusive_ptr<Proc::IDataVideo>& base,
+              const boost::intrusive_ptr<Proc::IDataVideo>& frame);
 
 private:
     boost::intrusive_ptr<Proc::IDataVideo> m_baseMask;

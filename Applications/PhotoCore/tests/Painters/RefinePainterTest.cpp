@@ -43,11 +43,11 @@ protected:
         // The automatic cut-out: coverage, shown through the frame blender.
         PainterFrame selection = GrayFrame(W, H, 0);
         TestFrames::PaintPixels(selection, 10, 5, 10, 10, {255});
-        undo->PushMask(selection,
-                       PhotoCore::MaskInfo(Proc::CropInfo(10, 20, 5, 15),
-                                           PhotoCore::MaskInfo::MaskInfoEx(PhotoCore::Blender::IBlender::Initializer(
-                                               PhotoCore::Blender::IBlender::Initializer::Frame,
-                                               Proc::Color::White(), false))));
+        undo->PushMask(
+            selection,
+            PhotoCore::MaskInfo(Proc::CropInfo(10, 20, 5, 15),
+                                PhotoCore::MaskInfo::MaskInfoEx(PhotoCore::Blender::IBlender::Initializer(
+                                    PhotoCore::Blender::IBlender::Initializer::Frame, Proc::Color::White(), false))));
     }
 
     /// A matting double: records its inputs, waits `delay`, and answers a
@@ -159,10 +159,11 @@ TEST_F(RefinePainterTest, ForcedWithoutAStrokeRecordsTheRebuiltCutOutWithoutMatt
     // The cut-out as the marking brushes leave it: indexed, found pixels.
     PainterFrame cutOut = GrayFrame(W, H, 0);
     TestFrames::PaintPixels(cutOut, 10, 5, 10, 10, {IPhotoCoreBrush::INDEX_SELECT_FOUND});
-    undo->PushMask(cutOut, PhotoCore::MaskInfo(Proc::CropInfo(10, 20, 5, 15),
-                                               PhotoCore::MaskInfo::MaskInfoEx(
-                                                   PhotoCore::SettingsPainterSelBrushForegroundRemoveBackground::Create(),
-                                                   PhotoCore::Blender::IBlender::Initializer())));
+    undo->PushMask(cutOut,
+                   PhotoCore::MaskInfo(Proc::CropInfo(10, 20, 5, 15),
+                                       PhotoCore::MaskInfo::MaskInfoEx(
+                                           PhotoCore::SettingsPainterSelBrushForegroundRemoveBackground::Create(),
+                                           PhotoCore::Blender::IBlender::Initializer())));
     ScriptMatting(Matte::Frame);
     const int masksBefore = undo->GetMaskIndex();
     PhotoCorePainterSelBrushRefineRemoveBackground painter(PainterInitializer());
