@@ -198,11 +198,12 @@ private:
         return boost::intrusive_ptr<const Settings>(dynamic_cast<const Settings*>(initializer.settings->get()));
     }
 
-    /// The core keeps the cache for the stroke; a hold of another kind is
-    /// replaced by a fresh cache.
-    static CacheEffectsPackageWithBrush* AttachCache(const Initializer& initializer)
+    /// The core keeps the cache for the stroke and empties its slot when the
+    /// stroke ends, so a filled slot holds the cache of a package brush.
+    CacheEffectsPackageWithBrush* AttachCache(const Initializer& initializer)
     {
-        std::shared_ptr<void>& hold = *initializer.painterHold;
+        // Without a slot of the core's the cache lives as long as the painter.
+        std::shared_ptr<void>& hold = initializer.painterHold ? *initializer.painterHold : m_ownCache;
         if (hold) {
             auto* info = static_cast<ICacheInfo*>(hold.get());
             if (auto* cache = dynamic_cast<CacheEffectsPackageWithBrush*>(info))
@@ -236,6 +237,7 @@ private:
     }
 
     boost::intrusive_ptr<const Settings> m_painterSettings;
+    std::shared_ptr<void> m_ownCache;
     CacheEffectsPackageWithBrush* m_cache;
     std::unique_ptr<Details::PackageBrushCompositor> m_compositor;
     mutable std::mutex m_brushMutex;

@@ -8,6 +8,7 @@
 
 #include "Applications/PhotoCore/Core/Const.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageBlendSource.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageOneInput.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageTwoInput.h"
 #include "Proc/Neural/NeuralException.h"
@@ -273,5 +274,54 @@ TEST_F(EffectsPackagePaintersTest, TheTwoInputPainterGivesEveryEffectTheSelectio
     ASSERT_EQ(previews.Count(), 1u);
     EXPECT_EQ(TestFrames::At(previews.frames[0], 3, 3, 0), 41);
 }
+
+struct TwoFrameRow
+{
+    const char* name;
+    bool invert;
+    uint8_t source;
+    uint8_t second;
+};
+
+class EffectsPackageTwoFrameTest : public EffectsPackagePaintersTest, public testing::WithParamInterface<TwoFrameRow>
+{};
+
+TEST_P(EffectsPackageTwoFrameTest, AResumedStrokeContinuesFromThePackagesResult)
+{
+    // Step 1 holds the package's result (60, in another pixel format) over
+    // the opened image (40): its package index names the frame before the
+    // package, its effect index the result.
+    PhotoCore::SettingsCore state;
+    PhotoCore::EffectsSettingsPackage& record = state.SettingsEffects().PackageSettings();
+    record.SetPackageName(PACKAGE_NAME);
+    record.SetPackageIndex(0);
+    record.SetEffectIndex(1);
+    undo->AddStep(state,
+                  TestFrames::Make(factories, PIX_FMT_BGR24, W, H, [](uint32_t, uint32_t, uint32_t) { return 60; }),
+                  nullptr, PhotoCore::MaskInfo());
+    auto blendSource = PhotoCore::SettingsPainterEffectsPackageBlendSource::Create();
+    blendSource->SetPackageName(PACKAGE_NAME);
+    blendSource->SetInvertFrames(GetParam().invert);
+    settings = blendSource;
+
+    PhotoCorePainterEffectsPackageBaseSource painter(PainterInitializer());
+    painter.Start(0, 0);
+    EXPECT_EQ(painter.GetBasicFrameIndex(), 1u);
+    EXPECT_EQ(painter.GetSecondIndex(), 0u);
+    ASSERT_TRUE(painter.GetSecondFrame());
+    EXPECT_EQ(TestFrames::At(painter.GetSecondFrame(), 0, 0, 0), GetParam().second);
+    painter.ApplyEffects(Update({Effect(Proc::SettingsEffectBlur::CLASS_ID)}), previews.Callback(), false);
+    ASSERT_EQ(previews.Count(), 1u);
+    EXPECT_EQ(TestFrames::At(previews.frames[0], 0, 0, 0), GetParam().source + 1);
+    // The second frame was brought to the source's format on a copy: the
+    // history keeps its frames as they were.
+    EXPECT_EQ(undo->GetStepFrame(0)->GetPixFmt(), PIX_FMT_RGB24);
+    EXPECT_EQ(undo->GetStepFrame(1)->GetPixFmt(), PIX_FMT_BGR24);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, EffectsPackageTwoFrameTest,
+                         testing::Values(TwoFrameRow{"AsRecorded", false, 60, 40},
+                                         TwoFrameRow{"Inverted", true, 40, 60}),
+                         [](const testing::TestParamInfo<TwoFrameRow>& info) { return info.param.name; });
 
 } // namespace

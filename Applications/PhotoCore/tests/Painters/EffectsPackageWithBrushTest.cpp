@@ -217,4 +217,66 @@ TEST_F(EffectsPackageWithBrushTest, TheSmoothBrushBlendsOnlyWhereItPainted)
     EXPECT_EQ(TestFrames::At(painter.GetVideo(false), 30, 20, 1), 40);
 }
 
+class PackageBrushRecordTest : public EffectsPackageWithBrushTest
+{
+protected:
+    void SetUp() override
+    {
+        EffectsPackageWithBrushTest::SetUp();
+        OpenImage(TestFrames::Make(factories, PIX_FMT_ARGB, W, H,
+                                   [](uint32_t, uint32_t, uint32_t c) { return c == 0 ? 255 : 40; }));
+        auto brushSettings = PhotoCore::SettingsPainterOneInputEffectBrush::Create();
+        brushSettings->SetPackageName(BRUSH_PACKAGE);
+        settings = brushSettings;
+        UseSquareStamp(5, 255);
+    }
+
+    /// One stroke at (x, y) through the drawn selection.
+    void Stroke(int x, const std::vector<std::string>& foreground, const std::vector<std::string>& background)
+    {
+        SmoothPackageBrush painter(PainterInitializer());
+        painter.Start(x, 10);
+        painter.PaintXY(x, 10);
+        PhotoCore::EffectsSettings update = Blender(foreground, background);
+        dynamic_cast<PhotoCore::SettingsEffectMaskBlender&>(update.Effects()[0]->GetEffectSettingsRef())
+            .SetUseExternalMask(true);
+        painter.ApplyEffects(update, previews.Callback(), false);
+        painter.Commit(false);
+        hold.reset(); // the core ends the stroke
+    }
+};
+
+TEST_F(PackageBrushRecordTest, TheBackgroundIsStoredOnceAndReusedWhileItStaysTheSame)
+{
+    Stroke(10, {Proc::SettingsEffectBlur::CLASS_ID}, {Proc::SettingsEffectSmartBlur::CLASS_ID});
+    // The background frame first, then the blend with the selection.
+    ASSERT_EQ(undo->GetStepCount(), 3u);
+    EXPECT_EQ(TestFrames::At(undo->GetStepFrame(1), 30, 20, 1), 40 + 3);
+    EXPECT_EQ(TestFrames::At(undo->GetStepFrame(2), 10, 10, 1), 40 + 1);
+    EXPECT_EQ(TestFrames::At(undo->GetStepFrame(2), 30, 20, 1), 40 + 3);
+    EXPECT_EQ(undo->GetSettings(-1).SettingsEffects().PackageSettings().GetEffectIndex(), 1u);
+    ASSERT_TRUE(undo->GetStepMask(PhotoCore::Const::NO_VALUE));
+    EXPECT_EQ(TestFrames::At(undo->GetStepMask(PhotoCore::Const::NO_VALUE), 10, 10, 0), 255);
+
+    // The same background: the step's effect index again, no second
+    // background frame.
+    Stroke(30, {Proc::SettingsEffectBlur::CLASS_ID}, {Proc::SettingsEffectSmartBlur::CLASS_ID});
+    EXPECT_EQ(undo->GetStepCount(), 4u);
+    EXPECT_EQ(undo->GetSettings(-1).SettingsEffects().PackageSettings().GetEffectIndex(), 1u);
+
+    // Another background is stored anew after the current step.
+    Stroke(20, {Proc::SettingsEffectBlur::CLASS_ID}, {Proc::SettingsEffectColorBalance::CLASS_ID});
+    EXPECT_EQ(undo->GetStepCount(), 6u);
+    EXPECT_EQ(undo->GetSettings(-1).SettingsEffects().PackageSettings().GetEffectIndex(), 4u);
+}
+
+TEST_F(PackageBrushRecordTest, ASelectionWithoutEffectsRecordsOnlyTheMask)
+{
+    Stroke(10, {}, {});
+    EXPECT_EQ(undo->GetStepCount(), 1u);
+    ASSERT_TRUE(undo->GetStepMask(PhotoCore::Const::NO_VALUE));
+    EXPECT_EQ(TestFrames::At(undo->GetStepMask(PhotoCore::Const::NO_VALUE), 10, 10, 0), 255);
+    EXPECT_EQ(TestFrames::At(undo->GetStepMask(PhotoCore::Const::NO_VALUE), 30, 20, 0), 0);
+}
+
 } // namespace
