@@ -50,19 +50,9 @@ struct PackageBrushBenchData : Testing::PainterSlots
     PackageBrushBenchData()
     {
         cv::setNumThreads(1);
-        PhotoCore::IPhotoCore::Initializer init;
-        init.productId = "Bench";
-        init.version = "1.0";
-        init.sessionName = "bench";
-        init.coreFactories = &factories;
-        int names = 0;
-        undo = PhotoCore::IPhotoCoreUndo::Create(&factories, ioPath(),
-                                                 [names]() mutable { return std::to_string(names++); });
         // The core's working format: the blend inserts the selection as alpha.
         image = Testing::TestFrames::Make(factories, PIX_FMT_ARGB, WIDTH, HEIGHT, &Testing::TestFrames::Pattern);
-        undo->AddStep(PhotoCore::SettingsCore(), image, nullptr, PhotoCore::MaskInfo());
-        drawer = new Testing::CoreOverUndo(init, undo);
-        blenders = PhotoCore::Blender::BlendersFactory::Create(factories.GetEffectFactory());
+        undo = OpenInMemory(&factories, image);
         const auto stamp = Testing::TestFrames::Make(PIX_FMT_GRAY8, BRUSH, BRUSH);
         Testing::TestFrames::SetGrayBytes(stamp, std::vector<uint8_t>(BRUSH * BRUSH, 255));
         brush = PhotoCore::CoreUtil::PhotoCoreBrush::CreateDefault(&factories, stamp);

@@ -43,6 +43,24 @@ protected:
         ScriptAddingEffects();
     }
 
+    /// One whole stroke of the package with these effects, recorded by the
+    /// core.
+    void CommitPackage(const std::vector<std::string>& classIds)
+    {
+        std::vector<boost::intrusive_ptr<PhotoCore::IEffectSettings>> list;
+        for (const std::string& classId : classIds)
+            list.push_back(Effect(classId));
+        const uint64_t steps = undo->GetStepCount();
+        {
+            PhotoCorePainterEffectsPackageOneInput painter(PainterInitializer());
+            painter.Start(0, 0);
+            painter.ApplyEffects(Update(list), previews.Callback(), false);
+            painter.Commit(false);
+        }
+        WaitForApply();
+        ASSERT_EQ(undo->GetStepCount(), steps + 1);
+    }
+
     boost::intrusive_ptr<PhotoCore::SettingsPainterEffectsPackageOneInput> package;
 };
 
@@ -186,16 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Regions, EffectsPackageRoiTest,
 
 TEST_F(EffectsPackagePaintersTest, CommitRecordsThePackageThroughTheCoresApply)
 {
-    {
-        PhotoCorePainterEffectsPackageOneInput painter(PainterInitializer());
-        painter.Start(0, 0);
-        painter.ApplyEffects(Update({Effect(Proc::SettingsEffectColorBalance::CLASS_ID),
-                                     Effect(Proc::SettingsEffectInverseDiffusion::CLASS_ID)}),
-                             previews.Callback(), false);
-        painter.Commit(false);
-    }
-    WaitForApply();
-    ASSERT_EQ(undo->GetStepCount(), 2u);
+    CommitPackage({Proc::SettingsEffectColorBalance::CLASS_ID, Proc::SettingsEffectInverseDiffusion::CLASS_ID});
     const PhotoCore::SettingsCore& recorded = undo->GetSettings(-1);
     EXPECT_EQ(recorded.SettingsEffects().PackageSettings().GetPackageName(), PACKAGE_NAME);
     EXPECT_EQ(recorded.SettingsEffects().PackageSettings().GetPackageIndex(), 0u);
@@ -215,14 +224,7 @@ TEST_F(EffectsPackagePaintersTest, CommitRecordsThePackageThroughTheCoresApply)
 
 TEST_F(EffectsPackagePaintersTest, TheResetFlagKeepsTheConstructionIndexOnce)
 {
-    {
-        PhotoCorePainterEffectsPackageOneInput painter(PainterInitializer());
-        painter.Start(0, 0);
-        painter.ApplyEffects(Update({Effect(Proc::SettingsEffectBlur::CLASS_ID)}), previews.Callback(), false);
-        painter.Commit(false);
-    }
-    WaitForApply();
-    ASSERT_EQ(undo->GetStepCount(), 2u);
+    CommitPackage({Proc::SettingsEffectBlur::CLASS_ID});
     package->SetResetBasicFrameIndex(true);
     PhotoCorePainterEffectsPackageOneInput painter(PainterInitializer());
     painter.Start(0, 0);
@@ -232,14 +234,7 @@ TEST_F(EffectsPackagePaintersTest, TheResetFlagKeepsTheConstructionIndexOnce)
 
 TEST_F(EffectsPackagePaintersTest, AnEmptyUpdateThenCommitRestoresTheBasicFrame)
 {
-    {
-        PhotoCorePainterEffectsPackageOneInput painter(PainterInitializer());
-        painter.Start(0, 0);
-        painter.ApplyEffects(Update({Effect(Proc::SettingsEffectBlur::CLASS_ID)}), previews.Callback(), false);
-        painter.Commit(false);
-    }
-    WaitForApply();
-    ASSERT_EQ(undo->GetStepCount(), 2u);
+    CommitPackage({Proc::SettingsEffectBlur::CLASS_ID});
     ASSERT_EQ(TestFrames::At(undo->GetStepFrame(PhotoCore::Const::NO_VALUE), 0, 0, 0), 41);
 
     PhotoCorePainterEffectsPackageOneInput painter(PainterInitializer());

@@ -189,40 +189,13 @@ TEST_F(EffectsPackageWithBrushTest, AStrokeThatChangedNothingRecordsNothing)
     EXPECT_EQ(undo->GetStepCount(), 1u);
 }
 
-TEST_F(EffectsPackageWithBrushTest, TheSmoothBrushBlendsOnlyWhereItPainted)
-{
-    // The core's working format: the blend inserts the selection as alpha.
-    OpenImage(TestFrames::Make(factories, PIX_FMT_ARGB, W, H,
-                               [](uint32_t, uint32_t, uint32_t c) { return c == 0 ? 255 : 40; }));
-    auto brushSettings = PhotoCore::SettingsPainterOneInputEffectBrush::Create();
-    brushSettings->SetPackageName(BRUSH_PACKAGE);
-    settings = brushSettings;
-    UseSquareStamp(5, 255);
-    SmoothPackageBrush painter(PainterInitializer());
-    painter.Start(10, 10);
-    painter.PaintXY(10, 10);
-    // Foreground blur (+1) over the background smart blur (+3): where the
-    // mask is full the foreground shows, elsewhere the background.
-    PhotoCore::EffectsSettings update =
-        Blender({Proc::SettingsEffectBlur::CLASS_ID}, {Proc::SettingsEffectSmartBlur::CLASS_ID});
-    auto& blender = dynamic_cast<PhotoCore::SettingsEffectMaskBlender&>(update.Effects()[0]->GetEffectSettingsRef());
-    blender.SetUseExternalMask(true);
-    painter.ApplyEffects(update, previews.Callback(), false);
-    ASSERT_EQ(previews.Count(), 1u);
-    const PackageFrame& preview = previews.frames[0];
-    EXPECT_EQ(TestFrames::At(preview, 10, 10, 1), 40 + 1);
-    EXPECT_EQ(TestFrames::At(preview, 30, 20, 1), 40 + 3);
-    EXPECT_EQ(TestFrames::At(preview, 30, 20, 0), 255);
-    // The brush's own composite keeps the stroke's image outside the selection.
-    EXPECT_EQ(TestFrames::At(painter.GetVideo(false), 30, 20, 1), 40);
-}
-
-class PackageBrushRecordTest : public EffectsPackageWithBrushTest
+class PackageBrushSelectionTest : public EffectsPackageWithBrushTest
 {
 protected:
     void SetUp() override
     {
         EffectsPackageWithBrushTest::SetUp();
+        // The core's working format: the blend inserts the selection as alpha.
         OpenImage(TestFrames::Make(factories, PIX_FMT_ARGB, W, H,
                                    [](uint32_t, uint32_t, uint32_t c) { return c == 0 ? 255 : 40; }));
         auto brushSettings = PhotoCore::SettingsPainterOneInputEffectBrush::Create();
@@ -246,7 +219,28 @@ protected:
     }
 };
 
-TEST_F(PackageBrushRecordTest, TheBackgroundIsStoredOnceAndReusedWhileItStaysTheSame)
+TEST_F(PackageBrushSelectionTest, TheSmoothBrushBlendsOnlyWhereItPainted)
+{
+    SmoothPackageBrush painter(PainterInitializer());
+    painter.Start(10, 10);
+    painter.PaintXY(10, 10);
+    // Foreground blur (+1) over the background smart blur (+3): where the
+    // mask is full the foreground shows, elsewhere the background.
+    PhotoCore::EffectsSettings update =
+        Blender({Proc::SettingsEffectBlur::CLASS_ID}, {Proc::SettingsEffectSmartBlur::CLASS_ID});
+    auto& blender = dynamic_cast<PhotoCore::SettingsEffectMaskBlender&>(update.Effects()[0]->GetEffectSettingsRef());
+    blender.SetUseExternalMask(true);
+    painter.ApplyEffects(update, previews.Callback(), false);
+    ASSERT_EQ(previews.Count(), 1u);
+    const PackageFrame& preview = previews.frames[0];
+    EXPECT_EQ(TestFrames::At(preview, 10, 10, 1), 40 + 1);
+    EXPECT_EQ(TestFrames::At(preview, 30, 20, 1), 40 + 3);
+    EXPECT_EQ(TestFrames::At(preview, 30, 20, 0), 255);
+    // The brush's own composite keeps the stroke's image outside the selection.
+    EXPECT_EQ(TestFrames::At(painter.GetVideo(false), 30, 20, 1), 40);
+}
+
+TEST_F(PackageBrushSelectionTest, TheBackgroundIsStoredOnceAndReusedWhileItStaysTheSame)
 {
     Stroke(10, {Proc::SettingsEffectBlur::CLASS_ID}, {Proc::SettingsEffectSmartBlur::CLASS_ID});
     // The background frame first, then the blend with the selection.
@@ -270,7 +264,7 @@ TEST_F(PackageBrushRecordTest, TheBackgroundIsStoredOnceAndReusedWhileItStaysThe
     EXPECT_EQ(undo->GetSettings(-1).SettingsEffects().PackageSettings().GetEffectIndex(), 4u);
 }
 
-TEST_F(PackageBrushRecordTest, ASelectionWithoutEffectsRecordsOnlyTheMask)
+TEST_F(PackageBrushSelectionTest, ASelectionWithoutEffectsRecordsOnlyTheMask)
 {
     Stroke(10, {}, {});
     EXPECT_EQ(undo->GetStepCount(), 1u);
