@@ -36,8 +36,7 @@ EffectBlenderSettings(const IPhotoCorePainter::Initializer& initializer)
 boost::intrusive_ptr<Blender::IBlender> EffectBlenderBlender(const IPhotoCorePainter::Initializer& initializer,
                                                              int blendSource)
 {
-    return (*initializer.blendersFactory)
-        ->Create(PhotoCorePainterEffectBlenderBase::BlenderInitializer(blendSource));
+    return (*initializer.blendersFactory)->Create(PhotoCorePainterEffectBlenderBase::BlenderInitializer(blendSource));
 }
 
 bool SamePackage(const EffectsSettingsPackage& a, const EffectsSettingsPackage& b)
@@ -50,12 +49,11 @@ bool SamePackage(const EffectsSettingsPackage& a, const EffectsSettingsPackage& 
 
 PhotoCorePainterEffectBlenderBase::PhotoCorePainterEffectBlenderBase(const Initializer& initializer)
     : PhotoCorePainterImpl(initializer),
-      PhotoCorePainterBrush(initializer,
-                            EffectBlenderBlender(initializer, EffectBlenderSettings(initializer)
-                                                                  ->GetEffectsSettings()
-                                                                  .PackageSettings()
-                                                                  .GetBlendSource()),
-                            false),
+      PhotoCorePainterBrush(
+          initializer,
+          EffectBlenderBlender(
+              initializer, EffectBlenderSettings(initializer)->GetEffectsSettings().PackageSettings().GetBlendSource()),
+          false),
       m_noStartPoint(initializer.noStartPoint),
       m_blendersFactory(*initializer.blendersFactory),
       m_settings(EffectBlenderSettings(initializer)),

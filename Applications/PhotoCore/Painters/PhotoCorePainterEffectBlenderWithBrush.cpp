@@ -3,8 +3,7 @@
 namespace Orvane::PhotoCore::Painters {
 
 PhotoCorePainterEffectBlenderWithBrush::PhotoCorePainterEffectBlenderWithBrush(const Initializer& initializer)
-    : PhotoCorePainterImpl(initializer),
-      PhotoCorePainterEffectBlenderBase(initializer)
+    : PhotoCorePainterImpl(initializer), PhotoCorePainterEffectBlenderBase(initializer)
 {
 }
 

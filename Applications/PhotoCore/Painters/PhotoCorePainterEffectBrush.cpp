@@ -28,8 +28,9 @@ public:
     explicit PaintEffectApplierImpl(const Proc::ICoreFactories* factories) : m_factories(factories) {}
     virtual ~PaintEffectApplierImpl() = default;
 
-    virtual void Apply(boost::intrusive_ptr<Proc::IDataVideo>& frame, const boost::intrusive_ptr<Proc::IDataVideo>& mask,
-                       const SettingsCore& state, IPhotoCoreDrawer& drawer,
+    virtual void Apply(boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                       const boost::intrusive_ptr<Proc::IDataVideo>& mask, const SettingsCore& state,
+                       IPhotoCoreDrawer& drawer,
                        const boost::intrusive_ptr<Proc::IOneInputEffectVideo>& single) const = 0;
 
 protected:
@@ -110,7 +111,7 @@ void PhotoCorePainterEffectBrush::ApplyEffects(const EffectsSettings& effects, F
         const Proc::Settings& parameters = effects.Effects().front()->GetEffectSettings();
         if (!m_singleEffect || m_singleEffect->GetSettingsBase().GetClassId() != parameters.GetClassId())
             m_singleEffect = m_factories->GetEffectFactory()->CreateOneInputEffect(parameters.GetClassId(),
-                                                                                Proc::ImplNames::DEFAULT);
+                                                                                   Proc::ImplNames::DEFAULT);
         m_singleEffect->SetSettings(parameters);
         applier = std::make_unique<PaintEffectApplierImplSingle>(m_factories);
     } else {
@@ -146,12 +147,12 @@ boost::intrusive_ptr<Proc::IDataVideo> PhotoCorePainterEffectBrush::ApplyWhole(c
 }
 
 boost::intrusive_ptr<Proc::IDataVideo> PhotoCorePainterEffectBrush::ApplyLocal(const RunEffects& run, int x,
-                                                                                int y) const
+                                                                               int y) const
 {
     const Conf::FrameInfo size = m_resultFrame->GetFrameInfo();
     const Conf::FrameInfo brush = (*m_brush)->GetStamp()->GetFrameInfo();
-    const Details::BrushWindow place = Details::BrushWindow::Place(x, y, brush.width, brush.height, size.width,
-                                                                   size.height);
+    const Details::BrushWindow place =
+        Details::BrushWindow::Place(x, y, brush.width, brush.height, size.width, size.height);
     const boost::intrusive_ptr<Proc::IDataVideo> result = m_resultFrame->Copy(Proc::IDataVideo::COPY_MODE_DEEP);
     if (place.IsEmpty())
         return result;

@@ -33,8 +33,7 @@ namespace {
     boost::throw_exception(std::runtime_error("not implemented\n" + GetCallStack()), location);
 }
 
-boost::intrusive_ptr<SettingsPainterEffectsPackage>
-PackageSettingsOf(const IPhotoCorePainter::Initializer& initializer)
+boost::intrusive_ptr<SettingsPainterEffectsPackage> PackageSettingsOf(const IPhotoCorePainter::Initializer& initializer)
 {
     if (!initializer.settings || !*initializer.settings)
         return nullptr;
@@ -138,8 +137,8 @@ void PhotoCorePainterEffectsPackageBase::ApplyEffects(const EffectsSettings& eff
         std::promise<int> done;
         std::future<int> finished = done.get_future();
         try {
-            m_worker = std::make_shared<std::thread>(&PhotoCorePainterEffectsPackageBase::RunWorker, this,
-                                                     std::move(done));
+            m_worker =
+                std::make_shared<std::thread>(&PhotoCorePainterEffectsPackageBase::RunWorker, this, std::move(done));
         } catch (...) {
             m_running = false;
             throw;

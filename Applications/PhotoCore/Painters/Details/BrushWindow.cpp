@@ -19,10 +19,9 @@ BrushWindow BrushWindow::Place(int64_t x, int64_t y, int64_t w, int64_t h, int64
     window.height = std::min(y0 + h, H) - window.top;
     if (window.IsEmpty())
         return window;
-    window.margins = Proc::CropInfo(static_cast<uint32_t>(window.left - x0),
-                                    static_cast<uint32_t>(std::max<int64_t>(0, x0 + w - W)),
-                                    static_cast<uint32_t>(window.top - y0),
-                                    static_cast<uint32_t>(std::max<int64_t>(0, y0 + h - H)));
+    window.margins =
+        Proc::CropInfo(static_cast<uint32_t>(window.left - x0), static_cast<uint32_t>(std::max<int64_t>(0, x0 + w - W)),
+                       static_cast<uint32_t>(window.top - y0), static_cast<uint32_t>(std::max<int64_t>(0, y0 + h - H)));
     return window;
 }
 

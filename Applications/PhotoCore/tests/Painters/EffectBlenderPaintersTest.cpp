@@ -64,7 +64,8 @@ protected:
     void SetUp() override
     {
         ScriptGreyBlur();
-        OpenImage(TestFrames::Make(factories, PIX_FMT_RGB24, W, H, [](uint32_t, uint32_t, uint32_t) { return uint8_t(40); }));
+        OpenImage(
+            TestFrames::Make(factories, PIX_FMT_RGB24, W, H, [](uint32_t, uint32_t, uint32_t) { return uint8_t(40); }));
         UseSquareStamp(3, 255);
         settings = Settings<PhotoCore::SettingsPainterEffectBlenderWithBrush>(200, 0);
     }
@@ -251,12 +252,13 @@ TEST_F(EffectBlenderPainters, StoppingWaitsForThePassAndItsCallback)
     std::atomic<bool> delivered{false};
     PhotoCorePainterEffectBlenderWithBrush painter(PainterInitializer());
     painter.PaintXY(10, 10);
-    painter.ApplyEffects(Update(120, 0),
-                         [&delivered](const boost::intrusive_ptr<Proc::IDataVideo>&) {
-                             std::this_thread::sleep_for(std::chrono::milliseconds(150));
-                             delivered = true;
-                         },
-                         false);
+    painter.ApplyEffects(
+        Update(120, 0),
+        [&delivered](const boost::intrusive_ptr<Proc::IDataVideo>&) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            delivered = true;
+        },
+        false);
     painter.Commit(false);
     EXPECT_TRUE(delivered);
 }
@@ -302,9 +304,8 @@ TEST_F(EffectBlenderPainters, NothingPaintedOrOnlyTransparentPixelsStoresNothing
     EXPECT_EQ(undo->GetStepCount(), 3u) << "forced: the effect frame and the blend";
 
     Close();
-    OpenImage(TestFrames::Make(factories, PIX_FMT_RGBA, W, H, [](uint32_t, uint32_t, uint32_t c) {
-        return uint8_t(c == 3 ? 0 : 40);
-    }));
+    OpenImage(TestFrames::Make(factories, PIX_FMT_RGBA, W, H,
+                               [](uint32_t, uint32_t, uint32_t c) { return uint8_t(c == 3 ? 0 : 40); }));
     PhotoCorePainterEffectBlenderWithBrush transparent(PainterInitializer());
     transparent.PaintXY(10, 10);
     transparent.Commit(true);

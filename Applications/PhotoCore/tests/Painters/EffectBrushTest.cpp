@@ -2,8 +2,8 @@
 // image or in a brush window that is padded at the image's edges and cropped
 // back, with nothing done for a selection that lies only on transparent
 // pixels.
-#include "Applications/PhotoCore/Painters/PhotoCorePainterEffectBrush.h"
 #include "Applications/PhotoCore/Painters/Details/BrushWindow.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterEffectBrush.h"
 #include "Applications/PhotoCore/tests/Painters/EffectBlenderRig.h"
 
 #include "Applications/PhotoCore/Core/Const.h"
@@ -110,7 +110,8 @@ protected:
     Frame Update(PhotoCorePainterEffectBrush& painter)
     {
         Frame got;
-        painter.ApplyEffects(List(), [&got](const Frame& frame) { got = frame; }, false);
+        painter.ApplyEffects(
+            List(), [&got](const Frame& frame) { got = frame; }, false);
         return got;
     }
 
@@ -163,10 +164,8 @@ TEST_F(EffectBrushPainter, AWindowOutsideTheImageChangesNothingButStillCallsBack
         int y;
     };
     const Row rows[] = {
-        {"ends left of the image", -11, 100},
-        {"touches the left edge from outside", -10, 100},
-        {"ends above the image", 100, -11},
-        {"starts at the right edge", 210, 100},
+        {"ends left of the image", -11, 100}, {"touches the left edge from outside", -10, 100},
+        {"ends above the image", 100, -11},   {"starts at the right edge", 210, 100},
         {"starts below the image", 100, 215},
     };
     Use(true, false);
@@ -240,7 +239,8 @@ TEST_F(EffectBrushPainter, ASelectionOnlyOnTransparentPixelsAppliesNothing)
         PhotoCorePainterEffectBrush painter(PainterInitializer());
         painter.PaintXY(5, 5);
         bool called = false;
-        painter.ApplyEffects(List(), [&called](const Frame&) { called = true; }, false);
+        painter.ApplyEffects(
+            List(), [&called](const Frame&) { called = true; }, false);
         EXPECT_FALSE(called);
         EXPECT_EQ(TestFrames::At(painter.GetMask(), 5, 5, 0), 0);
     }

@@ -49,16 +49,15 @@ TEST_F(EffectsPackagePaintersTest, EffectsRunInPriorityOrderWhateverTheUpdatesOr
 {
     PhotoCorePainterEffectsPackageOneInput painter(PainterInitializer());
     painter.Start(0, 0);
-    painter.ApplyEffects(Update({Effect(Proc::SettingsEffectColorBalance::CLASS_ID),
-                                 Effect(Proc::SettingsEffectBlur::CLASS_ID),
-                                 Effect(Proc::SettingsEffectSmartBlur::CLASS_ID),
-                                 Effect(Proc::SettingsEffectInverseDiffusion::CLASS_ID)}),
-                         previews.Callback(), false);
+    painter.ApplyEffects(
+        Update({Effect(Proc::SettingsEffectColorBalance::CLASS_ID), Effect(Proc::SettingsEffectBlur::CLASS_ID),
+                Effect(Proc::SettingsEffectSmartBlur::CLASS_ID),
+                Effect(Proc::SettingsEffectInverseDiffusion::CLASS_ID)}),
+        previews.Callback(), false);
 
-    EXPECT_EQ(Runs(), (std::vector<std::string>{Proc::SettingsEffectInverseDiffusion::CLASS_ID,
-                                                Proc::SettingsEffectBlur::CLASS_ID,
-                                                Proc::SettingsEffectSmartBlur::CLASS_ID,
-                                                Proc::SettingsEffectColorBalance::CLASS_ID}));
+    EXPECT_EQ(Runs(), (std::vector<std::string>{
+                          Proc::SettingsEffectInverseDiffusion::CLASS_ID, Proc::SettingsEffectBlur::CLASS_ID,
+                          Proc::SettingsEffectSmartBlur::CLASS_ID, Proc::SettingsEffectColorBalance::CLASS_ID}));
     ASSERT_EQ(previews.Count(), 1u);
     EXPECT_EQ(TestFrames::At(previews.frames[0], 5, 5, 0), 40 + 1 + 2 + 3 + 4);
     // The preview works on a copy: the recorded image stays as it was.
@@ -97,8 +96,8 @@ TEST_F(EffectsPackagePaintersTest, ADeferredUpdateWithoutAWorkerComputesNoPrevie
 
     // The next waiting update runs the merged set once.
     painter.ApplyEffects(Update({Effect(Proc::SettingsEffectSmartBlur::CLASS_ID)}), previews.Callback(), false);
-    EXPECT_EQ(Runs(), (std::vector<std::string>{Proc::SettingsEffectBlur::CLASS_ID,
-                                                Proc::SettingsEffectSmartBlur::CLASS_ID}));
+    EXPECT_EQ(Runs(),
+              (std::vector<std::string>{Proc::SettingsEffectBlur::CLASS_ID, Proc::SettingsEffectSmartBlur::CLASS_ID}));
     EXPECT_EQ(previews.Count(), 1u);
 }
 
@@ -132,14 +131,14 @@ TEST_F(EffectsPackagePaintersTest, ANeuralFailureReachesTheWaitingCallerAndOther
     {
         PhotoCorePainterEffectsPackageOneInput painter(PainterInitializer());
         painter.Start(0, 0);
-        EXPECT_THROW(painter.ApplyEffects(Update({Effect(Proc::SettingsEffectBlur::CLASS_ID)}), previews.Callback(),
-                                          false),
-                     Proc::Neural::NeuralException);
+        EXPECT_THROW(
+            painter.ApplyEffects(Update({Effect(Proc::SettingsEffectBlur::CLASS_ID)}), previews.Callback(), false),
+            Proc::Neural::NeuralException);
     }
     PhotoCorePainterEffectsPackageOneInput painter(PainterInitializer());
     painter.Start(0, 0);
-    EXPECT_NO_THROW(painter.ApplyEffects(Update({Effect(Proc::SettingsEffectSmartBlur::CLASS_ID)}),
-                                         previews.Callback(), false));
+    EXPECT_NO_THROW(
+        painter.ApplyEffects(Update({Effect(Proc::SettingsEffectSmartBlur::CLASS_ID)}), previews.Callback(), false));
     EXPECT_EQ(previews.Count(), 0u);
     // The worker went on: the next update runs again.
     ScriptAdding(Proc::SettingsEffectSmartBlur::CLASS_ID, 3);
@@ -155,8 +154,7 @@ struct RoiRow
 };
 
 class EffectsPackageRoiTest : public EffectsPackagePaintersTest, public testing::WithParamInterface<RoiRow>
-{
-};
+{};
 
 TEST_P(EffectsPackageRoiTest, OnlyTheRegionOfInterestIsProcessed)
 {
@@ -177,13 +175,13 @@ TEST_P(EffectsPackageRoiTest, OnlyTheRegionOfInterestIsProcessed)
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Regions, EffectsPackageRoiTest,
-    testing::Values(RoiRow{"None", Proc::CropInfo(), Proc::CropInfo(0, 40, 0, 24)},
-                    RoiRow{"Inner", Proc::CropInfo(5, 15, 3, 9), Proc::CropInfo(5, 15, 3, 9)},
-                    RoiRow{"FullWidth", Proc::CropInfo(0, 40, 3, 9), Proc::CropInfo(0, 40, 0, 24)},
-                    RoiRow{"FullHeight", Proc::CropInfo(5, 15, 0, 24), Proc::CropInfo(0, 40, 0, 24)}),
-    [](const testing::TestParamInfo<RoiRow>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Regions, EffectsPackageRoiTest,
+                         testing::Values(RoiRow{"None", Proc::CropInfo(), Proc::CropInfo(0, 40, 0, 24)},
+                                         RoiRow{"Inner", Proc::CropInfo(5, 15, 3, 9), Proc::CropInfo(5, 15, 3, 9)},
+                                         RoiRow{"FullWidth", Proc::CropInfo(0, 40, 3, 9), Proc::CropInfo(0, 40, 0, 24)},
+                                         RoiRow{"FullHeight", Proc::CropInfo(5, 15, 0, 24),
+                                                Proc::CropInfo(0, 40, 0, 24)}),
+                         [](const testing::TestParamInfo<RoiRow>& info) { return info.param.name; });
 
 TEST_F(EffectsPackagePaintersTest, CommitRecordsThePackageThroughTheCoresApply)
 {
