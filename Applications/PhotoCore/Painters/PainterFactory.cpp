@@ -3,6 +3,10 @@
 #include "Applications/PhotoCore/Core/PhotoCoreException.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterClone.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterColorBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBlenderWithBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBlenderWithErase.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageBlendSource.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageOneInput.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageTwoInput.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectBrush.h"
@@ -28,6 +32,10 @@
 #include "Applications/PhotoCore/Interfaces/ISettingsPainter.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterClone.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterColorBrush.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterEffectBlenderWithBrush.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterEffectBlenderWithErase.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterEffectBrush.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterEffectsPackageBlendSource.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterEffectsPackageOneInput.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterEffectsPackageTwoInput.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterEffectsPackageWithBrush.h"
@@ -89,6 +97,10 @@ const std::vector<PainterRow>& PainterRows()
     static const std::vector<PainterRow> rows = {
         {&SettingsPainterClone::CLASS_ID, &NewPainterOf<PhotoCorePainterClone>},
         {&SettingsPainterColorBrush::CLASS_ID, &NewPainterOf<PhotoCorePainterColorBrush>},
+        {&SettingsPainterEffectBlenderWithBrush::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectBlenderWithBrush>},
+        {&SettingsPainterEffectBlenderWithErase::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectBlenderWithErase>},
+        {&SettingsPainterEffectBrush::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectBrush>},
+        {&SettingsPainterEffectsPackageBlendSource::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectsPackageBlendSource>},
         {&SettingsPainterEffectsPackageOneInput::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectsPackageOneInput>},
         {&SettingsPainterEffectsPackageTwoInput::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectsPackageTwoInput>},
         // The package brushes: one template over the selection painter that

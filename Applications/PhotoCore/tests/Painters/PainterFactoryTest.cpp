@@ -2,12 +2,14 @@
 // class gets, and that settings without a painter fail the stroke's start
 // instead of yielding something the core would use as a painter.
 #include "Applications/PhotoCore/Painters/PainterFactory.h"
-#include "Applications/PhotoCore/tests/Painters/PainterFixture.h"
-
 #include "Applications/PhotoCore/Core/PhotoCoreException.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainter.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterClone.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterColorBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBlenderWithBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBlenderWithErase.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageBlendSource.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageOneInput.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageTwoInput.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectBrush.h"
@@ -33,6 +35,10 @@
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelWand.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterClone.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterColorBrush.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterEffectBlenderWithBrush.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterEffectBlenderWithErase.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterEffectBrush.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterEffectsPackageBlendSource.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterEffectsPackageOneInput.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterEffectsPackageTwoInput.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterEffectsPackageWithBrush.h"
@@ -50,6 +56,7 @@
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelSmoothWand.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelStub.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelWand.h"
+#include "Applications/PhotoCore/tests/Painters/PainterFixture.h"
 #include "TestSupport/Basics/RowName.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +103,14 @@ const PainterFactoryRow kPainterFactoryRows[] = {
     {"Clone", &PhotoCore::SettingsPainterClone::CLASS_ID, typeid(PhotoCore::Painters::PhotoCorePainterClone)},
     {"ColorBrush", &PhotoCore::SettingsPainterColorBrush::CLASS_ID,
      typeid(PhotoCore::Painters::PhotoCorePainterColorBrush)},
+    {"EffectBlenderWithBrush", &PhotoCore::SettingsPainterEffectBlenderWithBrush::CLASS_ID,
+     typeid(PhotoCore::Painters::PhotoCorePainterEffectBlenderWithBrush)},
+    {"EffectBlenderWithErase", &PhotoCore::SettingsPainterEffectBlenderWithErase::CLASS_ID,
+     typeid(PhotoCore::Painters::PhotoCorePainterEffectBlenderWithErase)},
+    {"EffectBrush", &PhotoCore::SettingsPainterEffectBrush::CLASS_ID,
+     typeid(PhotoCore::Painters::PhotoCorePainterEffectBrush)},
+    {"EffectsPackageBlendSource", &PhotoCore::SettingsPainterEffectsPackageBlendSource::CLASS_ID,
+     typeid(PhotoCore::Painters::PhotoCorePainterEffectsPackageBlendSource)},
     {"SelectionBrush", &PhotoCore::SettingsPainterSelBrush::CLASS_ID,
      typeid(PhotoCore::Painters::PhotoCorePainterSelBrush)},
     {"SelectionEraser", &PhotoCore::SettingsPainterSelEraser::CLASS_ID,
