@@ -7,6 +7,8 @@
 #include "Applications/PhotoCore/Core/Const.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrushForegroundRemoveBackground.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrushRefineRemoveBackground.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/LassoInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/ShapeInfo.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelBrushRefineRemoveBackground.h"
 #include "Applications/PhotoCore/Painters/RefineWorker.h"
 #include "ConfBridge/ImplNames.h"
@@ -172,6 +174,34 @@ TEST_F(RefinePainterTest, ForcedWithoutAStrokeRecordsTheRebuiltCutOutWithoutMatt
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(undo->GetMaskIndex(), masksBefore + 1);
     EXPECT_EQ(StoredAt(12, 7), 255);
+}
+
+TEST_F(RefinePainterTest, AVisibleLassoIsWhatTheStrokesRefineAndOneUndoTakesBackItsHidingWithTheRecord)
+{
+    ScriptMatting(Matte::Frame);
+    PhotoCore::LassoInfo lasso(PhotoCore::IToolsId::NONE);
+    PhotoCore::LassoInfoDetails::Lasso part;
+    for (const auto& [x, y] : {std::pair{25, 2}, {35, 2}, {35, 12}, {25, 12}})
+        part.Points.emplace_back(x, y);
+    lasso.renderingSettings.LassoItems.push_back(part);
+    undo->ApplyShape(PhotoCore::ShapeInfo(lasso), nullptr);
+    ASSERT_EQ(undo->GetVisibleShapesCount(PhotoCore::ShapeType::Lasso), 1u);
+    const int masksBefore = undo->GetMaskIndex();
+
+    PhotoCorePainterSelBrushRefineRemoveBackground painter(PainterInitializer());
+    painter.Start(30, 7);
+    EXPECT_EQ(TestFrames::At(painter.GetBaseMask(), 30, 7, 0), 255);
+    EXPECT_EQ(TestFrames::At(painter.GetBaseMask(), 12, 7, 0), 0) << "the lasso, not the selection, is refined";
+    painter.PaintXY(30, 7);
+    painter.Commit(false);
+
+    EXPECT_EQ(undo->GetVisibleShapesCount(PhotoCore::ShapeType::Lasso), 0u);
+    EXPECT_EQ(StoredAt(30, 7), REFINE_MATTE);
+    EXPECT_EQ(StoredAt(27, 4), 255);
+    EXPECT_EQ(StoredAt(12, 7), 0);
+    undo->Undo();
+    EXPECT_EQ(undo->GetVisibleShapesCount(PhotoCore::ShapeType::Lasso), 1u);
+    EXPECT_EQ(undo->GetMaskIndex(), masksBefore);
 }
 
 TEST_F(RefinePainterTest, TheRefineOutlivesItsPainterAndEndsBeforeItsCore)
