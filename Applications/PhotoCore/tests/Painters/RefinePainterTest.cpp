@@ -85,6 +85,14 @@ protected:
         return initializer;
     }
 
+    /// One stroke of one dab at (20, 10), ended.
+    static void StrokeAcrossTheEdge(PhotoCore::IPhotoCorePainter& painter)
+    {
+        painter.Start(20, 10);
+        painter.PaintXY(20, 10);
+        painter.Commit(false);
+    }
+
     uint8_t StoredAt(uint32_t x, uint32_t y)
     {
         return TestFrames::At(undo->GetStepMask(PhotoCore::Const::NO_VALUE), x, y, 0);
@@ -99,9 +107,7 @@ TEST_F(RefinePainterTest, MattingGetsTheStrokeBoxWithEdgeMarksUnknownAndItsResul
     ScriptMatting(Matte::Frame);
     const int masksBefore = undo->GetMaskIndex();
     PhotoCorePainterSelBrushRefineRemoveBackground painter(PainterInitializer());
-    painter.Start(20, 10);
-    painter.PaintXY(20, 10);
-    painter.Commit(false);
+    StrokeAcrossTheEdge(painter);
 
     ASSERT_EQ(runs, 1);
     ASSERT_EQ(inputs.size(), 3u);
@@ -143,9 +149,7 @@ TEST_F(RefinePainterTest, MattingThatGivesNothingRecordsNoStepButRefreshesTheVie
     ScriptMatting(Matte::Nothing);
     const int masksBefore = undo->GetMaskIndex();
     PhotoCorePainterSelBrushRefineRemoveBackground painter(WithWorker());
-    painter.Start(20, 10);
-    painter.PaintXY(20, 10);
-    painter.Commit(false);
+    StrokeAcrossTheEdge(painter);
     core->GetRefineWorker().Wait();
 
     EXPECT_EQ(runs, 1);
@@ -210,9 +214,7 @@ TEST_F(RefinePainterTest, TheRefineOutlivesItsPainterAndEndsBeforeItsCore)
     const int masksBefore = undo->GetMaskIndex();
     {
         auto painter = std::make_unique<PhotoCorePainterSelBrushRefineRemoveBackground>(WithWorker());
-        painter->Start(20, 10);
-        painter->PaintXY(20, 10);
-        painter->Commit(false);
+        StrokeAcrossTheEdge(*painter);
     }
     EXPECT_EQ(core->GetRefineWorker().GetRunningCount(), 1u);
     // The last references: the core goes while the matting still runs.
@@ -229,9 +231,7 @@ TEST_F(RefinePainterTest, AFailingRefineBecomesAThrowEvent)
     ScriptMatting(Matte::Throw);
     const int masksBefore = undo->GetMaskIndex();
     PhotoCorePainterSelBrushRefineRemoveBackground painter(WithWorker());
-    painter.Start(20, 10);
-    painter.PaintXY(20, 10);
-    painter.Commit(false);
+    StrokeAcrossTheEdge(painter);
     core->GetRefineWorker().Wait();
     EXPECT_EQ(failures.Names(), std::vector<std::string>{"BACKGROUND_RM"});
     EXPECT_EQ(undo->GetMaskIndex(), masksBefore);
