@@ -356,9 +356,8 @@ public:
     /// the history with the session text, from the save thread.
     ICoreEventHandler::SavedEvent SaveProject(const SettingsSave& settings);
     /// The threads on which refined edges are matted after their stroke
-    /// (PhotoCoreImplRefine.cpp); their failures become throw events. The
-    /// core calls its undo engine under their UndoMutex() wherever a refine
-    /// may be recording.
+    /// (PhotoCoreImplRefine.cpp); their failures become throw events, and
+    /// they call the undo engine under the paint mutex.
     Painters::RefineWorker& GetRefineWorker();
 
 protected:
