@@ -2,6 +2,7 @@
 
 #include "Applications/PhotoCore/CoreSettings/SettingsBrush.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreBrush.h"
+#include "Applications/PhotoCore/Painters/Details/MaskDifference.h"
 #include "Applications/PhotoCore/Painters/Details/SoftSelectionShape.h"
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/PlaneTemplate.h"
@@ -27,33 +28,24 @@ void PhotoCorePainterSelSmoothWand::Commit(bool force)
     std::swap(m_mask, m_preStroke);
 
     boost::intrusive_ptr<Proc::IDataVideo> added = m_preStroke;
-    const Conf::FrameInfo info = added->GetFrameInfo();
-    Proc::CropInfo box(UINT32_MAX, 0, UINT32_MAX, 0);
+    const Proc::CropInfo box = Details::MaskDifferenceBox(added, m_mask);
+    if (box.IsEmpty())
+        return;
     {
+        // Only what the stroke changed is feathered; the selection it
+        // continued stays as it was.
+        const Conf::FrameInfo info = added->GetFrameInfo();
         const Proc::Details::PlaneTemplate<0> painted = added->GetWritablePlane(0);
         const Proc::Details::PlaneTemplate<1> before =
             static_cast<const Proc::IDataVideo&>(*m_mask).GetReadOnlyPlane(0);
         for (uint32_t y = 0; y < info.height; ++y) {
             uint8_t* row = painted.GetOffsetPtr(0, y);
             const uint8_t* old = before.GetOffsetPtr(0, y);
-            uint32_t first = UINT32_MAX;
-            uint32_t last = 0;
-            for (uint32_t x = 0; x < info.width; ++x) {
-                if (row[x] == old[x]) {
+            for (uint32_t x = 0; x < info.width; ++x)
+                if (row[x] == old[x])
                     row[x] = 0;
-                    continue;
-                }
-                first = std::min(first, x);
-                last = x;
-            }
-            if (first != UINT32_MAX) {
-                box.Apart(first, y);
-                box.Apart(last, y);
-            }
         }
     }
-    if (box.IsEmpty())
-        return;
 
     const unsigned int smooth = (*m_brush)->GetSettings().GetSmooth();
     Details::FeatherSoftShape(

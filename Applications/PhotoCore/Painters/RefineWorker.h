@@ -2,6 +2,7 @@
 
 #include "GlimmoraPhotoCoreExport.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -19,10 +20,11 @@ namespace Orvane::PhotoCore::Painters {
 /// started in quick succession match in parallel and record in the order
 /// they end.
 ///
-/// The undo engine takes no lock of its own; its owner calls it under
-/// `UndoMutex()`, and so do the tasks (through `LockUndo`), so that a task's
-/// reading and recording never overlap the core's own calls. What a task
-/// throws goes to the error handler instead of ending the process.
+/// The undo engine takes no lock of its own; its owner calls it under the
+/// mutex it names with `SetUndoMutex`, and so do the tasks (through
+/// `LockUndo`), so that a task's reading and recording never overlap the
+/// core's own calls. What a task throws goes to the error handler instead of
+/// ending the process.
 /// @code
 /// worker.SetErrorHandler([core](std::exception_ptr error) { core->ReportFailure(error); });
 /// worker.Start([](RefineWorker& self) {
@@ -54,9 +56,11 @@ public:
     /// How many tasks run now.
     size_t GetRunningCount() const;
 
-    /// The lock under which the undo engine is called.
-    std::mutex& UndoMutex() { return m_undoMutex; }
-    std::unique_lock<std::mutex> LockUndo() { return std::unique_lock<std::mutex>(m_undoMutex); }
+    /// The lock under which the undo engine is called: the worker's own
+    /// until the owner names the one it holds for its own calls.
+    std::mutex& UndoMutex() { return *m_undoMutex.load(); }
+    void SetUndoMutex(std::mutex& mutex) { m_undoMutex.store(&mutex); }
+    std::unique_lock<std::mutex> LockUndo() { return std::unique_lock<std::mutex>(UndoMutex()); }
 
 private:
     struct Running;
@@ -64,7 +68,8 @@ private:
     /// Joins the threads whose tasks have ended; under m_mutex.
     void Reap(std::unique_lock<std::mutex>& lock);
 
-    std::mutex m_undoMutex;
+    std::mutex m_ownUndoMutex;
+    std::atomic<std::mutex*> m_undoMutex{&m_ownUndoMutex};
     mutable std::mutex m_mutex;
     std::condition_variable m_ended;
     std::list<std::unique_ptr<Running>> m_running;

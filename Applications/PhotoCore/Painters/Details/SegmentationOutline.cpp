@@ -1,5 +1,7 @@
 #include "Applications/PhotoCore/Painters/Details/SegmentationOutline.h"
 
+#include "Applications/PhotoCore/Painters/Details/MaskDifference.h"
+
 #include "Applications/PhotoCore/CoreSettings/MaskInfo.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelCommonRemoveBackground.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelSmooth.h"
@@ -8,7 +10,6 @@
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreBrush.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreDrawer.h"
 #include "ProcBridge/IDataVideo.h"
-#include "ProcBridge/PlaneTemplate.h"
 
 #include <algorithm>
 
@@ -37,26 +38,7 @@ void RebuildSoftFromSegmentation(const Proc::ICoreFactories* factories, IPhotoCo
                                                                    IPhotoCoreBrush::INDEX_SELECT_BACKGROUND);
     CoreUtil::PaintContours(factories, contours, rebuilt, true);
 
-    changed = Proc::CropInfo(UINT32_MAX, 0, UINT32_MAX, 0);
-    const Conf::FrameInfo info = rebuilt->GetFrameInfo();
-    const Proc::Details::PlaneTemplate<1> before = mask->GetReadOnlyPlane(0);
-    const Proc::Details::PlaneTemplate<1> after = rebuilt->GetReadOnlyPlane(0);
-    for (uint32_t y = 0; y < info.height; ++y) {
-        const uint8_t* old = before.GetOffsetPtr(0, y);
-        const uint8_t* now = after.GetOffsetPtr(0, y);
-        // Only the row's first and last difference can widen the box.
-        uint32_t first = UINT32_MAX;
-        uint32_t last = 0;
-        for (uint32_t x = 0; x < info.width; ++x)
-            if (old[x] != now[x]) {
-                first = std::min(first, x);
-                last = x;
-            }
-        if (first != UINT32_MAX) {
-            changed.Apart(first, y);
-            changed.Apart(last, y);
-        }
-    }
+    changed = MaskDifferenceBox(mask, rebuilt);
     mask = rebuilt;
 }
 

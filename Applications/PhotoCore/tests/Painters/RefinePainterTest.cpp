@@ -7,6 +7,8 @@
 #include "Applications/PhotoCore/Core/Const.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrushForegroundRemoveBackground.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrushRefineRemoveBackground.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/LassoInfo.h"
+#include "Applications/PhotoCore/CoreSettings/ShapeInfo/ShapeInfo.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelBrushRefineRemoveBackground.h"
 #include "Applications/PhotoCore/Painters/RefineWorker.h"
 #include "ConfBridge/ImplNames.h"
@@ -83,6 +85,14 @@ protected:
         return initializer;
     }
 
+    /// One stroke of one dab at (20, 10), ended.
+    static void StrokeAcrossTheEdge(PhotoCore::IPhotoCorePainter& painter)
+    {
+        painter.Start(20, 10);
+        painter.PaintXY(20, 10);
+        painter.Commit(false);
+    }
+
     uint8_t StoredAt(uint32_t x, uint32_t y)
     {
         return TestFrames::At(undo->GetStepMask(PhotoCore::Const::NO_VALUE), x, y, 0);
@@ -97,9 +107,7 @@ TEST_F(RefinePainterTest, MattingGetsTheStrokeBoxWithEdgeMarksUnknownAndItsResul
     ScriptMatting(Matte::Frame);
     const int masksBefore = undo->GetMaskIndex();
     PhotoCorePainterSelBrushRefineRemoveBackground painter(PainterInitializer());
-    painter.Start(20, 10);
-    painter.PaintXY(20, 10);
-    painter.Commit(false);
+    StrokeAcrossTheEdge(painter);
 
     ASSERT_EQ(runs, 1);
     ASSERT_EQ(inputs.size(), 3u);
@@ -141,9 +149,7 @@ TEST_F(RefinePainterTest, MattingThatGivesNothingRecordsNoStepButRefreshesTheVie
     ScriptMatting(Matte::Nothing);
     const int masksBefore = undo->GetMaskIndex();
     PhotoCorePainterSelBrushRefineRemoveBackground painter(WithWorker());
-    painter.Start(20, 10);
-    painter.PaintXY(20, 10);
-    painter.Commit(false);
+    StrokeAcrossTheEdge(painter);
     core->GetRefineWorker().Wait();
 
     EXPECT_EQ(runs, 1);
@@ -174,15 +180,41 @@ TEST_F(RefinePainterTest, ForcedWithoutAStrokeRecordsTheRebuiltCutOutWithoutMatt
     EXPECT_EQ(StoredAt(12, 7), 255);
 }
 
+TEST_F(RefinePainterTest, AVisibleLassoIsWhatTheStrokesRefineAndOneUndoTakesBackItsHidingWithTheRecord)
+{
+    ScriptMatting(Matte::Frame);
+    PhotoCore::LassoInfo lasso(PhotoCore::IToolsId::NONE);
+    PhotoCore::LassoInfoDetails::Lasso part;
+    for (const auto& [x, y] : {std::pair{25, 2}, {35, 2}, {35, 12}, {25, 12}})
+        part.Points.emplace_back(x, y);
+    lasso.renderingSettings.LassoItems.push_back(part);
+    undo->ApplyShape(PhotoCore::ShapeInfo(lasso), nullptr);
+    ASSERT_EQ(undo->GetVisibleShapesCount(PhotoCore::ShapeType::Lasso), 1u);
+    const int masksBefore = undo->GetMaskIndex();
+
+    PhotoCorePainterSelBrushRefineRemoveBackground painter(PainterInitializer());
+    painter.Start(30, 7);
+    EXPECT_EQ(TestFrames::At(painter.GetBaseMask(), 30, 7, 0), 255);
+    EXPECT_EQ(TestFrames::At(painter.GetBaseMask(), 12, 7, 0), 0) << "the lasso, not the selection, is refined";
+    painter.PaintXY(30, 7);
+    painter.Commit(false);
+
+    EXPECT_EQ(undo->GetVisibleShapesCount(PhotoCore::ShapeType::Lasso), 0u);
+    EXPECT_EQ(StoredAt(30, 7), REFINE_MATTE);
+    EXPECT_EQ(StoredAt(27, 4), 255);
+    EXPECT_EQ(StoredAt(12, 7), 0);
+    undo->Undo();
+    EXPECT_EQ(undo->GetVisibleShapesCount(PhotoCore::ShapeType::Lasso), 1u);
+    EXPECT_EQ(undo->GetMaskIndex(), masksBefore);
+}
+
 TEST_F(RefinePainterTest, TheRefineOutlivesItsPainterAndEndsBeforeItsCore)
 {
     ScriptMatting(Matte::Frame, std::chrono::milliseconds(150));
     const int masksBefore = undo->GetMaskIndex();
     {
         auto painter = std::make_unique<PhotoCorePainterSelBrushRefineRemoveBackground>(WithWorker());
-        painter->Start(20, 10);
-        painter->PaintXY(20, 10);
-        painter->Commit(false);
+        StrokeAcrossTheEdge(*painter);
     }
     EXPECT_EQ(core->GetRefineWorker().GetRunningCount(), 1u);
     // The last references: the core goes while the matting still runs.
@@ -199,9 +231,7 @@ TEST_F(RefinePainterTest, AFailingRefineBecomesAThrowEvent)
     ScriptMatting(Matte::Throw);
     const int masksBefore = undo->GetMaskIndex();
     PhotoCorePainterSelBrushRefineRemoveBackground painter(WithWorker());
-    painter.Start(20, 10);
-    painter.PaintXY(20, 10);
-    painter.Commit(false);
+    StrokeAcrossTheEdge(painter);
     core->GetRefineWorker().Wait();
     EXPECT_EQ(failures.Names(), std::vector<std::string>{"BACKGROUND_RM"});
     EXPECT_EQ(undo->GetMaskIndex(), masksBefore);

@@ -209,9 +209,15 @@ TEST_F(WandPainterTest, SoftWandFeathersWhatTheStrokeAddedAtItsEdge)
     brushSettings.SetSmooth(100);
     brushSettings.SetIndex(WAND_INDEX);
     brush = PhotoCore::CoreUtil::PhotoCoreBrush::Create(&factories, brushSettings);
+    PainterFrame selection = GrayFrame(40, 24, 0);
+    TestFrames::PaintPixels(selection, 30, 2, 6, 4, {WAND_INDEX});
+    PushSelection(selection);
     PhotoCorePainterSelSmoothWand wand(PainterInitializer());
     wand.PaintXY(5, 12);
     wand.Commit(false);
+    // The selection the stroke continued keeps its hard edge.
+    EXPECT_EQ(TestFrames::At(wand.GetMask(), 30, 3, 0), WAND_INDEX);
+    EXPECT_EQ(TestFrames::At(wand.GetMask(), 29, 3, 0), 0);
 
     const PainterFrame& mask = wand.GetMask();
     EXPECT_EQ(TestFrames::At(mask, 5, 12, 0), WAND_INDEX);

@@ -15,10 +15,10 @@ using PhotoCore::IDrawerEventHandler;
 
 namespace {
 
-class ForwarderRecorder : public PhotoCore::DrawerEventHandler
+class ForwardedEvents : public PhotoCore::DrawerEventHandler
 {
 public:
-    ForwarderRecorder(std::vector<std::string>& journal, std::string name) : m_journal(journal), m_name(std::move(name))
+    ForwardedEvents(std::vector<std::string>& journal, std::string name) : m_journal(journal), m_name(std::move(name))
     {
     }
 
@@ -73,8 +73,8 @@ TEST(DrawerEventForwarder, WithoutHandlersTakesEveryKind)
 TEST(DrawerEventForwarder, PassesEachKindOnWithItsSourceInRegistrationOrder)
 {
     std::vector<std::string> journal;
-    ForwarderRecorder first(journal, "1");
-    ForwarderRecorder second(journal, "2");
+    ForwardedEvents first(journal, "1");
+    ForwardedEvents second(journal, "2");
     DrawerEventForwarder forwarder;
     forwarder.RegisterEventHandler(&first);
     forwarder.RegisterEventHandler(&second);
@@ -98,8 +98,8 @@ TEST(DrawerEventForwarder, PassesEachKindOnWithItsSourceInRegistrationOrder)
 TEST(DrawerEventForwarder, ForwardsOnlyToTheHandlersStillRegistered)
 {
     std::vector<std::string> journal;
-    ForwarderRecorder first(journal, "1");
-    ForwarderRecorder second(journal, "2");
+    ForwardedEvents first(journal, "1");
+    ForwardedEvents second(journal, "2");
     DrawerEventForwarder inner;
     DrawerEventForwarder owner;
     inner.RegisterEventHandler(&owner);
