@@ -1,0 +1,96 @@
+#include "Applications/PhotoCore/Painters/PainterFactory.h"
+
+#include "Applications/PhotoCore/Core/PhotoCoreException.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterClone.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterColorBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelEraser.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelLasso.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPolygon.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPolygonRemoveBackgroundErase.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPolygonRemoveBackgroundSelect.h"
+#include "Applications/PhotoCore/Interfaces/ISettingsPainter.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterClone.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterColorBrush.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterSelBrush.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterSelEraser.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterSelLasso.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterSelLassoRemoveBackground.h"
+#include "XylException/Exception.h"
+
+#include <boost/throw_exception.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Orvane::PhotoCore::Painters {
+
+namespace {
+
+using PainterCreator = std::function<IPhotoCorePainter*(const IPhotoCorePainter::Initializer&)>;
+
+// Holds the settings class's own string, not a copy, so that the row sees the
+// value the class holds whenever the table is first read.
+struct PainterRow
+{
+    const std::string* classId;
+    PainterCreator create;
+};
+
+template <class Painter>
+IPhotoCorePainter* NewPainterOf(const IPhotoCorePainter::Initializer& initializer)
+{
+    // The painter base is virtual, so the conversion adjusts the pointer; the
+    // caller deletes through that base's virtual destructor.
+    return new Painter(initializer);
+}
+
+// The eraser shows its mask through the black palette blender.
+IPhotoCorePainter* NewSelectionEraser(const IPhotoCorePainter::Initializer& initializer)
+{
+    return new PhotoCorePainterSelEraser(initializer, Blender::IBlender::Initializer());
+}
+
+// Several settings classes share a painter, which reads the settings object
+// itself to tell them apart. The order is the search order.
+// Built on first use, so that no other library's start-up depends on it.
+const std::vector<PainterRow>& PainterRows()
+{
+    static const std::vector<PainterRow> rows = {
+        {&SettingsPainterClone::CLASS_ID, &NewPainterOf<PhotoCorePainterClone>},
+        {&SettingsPainterColorBrush::CLASS_ID, &NewPainterOf<PhotoCorePainterColorBrush>},
+        {&SettingsPainterSelBrush::CLASS_ID, &NewPainterOf<PhotoCorePainterSelBrush>},
+        {&SettingsPainterSelEraser::CLASS_ID, &NewSelectionEraser},
+        {&SettingsPainterSelLasso::CLASS_ID, &NewPainterOf<PhotoCorePainterSelLasso>},
+        {&SettingsPainterSelPolygon::CLASS_ID, &NewPainterOf<PhotoCorePainterSelLasso>},
+        {&SettingsPainterSelPolygonRemoveBackgroundErase::CLASS_ID,
+         &NewPainterOf<PhotoCorePainterSelLassoRemoveBackground>},
+        {&SettingsPainterSelPolygonRemoveBackgroundSelect::CLASS_ID,
+         &NewPainterOf<PhotoCorePainterSelLassoRemoveBackground>},
+    };
+    return rows;
+}
+
+[[noreturn]] void ThrowNoPainter(const std::string& what)
+{
+    boost::throw_exception(PhotoCoreException(GENERAL_ERROR) << TagDescription(what), BOOST_CURRENT_LOCATION);
+}
+
+} // namespace
+
+std::unique_ptr<IPhotoCorePainter> CreatePainter(const IPhotoCorePainter::Initializer& initializer)
+{
+    if (initializer.settings == nullptr || !*initializer.settings)
+        ThrowNoPainter("No painter settings");
+    const std::string& classId = (*initializer.settings)->GetClassId();
+    for (const PainterRow& row : PainterRows()) {
+        if (*row.classId == classId)
+            return std::unique_ptr<IPhotoCorePainter>(PainterCreator(row.create)(initializer));
+    }
+    // The core uses the painter without a check, so a miss must not look like
+    // a painter.
+    ThrowNoPainter("No painter for the painter settings " + classId);
+}
+
+} // namespace Orvane::PhotoCore::Painters

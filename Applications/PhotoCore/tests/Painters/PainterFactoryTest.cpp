@@ -1,0 +1,132 @@
+// The painter factory over a real core: which painter each painter-settings
+// class gets, and that settings without a painter fail the stroke's start
+// instead of yielding something the core would use as a painter.
+#include "Applications/PhotoCore/Painters/PainterFactory.h"
+#include "Applications/PhotoCore/tests/Painters/PainterFixture.h"
+
+#include "Applications/PhotoCore/Core/PhotoCoreException.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainter.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterClone.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterColorBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelEraser.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelLasso.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPointSelection.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPolygon.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPolygonRemoveBackgroundErase.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPolygonRemoveBackgroundSelect.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterClone.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterColorBrush.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterSelBrush.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterSelEraser.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterSelLasso.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterSelLassoRemoveBackground.h"
+#include "TestSupport/Basics/RowName.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <typeindex>
+#include <typeinfo>
+
+using namespace Orvane;
+using PhotoCore::Painters::CreatePainter;
+
+namespace {
+
+class PainterFactoryTest : public Testing::PainterFixture
+{
+protected:
+    void SetUp() override
+    {
+        OpenImage(Image());
+        UseRoundBrush(5);
+    }
+
+    void UseSettingsOf(const std::string& classId)
+    {
+        settings = PhotoCore::ISettingsPainter::CreatePainterSettings(classId);
+    }
+};
+
+struct PainterFactoryRow
+{
+    const char* name;
+    const std::string* classId;
+    std::type_index painter;
+};
+
+const PainterFactoryRow kPainterFactoryRows[] = {
+    {"Clone", &PhotoCore::SettingsPainterClone::CLASS_ID, typeid(PhotoCore::Painters::PhotoCorePainterClone)},
+    {"ColorBrush", &PhotoCore::SettingsPainterColorBrush::CLASS_ID,
+     typeid(PhotoCore::Painters::PhotoCorePainterColorBrush)},
+    {"SelectionBrush", &PhotoCore::SettingsPainterSelBrush::CLASS_ID,
+     typeid(PhotoCore::Painters::PhotoCorePainterSelBrush)},
+    {"SelectionEraser", &PhotoCore::SettingsPainterSelEraser::CLASS_ID,
+     typeid(PhotoCore::Painters::PhotoCorePainterSelEraser)},
+    // Lasso and polygon share one painter, as do the two remove-background
+    // polygons; the painter reads the settings object to tell them apart.
+    {"Lasso", &PhotoCore::SettingsPainterSelLasso::CLASS_ID, typeid(PhotoCore::Painters::PhotoCorePainterSelLasso)},
+    {"Polygon", &PhotoCore::SettingsPainterSelPolygon::CLASS_ID, typeid(PhotoCore::Painters::PhotoCorePainterSelLasso)},
+    {"PolygonRemoveBackgroundErase", &PhotoCore::SettingsPainterSelPolygonRemoveBackgroundErase::CLASS_ID,
+     typeid(PhotoCore::Painters::PhotoCorePainterSelLassoRemoveBackground)},
+    {"PolygonRemoveBackgroundSelect", &PhotoCore::SettingsPainterSelPolygonRemoveBackgroundSelect::CLASS_ID,
+     typeid(PhotoCore::Painters::PhotoCorePainterSelLassoRemoveBackground)},
+};
+
+class PainterFactoryRowTest : public PainterFactoryTest, public ::testing::WithParamInterface<PainterFactoryRow>
+{};
+
+TEST_P(PainterFactoryRowTest, SettingsGetTheirPainterWhichStartsAndCommits)
+{
+    UseSettingsOf(*GetParam().classId);
+    std::unique_ptr<PhotoCore::IPhotoCorePainter> painter = CreatePainter(PainterInitializer());
+    ASSERT_TRUE(painter);
+    EXPECT_EQ(std::type_index(typeid(*painter)), GetParam().painter);
+    // The pointer is the painter's interface, not the object's address; every
+    // call below goes through it, and the unique_ptr deletes through it.
+    painter->Start(3, 3);
+    painter->Commit(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PainterFactoryRowTest, ::testing::ValuesIn(kPainterFactoryRows), Testing::RowName());
+
+struct PainterFactoryMissRow
+{
+    const char* name;
+    boost::intrusive_ptr<PhotoCore::ISettingsPainter> (*create)();
+};
+
+// Painter settings that exist but have no painter of their own.
+const PainterFactoryMissRow kPainterFactoryMissRows[] = {
+    {"PointSelection", &PhotoCore::SettingsPainterSelPointSelection::CreateBase},
+    {"Empty", &PhotoCore::SettingsPainter::Create},
+};
+
+class PainterFactoryMissTest : public PainterFactoryTest, public ::testing::WithParamInterface<PainterFactoryMissRow>
+{};
+
+TEST_P(PainterFactoryMissTest, SettingsWithoutAPainterThrowTheGeneralError)
+{
+    settings = GetParam().create();
+    try {
+        CreatePainter(PainterInitializer());
+        ADD_FAILURE() << "a painter was created";
+    } catch (const PhotoCore::PhotoCoreException& error) {
+        const auto* code = boost::get_error_info<PhotoCore::TagPhotoCoreErrorCode>(error);
+        ASSERT_NE(code, nullptr);
+        EXPECT_EQ(*code, PhotoCore::GENERAL_ERROR);
+        EXPECT_NE(std::string(error.what()).find(settings->GetClassId()), std::string::npos) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PainterFactoryMissTest, ::testing::ValuesIn(kPainterFactoryMissRows),
+                         Testing::RowName());
+
+TEST_F(PainterFactoryTest, NoSettingsThrowTheGeneralError)
+{
+    settings = nullptr;
+    EXPECT_THROW(CreatePainter(PainterInitializer()), PhotoCore::PhotoCoreException);
+}
+
+} // namespace
