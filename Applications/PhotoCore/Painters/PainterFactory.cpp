@@ -3,6 +3,10 @@
 #include "Applications/PhotoCore/Core/PhotoCoreException.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterClone.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterColorBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBlenderWithBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBlenderWithErase.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageBlendSource.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelEraser.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelLasso.h"
@@ -12,6 +16,10 @@
 #include "Applications/PhotoCore/Interfaces/ISettingsPainter.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterClone.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterColorBrush.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterEffectBlenderWithBrush.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterEffectBlenderWithErase.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterEffectBrush.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterEffectsPackageBlendSource.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelBrush.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelEraser.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelLasso.h"
@@ -60,6 +68,10 @@ const std::vector<PainterRow>& PainterRows()
     static const std::vector<PainterRow> rows = {
         {&SettingsPainterClone::CLASS_ID, &NewPainterOf<PhotoCorePainterClone>},
         {&SettingsPainterColorBrush::CLASS_ID, &NewPainterOf<PhotoCorePainterColorBrush>},
+        {&SettingsPainterEffectBlenderWithBrush::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectBlenderWithBrush>},
+        {&SettingsPainterEffectBlenderWithErase::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectBlenderWithErase>},
+        {&SettingsPainterEffectBrush::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectBrush>},
+        {&SettingsPainterEffectsPackageBlendSource::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectsPackageBlendSource>},
         {&SettingsPainterSelBrush::CLASS_ID, &NewPainterOf<PhotoCorePainterSelBrush>},
         {&SettingsPainterSelEraser::CLASS_ID, &NewSelectionEraser},
         {&SettingsPainterSelLasso::CLASS_ID, &NewPainterOf<PhotoCorePainterSelLasso>},

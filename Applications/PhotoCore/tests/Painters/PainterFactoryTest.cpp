@@ -8,6 +8,10 @@
 #include "Applications/PhotoCore/CoreSettings/SettingsPainter.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterClone.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterColorBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBlenderWithBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBlenderWithErase.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageBlendSource.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelEraser.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelLasso.h"
@@ -17,6 +21,10 @@
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPolygonRemoveBackgroundSelect.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterClone.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterColorBrush.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterEffectBlenderWithBrush.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterEffectBlenderWithErase.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterEffectBrush.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterEffectsPackageBlendSource.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelBrush.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelEraser.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelLasso.h"
@@ -60,6 +68,14 @@ const PainterFactoryRow kPainterFactoryRows[] = {
     {"Clone", &PhotoCore::SettingsPainterClone::CLASS_ID, typeid(PhotoCore::Painters::PhotoCorePainterClone)},
     {"ColorBrush", &PhotoCore::SettingsPainterColorBrush::CLASS_ID,
      typeid(PhotoCore::Painters::PhotoCorePainterColorBrush)},
+    {"EffectBlenderWithBrush", &PhotoCore::SettingsPainterEffectBlenderWithBrush::CLASS_ID,
+     typeid(PhotoCore::Painters::PhotoCorePainterEffectBlenderWithBrush)},
+    {"EffectBlenderWithErase", &PhotoCore::SettingsPainterEffectBlenderWithErase::CLASS_ID,
+     typeid(PhotoCore::Painters::PhotoCorePainterEffectBlenderWithErase)},
+    {"EffectBrush", &PhotoCore::SettingsPainterEffectBrush::CLASS_ID,
+     typeid(PhotoCore::Painters::PhotoCorePainterEffectBrush)},
+    {"EffectsPackageBlendSource", &PhotoCore::SettingsPainterEffectsPackageBlendSource::CLASS_ID,
+     typeid(PhotoCore::Painters::PhotoCorePainterEffectsPackageBlendSource)},
     {"SelectionBrush", &PhotoCore::SettingsPainterSelBrush::CLASS_ID,
      typeid(PhotoCore::Painters::PhotoCorePainterSelBrush)},
     {"SelectionEraser", &PhotoCore::SettingsPainterSelEraser::CLASS_ID,
