@@ -1,14 +1,15 @@
 #include "Applications/PhotoCore/Painters/PainterFactory.h"
-
 #include "Applications/PhotoCore/Core/PhotoCoreException.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterClone.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterColorBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEdgeRemove.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBlenderWithBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBlenderWithErase.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageBlendSource.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageOneInput.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageTwoInput.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterFace.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectEraser.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectLasso.h"
@@ -32,6 +33,7 @@
 #include "Applications/PhotoCore/Interfaces/ISettingsPainter.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterClone.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterColorBrush.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterEdgeRemove.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterEffectBlenderWithBrush.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterEffectBlenderWithErase.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterEffectBrush.h"
@@ -39,6 +41,7 @@
 #include "Applications/PhotoCore/Painters/PhotoCorePainterEffectsPackageOneInput.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterEffectsPackageTwoInput.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterEffectsPackageWithBrush.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterFacePackage.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelBrush.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelBrushRefineRemoveBackground.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelBrushRemoveBackground.h"
@@ -97,12 +100,14 @@ const std::vector<PainterRow>& PainterRows()
     static const std::vector<PainterRow> rows = {
         {&SettingsPainterClone::CLASS_ID, &NewPainterOf<PhotoCorePainterClone>},
         {&SettingsPainterColorBrush::CLASS_ID, &NewPainterOf<PhotoCorePainterColorBrush>},
+        {&SettingsPainterEdgeRemove::CLASS_ID, &NewPainterOf<PhotoCorePainterEdgeRemove>},
         {&SettingsPainterEffectBlenderWithBrush::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectBlenderWithBrush>},
         {&SettingsPainterEffectBlenderWithErase::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectBlenderWithErase>},
         {&SettingsPainterEffectBrush::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectBrush>},
         {&SettingsPainterEffectsPackageBlendSource::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectsPackageBlendSource>},
         {&SettingsPainterEffectsPackageOneInput::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectsPackageOneInput>},
         {&SettingsPainterEffectsPackageTwoInput::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectsPackageTwoInput>},
+        {&SettingsPainterFace::CLASS_ID, &NewPainterOf<PhotoCorePainterFacePackage>},
         // The package brushes: one template over the selection painter that
         // draws their mask.
         {&SettingsPainterOneInputEffectBrush::CLASS_ID,

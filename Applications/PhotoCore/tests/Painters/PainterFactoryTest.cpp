@@ -6,12 +6,14 @@
 #include "Applications/PhotoCore/CoreSettings/SettingsPainter.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterClone.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterColorBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEdgeRemove.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBlenderWithBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBlenderWithErase.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageBlendSource.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageOneInput.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageTwoInput.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterFace.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectEraser.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectLasso.h"
@@ -35,6 +37,7 @@
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelWand.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterClone.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterColorBrush.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterEdgeRemove.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterEffectBlenderWithBrush.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterEffectBlenderWithErase.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterEffectBrush.h"
@@ -42,6 +45,7 @@
 #include "Applications/PhotoCore/Painters/PhotoCorePainterEffectsPackageOneInput.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterEffectsPackageTwoInput.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterEffectsPackageWithBrush.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterFacePackage.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelBrush.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelBrushRefineRemoveBackground.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelBrushRemoveBackground.h"
@@ -103,6 +107,8 @@ const PainterFactoryRow kPainterFactoryRows[] = {
     {"Clone", &PhotoCore::SettingsPainterClone::CLASS_ID, typeid(PhotoCore::Painters::PhotoCorePainterClone)},
     {"ColorBrush", &PhotoCore::SettingsPainterColorBrush::CLASS_ID,
      typeid(PhotoCore::Painters::PhotoCorePainterColorBrush)},
+    {"EdgeRemove", &PhotoCore::SettingsPainterEdgeRemove::CLASS_ID,
+     typeid(PhotoCore::Painters::PhotoCorePainterEdgeRemove)},
     {"EffectBlenderWithBrush", &PhotoCore::SettingsPainterEffectBlenderWithBrush::CLASS_ID,
      typeid(PhotoCore::Painters::PhotoCorePainterEffectBlenderWithBrush)},
     {"EffectBlenderWithErase", &PhotoCore::SettingsPainterEffectBlenderWithErase::CLASS_ID,
@@ -111,6 +117,7 @@ const PainterFactoryRow kPainterFactoryRows[] = {
      typeid(PhotoCore::Painters::PhotoCorePainterEffectBrush)},
     {"EffectsPackageBlendSource", &PhotoCore::SettingsPainterEffectsPackageBlendSource::CLASS_ID,
      typeid(PhotoCore::Painters::PhotoCorePainterEffectsPackageBlendSource)},
+    {"Face", &PhotoCore::SettingsPainterFace::CLASS_ID, typeid(PhotoCore::Painters::PhotoCorePainterFacePackage)},
     {"SelectionBrush", &PhotoCore::SettingsPainterSelBrush::CLASS_ID,
      typeid(PhotoCore::Painters::PhotoCorePainterSelBrush)},
     {"SelectionEraser", &PhotoCore::SettingsPainterSelEraser::CLASS_ID,
