@@ -92,6 +92,19 @@ TEST_F(EffectsPackageWithBrushTest, EffectListsRunAgainOnlyWhenTheyChange)
     EXPECT_TRUE(hold);
 }
 
+TEST_F(EffectsPackageWithBrushTest, TheCacheOutlivesTheCoresSlotUntilTheStrokeIsCommitted)
+{
+    StubPackageBrush painter(PainterInitializer());
+    painter.Start(0, 0);
+    painter.ApplyEffects(Blender({Proc::SettingsEffectBlur::CLASS_ID}, {}), previews.Callback(), false);
+    // A new stroke replacing this one: the core empties its slot first and
+    // then commits the old painter.
+    hold.reset();
+    ASSERT_TRUE(painter.GetCache().frame2);
+    painter.Commit(false);
+    EXPECT_EQ(undo->GetStepCount(), 2u);
+}
+
 struct DownscaleRow
 {
     const char* name;
