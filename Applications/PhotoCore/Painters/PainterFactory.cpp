@@ -7,6 +7,7 @@
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBlenderWithErase.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageBlendSource.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterFace.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelEraser.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelLasso.h"
@@ -20,6 +21,7 @@
 #include "Applications/PhotoCore/Painters/PhotoCorePainterEffectBlenderWithErase.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterEffectBrush.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterEffectsPackageBlendSource.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterFacePackage.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelBrush.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelEraser.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelLasso.h"
@@ -72,6 +74,7 @@ const std::vector<PainterRow>& PainterRows()
         {&SettingsPainterEffectBlenderWithErase::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectBlenderWithErase>},
         {&SettingsPainterEffectBrush::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectBrush>},
         {&SettingsPainterEffectsPackageBlendSource::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectsPackageBlendSource>},
+        {&SettingsPainterFace::CLASS_ID, &NewPainterOf<PhotoCorePainterFacePackage>},
         {&SettingsPainterSelBrush::CLASS_ID, &NewPainterOf<PhotoCorePainterSelBrush>},
         {&SettingsPainterSelEraser::CLASS_ID, &NewSelectionEraser},
         {&SettingsPainterSelLasso::CLASS_ID, &NewPainterOf<PhotoCorePainterSelLasso>},

@@ -26,16 +26,17 @@ const char* const BLEND_SOURCE_FILE = "Applications/PhotoCore/Painters/EffectsPa
 
 [[noreturn]] void ThrowSelectionRequired(const char* function, int line)
 {
-    boost::throw_exception(PhotoCoreException(GENERAL_ERROR) << TagDescription("Selection required"),
-                           boost::source_location(BLEND_SOURCE_FILE, static_cast<boost::uint_least32_t>(line),
-                                                  function));
+    boost::throw_exception(
+        PhotoCoreException(GENERAL_ERROR) << TagDescription("Selection required"),
+        boost::source_location(BLEND_SOURCE_FILE, static_cast<boost::uint_least32_t>(line), function));
 }
 
 int32_t BlendSourceMaskMode(const IPhotoCorePainter::Initializer& initializer)
 {
-    const auto* settings = initializer.settings
-                               ? dynamic_cast<const SettingsPainterEffectsPackageBlendSource*>(initializer.settings->get())
-                               : nullptr;
+    const auto* settings =
+        initializer.settings
+            ? dynamic_cast<const SettingsPainterEffectsPackageBlendSource*>(initializer.settings->get())
+            : nullptr;
     return settings ? static_cast<int32_t>(settings->GetMaskMode()) : 0;
 }
 
@@ -84,9 +85,8 @@ void PhotoCorePainterEffectsPackageBlendSource::ApplyEffects(const EffectsSettin
         return;
     }
     EffectsSettings withBlend(effects);
-    withBlend.Effects().push_back(BlendSettings::Create(
-        Proc::SettingsEffectImageBlender(effects.PackageSettings().GetBlendSource(), 0, 0,
-                                         Proc::SettingsEffectImageBlender::BLEND_ALPHA_CHANNEL)));
+    withBlend.Effects().push_back(BlendSettings::Create(Proc::SettingsEffectImageBlender(
+        effects.PackageSettings().GetBlendSource(), 0, 0, Proc::SettingsEffectImageBlender::BLEND_ALPHA_CHANNEL)));
     // The worker's final frame (region copied back, alpha restored) is what
     // the stroke records.
     FrameCallback keep = [this, callback = std::move(callback)](const Frame& frame) {

@@ -36,9 +36,9 @@ protected:
         record.SetPackageName(PACKAGE);
         record.SetPackageIndex(0);
         record.SetEffectIndex(1);
-        undo->AddStep(applied, TestFrames::Make(factories, PIX_FMT_RGB24, W, H,
-                                                [](uint32_t, uint32_t, uint32_t) { return 200; }),
-                      nullptr, PhotoCore::MaskInfo());
+        undo->AddStep(
+            applied, TestFrames::Make(factories, PIX_FMT_RGB24, W, H, [](uint32_t, uint32_t, uint32_t) { return 200; }),
+            nullptr, PhotoCore::MaskInfo());
         UseMaskMode(0);
     }
 
@@ -70,7 +70,10 @@ protected:
     }
 
     static bool Near(int value, int expected) { return std::abs(value - expected) <= 2; }
-    uint8_t CurrentAt(uint32_t x, uint32_t y) { return TestFrames::At(undo->GetStepFrame(PhotoCore::Const::NO_VALUE), x, y, 0); }
+    uint8_t CurrentAt(uint32_t x, uint32_t y)
+    {
+        return TestFrames::At(undo->GetStepFrame(PhotoCore::Const::NO_VALUE), x, y, 0);
+    }
 };
 
 TEST_F(BlendSourcePainterTest, ARequiredSelectionThatIsMissingFailsTheStart)

@@ -12,6 +12,7 @@
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBlenderWithErase.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageBlendSource.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterFace.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelEraser.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelLasso.h"
@@ -25,6 +26,7 @@
 #include "Applications/PhotoCore/Painters/PhotoCorePainterEffectBlenderWithErase.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterEffectBrush.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterEffectsPackageBlendSource.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterFacePackage.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelBrush.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelEraser.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelLasso.h"
@@ -76,6 +78,7 @@ const PainterFactoryRow kPainterFactoryRows[] = {
      typeid(PhotoCore::Painters::PhotoCorePainterEffectBrush)},
     {"EffectsPackageBlendSource", &PhotoCore::SettingsPainterEffectsPackageBlendSource::CLASS_ID,
      typeid(PhotoCore::Painters::PhotoCorePainterEffectsPackageBlendSource)},
+    {"Face", &PhotoCore::SettingsPainterFace::CLASS_ID, typeid(PhotoCore::Painters::PhotoCorePainterFacePackage)},
     {"SelectionBrush", &PhotoCore::SettingsPainterSelBrush::CLASS_ID,
      typeid(PhotoCore::Painters::PhotoCorePainterSelBrush)},
     {"SelectionEraser", &PhotoCore::SettingsPainterSelEraser::CLASS_ID,
