@@ -3,6 +3,7 @@
 #include "Applications/PhotoCore/Core/PhotoCoreException.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterClone.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterColorBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEdgeRemove.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBlenderWithBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBlenderWithErase.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBrush.h"
@@ -17,6 +18,7 @@
 #include "Applications/PhotoCore/Interfaces/ISettingsPainter.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterClone.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterColorBrush.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterEdgeRemove.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterEffectBlenderWithBrush.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterEffectBlenderWithErase.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterEffectBrush.h"
@@ -70,6 +72,7 @@ const std::vector<PainterRow>& PainterRows()
     static const std::vector<PainterRow> rows = {
         {&SettingsPainterClone::CLASS_ID, &NewPainterOf<PhotoCorePainterClone>},
         {&SettingsPainterColorBrush::CLASS_ID, &NewPainterOf<PhotoCorePainterColorBrush>},
+        {&SettingsPainterEdgeRemove::CLASS_ID, &NewPainterOf<PhotoCorePainterEdgeRemove>},
         {&SettingsPainterEffectBlenderWithBrush::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectBlenderWithBrush>},
         {&SettingsPainterEffectBlenderWithErase::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectBlenderWithErase>},
         {&SettingsPainterEffectBrush::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectBrush>},

@@ -6,6 +6,7 @@
 #include "Applications/PhotoCore/CoreSettings/SettingsCore.h"
 #include "Applications/PhotoCore/Interfaces/IBlendersFactory.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCore.h"
+#include "Applications/PhotoCore/Interfaces/IPhotoCoreBrush.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreDrawer.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreUndo.h"
 #include "Applications/PhotoCore/Painters/RunOneInputEffect.h"

@@ -84,6 +84,12 @@ void PhotoCorePainterEffectsPackageBlendSource::ApplyEffects(const EffectsSettin
         PhotoCorePainterEffectsPackageBaseSource::ApplyEffects(effects, std::move(callback), deferred);
         return;
     }
+    ApplyBlend(effects, std::move(callback), deferred);
+}
+
+void PhotoCorePainterEffectsPackageBlendSource::ApplyBlend(const EffectsSettings& effects, FrameCallback callback,
+                                                           bool deferred)
+{
     EffectsSettings withBlend(effects);
     withBlend.Effects().push_back(BlendSettings::Create(Proc::SettingsEffectImageBlender(
         effects.PackageSettings().GetBlendSource(), 0, 0, Proc::SettingsEffectImageBlender::BLEND_ALPHA_CHANNEL)));

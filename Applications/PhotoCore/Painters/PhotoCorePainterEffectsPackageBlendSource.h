@@ -58,6 +58,9 @@ public:
     Frame GetBlendedFrame() const;
 
 protected:
+    /// Previews the effects with the image blender at the package's blend
+    /// source added, an empty list included.
+    void ApplyBlend(const EffectsSettings& effects, FrameCallback callback, bool deferred);
     /// The preview the worker finished last, or the blend computed now.
     Frame FinalBlend() const;
 

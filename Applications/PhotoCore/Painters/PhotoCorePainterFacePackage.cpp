@@ -121,8 +121,8 @@ void PhotoCorePainterFacePackage::ApplyOnSave(Frame& video, const SettingsCore& 
     SettingsCore next(state);
     next.SettingsEffects().Effects() = {FacePackageSettings::Create(SettingsEffectFacePackage(current, items))};
     const MaskInfo maskInfo(Proc::CropInfo(),
-                            MaskInfo::MaskInfoEx(Blender::IBlender::Initializer(
-                                Blender::IBlender::Initializer::Palette, Proc::Color::Black(0), false)));
+                            MaskInfo::MaskInfoEx(Blender::IBlender::Initializer(Blender::IBlender::Initializer::Palette,
+                                                                                Proc::Color::Black(0), false)));
     m_undo->AddStep(next, video, nullptr, maskInfo);
 }
 

@@ -68,7 +68,10 @@ protected:
     {
         return item.effect ? item.effect->GetEffectSettings().GetClassId() : std::string();
     }
-    uint8_t CurrentAt(uint32_t x, uint32_t y) { return TestFrames::At(undo->GetStepFrame(PhotoCore::Const::NO_VALUE), x, y, 0); }
+    uint8_t CurrentAt(uint32_t x, uint32_t y)
+    {
+        return TestFrames::At(undo->GetStepFrame(PhotoCore::Const::NO_VALUE), x, y, 0);
+    }
 
     std::vector<Proc::Face> faces;
 };

@@ -8,6 +8,7 @@
 #include "Applications/PhotoCore/CoreSettings/SettingsPainter.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterClone.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterColorBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEdgeRemove.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBlenderWithBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBlenderWithErase.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBrush.h"
@@ -22,6 +23,7 @@
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPolygonRemoveBackgroundSelect.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterClone.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterColorBrush.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterEdgeRemove.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterEffectBlenderWithBrush.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterEffectBlenderWithErase.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterEffectBrush.h"
@@ -70,6 +72,8 @@ const PainterFactoryRow kPainterFactoryRows[] = {
     {"Clone", &PhotoCore::SettingsPainterClone::CLASS_ID, typeid(PhotoCore::Painters::PhotoCorePainterClone)},
     {"ColorBrush", &PhotoCore::SettingsPainterColorBrush::CLASS_ID,
      typeid(PhotoCore::Painters::PhotoCorePainterColorBrush)},
+    {"EdgeRemove", &PhotoCore::SettingsPainterEdgeRemove::CLASS_ID,
+     typeid(PhotoCore::Painters::PhotoCorePainterEdgeRemove)},
     {"EffectBlenderWithBrush", &PhotoCore::SettingsPainterEffectBlenderWithBrush::CLASS_ID,
      typeid(PhotoCore::Painters::PhotoCorePainterEffectBlenderWithBrush)},
     {"EffectBlenderWithErase", &PhotoCore::SettingsPainterEffectBlenderWithErase::CLASS_ID,
