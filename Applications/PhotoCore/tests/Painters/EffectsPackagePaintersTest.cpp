@@ -8,6 +8,7 @@
 
 #include "Applications/PhotoCore/Core/Const.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageBlendSource.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageOneInput.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageTwoInput.h"
 #include "Proc/Neural/NeuralException.h"
@@ -40,6 +41,24 @@ protected:
         package->SetPackageName(PACKAGE_NAME);
         settings = package;
         ScriptAddingEffects();
+    }
+
+    /// One whole stroke of the package with these effects, recorded by the
+    /// core.
+    void CommitPackage(const std::vector<std::string>& classIds)
+    {
+        std::vector<boost::intrusive_ptr<PhotoCore::IEffectSettings>> list;
+        for (const std::string& classId : classIds)
+            list.push_back(Effect(classId));
+        const uint64_t steps = undo->GetStepCount();
+        {
+            PhotoCorePainterEffectsPackageOneInput painter(PainterInitializer());
+            painter.Start(0, 0);
+            painter.ApplyEffects(Update(list), previews.Callback(), false);
+            painter.Commit(false);
+        }
+        WaitForApply();
+        ASSERT_EQ(undo->GetStepCount(), steps + 1);
     }
 
     boost::intrusive_ptr<PhotoCore::SettingsPainterEffectsPackageOneInput> package;
@@ -185,16 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Regions, EffectsPackageRoiTest,
 
 TEST_F(EffectsPackagePaintersTest, CommitRecordsThePackageThroughTheCoresApply)
 {
-    {
-        PhotoCorePainterEffectsPackageOneInput painter(PainterInitializer());
-        painter.Start(0, 0);
-        painter.ApplyEffects(Update({Effect(Proc::SettingsEffectColorBalance::CLASS_ID),
-                                     Effect(Proc::SettingsEffectInverseDiffusion::CLASS_ID)}),
-                             previews.Callback(), false);
-        painter.Commit(false);
-    }
-    WaitForApply();
-    ASSERT_EQ(undo->GetStepCount(), 2u);
+    CommitPackage({Proc::SettingsEffectColorBalance::CLASS_ID, Proc::SettingsEffectInverseDiffusion::CLASS_ID});
     const PhotoCore::SettingsCore& recorded = undo->GetSettings(-1);
     EXPECT_EQ(recorded.SettingsEffects().PackageSettings().GetPackageName(), PACKAGE_NAME);
     EXPECT_EQ(recorded.SettingsEffects().PackageSettings().GetPackageIndex(), 0u);
@@ -214,14 +224,7 @@ TEST_F(EffectsPackagePaintersTest, CommitRecordsThePackageThroughTheCoresApply)
 
 TEST_F(EffectsPackagePaintersTest, TheResetFlagKeepsTheConstructionIndexOnce)
 {
-    {
-        PhotoCorePainterEffectsPackageOneInput painter(PainterInitializer());
-        painter.Start(0, 0);
-        painter.ApplyEffects(Update({Effect(Proc::SettingsEffectBlur::CLASS_ID)}), previews.Callback(), false);
-        painter.Commit(false);
-    }
-    WaitForApply();
-    ASSERT_EQ(undo->GetStepCount(), 2u);
+    CommitPackage({Proc::SettingsEffectBlur::CLASS_ID});
     package->SetResetBasicFrameIndex(true);
     PhotoCorePainterEffectsPackageOneInput painter(PainterInitializer());
     painter.Start(0, 0);
@@ -231,14 +234,7 @@ TEST_F(EffectsPackagePaintersTest, TheResetFlagKeepsTheConstructionIndexOnce)
 
 TEST_F(EffectsPackagePaintersTest, AnEmptyUpdateThenCommitRestoresTheBasicFrame)
 {
-    {
-        PhotoCorePainterEffectsPackageOneInput painter(PainterInitializer());
-        painter.Start(0, 0);
-        painter.ApplyEffects(Update({Effect(Proc::SettingsEffectBlur::CLASS_ID)}), previews.Callback(), false);
-        painter.Commit(false);
-    }
-    WaitForApply();
-    ASSERT_EQ(undo->GetStepCount(), 2u);
+    CommitPackage({Proc::SettingsEffectBlur::CLASS_ID});
     ASSERT_EQ(TestFrames::At(undo->GetStepFrame(PhotoCore::Const::NO_VALUE), 0, 0, 0), 41);
 
     PhotoCorePainterEffectsPackageOneInput painter(PainterInitializer());
@@ -273,5 +269,54 @@ TEST_F(EffectsPackagePaintersTest, TheTwoInputPainterGivesEveryEffectTheSelectio
     ASSERT_EQ(previews.Count(), 1u);
     EXPECT_EQ(TestFrames::At(previews.frames[0], 3, 3, 0), 41);
 }
+
+struct TwoFrameRow
+{
+    const char* name;
+    bool invert;
+    uint8_t source;
+    uint8_t second;
+};
+
+class EffectsPackageTwoFrameTest : public EffectsPackagePaintersTest, public testing::WithParamInterface<TwoFrameRow>
+{};
+
+TEST_P(EffectsPackageTwoFrameTest, AResumedStrokeContinuesFromThePackagesResult)
+{
+    // Step 1 holds the package's result (60, in another pixel format) over
+    // the opened image (40): its package index names the frame before the
+    // package, its effect index the result.
+    PhotoCore::SettingsCore state;
+    PhotoCore::EffectsSettingsPackage& record = state.SettingsEffects().PackageSettings();
+    record.SetPackageName(PACKAGE_NAME);
+    record.SetPackageIndex(0);
+    record.SetEffectIndex(1);
+    undo->AddStep(state,
+                  TestFrames::Make(factories, PIX_FMT_BGR24, W, H, [](uint32_t, uint32_t, uint32_t) { return 60; }),
+                  nullptr, PhotoCore::MaskInfo());
+    auto blendSource = PhotoCore::SettingsPainterEffectsPackageBlendSource::Create();
+    blendSource->SetPackageName(PACKAGE_NAME);
+    blendSource->SetInvertFrames(GetParam().invert);
+    settings = blendSource;
+
+    PhotoCorePainterEffectsPackageBaseSource painter(PainterInitializer());
+    painter.Start(0, 0);
+    EXPECT_EQ(painter.GetBasicFrameIndex(), 1u);
+    EXPECT_EQ(painter.GetSecondIndex(), 0u);
+    ASSERT_TRUE(painter.GetSecondFrame());
+    EXPECT_EQ(TestFrames::At(painter.GetSecondFrame(), 0, 0, 0), GetParam().second);
+    painter.ApplyEffects(Update({Effect(Proc::SettingsEffectBlur::CLASS_ID)}), previews.Callback(), false);
+    ASSERT_EQ(previews.Count(), 1u);
+    EXPECT_EQ(TestFrames::At(previews.frames[0], 0, 0, 0), GetParam().source + 1);
+    // The second frame was brought to the source's format on a copy: the
+    // history keeps its frames as they were.
+    EXPECT_EQ(undo->GetStepFrame(0)->GetPixFmt(), PIX_FMT_RGB24);
+    EXPECT_EQ(undo->GetStepFrame(1)->GetPixFmt(), PIX_FMT_BGR24);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, EffectsPackageTwoFrameTest,
+                         testing::Values(TwoFrameRow{"AsRecorded", false, 60, 40},
+                                         TwoFrameRow{"Inverted", true, 40, 60}),
+                         [](const testing::TestParamInfo<TwoFrameRow>& info) { return info.param.name; });
 
 } // namespace
