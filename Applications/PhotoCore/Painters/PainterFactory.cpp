@@ -105,6 +105,7 @@ const std::vector<PainterRow>& PainterRows()
         {&SettingsPainterEffectBlenderWithErase::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectBlenderWithErase>},
         {&SettingsPainterEffectBrush::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectBrush>},
         {&SettingsPainterEffectsPackageBlendSource::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectsPackageBlendSource>},
+        {&SettingsPainterFace::CLASS_ID, &NewPainterOf<PhotoCorePainterFacePackage>},
         {&SettingsPainterEffectsPackageOneInput::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectsPackageOneInput>},
         {&SettingsPainterEffectsPackageTwoInput::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectsPackageTwoInput>},
         {&SettingsPainterFace::CLASS_ID, &NewPainterOf<PhotoCorePainterFacePackage>},

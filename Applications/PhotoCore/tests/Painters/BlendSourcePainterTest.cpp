@@ -153,6 +153,36 @@ TEST_F(BlendSourcePainterTest, TheRecordPointsAtTheSameTwoFramesWithTheLaterBlen
     EXPECT_EQ(CurrentAt(2, 2), 200);
 }
 
+TEST_F(BlendSourcePainterTest, TheRecordedFrameIsThePreviewWithItsAlphaRestored)
+{
+    // The blender makes the first frame's alpha more opaque; the stroke keeps
+    // the image's own alpha, and what it records must be that final frame.
+    Close();
+    OpenImage(TestFrames::Make(factories, PIX_FMT_RGBA, W, H,
+                               [](uint32_t, uint32_t, uint32_t c) { return uint8_t(c == 3 ? 100 : 40); }));
+    PhotoCore::SettingsCore applied(Effect(Proc::SettingsEffectBlur::CLASS_ID));
+    applied.SettingsEffects().PackageSettings().SetPackageName(PACKAGE);
+    applied.SettingsEffects().PackageSettings().SetPackageIndex(0);
+    applied.SettingsEffects().PackageSettings().SetEffectIndex(1);
+    undo->AddStep(applied,
+                  TestFrames::Make(factories, PIX_FMT_RGBA, W, H,
+                                   [](uint32_t, uint32_t, uint32_t c) { return uint8_t(c == 3 ? 100 : 200); }),
+                  nullptr, PhotoCore::MaskInfo());
+    auto made = PhotoCore::SettingsPainterEffectsPackageBlendSource::Create();
+    made->SetPackageName(PACKAGE);
+    made->SetIsNeedRestoreAlpha(true);
+    settings = made;
+
+    PhotoCorePainterEffectsPackageBlendSource painter(PainterInitializer());
+    painter.Start(0, 0);
+    painter.ApplyEffects(BlendAt(128), previews.Callback(), false);
+    painter.Commit(false);
+    const Frame stored = undo->GetStepFrame(PhotoCore::Const::NO_VALUE);
+    ASSERT_EQ(previews.Count(), 1u);
+    EXPECT_TRUE(TestFrames::SamePicture(stored, previews.frames[0]));
+    EXPECT_EQ(TestFrames::At(stored, 2, 2, 3), 100);
+}
+
 TEST_F(BlendSourcePainterTest, ACommitBeforeAnyPreviewRecordsTheBlendComputedThen)
 {
     PhotoCorePainterEffectsPackageBlendSource painter(PainterInitializer());
