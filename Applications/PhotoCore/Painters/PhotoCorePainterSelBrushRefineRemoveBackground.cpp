@@ -155,35 +155,39 @@ void PhotoCorePainterSelBrushRefineRemoveBackground::Commit(bool force)
         return;
     if (RestrictSelectionToOpaque(true))
         return;
-    RAII::UndoTransactionGuard transaction(*m_undo->GetTransactionManager(), true);
-    for (const ShapeInfo& lasso : m_drawer->GetVisibleShapes(ShapeType::Lasso)) {
-        ShapeInfo hidden(lasso->Clone());
-        hidden->visible = false;
-        hidden->SetCurrentTool(IToolsId::NONE);
-        m_undo->ApplyShape(hidden, nullptr);
-    }
-    const MaskInfo info(m_dirty, MaskInfo::MaskInfoEx(m_settings, m_drawer->GetMaskInfo(-1).ex.blenderInitializer));
-    if (!m_changed) {
-        if (m_baseMask)
-            m_undo->PushMask(m_baseMask, info);
-        return;
-    }
-
     RefineRecord record;
-    record.strokes = m_mask;
-    record.base = m_baseMask ? m_baseMask : m_drawer->CreateBlackFrame();
-    record.undo = m_undo;
-    record.notifier = m_notifier;
-    record.factories = m_factories;
-    record.info = info;
-    CountPainted();
-    if (!m_worker) {
-        // Without the core's worker nothing may outlive the stroke: the
-        // refine runs now, on the stroke thread, which already holds the
-        // core's side of the undo engine.
-        RunRefineRecord(record, [] { return 0; });
-        return;
+    {
+        RAII::UndoTransactionGuard transaction(*m_undo->GetTransactionManager(), true);
+        for (const ShapeInfo& lasso : m_drawer->GetVisibleShapes(ShapeType::Lasso)) {
+            ShapeInfo hidden(lasso->Clone());
+            hidden->visible = false;
+            hidden->SetCurrentTool(IToolsId::NONE);
+            m_undo->ApplyShape(hidden, nullptr);
+        }
+        const MaskInfo info(m_dirty, MaskInfo::MaskInfoEx(m_settings, m_drawer->GetMaskInfo(-1).ex.blenderInitializer));
+        if (!m_changed) {
+            if (m_baseMask)
+                m_undo->PushMask(m_baseMask, info);
+            return;
+        }
+        record.strokes = m_mask;
+        record.base = m_baseMask ? m_baseMask : m_drawer->CreateBlackFrame();
+        record.undo = m_undo;
+        record.notifier = m_notifier;
+        record.factories = m_factories;
+        record.info = info;
+        CountPainted();
+        if (!m_worker) {
+            // Without the core's worker nothing may outlive the stroke: the
+            // refine runs now, on the stroke thread, which already holds the
+            // core's side of the undo engine, and records in the stroke's
+            // transaction.
+            RunRefineRecord(record, [] { return 0; });
+            return;
+        }
     }
+    // Started once the stroke's transaction is closed: the refine records as
+    // a step of its own and must not find the transaction still open.
     m_worker->Start(
         [record](RefineWorker& worker) { RunRefineRecord(record, [&worker] { return worker.LockUndo(); }); });
 }
