@@ -1,5 +1,4 @@
 #include "Applications/PhotoCore/Painters/PainterFactory.h"
-
 #include "Applications/PhotoCore/Core/PhotoCoreException.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterClone.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterColorBrush.h"
@@ -109,6 +108,7 @@ const std::vector<PainterRow>& PainterRows()
         {&SettingsPainterFace::CLASS_ID, &NewPainterOf<PhotoCorePainterFacePackage>},
         {&SettingsPainterEffectsPackageOneInput::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectsPackageOneInput>},
         {&SettingsPainterEffectsPackageTwoInput::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectsPackageTwoInput>},
+        {&SettingsPainterFace::CLASS_ID, &NewPainterOf<PhotoCorePainterFacePackage>},
         // The package brushes: one template over the selection painter that
         // draws their mask.
         {&SettingsPainterOneInputEffectBrush::CLASS_ID,

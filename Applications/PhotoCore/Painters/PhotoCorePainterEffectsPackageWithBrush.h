@@ -199,19 +199,22 @@ private:
     }
 
     /// The core keeps the cache for the stroke and empties its slot when the
-    /// stroke ends, so a filled slot holds the cache of a package brush.
+    /// stroke ends, so a filled slot holds the cache of a package brush. The
+    /// painter shares it: a core that empties the slot before it commits an
+    /// unfinished stroke must not take the cache from under that commit.
     CacheEffectsPackageWithBrush* AttachCache(const Initializer& initializer)
     {
-        // Without a slot of the core's the cache lives as long as the painter.
-        std::shared_ptr<void>& hold = initializer.painterHold ? *initializer.painterHold : m_ownCache;
-        if (hold) {
-            auto* info = static_cast<ICacheInfo*>(hold.get());
-            if (auto* cache = dynamic_cast<CacheEffectsPackageWithBrush*>(info))
-                return cache;
+        std::shared_ptr<void>& hold = initializer.painterHold ? *initializer.painterHold : m_cacheHold;
+        CacheEffectsPackageWithBrush* cache = nullptr;
+        if (hold)
+            cache = dynamic_cast<CacheEffectsPackageWithBrush*>(static_cast<ICacheInfo*>(hold.get()));
+        if (!cache) {
+            auto made = std::make_shared<CacheEffectsPackageWithBrush>();
+            hold = std::shared_ptr<ICacheInfo>(made, made.get());
+            cache = made.get();
         }
-        auto cache = std::make_shared<CacheEffectsPackageWithBrush>();
-        hold = std::shared_ptr<ICacheInfo>(cache, cache.get());
-        return cache.get();
+        m_cacheHold = hold;
+        return cache;
     }
 
     static const SettingsEffectMaskBlender* FirstBlender(const SettingsCore& state)
@@ -237,7 +240,7 @@ private:
     }
 
     boost::intrusive_ptr<const Settings> m_painterSettings;
-    std::shared_ptr<void> m_ownCache;
+    std::shared_ptr<void> m_cacheHold;
     CacheEffectsPackageWithBrush* m_cache;
     std::unique_ptr<Details::PackageBrushCompositor> m_compositor;
     mutable std::mutex m_brushMutex;

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -90,6 +92,19 @@ TEST_F(EffectsPackageWithBrushTest, EffectListsRunAgainOnlyWhenTheyChange)
     EXPECT_TRUE(painter.GetCache().frame1);
     EXPECT_TRUE(painter.GetCache().frame2);
     EXPECT_TRUE(hold);
+}
+
+TEST_F(EffectsPackageWithBrushTest, TheCacheOutlivesTheCoresSlotUntilTheStrokeIsCommitted)
+{
+    StubPackageBrush painter(PainterInitializer());
+    painter.Start(0, 0);
+    painter.ApplyEffects(Blender({Proc::SettingsEffectBlur::CLASS_ID}, {}), previews.Callback(), false);
+    // A new stroke replacing this one: the core empties its slot first and
+    // then commits the old painter.
+    hold.reset();
+    ASSERT_TRUE(painter.GetCache().frame2);
+    painter.Commit(false);
+    EXPECT_EQ(undo->GetStepCount(), 2u);
 }
 
 struct DownscaleRow
@@ -238,6 +253,36 @@ TEST_F(PackageBrushSelectionTest, TheSmoothBrushBlendsOnlyWhereItPainted)
     EXPECT_EQ(TestFrames::At(preview, 30, 20, 0), 255);
     // The brush's own composite keeps the stroke's image outside the selection.
     EXPECT_EQ(TestFrames::At(painter.GetVideo(false), 30, 20, 1), 40);
+}
+
+TEST_F(PackageBrushSelectionTest, TheStrokeKeepsDrawingWhileTheWorkerBlends)
+{
+    SmoothPackageBrush painter(PainterInitializer());
+    painter.Start(2, 10);
+    painter.PaintXY(2, 10);
+    PhotoCore::EffectsSettings update =
+        Blender({Proc::SettingsEffectBlur::CLASS_ID}, {Proc::SettingsEffectSmartBlur::CLASS_ID});
+    dynamic_cast<PhotoCore::SettingsEffectMaskBlender&>(update.Effects()[0]->GetEffectSettingsRef())
+        .SetUseExternalMask(true);
+    constexpr int PASSES = 20;
+    std::atomic<int> passes{0};
+    PhotoCore::IPhotoCorePainter::FrameCallback again;
+    again = [&](const PackageFrame& frame) {
+        previews.Callback()(frame);
+        // Each preview asks for one more, so the worker keeps blending while
+        // the stroke goes on.
+        if (++passes < PASSES)
+            painter.ApplyEffects(update, again, true);
+    };
+    std::thread tool([&] { painter.ApplyEffects(update, again, false); });
+    for (int x = 3; x < int(W) - 2; ++x)
+        painter.PaintXY(x, 10);
+    tool.join();
+
+    EXPECT_EQ(previews.Count(), size_t(PASSES));
+    painter.Commit(false);
+    ASSERT_TRUE(undo->GetStepMask(PhotoCore::Const::NO_VALUE));
+    EXPECT_EQ(TestFrames::At(undo->GetStepFrame(PhotoCore::Const::NO_VALUE), int(W) - 4, 10, 1), 40 + 1);
 }
 
 TEST_F(PackageBrushSelectionTest, TheBackgroundIsStoredOnceAndReusedWhileItStaysTheSame)
