@@ -92,8 +92,7 @@ void Update(benchmark::State& state, bool local)
 void OpenCvWindowBlur(benchmark::State& state)
 {
     EffectBrushData& data = Data();
-    const Proc::Details::PlaneTemplate<1> plane =
-        static_cast<const Proc::IDataVideo&>(*data.image).GetReadOnlyPlane(0);
+    const Proc::Details::PlaneTemplate<1> plane = static_cast<const Proc::IDataVideo&>(*data.image).GetReadOnlyPlane(0);
     const cv::Mat image(int(HEIGHT), int(WIDTH), CV_8UC3, const_cast<uint8_t*>(plane.GetOffsetPtr(0, 0)),
                         size_t(plane.GetPitch()));
     const cv::Mat window = image(cv::Rect(int(WIDTH - BRUSH) / 2, int(HEIGHT - BRUSH) / 2, int(BRUSH), int(BRUSH)));
@@ -108,9 +107,11 @@ void OpenCvWindowBlur(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    Bench::RegisterRounds("Update/LocalWindow", [](benchmark::State& state) { Update(state, true); }, ROUNDS)
+    Bench::RegisterRounds(
+        "Update/LocalWindow", [](benchmark::State& state) { Update(state, true); }, ROUNDS)
         ->UseRealTime();
-    Bench::RegisterRounds("Update/WholeImage", [](benchmark::State& state) { Update(state, false); }, 3)
+    Bench::RegisterRounds(
+        "Update/WholeImage", [](benchmark::State& state) { Update(state, false); }, 3)
         ->UseRealTime();
     Bench::RegisterRounds("Update/OpenCvWindowBlur", OpenCvWindowBlur, ROUNDS)->UseRealTime();
 
