@@ -16,31 +16,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::unique_ptr<Glimmora::GlimmoraPresets::IIntensitySetting> setting;
-    try
-    {
-        setting = Glimmora::GlimmoraPresets::IntensitySettingsFactory().Create(
-            PhotoUtil::SerializerString::Create(text));
-    }
-    catch (const std::exception&)
-    {
+    try {
+        setting =
+            Glimmora::GlimmoraPresets::IntensitySettingsFactory().Create(PhotoUtil::SerializerString::Create(text));
+    } catch (const std::exception&) {
         return 0;
     }
     PhotoCore::EffectsSettings effects;
-    try
-    {
+    try {
         setting->LoadValue(effects);
-    }
-    catch (const std::invalid_argument&)
-    {
+    } catch (const std::invalid_argument&) {
         // A strict slider whose effect the list lacks.
     }
     setting->SetValue(setting->Max());
-    try
-    {
+    try {
         setting->SaveValue(effects);
-    }
-    catch (const std::invalid_argument&)
-    {
+    } catch (const std::invalid_argument&) {
     }
     std::string stored;
     PhotoUtil::SerializerString::Create(stored)->Set("intensity", *setting->Clone());

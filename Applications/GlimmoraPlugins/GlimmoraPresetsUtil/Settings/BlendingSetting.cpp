@@ -12,8 +12,10 @@ const std::string& BlendingSetting::ClassId()
 }
 
 BlendingSetting::BlendingSetting(const std::pair<int, int>& core, const std::pair<int, int>& control)
-    : coreRange(core), valueRange(control),
-      mapping(control.first, control.second, core.second, core.first), value(core.second)
+    : coreRange(core),
+      valueRange(control),
+      mapping(control.first, control.second, core.second, core.first),
+      value(core.second)
 {
 }
 

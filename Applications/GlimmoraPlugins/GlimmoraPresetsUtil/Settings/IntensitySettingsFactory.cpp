@@ -20,8 +20,7 @@ IntensitySettingsFactory::Create(const boost::intrusive_ptr<const PhotoUtil::ISe
     if (!serializer)
         return std::make_unique<IntensitySettingEmpty>();
     std::unique_ptr<IIntensitySetting> setting;
-    switch (static_cast<IntensitySettingType>(serializer->Get("type", 0)))
-    {
+    switch (static_cast<IntensitySettingType>(serializer->Get("type", 0))) {
     case IntensitySettingType::Blending:
         setting = std::make_unique<BlendingSetting>(std::make_pair(1, 255), std::make_pair(1, 100));
         break;

@@ -26,8 +26,7 @@ struct ToCoreRow
 };
 
 class BlendingToCore : public testing::TestWithParam<ToCoreRow>
-{
-};
+{};
 
 TEST_P(BlendingToCore, ReversedMappingClampedToTheControlRange)
 {
@@ -44,8 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, BlendingToCore,
                          [](const testing::TestParamInfo<ToCoreRow>& info) { return info.param.name; });
 
 class BlendingFromCore : public testing::TestWithParam<ToCoreRow>
-{
-};
+{};
 
 TEST_P(BlendingFromCore, CoreValuesClampToTheCoreRange)
 {
@@ -64,8 +62,7 @@ TEST(BlendingSetting, EveryControlValueSurvivesTheEffectsPackage)
 {
     BlendingSetting blending;
     PhotoCore::EffectsSettings settings;
-    for (int value = 1; value <= 100; ++value)
-    {
+    for (int value = 1; value <= 100; ++value) {
         blending.SetValue(value);
         blending.SaveValue(settings);
         blending.SetValue(-7);

@@ -1,5 +1,5 @@
-#include "Applications/GlimmoraPlugins/GlimmoraPresetsUtil/Settings/BlendingSetting.h"
 #include "Applications/GlimmoraPlugins/GlimmoraPresetsUtil/Settings/IntensitySettingsFactory.h"
+#include "Applications/GlimmoraPlugins/GlimmoraPresetsUtil/Settings/BlendingSetting.h"
 #include "Applications/GlimmoraPlugins/GlimmoraPresetsUtil/Settings/SliderSetting.h"
 #include "PhotoUtil/Interfaces/Serialization/SerializerString.h"
 #include "Proc/Settings/Blur/SettingsEffectVignette.h"
@@ -33,8 +33,7 @@ struct BlendingRow
 };
 
 class FactoryBlending : public testing::TestWithParam<BlendingRow>
-{
-};
+{};
 
 TEST_P(FactoryBlending, ControlRangeIsAlwaysOneToHundred)
 {
@@ -47,13 +46,12 @@ TEST_P(FactoryBlending, ControlRangeIsAlwaysOneToHundred)
     EXPECT_EQ(blending.ValueToCore(), GetParam().core);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, FactoryBlending,
-                         testing::Values(BlendingRow{"WithoutNode", R"({"type":1})", 255, 1},
-                                         BlendingRow{"StoredValue", R"({"type":1,"blendSetting":{"value":40}})", 40,
-                                                     153},
-                                         BlendingRow{"OtherKindsNodeIgnored",
-                                                     R"({"type":1,"sliderSetting":{"begin":5}})", 255, 1}),
-                         [](const testing::TestParamInfo<BlendingRow>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FactoryBlending,
+    testing::Values(BlendingRow{"WithoutNode", R"({"type":1})", 255, 1},
+                    BlendingRow{"StoredValue", R"({"type":1,"blendSetting":{"value":40}})", 40, 153},
+                    BlendingRow{"OtherKindsNodeIgnored", R"({"type":1,"sliderSetting":{"begin":5}})", 255, 1}),
+    [](const testing::TestParamInfo<BlendingRow>& info) { return info.param.name; });
 
 TEST(IntensitySettingsFactory, SliderIsStrictAndNamedAfterItsNode)
 {
@@ -67,19 +65,16 @@ TEST(IntensitySettingsFactory, SliderIsStrictAndNamedAfterItsNode)
 
     // A variable without an effect id names the node's effect, "sliderSetting"
     // here: no effect has that class id, so the read fails naming it.
-    try
-    {
+    try {
         CreateFrom(R"({"type":2,"sliderSetting":{"end":100,"variables":[{"setting":"Width","begin":0,"end":1}]}})");
         FAIL() << "no throw";
-    }
-    catch (const std::invalid_argument& e)
-    {
+    } catch (const std::invalid_argument& e) {
         EXPECT_EQ(std::string(e.what()).rfind("Slider Setting(effectID: sliderSetting, parameter: Width)", 0), 0u);
     }
 
-    const std::unique_ptr<IIntensitySetting> strict = CreateFrom(
-        R"({"type":2,"sliderSetting":{"end":100,"variables":[{"effectID":")" + Proc::SettingsEffectVignette::CLASS_ID +
-        R"(","setting":"Width","begin":0,"end":1}]}})");
+    const std::unique_ptr<IIntensitySetting> strict =
+        CreateFrom(R"({"type":2,"sliderSetting":{"end":100,"variables":[{"effectID":")"
+                   + Proc::SettingsEffectVignette::CLASS_ID + R"(","setting":"Width","begin":0,"end":1}]}})");
     SliderSetting::Effects none;
     EXPECT_THROW(dynamic_cast<SliderSetting&>(*strict).LoadValue(none), std::invalid_argument)
         << "the factory's sliders are strict";
@@ -87,8 +82,8 @@ TEST(IntensitySettingsFactory, SliderIsStrictAndNamedAfterItsNode)
 
 TEST(IntensitySettingsFactory, UnknownParameterFailsTheCreation)
 {
-    EXPECT_THROW(CreateFrom(R"({"type":2,"sliderSetting":{"variables":[{"effectID":")" +
-                            Proc::SettingsEffectVignette::CLASS_ID + R"(","setting":"Threshold"}]}})"),
+    EXPECT_THROW(CreateFrom(R"({"type":2,"sliderSetting":{"variables":[{"effectID":")"
+                            + Proc::SettingsEffectVignette::CLASS_ID + R"(","setting":"Threshold"}]}})"),
                  std::invalid_argument);
 }
 

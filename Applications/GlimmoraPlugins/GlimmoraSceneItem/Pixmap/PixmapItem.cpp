@@ -29,7 +29,9 @@ constexpr int PixmapSmallestResampledSide = 10;
 
 PixmapItem::PixmapItem(const Proc::ICoreFactories* factories, ISceneItem* groupItem, const QPixmap& pixmap,
                        QGraphicsItem* parent)
-    : QGraphicsPixmapItem(parent), SceneGraphicsItemT(groupItem, parent), coreFactories(factories),
+    : QGraphicsPixmapItem(parent),
+      SceneGraphicsItemT(groupItem, parent),
+      coreFactories(factories),
       resizer(factories->GetEffectFactory()->CreateOneInputEffect(Proc::SettingsResizer::CLASS_ID,
                                                                   Proc::ImplNames::DEFAULT))
 {
@@ -65,8 +67,7 @@ QPainterPath PixmapItem::shape() const
 
 void PixmapItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    if (!scene() || fastPaint)
-    {
+    if (!scene() || fastPaint) {
         QGraphicsPixmapItem::paint(painter, option, widget);
         return;
     }
@@ -76,7 +77,7 @@ void PixmapItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
     const double s = t.m21() / length;
     // Renders into images come without a widget, and before the main window
     // exists (or in tools that have none) there is no screen to ask.
-    const double ratio = widget           ? GetWidgetScreenPixelRatio(widget)
+    const double ratio = widget            ? GetWidgetScreenPixelRatio(widget)
                          : GetMainWindow() ? GetMainWindowScreenPixelRatio()
                                            : 1.0;
     // The painter's scale per axis in device pixels, whatever the rotation.
@@ -86,27 +87,23 @@ void PixmapItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
     scaleY *= ratio;
 
     const QPixmap& source = pixmap();
-    if ((std::abs(scaleX - 1.0) < PixmapScaleTolerance && std::abs(scaleY - 1.0) < PixmapScaleTolerance) ||
-        source.width() < PixmapSmallestResampledSide || source.height() < PixmapSmallestResampledSide)
-    {
+    if ((std::abs(scaleX - 1.0) < PixmapScaleTolerance && std::abs(scaleY - 1.0) < PixmapScaleTolerance)
+        || source.width() < PixmapSmallestResampledSide || source.height() < PixmapSmallestResampledSide) {
         QGraphicsPixmapItem::paint(painter, option, widget);
         return;
     }
     const QSize target(static_cast<int>(std::lround(source.width() * scaleX)),
                        static_cast<int>(std::lround(source.height() * scaleY)));
     const QList<QGraphicsView*> views = scene()->views();
-    if (scaleX >= 1 && scaleY >= 1 && !views.isEmpty() && target.width() > views.front()->viewport()->width() &&
-        target.height() > views.front()->viewport()->height())
-    {
+    if (scaleX >= 1 && scaleY >= 1 && !views.isEmpty() && target.width() > views.front()->viewport()->width()
+        && target.height() > views.front()->viewport()->height()) {
         QGraphicsPixmapItem::paint(painter, option, widget);
         return;
     }
 
     painter->save();
-    try
-    {
-        if (pixmapChanged || renderedPixmap.width() != target.width() || renderedPixmap.height() != target.height())
-        {
+    try {
+        if (pixmapChanged || renderedPixmap.width() != target.width() || renderedPixmap.height() != target.height()) {
             pixmapChanged = false;
             boost::intrusive_ptr<Proc::IDataVideo> frame = PhotoUtil::ImageUtils::ImageToFrame(
                 coreFactories, source.toImage().convertToFormat(QImage::Format_ARGB32));
@@ -119,8 +116,8 @@ void PixmapItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
             settings.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_ENLARGE;
             settings.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT,
                                    Conf::FrameInfo(static_cast<uint32_t>(std::max(1, target.width())),
-                                                   static_cast<uint32_t>(std::max(1, target.height())),
-                                                   format.aspectX, format.aspectY));
+                                                   static_cast<uint32_t>(std::max(1, target.height())), format.aspectX,
+                                                   format.aspectY));
             resizer->SetSettings(settings);
             resizer->Process(frame);
             // Qt 5.15 folds high-quality antialiasing into the plain hint.
@@ -130,9 +127,7 @@ void PixmapItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
         }
         painter->setTransform(QTransform(c, -s, s, c, t.dx(), t.dy()));
         painter->drawPixmap(0, 0, renderedPixmap);
-    }
-    catch (...)
-    {
+    } catch (...) {
         // Painting must never throw into Qt's scene; the next paint retries.
     }
     painter->restore();

@@ -32,10 +32,7 @@ QPainterPath ThumbnailOutline(const QPixmap& pixmap)
 class ShapeModeRestorer
 {
 public:
-    explicit ShapeModeRestorer(QGraphicsPixmapItem& item)
-        : m_item(item), m_mode(item.shapeMode())
-    {
-    }
+    explicit ShapeModeRestorer(QGraphicsPixmapItem& item) : m_item(item), m_mode(item.shapeMode()) {}
     ~ShapeModeRestorer() { m_item.setShapeMode(m_mode); }
 
 private:
@@ -45,8 +42,7 @@ private:
 
 } // namespace
 
-ShapeProvider::ShapeProvider(PixmapItem* pixmapItem)
-    : item(pixmapItem), shape(std::make_unique<QPainterPath>())
+ShapeProvider::ShapeProvider(PixmapItem* pixmapItem) : item(pixmapItem), shape(std::make_unique<QPainterPath>())
 {
 }
 
@@ -65,14 +61,11 @@ void ShapeProvider::Setup()
     item->setShapeMode(QGraphicsPixmapItem::MaskShape);
     const QPixmap& pixmap = item->pixmap();
     const int64_t pixels = static_cast<int64_t>(pixmap.width()) * pixmap.height();
-    if (PixmapIsRectangular() || pixels <= ExactOutlineMostPixels)
-    {
+    if (PixmapIsRectangular() || pixels <= ExactOutlineMostPixels) {
         *shape = item->QGraphicsPixmapItem::shape().simplified();
         if (shape->elementCount() > ExactOutlineMostElements)
             *shape = ThumbnailOutline(pixmap);
-    }
-    else
-    {
+    } else {
         *shape = ThumbnailOutline(pixmap);
     }
     *shape = item->transform().map(*shape);

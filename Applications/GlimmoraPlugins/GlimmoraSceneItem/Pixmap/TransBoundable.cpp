@@ -20,8 +20,7 @@ struct TransBoundable::State
     bool valid = false;
 };
 
-TransBoundable::TransBoundable(const ITransformProvider* provider)
-    : state(std::make_unique<State>())
+TransBoundable::TransBoundable(const ITransformProvider* provider) : state(std::make_unique<State>())
 {
     state->provider = provider;
 }
@@ -52,8 +51,8 @@ bool TransBoundable::IsInside() const
 
     state->regionPath = sceneRect.contains(placed.boundingRect()) ? QPainterPath() : placed;
     const Proc::CropInfo crop = shapes.GetRectAdjustment();
-    state->boundRect = placed.boundingRect().adjusted(-double(crop.left), -double(crop.top), double(crop.right),
-                                                      double(crop.bottom));
+    state->boundRect =
+        placed.boundingRect().adjusted(-double(crop.left), -double(crop.top), double(crop.right), double(crop.bottom));
     return sceneRect.contains(state->boundRect);
 }
 

@@ -3,7 +3,7 @@
 #include "ParamCore/SettingsResizer.h"
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IOneInputEffectVideo.h"
-#include "XylProperty/Property.h"
+#include "TestSupport/Framework/ForwardingEffect.h"
 
 #include <stdexcept>
 
@@ -11,51 +11,24 @@ namespace Orvane::Glimmora::GlimmoraSceneItem::Testing {
 
 namespace {
 
-class CountingResizer : public Proc::IOneInputEffectVideo
+class CountingResizer : public Orvane::Testing::ForwardingEffect
 {
-    XYL_IMPLEMENT_REFCOUNTING(m_refCount)
-
 public:
     CountingResizer(boost::intrusive_ptr<Proc::IOneInputEffectVideo> inner,
                     std::shared_ptr<CountingResizerFactories::Counter> counter)
-        : m_inner(std::move(inner)), m_counter(std::move(counter))
+        : ForwardingEffect(std::move(inner)), m_counter(std::move(counter))
     {
     }
 
-    Core::Property GetInfo() const override { return m_inner->GetInfo(); }
-    void SetSettings(const Proc::Settings& settings) override { m_inner->SetSettings(settings); }
-    void Flush() override { m_inner->Flush(); }
-    void Reset() override { m_inner->Reset(); }
-    Core::Property GetStatistic() const override { return m_inner->GetStatistic(); }
-    const Proc::Settings& GetSettingsBase() const override { return m_inner->GetSettingsBase(); }
-    bool IsGpuEffect() const override { return m_inner->IsGpuEffect(); }
-    void SetProgressController(const boost::intrusive_ptr<Core::IProgressController>& controller) override
-    {
-        m_inner->SetProgressController(controller);
-    }
-    const boost::intrusive_ptr<Core::IProgressController>& GetProgress() const override
-    {
-        return static_cast<const Proc::IOneInputEffectVideo&>(*m_inner).GetProgress();
-    }
-    boost::intrusive_ptr<Core::IProgressController>& GetProgress() override { return m_inner->GetProgress(); }
     void Process(boost::intrusive_ptr<Proc::IDataVideo>& frame) override
     {
         ++m_counter->runs;
         if (m_counter->fail)
             throw std::runtime_error("resizer failed");
-        m_inner->Process(frame);
+        ForwardingEffect::Process(frame);
     }
-    void ProcessFormat(boost::intrusive_ptr<Conf::IFormatCodecVideo>& format) override
-    {
-        m_inner->ProcessFormat(format);
-    }
-
-protected:
-    ~CountingResizer() override = default;
 
 private:
-    RefCountImpl m_refCount;
-    boost::intrusive_ptr<Proc::IOneInputEffectVideo> m_inner;
     std::shared_ptr<CountingResizerFactories::Counter> m_counter;
 };
 

@@ -149,18 +149,25 @@ std::vector<int> PaintedRows(const QImage& image)
     return rows;
 }
 
-TEST(BorderUtils, DashesAreLightWithADarkEdge)
+/// The border of an item of the given size painted at (10, 10) of a white image.
+QImage PaintedBorder(QSize image, QSize item)
 {
-    QImage image(60, 60, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    QImage painted(image, QImage::Format_RGB32);
+    painted.fill(Qt::white);
     QStyleOptionGraphicsItem option;
-    option.rect = QRect(0, 0, 40, 40);
-    option.exposedRect = QRectF(0, 0, 40, 40);
+    option.rect = QRect(QPoint(0, 0), item);
+    option.exposedRect = QRectF(option.rect);
     {
-        QPainter painter(&image);
+        QPainter painter(&painted);
         painter.translate(10, 10);
         BorderUtils::PaintBorder(&painter, &option, nullptr, nullptr);
     }
+    return painted;
+}
+
+TEST(BorderUtils, DashesAreLightWithADarkEdge)
+{
+    const QImage image = PaintedBorder({60, 60}, {40, 40});
     // The top edge runs at y = 11.5: the 1.5-pixel light pen fills row 11,
     // the 3-pixel dark pen shows in the outer three quarters of row 10.
     EXPECT_EQ(QColor(image.pixel(14, 11)), BorderUtils::Color);
@@ -172,16 +179,7 @@ TEST(BorderUtils, DashesAreLightWithADarkEdge)
 
 TEST(BorderUtils, ThinRectangleCollapsesToItsCentreLine)
 {
-    QImage image(60, 30, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QStyleOptionGraphicsItem option;
-    option.rect = QRect(0, 0, 40, 1);
-    option.exposedRect = QRectF(0, 0, 40, 1);
-    {
-        QPainter painter(&image);
-        painter.translate(10, 10);
-        BorderUtils::PaintBorder(&painter, &option, nullptr, nullptr);
-    }
+    const QImage image = PaintedBorder({60, 30}, {40, 1});
     // One line at y = 10.5 with the 3-pixel dark pen covers rows 9 to 11; an
     // inside-out rectangle would draw two lines reaching rows 8 and 12.
     EXPECT_EQ(PaintedRows(image), (std::vector<int>{9, 10, 11}));

@@ -1,6 +1,6 @@
+#include "Applications/GlimmoraPlugins/GlimmoraSceneItem/Pixmap/PixmapItem.h"
 #include "Applications/GlimmoraPlugins/GlimmoraSceneItem/Interfaces/ITransformProvider.h"
 #include "Applications/GlimmoraPlugins/GlimmoraSceneItem/Pixmap/GetShapeBoundingRegion.h"
-#include "Applications/GlimmoraPlugins/GlimmoraSceneItem/Pixmap/PixmapItem.h"
 #include "Applications/GlimmoraPlugins/GlimmoraSceneItem/Pixmap/ShapeProvider.h"
 #include "Applications/GlimmoraPlugins/GlimmoraSceneItem/Pixmap/TransBoundable.h"
 #include "Applications/PhotoCore/Core/ScaleType.h"
@@ -44,16 +44,14 @@ struct PaintRow
 };
 
 class PixmapItemPaint : public testing::TestWithParam<PaintRow>
-{
-};
+{};
 
 TEST_P(PixmapItemPaint, ResamplesOnlyWhenScaledAndLargeEnough)
 {
     Testing::CountingResizerFactories factories;
     QGraphicsScene scene(0, 0, 200, 200);
-    auto* item = new PixmapItem(factories.Get(), nullptr, Filled(GetParam().pixmap.width(),
-                                                                GetParam().pixmap.height(), Qt::red),
-                                nullptr);
+    auto* item = new PixmapItem(factories.Get(), nullptr,
+                                Filled(GetParam().pixmap.width(), GetParam().pixmap.height(), Qt::red), nullptr);
     scene.addItem(item);
 
     const QImage first = Render(scene, GetParam().target, scene.sceneRect());
@@ -95,10 +93,7 @@ TEST(PixmapItem, NewPixmapOrZoomRebuildsAndAFailingResizerLeavesThePaintEmpty)
 class TestShapeProvider : public ShapeProvider
 {
 public:
-    explicit TestShapeProvider(PixmapItem* item)
-        : ShapeProvider(item)
-    {
-    }
+    explicit TestShapeProvider(PixmapItem* item) : ShapeProvider(item) {}
     QRectF GetBoundingRect() const override { return GetShape().boundingRect(); }
 };
 
