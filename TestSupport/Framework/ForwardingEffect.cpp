@@ -4,8 +4,7 @@
 
 namespace Orvane::Testing {
 
-ForwardingEffect::ForwardingEffect(boost::intrusive_ptr<Proc::IOneInputEffectVideo> inner)
-    : m_inner(std::move(inner))
+ForwardingEffect::ForwardingEffect(boost::intrusive_ptr<Proc::IOneInputEffectVideo> inner) : m_inner(std::move(inner))
 {
 }
 

@@ -4,8 +4,7 @@
 
 namespace Orvane::Glimmora::GlimmoraSceneItem {
 
-PatchItemPixmap::PatchItemPixmap(QGraphicsScene* scene, const Proc::ICoreFactories* factories,
-                                 const QPixmap& pixmap)
+PatchItemPixmap::PatchItemPixmap(QGraphicsScene* scene, const Proc::ICoreFactories* factories, const QPixmap& pixmap)
     : PatchItemBase(scene, std::make_unique<PixmapItem>(factories, nullptr, pixmap, nullptr))
 {
 }

@@ -31,13 +31,11 @@ PatchList::~PatchList()
 
 bool PatchList::addPixmap(const PhotoCore::IPhotoCoreDrawerPainter::PaintPatch& patch, const QTransform& transform)
 {
-    if (!patch.frame)
-    {
+    if (!patch.frame) {
         LOG(INFO) << "Returned NULL frame when drawing patch.";
         return true;
     }
-    if (accumulatedArea > MostPatchArea)
-    {
+    if (accumulatedArea > MostPatchArea) {
         accumulatedArea = 0;
         LOG(INFO) << "Patch size too big! Reset picture.";
         Clear();

@@ -67,8 +67,8 @@ TEST_F(PatchListTest, NullFrameAddsNothingAndPatchesStandAtTheirPlace)
 TEST_F(PatchListTest, WorkspaceResetClearsThePatches)
 {
     Testing::RenderingSignal reset;
-    Util::ObjectsConnector::registerEmitter(GlimmoraInt::IObjectsConnectorID::BEFORE_RESET_WORKSPACECONTROLLER,
-                                            &reset, SIGNAL(renderingStarted(bool)), false);
+    Util::ObjectsConnector::registerEmitter(GlimmoraInt::IObjectsConnectorID::BEFORE_RESET_WORKSPACECONTROLLER, &reset,
+                                            SIGNAL(renderingStarted(bool)), false);
     ASSERT_TRUE(patches.addPixmap(Patch(0, 0, 4, 4), QTransform()));
     emit reset.renderingStarted(true);
     EXPECT_TRUE(scene.items().isEmpty());
