@@ -1,0 +1,62 @@
+// Image files come from anywhere, and their metadata is read before any
+// picture is shown (the previews read the embedded thumbnail from it): any
+// bytes must give metadata or fail with Proc::ProcException, never crash, and
+// a thumbnail handed out must be as long as it says.
+#include "MetadataKit/ImageMetadata.h"
+#include "ProcBridge/IBlob.h"
+#include "ProcBridge/ProcException.h"
+#include "XylFilesystem/ioPath.h"
+#include "XylProperty/Property.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+const std::filesystem::path& ImageMetadataFileFolder()
+{
+    static const std::filesystem::path folder = [] {
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("ImageMetadataFileFuzz-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(ImageMetadataFileFolder(), ignored);
+        });
+        return path;
+    }();
+    return folder;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    using namespace Orvane;
+    const std::filesystem::path file = ImageMetadataFileFolder() / "input.jpg";
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    try {
+        const boost::intrusive_ptr<Proc::IImageMetadata> metadata =
+            Proc::ImageMetadata::Create(ioPath(file.string()), nullptr);
+        if (const boost::intrusive_ptr<const IBlob> thumbnail = metadata->GetThumbnail()) {
+            // Every byte is read, so a short blob shows under the sanitizers.
+            volatile uint8_t sum = 0;
+            for (uint64_t i = 0; i < thumbnail->GetSize(); ++i)
+                sum = sum + thumbnail->GetData()[i];
+            if (thumbnail->GetSize() == 0 || thumbnail->GetSize() > size)
+                std::abort();
+        }
+        metadata->GetProperties();
+    } catch (const Proc::ProcException&) {
+    }
+    return 0;
+}
