@@ -1,7 +1,10 @@
 #include "TestSupport/EffectModules/ModuleCoreFactories.h"
 
 #include "Applications/PhotoCore/CoreUtil/PhotoEffectFactory.h"
+#include "ConfBridge/ImplNames.h"
 #include "ModuleLoader/ModuleLoader.h"
+#include "ParamCore/Settings.h"
+#include "ProcBridge/IEffectFactory.h"
 #include "XylDyLib/SysPaths.h"
 
 namespace Orvane::Testing {
@@ -34,6 +37,14 @@ ModuleCoreFactories& ModuleFactories()
 {
     static ModuleCoreFactories factories;
     return factories;
+}
+
+boost::intrusive_ptr<Proc::IOneInputEffectVideo> CreateModuleEffect(const Proc::Settings& settings)
+{
+    boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
+        ModuleFactories().GetEffectFactory()->CreateOneInputEffect(settings.GetClassId(), Proc::ImplNames::DEFAULT);
+    effect->SetSettings(settings);
+    return effect;
 }
 
 } // namespace Orvane::Testing

@@ -2,6 +2,13 @@
 
 #include "TestSupport/Framework/TestCoreFactories.h"
 
+#include <boost/intrusive_ptr.hpp>
+
+namespace Orvane::Proc {
+class IOneInputEffectVideo;
+class Settings;
+} // namespace Orvane::Proc
+
 namespace Orvane::Testing {
 
 /// The core factories as the program assembles them, for tests of code that
@@ -29,5 +36,9 @@ public:
 /// One instance for the whole test program, made on first use, so that the
 /// modules load once.
 ModuleCoreFactories& ModuleFactories();
+
+/// A one-input effect of the settings' class from the modules, with the
+/// settings set.
+boost::intrusive_ptr<Proc::IOneInputEffectVideo> CreateModuleEffect(const Proc::Settings& settings);
 
 } // namespace Orvane::Testing

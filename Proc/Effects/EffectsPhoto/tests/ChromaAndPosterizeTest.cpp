@@ -22,15 +22,6 @@ typedef TestFrames::Pixels Pixels;
 
 namespace {
 
-boost::intrusive_ptr<Proc::IOneInputEffectVideo> Create(const Proc::Settings& settings)
-{
-    boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
-        Testing::ModuleFactories().GetEffectFactory()->CreateOneInputEffect(settings.GetClassId(),
-                                                                            Proc::ImplNames::DEFAULT);
-    effect->SetSettings(settings);
-    return effect;
-}
-
 struct SegmentRow
 {
     const char* name;
@@ -68,7 +59,7 @@ TEST(ReplaceChromaTest, TheWholeFrameTakesTheReplacementColour)
 {
     boost::intrusive_ptr<Proc::IDataVideo> frame =
         TestFrames::FromPixels(Testing::ModuleFactories(), PIX_FMT_RGB24, {{10, 20, 30}, {200, 100, 0}});
-    Create(Replace(Proc::Color(200, 50, 10), Proc::Color::Black(), false, false))->Process(frame);
+    Testing::CreateModuleEffect(Replace(Proc::Color(200, 50, 10), Proc::Color::Black(), false, false))->Process(frame);
     EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_RGB24);
     EXPECT_EQ(TestFrames::PixelsOf(frame), (Pixels{{200, 50, 10}, {200, 50, 10}}));
 }
@@ -77,7 +68,7 @@ TEST(ReplaceChromaTest, KeepingTheLumaKeepsEachPixelsBrightness)
 {
     boost::intrusive_ptr<Proc::IDataVideo> frame =
         TestFrames::FromPixels(Testing::ModuleFactories(), PIX_FMT_RGB24, {{30, 30, 30}, {220, 220, 220}});
-    Create(Replace(Proc::Color(200, 50, 10), Proc::Color::Black(), false, true))->Process(frame);
+    Testing::CreateModuleEffect(Replace(Proc::Color(200, 50, 10), Proc::Color::Black(), false, true))->Process(frame);
     // Near the photo's own brightness: the colour is clipped to the RGB cube
     // where the luma asks more of it than it has.
     const Pixels out = TestFrames::PixelsOf(frame);
@@ -91,7 +82,7 @@ TEST(ReplaceChromaTest, NearTheBaseColourThePixelsTakeTheReplacementAndFarOnesKe
     // Defaults: thresholds 0 and 1, levels 0 and 255, strength 255.
     boost::intrusive_ptr<Proc::IDataVideo> frame =
         TestFrames::FromPixels(Testing::ModuleFactories(), PIX_FMT_RGB24, {{0, 0, 0}, {255, 255, 255}});
-    Create(Replace(Proc::Color(200, 50, 10), Proc::Color::Black(), true, false))->Process(frame);
+    Testing::CreateModuleEffect(Replace(Proc::Color(200, 50, 10), Proc::Color::Black(), true, false))->Process(frame);
     EXPECT_EQ(TestFrames::PixelsOf(frame), (Pixels{{200, 50, 10}, {255, 255, 255}}));
 }
 
@@ -103,7 +94,7 @@ TEST(ReplaceChromaTest, ThresholdsOfOneSimilarityLeaveThePhoto)
     const boost::intrusive_ptr<Proc::IDataVideo> photo =
         TestFrames::FromPixels(Testing::ModuleFactories(), PIX_FMT_RGB24, {{0, 0, 0}, {90, 90, 90}});
     boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
-    Create(settings)->Process(frame);
+    Testing::CreateModuleEffect(settings)->Process(frame);
     EXPECT_EQ(TestFrames::PixelsOf(frame), (Pixels{{0, 0, 0}, {90, 90, 90}}));
 }
 
@@ -116,7 +107,7 @@ TEST(ReplaceChromaTest, NoStrengthLeavesThePhotoInBothModes)
         const boost::intrusive_ptr<Proc::IDataVideo> photo =
             TestFrames::FromPixels(Testing::ModuleFactories(), PIX_FMT_RGB24, {{1, 2, 3}});
         boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
-        Create(settings)->Process(frame);
+        Testing::CreateModuleEffect(settings)->Process(frame);
         EXPECT_EQ(frame, photo);
     }
 }
@@ -131,14 +122,15 @@ TEST(ReplaceChromaTest, CorrectingTheLumaAtABasePointOutsideThePhotoLeavesTheRes
     boost::intrusive_ptr<Proc::IDataVideo> corrected =
         TestFrames::FromPixels(Testing::ModuleFactories(), PIX_FMT_BGRA, {{0, 0, 0, 255}, {90, 90, 90, 255}});
     boost::intrusive_ptr<Proc::IDataVideo> uncorrected = corrected->Copy(Proc::IDataVideo::COPY_MODE_DEEP);
-    Create(outside)->Process(uncorrected);
+    Testing::CreateModuleEffect(outside)->Process(uncorrected);
     EXPECT_EQ(uncorrected->GetPixFmt(), PIX_FMT_BGRA);
     settings.SetCorrectLuma(false);
     boost::intrusive_ptr<Proc::IDataVideo> plain = corrected->Copy(Proc::IDataVideo::COPY_MODE_DEEP);
-    Create(settings)->Process(plain);
+    Testing::CreateModuleEffect(settings)->Process(plain);
     EXPECT_EQ(TestFrames::PixelsOf(uncorrected), TestFrames::PixelsOf(plain));
     // A base point inside: its colour is measured, in whatever order its bytes lie.
-    Create(Replace(Proc::Color(200, 50, 10), Proc::Color::Black(), true, true))->Process(corrected);
+    Testing::CreateModuleEffect(Replace(Proc::Color(200, 50, 10), Proc::Color::Black(), true, true))
+        ->Process(corrected);
     EXPECT_EQ(corrected->GetPixFmt(), PIX_FMT_BGRA);
 }
 
@@ -178,7 +170,7 @@ TEST(GradientPosterizeTest, OneColourGivesEveryChromaSampleThePhotosMean)
 {
     const boost::intrusive_ptr<Proc::IDataVideo> photo = TwoChromas();
     boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
-    Create(Posterize(1))->Process(frame);
+    Testing::CreateModuleEffect(Posterize(1))->Process(frame);
     ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_YUV444P);
     EXPECT_EQ(PlaneRow(frame, 0), PlaneRow(photo, 0));
     EXPECT_EQ(PlaneRow(frame, 1), std::vector<uint8_t>(8, 125));
@@ -190,7 +182,7 @@ TEST(GradientPosterizeTest, OneColourGivesEveryChromaSampleThePhotosMean)
 TEST(GradientPosterizeTest, TwoColoursKeepTwoFlatChromasAndTheLumaAndAlpha)
 {
     boost::intrusive_ptr<Proc::IDataVideo> frame = TwoChromas(PIX_FMT_YUVA444P);
-    Create(Posterize(2))->Process(frame);
+    Testing::CreateModuleEffect(Posterize(2))->Process(frame);
     ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_YUVA444P);
     EXPECT_EQ(PlaneRow(frame, 1), (std::vector<uint8_t>{100, 100, 100, 100, 150, 150, 150, 150}));
     EXPECT_EQ(PlaneRow(frame, 2), (std::vector<uint8_t>{180, 180, 180, 180, 90, 90, 90, 90}));
@@ -201,7 +193,7 @@ TEST(GradientPosterizeTest, APackedPhotoStaysInThePlanarFormatItWasWorkedIn)
 {
     boost::intrusive_ptr<Proc::IDataVideo> frame =
         TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_RGB24, 9, 5, &TestFrames::Pattern);
-    Create(Posterize(3))->Process(frame);
+    Testing::CreateModuleEffect(Posterize(3))->Process(frame);
     EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_YUV444P);
     EXPECT_EQ(frame->GetFrameInfo().width, 9u);
 }
@@ -210,7 +202,7 @@ TEST(GradientPosterizeTest, NoColoursLeaveThePhoto)
 {
     const boost::intrusive_ptr<Proc::IDataVideo> photo = TwoChromas();
     boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
-    Create(Posterize(0))->Process(frame);
+    Testing::CreateModuleEffect(Posterize(0))->Process(frame);
     EXPECT_EQ(frame, photo);
 }
 

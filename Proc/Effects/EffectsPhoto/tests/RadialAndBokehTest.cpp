@@ -23,15 +23,6 @@ using Testing::TestFrames;
 
 namespace {
 
-boost::intrusive_ptr<Proc::IOneInputEffectVideo> CreateRadialOrBokeh(const Proc::Settings& settings)
-{
-    boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
-        Testing::ModuleFactories().GetEffectFactory()->CreateOneInputEffect(settings.GetClassId(),
-                                                                            Proc::ImplNames::DEFAULT);
-    effect->SetSettings(settings);
-    return effect;
-}
-
 Proc::SettingsEffectBlurRadial Radial(Proc::SettingsEffectBlurRadial::Mode mode, double strength, double angle = 0.0)
 {
     Proc::SettingsEffectBlurRadial settings;
@@ -53,7 +44,7 @@ TEST(BlurRadialTest, AStraightBlurOfThreeSamplesAveragesSevenPixelsOfTheRow)
     const boost::intrusive_ptr<Proc::IDataVideo> photo =
         TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_RGB24, 512, 4, &Ramp);
     boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
-    CreateRadialOrBokeh(Radial(Proc::SettingsEffectBlurRadial::Linear, 6.0 / 512.0))->Process(frame);
+    Testing::CreateModuleEffect(Radial(Proc::SettingsEffectBlurRadial::Linear, 6.0 / 512.0))->Process(frame);
     ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_RGB24);
     ASSERT_EQ(frame->GetFrameInfo(), photo->GetFrameInfo());
     for (uint32_t x : {0u, 1u, 3u, 100u, 200u, 508u, 511u}) {
@@ -71,8 +62,8 @@ TEST(BlurRadialTest, StrengthsBeyondOneBlurAsFullStrengthDoes)
         TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_RGB24, 512, 6, &Ramp);
     boost::intrusive_ptr<Proc::IDataVideo> full = photo;
     boost::intrusive_ptr<Proc::IDataVideo> five = photo;
-    CreateRadialOrBokeh(Radial(Proc::SettingsEffectBlurRadial::Zoom, 1.0))->Process(full);
-    CreateRadialOrBokeh(Radial(Proc::SettingsEffectBlurRadial::Zoom, 5.0))->Process(five);
+    Testing::CreateModuleEffect(Radial(Proc::SettingsEffectBlurRadial::Zoom, 1.0))->Process(full);
+    Testing::CreateModuleEffect(Radial(Proc::SettingsEffectBlurRadial::Zoom, 5.0))->Process(five);
     EXPECT_TRUE(TestFrames::SamePicture(full, five));
     EXPECT_FALSE(TestFrames::SamePicture(full, photo));
 }
@@ -83,7 +74,7 @@ TEST(BlurRadialTest, AnOddSizedPhotoComesBackAtItsSizeAndFormat)
          {Proc::SettingsEffectBlurRadial::Zoom, Proc::SettingsEffectBlurRadial::Linear}) {
         boost::intrusive_ptr<Proc::IDataVideo> frame =
             TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_BGRA, 641, 33, &TestFrames::Pattern);
-        CreateRadialOrBokeh(Radial(mode, 0.2, 30.0))->Process(frame);
+        Testing::CreateModuleEffect(Radial(mode, 0.2, 30.0))->Process(frame);
         EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_BGRA);
         EXPECT_EQ(frame->GetFrameInfo().width, 641u);
         EXPECT_EQ(frame->GetFrameInfo().height, 33u);
@@ -95,7 +86,7 @@ TEST(BlurRadialTest, OneObjectFollowsThePhotoSizeFromFrameToFrame)
     // The scalers are set up for the first size; a stale set-up would bring
     // the second photo back at the first one's size.
     const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
-        CreateRadialOrBokeh(Radial(Proc::SettingsEffectBlurRadial::Zoom, 0.3));
+        Testing::CreateModuleEffect(Radial(Proc::SettingsEffectBlurRadial::Zoom, 0.3));
     for (const auto& size : {std::pair<uint32_t, uint32_t>{700, 20}, {97, 131}, {700, 20}}) {
         boost::intrusive_ptr<Proc::IDataVideo> frame =
             TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_RGB24, size.first, size.second, &Ramp);
@@ -112,7 +103,7 @@ TEST(BlurRadialTest, TheTraceModeTurnsAsTheZoomWithAnAngleAndWithoutStepsIsEmpty
     Proc::SettingsEffectBlurRadial trace = Radial(Proc::SettingsEffectBlurRadial::Trace, 0.4, 45.0);
     EXPECT_TRUE(trace.IsEmpty());
     boost::intrusive_ptr<Proc::IDataVideo> untouched = photo;
-    CreateRadialOrBokeh(trace)->Process(untouched);
+    Testing::CreateModuleEffect(trace)->Process(untouched);
     EXPECT_EQ(untouched, photo);
 
     // The steps only make the settings non-empty; the blur is the turning
@@ -120,8 +111,8 @@ TEST(BlurRadialTest, TheTraceModeTurnsAsTheZoomWithAnAngleAndWithoutStepsIsEmpty
     trace.AddStep({3, 4});
     boost::intrusive_ptr<Proc::IDataVideo> traced = photo;
     boost::intrusive_ptr<Proc::IDataVideo> turned = photo;
-    CreateRadialOrBokeh(trace)->Process(traced);
-    CreateRadialOrBokeh(Radial(Proc::SettingsEffectBlurRadial::Zoom, 0.4, 45.0))->Process(turned);
+    Testing::CreateModuleEffect(trace)->Process(traced);
+    Testing::CreateModuleEffect(Radial(Proc::SettingsEffectBlurRadial::Zoom, 0.4, 45.0))->Process(turned);
     EXPECT_FALSE(TestFrames::SamePicture(traced, photo));
     EXPECT_TRUE(TestFrames::SamePicture(traced, turned));
 }
@@ -157,7 +148,7 @@ TEST(BlurRadialTest, NoStrengthLeavesThePhoto)
     const boost::intrusive_ptr<Proc::IDataVideo> photo =
         TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_RGB24, 64, 8, &Ramp);
     boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
-    CreateRadialOrBokeh(Radial(Proc::SettingsEffectBlurRadial::Zoom, 0.0))->Process(frame);
+    Testing::CreateModuleEffect(Radial(Proc::SettingsEffectBlurRadial::Zoom, 0.0))->Process(frame);
     EXPECT_EQ(frame, photo);
 }
 
@@ -181,7 +172,7 @@ TEST(BlurBokehTest, AnOddSizedPhotoComesBackAtExactlyItsSize)
     boost::intrusive_ptr<Proc::IDataVideo> frame =
         TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_RGB24, 65, 49, &Spots);
     const boost::intrusive_ptr<Proc::IDataVideo> photo = frame;
-    CreateRadialOrBokeh(Bokeh("circle", 0.05, 1.0))->Process(frame);
+    Testing::CreateModuleEffect(Bokeh("circle", 0.05, 1.0))->Process(frame);
     EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_RGB24);
     EXPECT_EQ(frame->GetFrameInfo().width, 65u);
     EXPECT_EQ(frame->GetFrameInfo().height, 49u);
@@ -192,7 +183,8 @@ TEST(BlurBokehTest, AnOddSizedPhotoComesBackAtExactlyItsSize)
 
 TEST(BlurBokehTest, OneObjectFollowsThePhotoSizeFromFrameToFrame)
 {
-    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = CreateRadialOrBokeh(Bokeh("circle", 0.05, 1.0));
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
+        Testing::CreateModuleEffect(Bokeh("circle", 0.05, 1.0));
     for (const auto& size : {std::pair<uint32_t, uint32_t>{130, 98}, {65, 49}, {130, 98}}) {
         boost::intrusive_ptr<Proc::IDataVideo> frame =
             TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_RGB24, size.first, size.second, &Spots);
@@ -204,7 +196,8 @@ TEST(BlurBokehTest, OneObjectFollowsThePhotoSizeFromFrameToFrame)
 
 TEST(BlurBokehTest, AKernelAsLargeAsTheWorkingCopyFailsWithTheBadParametersCode)
 {
-    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect = CreateRadialOrBokeh(Bokeh("circle", 1.0, 0.5));
+    const boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect =
+        Testing::CreateModuleEffect(Bokeh("circle", 1.0, 0.5));
     const boost::intrusive_ptr<Proc::IDataVideo> photo =
         TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_RGB24, 64, 48, &Spots);
     boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
@@ -229,7 +222,7 @@ TEST(BlurBokehTest, NoStrengthOrNoSizeLeavesThePhoto)
         const boost::intrusive_ptr<Proc::IDataVideo> photo =
             TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_RGB24, 32, 32, &Spots);
         boost::intrusive_ptr<Proc::IDataVideo> frame = photo;
-        CreateRadialOrBokeh(settings)->Process(frame);
+        Testing::CreateModuleEffect(settings)->Process(frame);
         EXPECT_EQ(frame, photo);
     }
 }
@@ -238,8 +231,8 @@ TEST(BlurBokehTest, AShapeNameThatLeavesTheShapeFolderIsRefusedByTheGenerator)
 {
     boost::intrusive_ptr<Proc::IDataVideo> frame =
         TestFrames::Make(Testing::ModuleFactories(), PIX_FMT_RGB24, 32, 32, &Spots);
-    EXPECT_THROW(CreateRadialOrBokeh(Bokeh("../texture/Metal", 0.05, 1.0))->Process(frame), std::exception);
-    EXPECT_THROW(CreateRadialOrBokeh(Bokeh("sub/circle", 0.05, 1.0))->Process(frame), std::exception);
+    EXPECT_THROW(Testing::CreateModuleEffect(Bokeh("../texture/Metal", 0.05, 1.0))->Process(frame), std::exception);
+    EXPECT_THROW(Testing::CreateModuleEffect(Bokeh("sub/circle", 0.05, 1.0))->Process(frame), std::exception);
 }
 
 } // namespace
