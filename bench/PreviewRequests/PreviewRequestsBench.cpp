@@ -14,6 +14,7 @@
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/PreviewRequester.h"
 #include "CoreRegistry/RegistryCoreFactories.h"
 #include "PhotoUtil/SortivoInt/IPreviewSimpleSource.h"
+#include "bench/Support/PhotoPicture.h"
 #include "bench/Support/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
@@ -45,23 +46,6 @@ constexpr int PREVIEW_WIDTH = 160;
 constexpr int PREVIEW_HEIGHT = 120;
 constexpr int ROUNDS = 5;
 
-/// A photograph-like picture: smooth gradients with texture, a little
-/// different for each file.
-cv::Mat Picture(int seed)
-{
-    cv::Mat image(HEIGHT, WIDTH, CV_8UC3);
-    for (int y = 0; y < HEIGHT; ++y) {
-        cv::Vec3b* row = image.ptr<cv::Vec3b>(y);
-        for (int x = 0; x < WIDTH; ++x)
-            row[x] = cv::Vec3b(static_cast<uint8_t>(x * 255 / WIDTH), static_cast<uint8_t>(y * 255 / HEIGHT),
-                               static_cast<uint8_t>((x + y + seed * 25) % 256));
-    }
-    cv::Mat noise(HEIGHT, WIDTH, CV_8UC3);
-    cv::randn(noise, cv::Scalar::all(0), cv::Scalar::all(12));
-    cv::add(image, noise, image);
-    return image;
-}
-
 /// The 200 paths, made once in the temporary folder.
 std::vector<std::string> Paths()
 {
@@ -72,7 +56,7 @@ std::vector<std::string> Paths()
         if (std::filesystem::exists(file))
             continue;
         const std::string partial = file.string() + ".partial.jpg";
-        if (!cv::imwrite(partial, Picture(i), {cv::IMWRITE_JPEG_QUALITY, 92}))
+        if (!cv::imwrite(partial, Bench::PhotoPicture(WIDTH, HEIGHT, i * 25), {cv::IMWRITE_JPEG_QUALITY, 92}))
             throw std::runtime_error("Cannot write " + partial);
         std::filesystem::rename(partial, file);
     }
