@@ -40,6 +40,20 @@ bool FileExists(const ioPath& path)
     return std::filesystem::exists(path.native(), error);
 }
 
+/// A result that names the job, failed until the job gives more.
+ThreadWorkerResult ResultOf(const ThreadWorkerParameter& job)
+{
+    ThreadWorkerResult result;
+    result.requesterId = job.requesterId;
+    result.itemId = job.itemId;
+    result.path = job.path;
+    result.width = job.width;
+    result.height = job.height;
+    result.raw = job.raw;
+    result.status = ThreadWorkerResult::FAILED;
+    return result;
+}
+
 } // namespace
 
 PreviewRequestManagerInternal::PreviewRequestManagerInternal(const Proc::ICoreFactories* factories, std::string name,
@@ -140,13 +154,7 @@ boost::intrusive_ptr<Proc::IDataVideo> PreviewRequestManagerInternal::Load(const
 
 ThreadWorkerResult PreviewRequestManagerInternal::Process(const ThreadWorkerParameter& job)
 {
-    ThreadWorkerResult result;
-    result.requesterId = job.requesterId;
-    result.itemId = job.itemId;
-    result.path = job.path;
-    result.width = job.width;
-    result.height = job.height;
-    result.raw = job.raw;
+    ThreadWorkerResult result = ResultOf(job);
     const boost::intrusive_ptr<Proc::IDataVideo> frame = Load(job, result.status);
     if (!frame)
         return result;
@@ -169,14 +177,7 @@ void PreviewRequestManagerInternal::OnException(const ParamPtr& job, std::except
 {
     // The failure has been logged; the requester still waits for the last
     // delivery of its request, and would otherwise never make another.
-    ThreadWorkerResult failed;
-    failed.requesterId = job->requesterId;
-    failed.itemId = job->itemId;
-    failed.path = job->path;
-    failed.width = job->width;
-    failed.height = job->height;
-    failed.raw = job->raw;
-    failed.status = ThreadWorkerResult::FAILED;
+    const ThreadWorkerResult failed = ResultOf(*job);
     m_forwarder.Forward([handler = m_handler, failed] { handler(failed); });
 }
 
