@@ -5,33 +5,23 @@
 #include "MetadataKit/ImageMetadata.h"
 #include "ProcBridge/IBlob.h"
 #include "ProcBridge/ProcException.h"
+#include "TestSupport/Fuzz/FuzzFolder.h"
 #include "XylFilesystem/ioPath.h"
 #include "XylProperty/Property.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 namespace {
 
-const std::filesystem::path& ImageMetadataFileFolder()
+const std::string& ImageMetadataFilePath()
 {
-    static const std::filesystem::path folder = [] {
-        std::filesystem::path path =
-            std::filesystem::temp_directory_path() / ("ImageMetadataFileFuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(ImageMetadataFileFolder(), ignored);
-        });
-        return path;
-    }();
-    return folder;
+    static const Orvane::Testing::FuzzFolder folder("image-metadata-file", [](const Orvane::ioPath&) {});
+    static const std::string path = (folder.Path() / Orvane::ioPath("input.jpg")).utf8string();
+    return path;
 }
 
 } // namespace
@@ -39,14 +29,13 @@ const std::filesystem::path& ImageMetadataFileFolder()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace Orvane;
-    const std::filesystem::path file = ImageMetadataFileFolder() / "input.jpg";
+    const std::string& file = ImageMetadataFilePath();
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     try {
-        const boost::intrusive_ptr<Proc::IImageMetadata> metadata =
-            Proc::ImageMetadata::Create(ioPath(file.string()), nullptr);
+        const boost::intrusive_ptr<Proc::IImageMetadata> metadata = Proc::ImageMetadata::Create(ioPath(file), nullptr);
         if (const boost::intrusive_ptr<const IBlob> thumbnail = metadata->GetThumbnail()) {
             // Every byte is read, so a short blob shows under the sanitizers.
             volatile uint8_t sum = 0;
