@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Applications/PhotoCore/CoreSettings/MaskInfo.h"
 #include "Applications/PhotoCore/Interfaces/IEffectSettings.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreDrawer.h"
 #include "Applications/PhotoCore/Interfaces/ISettingsPainter.h"
 #include "ProcBridge/IDataVideo.h"
+#include "TestSupport/PhotoCore/PaintlessDrawer.h"
 
 #include <vector>
 
@@ -13,7 +15,7 @@ namespace Orvane::Testing {
 /// shapes and nothing else: what the canvas tools ask of the editor core.
 /// Everything else answers empty, and the operations that return references
 /// the fake cannot hold throw std::logic_error.
-class FakeCoreDrawer : public PhotoCore::IPhotoCoreDrawer
+class FakeCoreDrawer : public PhotoCore::IPhotoCoreDrawer, public PaintlessDrawer
 {
 public:
     FakeCoreDrawer(uint32_t width, uint32_t height);
@@ -38,6 +40,7 @@ public:
                             const boost::intrusive_ptr<Proc::IDataVideo>& mask) override;
     /// Every painter SetSettingsPainter installed, in order.
     std::vector<boost::intrusive_ptr<PhotoCore::ISettingsPainter>> installedPainters;
+    void ApplyShapes(const ShapeRenderer&) override {}
     Conf::FrameInfo GetVideoInfo(int index) const override;
     std::vector<PhotoCore::ShapeInfo> GetShapes(PhotoCore::ShapeType mask) const override;
     const Proc::ICoreFactories* GetCoreFactories() const override;

@@ -10,6 +10,7 @@
 #include "Applications/PhotoCore/CoreSettings/Settings.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsCore.h"
+#include "Applications/PhotoCore/CoreUtil/PhotoCoreBrush.h"
 #include "Applications/PhotoCore/CoreUtil/SaveThreadManager.h"
 #include "Applications/PhotoCore/Helpers/IOHelper.h"
 #include "Applications/PhotoCore/Interfaces/IBlender.h"
@@ -118,8 +119,10 @@ void PhotoCoreImpl::LoadSessionImpl(const Core::Property& root)
     m_undo = undo;
     m_metadataSettings = document.metadata;
     m_saveSettings = document.saveSettings;
-    if (document.brush)
+    if (document.brush) {
         m_brushSettings = document.brush;
+        m_brush = CoreUtil::PhotoCoreBrush::Create(m_factories, *m_brushSettings);
+    }
     if (document.painter)
         m_painterSettings = document.painter;
     m_customFrameSettings = new CustomFrameSettings(document.customFrame);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Applications/PhotoCore/Helpers/ApplyEffectHelperBase.h"
+#include "Applications/PhotoCore/Interfaces/IPhotoCoreDrawerPainter.h"
 #include "GlimmoraPhotoCoreExport.h"
 
 #include <cstdint>
@@ -19,12 +20,7 @@ namespace Orvane::PhotoCore::Helpers {
 class GLIMMORAPHOTOCORE_EXPORT AlphaHelper : public ApplyEffectHelperBase
 {
 public:
-    struct AlphaRange
-    {
-        bool hasAlpha = false;
-        uint8_t min = 255;
-        uint8_t max = 0;
-    };
+    using AlphaRange = IPhotoCoreDrawerPainter::AlphaRange;
 
     AlphaHelper(const Proc::ICoreFactories* factories, Core::PerformanceTimer& timer, const UndoPtr& undo);
 

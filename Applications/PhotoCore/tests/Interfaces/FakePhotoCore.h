@@ -5,6 +5,7 @@
 #include "Applications/PhotoCore/Interfaces/IPhotoCore.h"
 #include "Applications/PhotoCore/Interfaces/ISettingsPainter.h"
 #include "ProcBridge/IDataVideo.h"
+#include "TestSupport/PhotoCore/PaintlessDrawer.h"
 
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace Orvane::PhotoCore::Fakes {
 /// std::logic_error, so that a body calling an unexpected operation fails.
 /// Building one also proves that every interface of the core can be
 /// implemented by one class.
-class FakePhotoCore : public IPhotoCore
+class FakePhotoCore : public IPhotoCore, public Testing::PaintlessDrawer
 {
 public:
     /// One ApplyEffectToFrames call.
@@ -56,6 +57,7 @@ public:
     {
         m_painter = painter;
     }
+    void ApplyShapes(const ShapeRenderer&) override {}
     // IPhotoCoreVideoInfoProvider, IDrawableItemHandler
     Conf::FrameInfo GetVideoInfo(int index) const override;
     void SetDrawableFrameInfo(const Conf::FrameInfo& info) override;

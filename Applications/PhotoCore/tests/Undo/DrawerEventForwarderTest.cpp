@@ -15,10 +15,12 @@ using PhotoCore::IDrawerEventHandler;
 
 namespace {
 
-class Recorder : public PhotoCore::DrawerEventHandler
+class ForwardedEvents : public PhotoCore::DrawerEventHandler
 {
 public:
-    Recorder(std::vector<std::string>& journal, std::string name) : m_journal(journal), m_name(std::move(name)) {}
+    ForwardedEvents(std::vector<std::string>& journal, std::string name) : m_journal(journal), m_name(std::move(name))
+    {
+    }
 
     std::vector<DrawerEventShapeItem> shapes;
     std::vector<DrawerEventFrameTemporary> temporaries;
@@ -71,8 +73,8 @@ TEST(DrawerEventForwarder, WithoutHandlersTakesEveryKind)
 TEST(DrawerEventForwarder, PassesEachKindOnWithItsSourceInRegistrationOrder)
 {
     std::vector<std::string> journal;
-    Recorder first(journal, "1");
-    Recorder second(journal, "2");
+    ForwardedEvents first(journal, "1");
+    ForwardedEvents second(journal, "2");
     DrawerEventForwarder forwarder;
     forwarder.RegisterEventHandler(&first);
     forwarder.RegisterEventHandler(&second);
@@ -96,8 +98,8 @@ TEST(DrawerEventForwarder, PassesEachKindOnWithItsSourceInRegistrationOrder)
 TEST(DrawerEventForwarder, ForwardsOnlyToTheHandlersStillRegistered)
 {
     std::vector<std::string> journal;
-    Recorder first(journal, "1");
-    Recorder second(journal, "2");
+    ForwardedEvents first(journal, "1");
+    ForwardedEvents second(journal, "2");
     DrawerEventForwarder inner;
     DrawerEventForwarder owner;
     inner.RegisterEventHandler(&owner);
