@@ -92,11 +92,13 @@ public:
             std::lock_guard<std::mutex> lock(m_tables.requesterLock);
             // One request of a requester at a time: a later one is only
             // served from the caches.
-            if (!m_tables.requesters.emplace(id, requester).second)
+            if (!m_tables.requesters.emplace(id, Details::PreviewRequestTables::Registration{requester, ++m_serial})
+                     .second)
                 return;
         }
         ThreadWorkerParameter job;
         job.requesterId = id;
+        job.registration = m_serial;
         job.itemId = itemId;
         job.path = path;
         job.width = width;
@@ -107,7 +109,8 @@ public:
         QTimer::singleShot(50, m_owner, [this, job] {
             {
                 std::lock_guard<std::mutex> lock(m_tables.requesterLock);
-                if (m_tables.requesters.count(job.requesterId) == 0)
+                // A request withdrawn and made again has timers of its own.
+                if (!m_tables.IsCurrent(job.requesterId, job.registration))
                     return;
             }
             Queue(job);
@@ -176,8 +179,8 @@ private:
         {
             std::lock_guard<std::mutex> lock(m_tables.requesterLock);
             auto found = m_tables.requesters.find(result.requesterId);
-            if (found != m_tables.requesters.end()) {
-                requester = found->second;
+            if (found != m_tables.requesters.end() && found->second.serial == result.registration) {
+                requester = found->second.requester;
                 // The request ends with this delivery; erased before it, so
                 // that the requester may ask again from OnPreviewReady.
                 if (result.status != ThreadWorkerResult::PRELIMINARY)
@@ -196,6 +199,7 @@ private:
             requester->OnPreviewReady(PhotoUtil::IPreviewRequester::Preliminary, preview);
             ThreadWorkerParameter next;
             next.requesterId = result.requesterId;
+            next.registration = result.registration;
             next.itemId = result.itemId;
             next.path = result.path;
             next.width = result.width;
@@ -233,6 +237,8 @@ private:
     std::vector<std::unique_ptr<Details::PreviewRequestManagerInternal>> m_workers;
     std::map<ioPath, MemoryEntry> m_memory;
     uint64_t m_counter = 0;
+    // Numbers the registrations; GUI thread only.
+    uint64_t m_serial = 0;
     Util::ImageUtils m_imageUtils;
     QTimer m_flushTimer;
 };

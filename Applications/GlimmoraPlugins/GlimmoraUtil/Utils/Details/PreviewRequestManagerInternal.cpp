@@ -45,6 +45,7 @@ ThreadWorkerResult ResultOf(const ThreadWorkerParameter& job)
 {
     ThreadWorkerResult result;
     result.requesterId = job.requesterId;
+    result.registration = job.registration;
     result.itemId = job.itemId;
     result.path = job.path;
     result.width = job.width;
@@ -100,7 +101,7 @@ void PreviewRequestManagerInternal::Pop(ParamPtr& job)
     ParamPtr last = std::move(m_jobs.back());
     m_jobs.pop_back();
     std::lock_guard<std::mutex> lock(m_tables.requesterLock);
-    if (m_tables.requesters.count(last->requesterId) != 0)
+    if (m_tables.IsCurrent(last->requesterId, last->registration))
         job = std::move(last);
 }
 

@@ -23,6 +23,8 @@ struct ThreadWorkerParameter
     };
 
     uint64_t requesterId = 0;
+    /// The registration of the request the job serves.
+    uint64_t registration = 0;
     QString itemId;
     ioPath path;
     int32_t width = 0;

@@ -27,6 +27,7 @@ struct ThreadWorkerResult
     };
 
     uint64_t requesterId = 0;
+    uint64_t registration = 0;
     QString itemId;
     ioPath path;
     int32_t width = 0;

@@ -314,6 +314,21 @@ TEST_F(PreviewRequestManagerTest, AStoredPreviewServesOnlyWhileItsFileIsUnchange
     }
 }
 
+TEST_F(PreviewRequestManagerTest, ARequestWithdrawnAndMadeAgainGetsOnlyTheNewPreview)
+{
+    CreateManager();
+    RecordingRequester tile;
+    tile.RegisterPreviewRequest("a", Copy("thumbed.jpg", "a.jpg"), 80, 60);
+    tile.UnregisterPreviewRequest();
+    tile.RegisterPreviewRequest("b", Copy("plain.jpg", "b.jpg"), 40, 40);
+    ASSERT_TRUE(tile.WaitFor(1));
+    QTest::qWait(400);
+    // The first request's delayed job, had it run, would deliver its
+    // thumbnail and size to the second.
+    ASSERT_EQ(tile.Modes(), std::vector<Mode>{Mode::Final});
+    EXPECT_EQ(tile.deliveries[0].image.size(), QSize(40, 40));
+}
+
 TEST_F(PreviewRequestManagerTest, AMovedRequesterCanAskAgainAtOnce)
 {
     CreateManager();
