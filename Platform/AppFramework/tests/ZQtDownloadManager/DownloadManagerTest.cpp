@@ -29,9 +29,16 @@ public:
         m_server.listen(QHostAddress::LocalHost);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                // A request may arrive in several reads: it is answered, and
+                // counted, once its header is complete.
                 connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    QByteArray header = socket->property("header").toByteArray() + socket->readAll();
+                    socket->setProperty("header", header);
+                    if (!header.contains("\r\n\r\n") || socket->property("answered").toBool()) {
+                        return;
+                    }
+                    socket->setProperty("answered", true);
                     ++requests;
-                    socket->readAll();
                     socket->write(m_response);
                     socket->disconnectFromHost();
                 });
