@@ -716,26 +716,6 @@ SettingsSave& PhotoCoreImpl::SaveSettings()
     return m_saveSettings;
 }
 
-ICoreEventHandler::SavedEvent PhotoCoreImpl::SaveFrame(boost::intrusive_ptr<Proc::IDataVideo>, const SettingsSave&)
-{
-    throw std::logic_error("SaveFrame is not available");
-}
-
-IPhotoCoreIO::SaveResult PhotoCoreImpl::SaveCopy()
-{
-    throw std::logic_error("SaveCopy is not available");
-}
-
-IPhotoCoreIO::SaveResult PhotoCoreImpl::Save(const SettingsSave&)
-{
-    throw std::logic_error("Save is not available");
-}
-
-void PhotoCoreImpl::SaveMask(const ioPath&, boost::intrusive_ptr<Proc::IDataVideo>)
-{
-    throw std::logic_error("SaveMask is not available");
-}
-
 void PhotoCoreImpl::LoadMask(const ioPath& file)
 {
     const boost::intrusive_ptr<Proc::IDataVideo> mask = ReadMaskFrame(file);

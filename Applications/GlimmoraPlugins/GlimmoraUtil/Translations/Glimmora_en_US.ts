@@ -109,4 +109,222 @@ Please check your Internet connection, restart the program, and try again.</tran
         <translation>An unknown error has occurred. Please try downloading the latest version of Orvane Pixmender from the Orvane website.</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Location</source>
+        <translation>File path</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>File size</translation>
+    </message>
+    <message>
+        <source>Format unknown</source>
+        <translation>Unknown format</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>sec</translation>
+    </message>
+    <message>
+        <source>Camera maker</source>
+        <translation>Camera manufacturer</translation>
+    </message>
+    <message>
+        <source>F number</source>
+        <translation>F-number</translation>
+    </message>
+    <message>
+        <source>Exposure time</source>
+        <translation>Shutter speed</translation>
+    </message>
+    <message>
+        <source>Scene capture</source>
+        <translation>Scene type</translation>
+    </message>
+    <message>
+        <source>Resulution unit</source>
+        <translation>Resolution unit</translation>
+    </message>
+    <message>
+        <source>Yes, did not fire</source>
+        <translation>Flash, did not fire</translation>
+    </message>
+    <message>
+        <source>Yes, compulsory</source>
+        <translation>Flash, compulsory</translation>
+    </message>
+    <message>
+        <source>Yes, compulsory, return light not detected</source>
+        <translation>Flash, compulsory, return light not detected</translation>
+    </message>
+    <message>
+        <source>Yes, compulsory, return light detected</source>
+        <translation>Flash, compulsory, return light detected</translation>
+    </message>
+    <message>
+        <source>No, compulsory</source>
+        <translation>No flash, compulsory</translation>
+    </message>
+    <message>
+        <source>No, did not fire, return light not detected</source>
+        <translation>No flash, did not fire, return light not detected</translation>
+    </message>
+    <message>
+        <source>No, auto</source>
+        <translation>No flash, auto</translation>
+    </message>
+    <message>
+        <source>Yes, auto</source>
+        <translation>Flash, auto</translation>
+    </message>
+    <message>
+        <source>Yes, auto, return light not detected</source>
+        <translation>Flash, auto, return light not detected</translation>
+    </message>
+    <message>
+        <source>Yes, auto, return light detected</source>
+        <translation>Flash, auto, return light detected</translation>
+    </message>
+    <message>
+        <source>No, no flash function</source>
+        <translation>No flash, no flash function</translation>
+    </message>
+    <message>
+        <source>Yes, red-eye reduction</source>
+        <translation>Flash, red-eye reduction</translation>
+    </message>
+    <message>
+        <source>Yes, red-eye reduction, return light not detected</source>
+        <translation>Flash, red-eye reduction, return light not detected</translation>
+    </message>
+    <message>
+        <source>Yes, red-eye reduction, return light detected</source>
+        <translation>Flash, red-eye reduction, return light detected</translation>
+    </message>
+    <message>
+        <source>Yes, compulsory, red-eye reduction</source>
+        <translation>Flash, compulsory, red-eye reduction</translation>
+    </message>
+    <message>
+        <source>Yes, compulsory, red-eye reduction, return light not detected</source>
+        <translation>Flash, compulsory, red-eye reduction, return light not detected</translation>
+    </message>
+    <message>
+        <source>Yes, compulsory, red-eye reduction, return light detected</source>
+        <translation>Flash, compulsory, red-eye reduction, return light detected</translation>
+    </message>
+    <message>
+        <source>No, red-eye reduction</source>
+        <translation>No flash, red-eye reduction</translation>
+    </message>
+    <message>
+        <source>No, auto, red-eye reduction</source>
+        <translation>No flash, auto, red-eye reduction</translation>
+    </message>
+    <message>
+        <source>Yes, auto, red-eye reduction</source>
+        <translation>Flash, auto, red-eye reduction</translation>
+    </message>
+    <message>
+        <source>Yes, auto, red-eye reduction, return light not detected</source>
+        <translation>Flash, auto, red-eye reduction, return light not detected</translation>
+    </message>
+    <message>
+        <source>Yes, auto, red-eye reduction, return light detected</source>
+        <translation>Flash, auto, red-eye reduction, return light detected</translation>
+    </message>
+    <message>
+        <source>Rotated 180 degrees</source>
+        <translation>Rotated 180°</translation>
+    </message>
+    <message>
+        <source>Flipped vertically and rotated 90 degrees</source>
+        <translation>Flipped vertically and rotated by 90°</translation>
+    </message>
+    <message>
+        <source>Rotated 270 degrees</source>
+        <translation>Rotated by 270°</translation>
+    </message>
+    <message>
+        <source>Flipped vertically and rotated 270 degrees</source>
+        <translation>Flipped vertically and rotated by 270°</translation>
+    </message>
+    <message>
+        <source>Rotated 90 degrees</source>
+        <translation>Rotated by 90°</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatic</translation>
+    </message>
+</context>
+<context>
+    <name>Orvane::Glimmora::StartPageWidget</name>
+    <message>
+        <source>Drag &amp; Drop
+your image here</source>
+        <translation>Drag and drop your photos here&lt;br&gt;or click</translation>
+    </message>
+    <message>
+        <source>Drag &amp; Drop your images or folders here or press the button</source>
+        <translation>Drag and drop your photos or folders here&lt;br&gt;or click</translation>
+    </message>
+    <message>
+        <source>Choose file to upload</source>
+        <translation>Open photo</translation>
+    </message>
+    <message>
+        <source>Choose files or folders</source>
+        <translation>Open Files or Folders</translation>
+    </message>
+</context>
+<context>
+    <name>Orvane::Glimmora::ClickableTextImageLabel</name>
+    <message>
+        <source>Is this your first time?</source>
+        <translation>Want to take a look around?</translation>
+    </message>
+    <message>
+        <source>Try our amazing demo photo!</source>
+        <translation>Use our sample photo</translation>
+    </message>
+</context>
+<context>
+    <name>editor.toolBarTop</name>
+    <message>
+        <source>Assistant</source>
+        <translation>All photos</translation>
+    </message>
+    <message>
+        <source>Glimmora</source>
+        <translation>Editing</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPickerWidget</name>
+    <message>
+        <source>Other:</source>
+        <translation>Other:</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>Opacity:</translation>
+    </message>
+</context>
+<context>
+    <name>CustomColorSelectWidget</name>
+    <message>
+        <source>Hue</source>
+        <translation>Hue</translation>
+    </message>
+</context>
+<context>
+    <name>Orvane::Glimmora::PipetteButton</name>
+    <message>
+        <source>Pipette</source>
+        <translation>Pipette</translation>
+    </message>
+</context>
 </TS>

@@ -5,6 +5,7 @@
 #include "TestSupport/Basics/RowName.h"
 
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings.h"
+#include "Applications/PhotoCore/CoreSettings/HelperSettings.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrushBackgroundRemoveBackground.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrushForegroundRemoveBackground.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelEraserRemoveBackground.h"

@@ -24,7 +24,8 @@ namespace Orvane::Util {
 /// with error 0 and the local file, or an error code and an empty path.
 /// Without a target the file goes into a private temporary folder of its
 /// own, which the manager removes when it goes unless told to leave it.
-/// Transfers stop at the size cap, so a dropped link cannot fill the disk.
+/// Transfers stop at the size cap, so a dropped link cannot fill the disk,
+/// and follow at most five redirects, never from https down to http.
 /// @code
 /// auto* manager = new DownloadManager(nullptr, this);
 /// connect(manager, &DownloadManager::DownloadComplete, this, &Page::OnDownloaded);
@@ -58,7 +59,7 @@ public:
     void Cancel(const QUrl& url);
     /// On by default: the private folders go with the manager.
     void SetAutoRemoveTemporaryFiles(bool autoRemove);
-    /// 1 GiB by default.
+    /// 2 GiB by default.
     void SetMaximumSize(qint64 bytes);
 
 signals:
@@ -78,7 +79,7 @@ private:
     std::map<QString, std::unique_ptr<Transfer>> m_transfers;
     QStringList m_temporaryFolders;
     bool m_autoRemove = true;
-    qint64 m_maximumSize = qint64(1) << 30;
+    qint64 m_maximumSize = qint64(2) << 30;
     QNetworkAccessManager* m_network = nullptr;
 };
 

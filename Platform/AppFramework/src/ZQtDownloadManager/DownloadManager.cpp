@@ -101,6 +101,8 @@ void DownloadManager::StartNetwork(Transfer& transfer)
 {
     QNetworkRequest request(transfer.url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // A dropped link has no business sending the client round for long.
+    request.setMaximumRedirectsAllowed(5);
     QNetworkReply* reply = m_network->get(request);
     transfer.reply = reply;
     const QUrl url = transfer.url;

@@ -27,8 +27,16 @@ public:
         m_server.listen(QHostAddress::LocalHost);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                // A request may arrive in several reads: it is answered, and
+                // counted, once its header is complete.
                 connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    socket->readAll();
+                    QByteArray header = socket->property("header").toByteArray() + socket->readAll();
+                    socket->setProperty("header", header);
+                    if (!header.contains("\r\n\r\n") || socket->property("answered").toBool()) {
+                        return;
+                    }
+                    socket->setProperty("answered", true);
+                    ++requests;
                     socket->write(m_response);
                     socket->disconnectFromHost();
                 });
@@ -40,6 +48,8 @@ public:
     {
         return QUrl(QString("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path));
     }
+
+    int requests = 0;
 
 private:
     QTcpServer m_server;
@@ -114,6 +124,21 @@ TEST(DownloadManager, CopiesAFileUrlIntoAPrivateFolder)
         downloadedFolder = QFileInfo(outcome.path).absolutePath();
     }
     EXPECT_FALSE(QDir(downloadedFolder).exists()) << "the private folder goes with the manager";
+}
+
+TEST(DownloadManager, FollowsAtMostFiveRedirects)
+{
+    // Every answer sends the client back to the same address.
+    FixedHttpServer server("HTTP/1.1 302 Found\r\nLocation: /loop.jpg\r\nContent-Length: 0\r\n"
+                           "Connection: close\r\n\r\n");
+    DownloadManager manager(nullptr, nullptr);
+    const DownloadOutcome outcome = RunDownload(manager, server.Url("/loop.jpg"), QString());
+    EXPECT_EQ(outcome.error, DownloadManager::TransferFailed);
+    EXPECT_TRUE(outcome.path.isEmpty());
+    // The first request, five redirects and, as Qt counts, the one refused;
+    // far from Qt's own limit of fifty.
+    EXPECT_GE(server.requests, 6);
+    EXPECT_LE(server.requests, 7);
 }
 
 TEST(DownloadManager, LeavesTheFileWhenAutoRemoveIsOff)

@@ -21,6 +21,17 @@ public:
     /// Implementation name of the camera-RAW parsers.
     inline static const std::string PARSER_LIBRAW_IMPL{"LIBRAW_PARSER_IMPL"};
 
+    /// Tag names of the file's own facts in the image metadata's main
+    /// base-information group (the size as a whole number of bytes).
+    inline static const std::string TAG_FILENAME{"FileName"};
+    inline static const std::string TAG_FILE_EXTENSION{"FileExtension"};
+    inline static const std::string TAG_FILE_PATH{"FilePath"};
+    inline static const std::string TAG_FORMAT_FILE_SIZE{"FileSize"};
+    /// Tag names of the file's own times in the image metadata's file-time
+    /// group, as the file-information rows look them up.
+    inline static const std::string TAG_FILE_CREATE_TIME{"FileCreateTime"};
+    inline static const std::string TAG_FILE_MODIFY_TIME{"FileModifyTime"};
+
     /// Keys of the texts.
     inline static const std::string KEY_FORMAT_NAME{"format_name"};
     inline static const std::string KEY_TITLE{"title"};

@@ -4,11 +4,14 @@
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/ClickSlider.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/ClickableTextImageLabel.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/PresetButton.h"
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/SelectionToolsWidget.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/SizeSettingsWidget.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/TitleWidget.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/ToolButtonWithImage.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/WrappingWidgetsList.h"
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/FeedbackSenderWrapper/NpsSurveyDialog.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/SharingPropertyProvider.h"
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/tests/UI/SelectionSetups.h"
 #include "Utils/QssExpander/QssExpander.h"
 #include "XylAppLocations/AppLocations.h"
 
@@ -16,6 +19,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -172,6 +176,50 @@ TEST_F(DarkThemeWidgetsTest, PanelWidgetsInTheTheme)
     EXPECT_EQ(shownTile.pixelColor(0, 0), QColor(Qt::black));
     const QImage shownEffect = effect->grab().toImage();
     EXPECT_EQ(shownEffect.pixelColor(48, 32), QColor("#3a7bd5"));
+}
+
+// The selection panel with the brush chosen: the chosen selector ringed in
+// the accent colour, the other on its plain face, the grey reset block below.
+TEST_F(DarkThemeWidgetsTest, SelectionPanelInTheTheme)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* panel = new SelectionToolsWidget(&window);
+    Testing::SetUpBrushChosenPanel(*panel);
+    layout->addWidget(panel);
+    window.resize(340, 420);
+    window.show();
+
+    const QImage image = panel->grab().toImage();
+    if (const char* folder = std::getenv("ORVANE_SCREENSHOT_DIR"))
+        image.save(QDir(QString::fromLocal8Bit(folder)).filePath("SelectionPanel.png"));
+    const auto at = [&](QWidget* part, QPoint point) { return image.pixelColor(part->mapTo(panel, point)); };
+    QWidget* brush = panel->GetSelectorButton(SelectionToolsWidget::Brush, true);
+    QWidget* eraser = panel->GetSelectorButton(SelectionToolsWidget::Eraser, true);
+    ASSERT_EQ(brush->size(), QSize(36, 36));
+    EXPECT_EQ(at(brush, QPoint(1, 18)), QColor("#00c4ff"));
+    EXPECT_EQ(at(eraser, QPoint(1, 18)), QColor("#2b2f3d"));
+    EXPECT_EQ(at(eraser, QPoint(6, 18)), QColor("#2b2f3d"));
+    EXPECT_EQ(at(brush, QPoint(18, 18)), QColor("#e8e8ea")) << "the brush picture's dot";
+    QWidget* clear = panel->GetClearSelectionButton();
+    ASSERT_TRUE(clear->isVisible());
+    EXPECT_EQ(at(clear, QPoint(4, clear->height() / 2)), QColor("#3a3d4a"));
+}
+
+// The survey window: the theme's window face and the accented default button.
+TEST_F(DarkThemeWidgetsTest, SurveyWindowInTheTheme)
+{
+    NpsSurveyDialog survey(nullptr);
+    survey.ShowPage("nps");
+    auto* send = survey.findChild<QPushButton*>("npsSend");
+    ASSERT_NE(send, nullptr);
+
+    const QImage image = survey.grab().toImage();
+    if (const char* folder = std::getenv("ORVANE_SCREENSHOT_DIR"))
+        image.save(QDir(QString::fromLocal8Bit(folder)).filePath("SurveyWindow.png"));
+    EXPECT_EQ(image.pixelColor(2, 2), QColor("#1e1e20"));
+    EXPECT_TRUE(send->isDefault());
+    EXPECT_EQ(image.pixelColor(send->mapTo(&survey, QPoint(6, send->height() / 2))), QColor("#2d8cf0"));
 }
 
 } // namespace

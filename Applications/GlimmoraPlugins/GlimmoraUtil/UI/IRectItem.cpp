@@ -1,0 +1,7 @@
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/IRectItem.h"
+
+namespace Orvane::Glimmora {
+
+IRectItem::~IRectItem() = default;
+
+} // namespace Orvane::Glimmora
