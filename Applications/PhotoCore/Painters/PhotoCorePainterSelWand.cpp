@@ -7,6 +7,7 @@
 #include "Applications/PhotoCore/Interfaces/IBlendersFactory.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreBrush.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreUndo.h"
+#include "Applications/PhotoCore/Painters/Details/PainterSettingsAs.h"
 #include "ConfBridge/ImplNames.h"
 #include "ParamCore/SettingsColorspaceConverter.h"
 #include "Proc/Settings/Mask/SettingsEffectFindContours.h"
@@ -23,18 +24,9 @@ namespace Orvane::PhotoCore::Painters {
 
 namespace {
 
-boost::intrusive_ptr<const SettingsPainterSelWand> WandSettingsOf(const IPhotoCorePainter::Initializer& init)
-{
-    const auto settings =
-        init.settings ? boost::dynamic_pointer_cast<const SettingsPainterSelWand>(*init.settings) : nullptr;
-    if (!settings)
-        throw std::bad_cast();
-    return settings;
-}
-
 boost::intrusive_ptr<Blender::IBlender> WandBlender(const IPhotoCorePainter::Initializer& init)
 {
-    return CreateBlenderForPainter(*WandSettingsOf(init), **init.blendersFactory);
+    return CreateBlenderForPainter(*Details::PainterSettingsAs<SettingsPainterSelWand>(init), **init.blendersFactory);
 }
 
 /// The contour code the wand asks for when it looks for holes.
@@ -45,7 +37,7 @@ constexpr int32_t WAND_HOLE_APPROXIMATION = 3;
 PhotoCorePainterSelWand::PhotoCorePainterSelWand(const Initializer& initializer)
     : PhotoCorePainterImpl(initializer),
       PhotoCorePainterBrush(initializer, WandBlender(initializer), false),
-      m_wandSettings(WandSettingsOf(initializer)),
+      m_wandSettings(Details::PainterSettingsAs<SettingsPainterSelWand>(initializer)),
       m_holeSize(m_wandSettings->GetHoleSize()),
       m_floodFill(m_factories->GetEffectFactory()->CreateOneInputEffect(Proc::SettingsEffectFloodFill::CLASS_ID,
                                                                         Proc::ImplNames::DEFAULT)),
