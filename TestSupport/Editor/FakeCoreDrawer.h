@@ -1,12 +1,11 @@
 #pragma once
 
-#include "Applications/PhotoCore/CoreSettings/EffectsSettings.h"
 #include "Applications/PhotoCore/CoreSettings/MaskInfo.h"
 #include "Applications/PhotoCore/Interfaces/IEffectSettings.h"
-#include "Applications/PhotoCore/Interfaces/IPhotoCoreBrush.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreDrawer.h"
 #include "Applications/PhotoCore/Interfaces/ISettingsPainter.h"
 #include "ProcBridge/IDataVideo.h"
+#include "TestSupport/PhotoCore/PaintlessDrawer.h"
 
 #include <vector>
 
@@ -16,7 +15,7 @@ namespace Orvane::Testing {
 /// shapes and nothing else: what the canvas tools ask of the editor core.
 /// Everything else answers empty, and the operations that return references
 /// the fake cannot hold throw std::logic_error.
-class FakeCoreDrawer : public PhotoCore::IPhotoCoreDrawer
+class FakeCoreDrawer : public PhotoCore::IPhotoCoreDrawer, public PaintlessDrawer
 {
 public:
     FakeCoreDrawer(uint32_t width, uint32_t height);
@@ -42,25 +41,6 @@ public:
     /// Every painter SetSettingsPainter installed, in order.
     std::vector<boost::intrusive_ptr<PhotoCore::ISettingsPainter>> installedPainters;
     void ApplyShapes(const ShapeRenderer&) override {}
-    // The paint entry of a core that never paints.
-    void SetDefaultBrush(const boost::intrusive_ptr<Proc::IDataVideo>&) override {}
-    const boost::intrusive_ptr<PhotoCore::IPhotoCoreBrush>& GetBrush() const override { return m_paintBrush; }
-    PaintPatch PaintStart(int, int) override { return {}; }
-    PaintPatch Paint(int, int) override { return {}; }
-    bool PaintEnd(int, int, bool) override { return false; }
-    void PaintCancel(bool) override {}
-    void PaintApplyEffects(const PhotoCore::EffectsSettings&, bool) override {}
-    void InvertSelection() override {}
-    void ClearSelection() override {}
-    bool UsesBlendSource(int, int, int) const override { return false; }
-    void PushMask(const boost::intrusive_ptr<Proc::IDataVideo>&, const PhotoCore::MaskInfo&) override {}
-    void ResetMask(int) override {}
-    bool HasMaskPixels(const std::vector<uint8_t>&) const override { return false; }
-    bool HasUnselectedVisiblePixels(const std::vector<uint8_t>&) override { return false; }
-    bool LassoCoversPixels(bool) override { return false; }
-    AlphaRange GetAlphaRange(const boost::intrusive_ptr<Proc::IDataVideo>&) override { return {}; }
-    void ResizePaintedArea(int) override {}
-    Proc::Color GetPixelColor(int, int) override { return Proc::Color::Black(); }
     Conf::FrameInfo GetVideoInfo(int index) const override;
     std::vector<PhotoCore::ShapeInfo> GetShapes(PhotoCore::ShapeType mask) const override;
     const Proc::ICoreFactories* GetCoreFactories() const override;
@@ -137,7 +117,6 @@ private:
     uint32_t m_width;
     uint32_t m_height;
     boost::intrusive_ptr<PhotoCore::SettingsBrush> m_brush;
-    boost::intrusive_ptr<PhotoCore::IPhotoCoreBrush> m_paintBrush;
     Conf::FrameInfo m_drawableFrame;
     boost::intrusive_ptr<PhotoCore::ISettingsPainter> m_painter;
 };

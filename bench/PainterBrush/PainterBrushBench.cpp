@@ -5,12 +5,15 @@
 // touched the whole mask per step would at least cost), and OpenCV drawing
 // the same polyline 50 pixels thick into a mask of the same size (the plain
 // library call for a stroke). The stroke's time divided by 1000 is the cost
-// of one step.
+// of one step. The same path through the core's paint entry, with a hard
+// selection brush, shows what the entry adds: the paint mutex and the
+// patch's conversion to the working format.
 #include "Applications/PhotoCore/Core/PhotoCoreImpl.h"
 #include "Applications/PhotoCore/CoreSettings/MaskInfo.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsCore.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterColorBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrush.h"
 #include "Applications/PhotoCore/CoreUtil/PhotoCoreBrush.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreUndo.h"
 #include "Applications/PhotoCore/Painters/BlendersFactory.h"
@@ -58,24 +61,13 @@ struct Fixture : Testing::PainterSlots
     Fixture()
     {
         cv::setNumThreads(1);
-        PhotoCore::IPhotoCore::Initializer init;
-        init.productId = "Bench";
-        init.version = "1.0";
-        init.sessionName = "bench";
-        init.coreFactories = &factories;
-        int names = 0;
-        undo = PhotoCore::IPhotoCoreUndo::Create(&factories, ioPath(),
-                                                 [names]() mutable { return std::to_string(names++); });
-        undo->AddStep(PhotoCore::SettingsCore(),
-                      Testing::TestFrames::Make(factories, PIX_FMT_RGB24, WIDTH, HEIGHT, &Testing::TestFrames::Pattern),
-                      nullptr, PhotoCore::MaskInfo());
-        drawer = new Testing::CoreOverUndo(init, undo);
+        undo = OpenInMemory(&factories, Testing::TestFrames::Make(factories, PIX_FMT_RGB24, WIDTH, HEIGHT,
+                                                                  &Testing::TestFrames::Pattern));
         PhotoCore::SettingsBrush brushSettings;
         brushSettings.SetSize(BRUSH);
         brushSettings.SetSmooth(50);
         brushSettings.SetIndex(255);
         brush = PhotoCore::CoreUtil::PhotoCoreBrush::Create(&factories, brushSettings);
-        blenders = PhotoCore::Blender::BlendersFactory::Create(factories.GetEffectFactory());
         settings = PhotoCore::SettingsPainterColorBrush::Create();
         path = StrokePath();
         copy.resize(size_t(WIDTH) * HEIGHT);
@@ -92,6 +84,7 @@ struct Fixture : Testing::PainterSlots
     std::vector<uint8_t> copy;
     /// The fastest rounds, for the cost of one step beside one copy.
     double fastestStroke = 1e9;
+    double fastestCoreStroke = 1e9;
     double fastestCopy = 1e9;
 };
 
@@ -121,6 +114,29 @@ void PainterStroke(benchmark::State& state)
         data.fastestStroke = std::min(data.fastestStroke, Seconds(std::chrono::steady_clock::now() - start));
         state.PauseTiming();
         painter.reset();
+        state.ResumeTiming();
+    }
+}
+
+void CoreStroke(benchmark::State& state)
+{
+    Fixture& data = Data();
+    auto* core = dynamic_cast<PhotoCore::PhotoCoreImpl*>(data.drawer.get());
+    PhotoCore::SettingsBrush brush;
+    brush.SetSize(BRUSH);
+    brush.SetSmooth(0);
+    core->SetBrushSettings(brush);
+    core->SetSettingsPainter(PhotoCore::SettingsPainterSelBrush::Create(), nullptr);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        auto patch = core->PaintStart(data.path.front().x, data.path.front().y);
+        for (size_t i = 1; i < data.path.size(); ++i) {
+            patch = core->Paint(data.path[i].x, data.path[i].y);
+            benchmark::DoNotOptimize(patch.frame.get());
+        }
+        data.fastestCoreStroke = std::min(data.fastestCoreStroke, Seconds(std::chrono::steady_clock::now() - start));
+        state.PauseTiming();
+        core->PaintCancel(true);
         state.ResumeTiming();
     }
 }
@@ -157,6 +173,7 @@ void MaskCopy(benchmark::State& state)
 int main(int argc, char** argv)
 {
     Bench::RegisterRounds("Stroke/SoftBrushPainter", PainterStroke, ROUNDS)->UseRealTime();
+    Bench::RegisterRounds("Stroke/CoreSelectionBrush", CoreStroke, ROUNDS)->UseRealTime();
     Bench::RegisterRounds("Stroke/OpenCvLine", OpenCvPolyline, ROUNDS)->UseRealTime();
     Bench::RegisterRounds("MaskCopy/Memcpy", MaskCopy, ROUNDS)->UseRealTime();
 
@@ -173,6 +190,11 @@ int main(int argc, char** argv)
         const double step = Data().fastestStroke / STEPS;
         std::printf("\nOne step (fastest stroke / %d): %.4f ms; one memcpy of the mask: %.3f ms; step / copy: %.4f\n",
                     STEPS, step * 1e3, Data().fastestCopy * 1e3, step / Data().fastestCopy);
+    }
+    if (Data().fastestCoreStroke < 1e9 && Data().fastestCopy < 1e9) {
+        const double step = Data().fastestCoreStroke / STEPS;
+        std::printf("One step through the core's paint entry: %.4f ms; step / copy: %.4f\n", step * 1e3,
+                    step / Data().fastestCopy);
     }
     benchmark::Shutdown();
     return 0;

@@ -8,6 +8,7 @@
 #include "Applications/PhotoCore/CoreSettings/SettingsCore.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainter.h"
 #include "Applications/PhotoCore/CoreUtil/FillContourArea.h"
+#include "Applications/PhotoCore/CoreUtil/FrameUtils.h"
 #include "Applications/PhotoCore/CoreUtil/MaskContours.h"
 #include "Applications/PhotoCore/CoreUtil/SaveThreadManager.h"
 #include "Applications/PhotoCore/Interfaces/IEffectSettings.h"
@@ -58,6 +59,12 @@ boost::intrusive_ptr<Proc::IOneInputEffectVideo> CreateOneInput(const Proc::ICor
     return EffectFactoryOf(factories)->CreateOneInputEffect(classId, Proc::ImplNames::DEFAULT);
 }
 
+/// The palette blender over black, for masks without blender settings.
+Blender::IBlender::Initializer DefaultBlenderRecord()
+{
+    return Blender::IBlender::Initializer(Blender::IBlender::Initializer::Palette, Proc::Color::Black(0), false);
+}
+
 } // namespace
 
 boost::intrusive_ptr<IPhotoCore> IPhotoCore::Create(const Initializer& initializer)
@@ -76,8 +83,8 @@ PhotoCoreImpl::PhotoCoreImpl(Members, const IPhotoCore::Initializer& initializer
       m_sessionFolder(initializer.sessionFolder),
       m_nameGenerator(initializer.nameGenerator),
       m_blendersFactory(Blender::BlendersFactory::Create(EffectFactoryOf(initializer.coreFactories))),
-      m_blender(m_blendersFactory->Create(
-          Blender::IBlender::Initializer(Blender::IBlender::Initializer::Palette, Proc::Color::Black(0), false))),
+      m_blender(m_blendersFactory->Create(DefaultBlenderRecord())),
+      m_blenderRecord(DefaultBlenderRecord()),
       m_converter(CreateOneInput(initializer.coreFactories, Proc::SettingsColorspaceConverter::CLASS_ID)),
       m_frameUploader(CreateOneInput(initializer.coreFactories, Proc::SettingsFrameUploader::CLASS_ID)),
       m_frameDownloader(CreateOneInput(initializer.coreFactories, Proc::SettingsFrameDownloader::CLASS_ID)),
@@ -129,6 +136,9 @@ void PhotoCoreImpl::Register(const IPhotoCore::Initializer& initializer)
 // running: each holds a reference to the core until it has ended.
 PhotoCoreImpl::~PhotoCoreImpl()
 {
+    // A refine still matting records into the undo engine, which publishes
+    // to the caches below; it ends before anything is torn down.
+    m_refineWorker.Wait();
     try {
         if (auto* observers = dynamic_cast<Core::EventPublisher<Core::IProgressObserver>*>(m_progress.get()))
             observers->UnregisterEventHandler(this);
@@ -191,58 +201,6 @@ void PhotoCoreImpl::SetPreserveToolIdOnUndo(bool preserve)
 Conf::FrameInfo PhotoCoreImpl::GetVideoInfo(int index) const
 {
     return UndoEngine().GetVideoInfo(index);
-}
-
-boost::intrusive_ptr<Proc::IDataVideo> PhotoCoreImpl::GetOriginalVideo()
-{
-    return UndoEngine().GetOriginalFrame();
-}
-
-boost::intrusive_ptr<Proc::IDataVideo> PhotoCoreImpl::GetVideo()
-{
-    return UndoEngine().GetStepFrame(UndoEngine().GetCurrentStep());
-}
-
-boost::intrusive_ptr<Proc::IDataVideo> PhotoCoreImpl::GetVideoUncomposed()
-{
-    throw std::logic_error("GetVideoUncomposed is not available");
-}
-
-boost::intrusive_ptr<Proc::IDataVideo> PhotoCoreImpl::GetNamedStepVideo(const std::string&)
-{
-    throw std::logic_error("GetNamedStepVideo is not available");
-}
-
-boost::intrusive_ptr<Proc::IDataVideo> PhotoCoreImpl::GetRenderedVideo(const Proc::CropInfo&)
-{
-    throw std::logic_error("GetRenderedVideo is not available");
-}
-
-boost::intrusive_ptr<Proc::IDataVideo> PhotoCoreImpl::GetSelectionVideo(const SelectionRequest&)
-{
-    throw std::logic_error("GetSelectionVideo is not available");
-}
-
-boost::intrusive_ptr<Proc::IDataVideo> PhotoCoreImpl::GetVideoWithBackground()
-{
-    throw std::logic_error("GetVideoWithBackground is not available");
-}
-
-boost::intrusive_ptr<Proc::IDataVideo> PhotoCoreImpl::MakeFramePreview(const boost::intrusive_ptr<Proc::IDataVideo>&,
-                                                                       const Conf::FrameInfo&)
-{
-    throw std::logic_error("MakeFramePreview is not available");
-}
-
-boost::intrusive_ptr<Proc::IDataVideo> PhotoCoreImpl::GetEffectsPreview(const EffectsSettings&, const Conf::FrameInfo&,
-                                                                        const PreviewOptions&, int)
-{
-    throw std::logic_error("GetEffectsPreview is not available");
-}
-
-bool PhotoCoreImpl::IsPlainFrame()
-{
-    throw std::logic_error("IsPlainFrame is not available");
 }
 
 // IDrawableItemHandler
@@ -724,18 +682,6 @@ bool PhotoCoreImpl::CheckForStop()
     return m_stop;
 }
 
-// IPhotoCoreBackground
-
-void PhotoCoreImpl::MergeForeground()
-{
-    UndoEngine().MergeForeground();
-}
-
-boost::intrusive_ptr<Proc::IDataVideo> PhotoCoreImpl::GetBackground(const ioPath& file)
-{
-    return UndoEngine().GetBackground(file);
-}
-
 // ISavable
 
 bool PhotoCoreImpl::IsSaved() const
@@ -770,26 +716,6 @@ SettingsSave& PhotoCoreImpl::SaveSettings()
     return m_saveSettings;
 }
 
-ICoreEventHandler::SavedEvent PhotoCoreImpl::SaveFrame(boost::intrusive_ptr<Proc::IDataVideo>, const SettingsSave&)
-{
-    throw std::logic_error("SaveFrame is not available");
-}
-
-IPhotoCoreIO::SaveResult PhotoCoreImpl::SaveCopy()
-{
-    throw std::logic_error("SaveCopy is not available");
-}
-
-IPhotoCoreIO::SaveResult PhotoCoreImpl::Save(const SettingsSave&)
-{
-    throw std::logic_error("Save is not available");
-}
-
-void PhotoCoreImpl::SaveMask(const ioPath&, boost::intrusive_ptr<Proc::IDataVideo>)
-{
-    throw std::logic_error("SaveMask is not available");
-}
-
 void PhotoCoreImpl::LoadMask(const ioPath& file)
 {
     const boost::intrusive_ptr<Proc::IDataVideo> mask = ReadMaskFrame(file);
@@ -808,13 +734,7 @@ void PhotoCoreImpl::LoadMask(const ioPath& file)
     // Inverted, so that the first set pixel makes it that pixel's box; a
     // mask without set pixels keeps it, and the box stays empty.
     info.crop = Proc::CropInfo(size.width, 0, size.height, 0);
-    const Proc::Details::PlaneTemplate<1> plane = mask->GetPlane(0);
-    for (uint32_t y = 0; y < size.height; ++y) {
-        const uint8_t* row = plane.GetOffsetPtr(0, y);
-        for (uint32_t x = 0; x < size.width; ++x)
-            if (row[x] != 0)
-                info.crop.Apart(x, y);
-    }
+    CoreUtil::WidenBoxByNonZero(mask, info.crop);
     const boost::intrusive_ptr<ISettingsPainter> painter = SettingsPainter::Create();
     painter->SetCurrentTool(GetCurrentToolID());
     info.ex.painterSettings = painter;
@@ -849,6 +769,10 @@ Core::Property PhotoCoreImpl::GetStatistic() const
 
 bool PhotoCoreImpl::PublishFatalError()
 {
+    if (m_videoFatal) {
+        PublishThrow(m_videoFailure, "FATAL_ERROR");
+        return true;
+    }
     if (!m_sessionSavingOff)
         return false;
     PublishThrow(std::exception_ptr(), "FATAL_ERROR");

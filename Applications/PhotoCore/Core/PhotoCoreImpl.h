@@ -23,6 +23,7 @@
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreTracker.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreUndo.h"
 #include "Applications/PhotoCore/Interfaces/ISettingsPainter.h"
+#include "Applications/PhotoCore/Painters/RefineWorker.h"
 #include "GlimmoraPhotoCoreExport.h"
 #include "PhotoUtil/ImageLoader/ImageLoader.h"
 #include "ProcBridge/IProgressController.h"
@@ -76,8 +77,10 @@ class CustomFrameSettings;
 /// the core's own operations (PhotoCoreImpl.cpp, PhotoCoreImplApply.cpp,
 /// PhotoCoreImplThreads.cpp), the session and image input
 /// (PhotoCoreImplSession.cpp), the debug interface (PhotoCoreImplDebug.cpp),
-/// the tile handler (PhotoCoreImplTile.cpp) and the tracker
-/// (PhotoCoreImplTracker.cpp).
+/// the tile handler (PhotoCoreImplTile.cpp), the tracker
+/// (PhotoCoreImplTracker.cpp), the frames it hands out
+/// (PhotoCoreImplVideo.cpp), the cut-out foreground over its background
+/// (PhotoCoreImplBackground.cpp) and the previews (PhotoCoreImplPreview.cpp).
 class GLIMMORAPHOTOCORE_EXPORT PhotoCoreImpl : public IDebug,
                                                public IPhotoCoreIO,
                                                public IPhotoCoreTracker,
@@ -318,17 +321,27 @@ public:
     void DebugNoOpD(const std::string& text) override;
     const int& GetDebugValue() const override;
 
-    /// The core's statistics: applies and saves, then full-size previews.
+    /// The core's statistics: applies and saves, then frame requests.
     Core::Property GetStatistic() const;
     /// Hands a value to the operation that waits for one; nothing when none
     /// waits, and a second value for the same operation is dropped.
     void SetNotifyEvent(int value);
-    /// Reports "FATAL_ERROR" when the session could not be written; true
-    /// when it did, and the caller must not touch the history.
+    /// Reports "FATAL_ERROR" when the session could not be written or a frame
+    /// could not be had; true when it did, and the caller must not touch the
+    /// history.
     bool PublishFatalError();
     /// The still-image codec of a save.
     boost::intrusive_ptr<Conf::IFormatCodecVideo> PrepareSaveCodec(const SettingsSave& saveSettings);
 
+    /// The current frame with the last visible foreground shape drawn over it
+    /// where it lands; the frame itself when nothing of the foreground reaches
+    /// it. Only while the current step holds a visible foreground shape.
+    boost::intrusive_ptr<Proc::IDataVideo> ComposeForeground();
+    /// The handler of the background removal: installs a new background,
+    /// runs the cut-out unless the last one used the same parameters, and
+    /// hands the foreground back as a shape with its frame.
+    bool ProcessEffectRemoveBackground(const boost::intrusive_ptr<IEffectSettings>& effect, SettingsCore& state,
+                                       Frames& frames, ProcessEffectSettings& process);
     /// The handler of a tile grid: runs its effect cell by cell.
     bool ProcessEffectTile(const boost::intrusive_ptr<IEffectSettings>& effect, SettingsCore& state, Frames& frames,
                            ProcessEffectSettings& process);
@@ -342,6 +355,10 @@ public:
     /// The project branch of SaveFrame: the archive of a compacted copy of
     /// the history with the session text, from the save thread.
     ICoreEventHandler::SavedEvent SaveProject(const SettingsSave& settings);
+    /// The threads on which refined edges are matted after their stroke
+    /// (PhotoCoreImplRefine.cpp); their failures become throw events, and
+    /// they call the undo engine under the paint mutex.
+    Painters::RefineWorker& GetRefineWorker();
 
 protected:
     /// A core over an undo engine that already holds the image: nothing is
@@ -358,6 +375,10 @@ private:
     bool ApplyEffectDefault(const boost::intrusive_ptr<IEffectSettings>& effect, SettingsCore& state, Frames& frames,
                             ProcessEffectSettings& process);
     bool ApplyFromHistory(const SettingsCore& state);
+    /// ApplyEffectToFrames without telling a waiting operation that it
+    /// ended: for work of the caller's own, such as a preview made while an
+    /// operation runs. False when an effect stopped the list.
+    bool RunEffectsOnFrames(Frames& frames, const SettingsCore& settings, ApplyEffectMode mode, ShapeFrames& shapes);
     static EffectHandler FindEffectHandler(const std::string& classId);
     /// Runs the effect on the frames; the helper turns the effect's failures
     /// into its own.
@@ -401,6 +422,15 @@ private:
     /// with the target left as it was.
     static bool WriteSavedBytes(const ioPath& file, const ICoreEventHandler::SavedEvent& saved);
 
+    // Frame access (PhotoCoreImplVideo.cpp).
+    /// The current frame, with the selection blended in when `composed`; not
+    /// converted. A failure latches the core's fatal state and answers empty.
+    boost::intrusive_ptr<Proc::IDataVideo> GetCurrentVideo(bool composed);
+    /// The full-size rendering cut by the margins; empty, after a
+    /// "SCENE_RENDERING" report, when it fails.
+    boost::intrusive_ptr<Proc::IDataVideo> GetVideoFull(const Proc::CropInfo& margins);
+    boost::intrusive_ptr<Proc::IDataVideo> GetVideoFullTry(const Proc::CropInfo& margins);
+
     // The debug interface (PhotoCoreImplDebug.cpp).
     void InvokeGuarded(const std::function<void(const std::string&)>& call, const std::string& text);
     void DebugResetImpl(const std::string& text);
@@ -428,11 +458,12 @@ private:
 
     RefCountImpl m_refCount;
     // The statistics: applies that changed the image and saves (value and
-    // count), then full-size previews.
+    // count), then the requests for the current frame, which the canvas and
+    // the operation threads make while the statistics may be read.
     int64_t m_applyValue = 0;
     uint64_t m_applyCount = 0;
     int64_t m_previewValue = 0;
-    uint64_t m_previewCount = 0;
+    std::atomic<uint64_t> m_previewCount{0};
     // Shared by the loader, the caches, the helpers and the save thread.
     mutable Core::PerformanceTimer m_timer;
     // Not owned; outlives the core.
@@ -449,8 +480,10 @@ private:
     ioPath m_filePath;
     std::function<std::string()> m_nameGenerator;
     boost::intrusive_ptr<Blender::IBlendersFactory> m_blendersFactory;
-    // The palette blender over black, for masks without blender settings.
+    // Shows the current selection; replaced, under m_videoMutex, when a
+    // selection asks for another record.
     boost::intrusive_ptr<Blender::IBlender> m_blender;
+    Blender::IBlender::Initializer m_blenderRecord;
     // The format codec of the opened image, and the custom frame settings of
     // a restored session.
     boost::intrusive_ptr<const Conf::IFormatCodecVideo> m_formatCodec;
@@ -501,22 +534,32 @@ private:
     boost::intrusive_ptr<Proc::IDataVideo> m_painterMask;
     // The paint entry: the brush strokes stamp with, the settings the
     // painter of the stroke was made from (the initializer points at them),
-    // the painter between PaintStart and PaintEnd with the object it may
-    // leave to the core, and the usage events already sent. The painter is
-    // touched only under m_paintMutex: a neural package paints from an
-    // operation thread.
+    // the painter between PaintStart and PaintEnd (frames come from it
+    // meanwhile) with the object it may leave to the core, and the usage
+    // events already sent. The paint entry touches the painter only under
+    // m_paintMutex: a neural package paints from an operation thread.
     boost::intrusive_ptr<IPhotoCoreBrush> m_brush;
     boost::intrusive_ptr<const ISettingsPainter> m_strokeSettings;
     std::unique_ptr<IPhotoCorePainter> m_painter;
     std::shared_ptr<void> m_painterHold;
     std::vector<std::string> m_sentStatistics;
     mutable std::mutex m_paintMutex;
+    // The canvas thread and the operation thread both ask for frames; one
+    // composes at a time. Recursive: a painter may ask the core again.
+    std::recursive_mutex m_videoMutex;
+    /// Set for good once a frame could not be had: from then on the core
+    /// hands out no frame and reports the failure again instead of working.
+    std::atomic<bool> m_videoFatal{false};
+    std::exception_ptr m_videoFailure;
     bool m_sessionRestored = false;
     /// Set when the session could not be written; from then on undo, redo and
     /// reset only report "FATAL_ERROR", since the history on disk no longer
     /// follows the one in memory.
     bool m_sessionSavingOff = false;
     bool m_wasResized = false;
+    // Last, so that it is torn down first: a refine still matting ends, and
+    // records, while the undo engine and the handlers are still there.
+    Painters::RefineWorker m_refineWorker;
 };
 
 } // namespace Orvane::PhotoCore

@@ -195,6 +195,7 @@ PhotoCoreImpl::EffectHandler PhotoCoreImpl::FindEffectHandler(const std::string&
     case SpecialApplyHandlers::TILE:
         return &PhotoCoreImpl::ProcessEffectTile;
     case SpecialApplyHandlers::REMOVE_BACKGROUND:
+        return &PhotoCoreImpl::ProcessEffectRemoveBackground;
     case SpecialApplyHandlers::DEFAULT:
         break;
     }
@@ -325,18 +326,29 @@ void PhotoCoreImpl::ReplaceCurrentFrame(const boost::intrusive_ptr<Proc::IDataVi
 PhotoCoreImpl::ShapeFrames PhotoCoreImpl::ApplyEffectToFrames(Frames& frames, const SettingsCore& settings,
                                                               ApplyEffectMode mode)
 {
+    ShapeFrames shapes;
+    if (RunEffectsOnFrames(frames, settings, mode, shapes))
+        SetNotifyEvent(NOTIFY_FINISHED);
+    return shapes;
+}
+
+bool PhotoCoreImpl::RunEffectsOnFrames(Frames& frames, const SettingsCore& settings, ApplyEffectMode mode,
+                                       ShapeFrames& shapes)
+{
     ProcessEffectSettings process;
     SettingsCore state(settings);
     const ApplyEffectList& effects = state.SettingsEffects().Effects();
     for (auto effect = effects.begin(); effect != effects.end(); ++effect)
-        if (!ApplyOneEffect(effect, state, frames, process))
-            return process.shapes;
+        if (!ApplyOneEffect(effect, state, frames, process)) {
+            shapes = std::move(process.shapes);
+            return false;
+        }
     if (!frames.empty() && frames[0] && mode == CONVERT_TO_WORKING_FORMAT)
         frames[0] = m_workingFormat.Convert(frames[0]);
     for (auto& shape : process.shapes)
         shape.second = m_workingFormat.Convert(shape.second);
-    SetNotifyEvent(NOTIFY_FINISHED);
-    return process.shapes;
+    shapes = std::move(process.shapes);
+    return true;
 }
 
 } // namespace Orvane::PhotoCore

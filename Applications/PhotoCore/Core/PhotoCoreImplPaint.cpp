@@ -8,7 +8,6 @@
 #include "Applications/PhotoCore/Core/RunEffectWithSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings.h"
 #include "Applications/PhotoCore/CoreSettings/MaskInfo.h"
-#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageOneInput.h"
 #include "Applications/PhotoCore/CoreSettings/StatisticSettings.h"
 #include "Applications/PhotoCore/CoreUtil/FrameUtils.h"
 #include "Applications/PhotoCore/CoreUtil/PhotoCoreBrush.h"
@@ -56,7 +55,13 @@ template <class Test>
 bool AnyPixelOfPlanes(const boost::intrusive_ptr<Proc::IDataVideo>& first,
                       const boost::intrusive_ptr<Proc::IDataVideo>& second, Test test)
 {
-    const Conf::FrameInfo size = first->GetFrameInfo();
+    Conf::FrameInfo size = first->GetFrameInfo();
+    if (second) {
+        // Only where both have pixels: a mask of another size must not be
+        // read beyond its end.
+        size.width = std::min(size.width, second->GetFrameInfo().width);
+        size.height = std::min(size.height, second->GetFrameInfo().height);
+    }
     const auto a = first->GetPlane(0);
     for (uint32_t y = 0; y < size.height; ++y) {
         const uint8_t* rowA = a.GetOffsetPtr(0, y);
@@ -139,6 +144,7 @@ IPhotoCorePainter::Initializer PhotoCoreImpl::PainterInitializer(boost::intrusiv
     initializer.externalMask = &m_painterMask;
     initializer.progress = &m_progress;
     initializer.painterHold = &m_painterHold;
+    initializer.refineWorker = &GetRefineWorker();
     initializer.noStartPoint = noStartPoint;
     return initializer;
 }
@@ -240,7 +246,7 @@ void PhotoCoreImpl::TrackPainterUsage(const IPhotoCorePainter& painter)
         parameters.emplace(IStatisticsEventHandler::KEY_TOOL_NAME, m_strokeSettings->GetClassId());
     const std::string tool = parameters[IStatisticsEventHandler::KEY_TOOL_NAME];
     // The effects package reports its own usage through the apply road.
-    if (tool == SettingsPainterEffectsPackageOneInput::CLASS_ID)
+    if (IsStatisticSingleClass(tool))
         return;
     const std::string key = statistic.GetName() + "." + tool;
     if (std::find(m_sentStatistics.begin(), m_sentStatistics.end(), key) != m_sentStatistics.end())

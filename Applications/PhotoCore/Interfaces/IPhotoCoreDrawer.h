@@ -79,11 +79,15 @@ public:
     /// Parameter class id to rank; callers that do not care pass an empty map.
     using EffectOrder = std::map<std::string, int>;
 
-    /// Where the full-size preview takes its frame when one is set.
+    /// The user interface's rendering of the whole image as its scene shows
+    /// it (the overlay shapes drawn in); the core's full-size frames come
+    /// from it when one is set.
     class GLIMMORAPHOTOCORE_EXPORT IPreviewFrameSource
     {
     public:
-        virtual boost::intrusive_ptr<Proc::IDataVideo> GetPreviewFrame() = 0;
+        /// The rendering cut by the margins (pixels off the left, right, top
+        /// and bottom edge); empty when it cannot render.
+        virtual boost::intrusive_ptr<Proc::IDataVideo> GetPreviewFrame(const Proc::CropInfo& margins) = 0;
 
     protected:
         virtual ~IPreviewFrameSource();

@@ -100,7 +100,9 @@ uint64_t MaskUndo::CopyFrom(const MaskUndo& other)
     Clear();
     for (int i = 0; i <= other.GetCurrentIndex(); ++i) {
         const UndoItem& item = other.GetItem(i);
-        const Frame frame = item.GetFrameIndex() == NO_FRAME ? nullptr : GetStorage()->GetFrame(item.GetFrameIndex());
+        // The other stack may keep its frames in another engine's storage.
+        const Frame frame =
+            item.GetFrameIndex() == NO_FRAME ? nullptr : other.GetStorage()->GetFrame(item.GetFrameIndex());
         TUndoImpl::Push(item.GetInfo());
         GetItem(-1).SetFrameIndex(
             GetStorage()->AddFrame(frame ? frame->Copy(Proc::IDataVideo::COPY_MODE_DEEP) : nullptr));

@@ -54,7 +54,8 @@ public:
     Frame GetMaskFrame() const;
     uint64_t GetPixelCount(const std::vector<uint8_t>& values) const;
     /// Takes the other's steps up to its current one, with copies of their
-    /// frames in the shared storage; answers how many.
+    /// frames in this stack's storage (the other's may be another); answers
+    /// how many.
     uint64_t CopyFrom(const MaskUndo& other);
 
     void Undo() override;

@@ -55,6 +55,8 @@ public:
 
     /// The history the engine takes part in; no reference is taken.
     IUndoManager* GetUndoManager() const;
+    /// The selection stack of the current step; null before the first step.
+    MaskUndo* GetCurrentMaskUndo() const { return CurrentMask(); }
 
     // IPhotoCoreUndoBase
     bool CanUndo() const override;

@@ -7,6 +7,8 @@
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreDrawer.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreUndo.h"
 #include "Applications/PhotoCore/Interfaces/IUndoTransactionManager.h"
+#include "Applications/PhotoCore/Undo/MaskUndo.h"
+#include "Applications/PhotoCore/Undo/PhotoCoreUndo.h"
 #include "ProcBridge/IDataVideo.h"
 
 #include <algorithm>
@@ -52,6 +54,19 @@ void ProjectHistory::Compact(IPhotoCoreUndo& current, IPhotoCoreUndo& compacted)
     }
     for (const ShapeWithFrame& shape : shapes)
         compacted.ApplyShape(shape.first, shape.second);
+
+    // The selection goes with the project, with its own undo steps, when it
+    // fits the image the project reopens with.
+    const auto* from = dynamic_cast<const PhotoCoreUndo*>(&current);
+    const auto* to = dynamic_cast<const PhotoCoreUndo*>(&compacted);
+    if (from && to && from->GetCurrentMaskUndo() && to->GetCurrentMaskUndo()
+        && current.GetVideoInfo(-1) == compacted.GetVideoInfo(-1)) {
+        // The project as written is saved, whatever the selection was.
+        MaskUndo& selection = *to->GetCurrentMaskUndo();
+        const bool saved = selection.IsSaved();
+        selection.CopyFrom(*from->GetCurrentMaskUndo());
+        selection.SetSaved(saved);
+    }
 }
 
 } // namespace Orvane::PhotoCore::Details

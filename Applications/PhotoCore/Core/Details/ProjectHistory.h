@@ -25,7 +25,9 @@ public:
     /// marked saved; when a shape of KEPT_STEP_SHAPE_KIND is visible, the
     /// current state and frame as a second step; then copies of the visible
     /// shapes of PROJECT_SHAPE_KINDS with their frames, numbered anew, lowest
-    /// stacking order first. The current engine is only read.
+    /// stacking order first; last, the current selection with its undo
+    /// steps, when the two current images have one size. The current engine
+    /// is only read.
     static void Compact(IPhotoCoreUndo& current, IPhotoCoreUndo& compacted);
 };
 

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <typeinfo>
 #include <vector>
 
@@ -109,6 +110,61 @@ TEST_F(PhotoCoreClipboardTest, PasteOfNothingIsReportedAndRecordsNothing)
     core->Paste(Rectangle(0.5, 0.5), nullptr, 0);
     EXPECT_EQ(failures.Names(), std::vector<std::string>{"COPYPASTE"});
     EXPECT_EQ(Steps(), before);
+}
+
+TEST_F(PhotoCoreClipboardTest, FlatteningWithARendererThatDrawsNothingChangesNothing)
+{
+    core->ApplyShape(Rectangle(0.5, 0.5), nullptr);
+    const uint32_t step = undo->GetCurrentStep();
+    int asked = 0;
+
+    core->ApplyShapes([&asked](const boost::intrusive_ptr<Proc::IDataVideo>&, const ShapeInfo&) {
+        ++asked;
+        return PhotoCore::IPhotoCoreDrawerCopyPaste::RenderedShape{};
+    });
+
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(undo->GetCurrentStep(), step);
+    EXPECT_EQ(undo->GetVisibleShapes(ShapeType::All).size(), 1u);
+    EXPECT_TRUE(failures.Names().empty());
+}
+
+TEST_F(PhotoCoreClipboardTest, FlatteningDrawsIntoTheImageAndHidesWhatItDrew)
+{
+    core->ApplyShape(Rectangle(0.25, 0.5), nullptr);
+    core->ApplyShape(Rectangle(0.75, 0.5), nullptr);
+    const uint32_t step = undo->GetCurrentStep();
+    const boost::intrusive_ptr<Proc::IDataVideo> drawn =
+        TestFrames::Make(factories, PIX_FMT_RGB24, W, H, [](uint32_t, uint32_t, uint32_t) { return uint8_t(7); });
+
+    // Draws the left shape only.
+    core->ApplyShapes([&drawn](const boost::intrusive_ptr<Proc::IDataVideo>& image, const ShapeInfo& shape) {
+        EXPECT_TRUE(image);
+        if (shape->position.x > 0.5)
+            return PhotoCore::IPhotoCoreDrawerCopyPaste::RenderedShape{};
+        return PhotoCore::IPhotoCoreDrawerCopyPaste::RenderedShape{drawn, PhotoCore::ROI(0, 0, 10, 10)};
+    });
+
+    EXPECT_TRUE(failures.Names().empty());
+    EXPECT_EQ(undo->GetCurrentStep(), step + 1);
+    EXPECT_EQ(core->GetPixelColor(3, 3), Proc::Color(7, 7, 7));
+    const std::vector<ShapeInfo> visible = undo->GetVisibleShapes(ShapeType::All);
+    ASSERT_EQ(visible.size(), 1u);
+    EXPECT_DOUBLE_EQ(visible[0]->position.x, 0.75);
+    core->Undo();
+    EXPECT_EQ(undo->GetVisibleShapes(ShapeType::All).size(), 2u);
+}
+
+TEST_F(PhotoCoreClipboardTest, AFailingRendererIsReportedAndChangesNothing)
+{
+    core->ApplyShape(Rectangle(0.5, 0.5), nullptr);
+    const uint32_t step = undo->GetCurrentStep();
+    core->ApplyShapes([](const boost::intrusive_ptr<Proc::IDataVideo>&,
+                         const ShapeInfo&) -> PhotoCore::IPhotoCoreDrawerCopyPaste::RenderedShape {
+        throw std::runtime_error("the font is gone");
+    });
+    EXPECT_EQ(failures.Names(), std::vector<std::string>{"APPLY_SHAPE"});
+    EXPECT_EQ(undo->GetCurrentStep(), step);
 }
 
 } // namespace

@@ -16,9 +16,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Orvane;
@@ -234,6 +236,94 @@ TEST_F(PhotoCorePaintTest, ResizingWithoutASelectionIsReported)
     core->ResizePaintedArea(3);
     EXPECT_EQ(failures.Names(), std::vector<std::string>{"RESIZE_MASK"});
 }
+
+TEST_F(PhotoCorePaintTest, StrokesEndingOnOneThreadWhilePaintedFromAnotherStayWhole)
+{
+    // The painter is deleted at every end of a stroke: a step or a selection
+    // operation from another thread must wait for it, not use it after.
+    UseSelectionBrush(3);
+    std::atomic<bool> done{false};
+    std::thread other([this, &done] {
+        for (int i = 0; !done; ++i) {
+            core->Paint(i % int(W), i % int(H));
+            if (i % 7 == 0)
+                core->ClearSelection();
+            if (i % 11 == 0)
+                core->InvertSelection();
+        }
+    });
+    for (int stroke = 0; stroke < 200; ++stroke) {
+        core->PaintStart(stroke % int(W), 5);
+        if (stroke % 2 == 0)
+            core->PaintEnd(kNoPoint, kNoPoint, false);
+        else
+            core->PaintCancel(true);
+    }
+    done = true;
+    other.join();
+    EXPECT_TRUE(failures.Names().empty());
+}
+
+enum class PaintAlpha
+{
+    None,
+    Clear,
+    LeftHalf,
+};
+enum class PaintMask
+{
+    None,
+    LeftHalf,
+    RightHalf,
+    All,
+};
+
+struct UnselectedVisibleRow
+{
+    const char* name;
+    PaintAlpha alpha;
+    PaintMask mask;
+    std::vector<uint8_t> values;
+    bool expected;
+};
+
+const UnselectedVisibleRow kUnselectedVisibleRows[] = {
+    {"OpaqueWithoutSelection", PaintAlpha::None, PaintMask::None, {}, true},
+    {"OpaqueAllSelected", PaintAlpha::None, PaintMask::All, {90}, false},
+    {"OpaqueHalfSelected", PaintAlpha::None, PaintMask::LeftHalf, {90}, true},
+    {"ClearImage", PaintAlpha::Clear, PaintMask::None, {}, false},
+    {"VisibleOutsideTheSelection", PaintAlpha::LeftHalf, PaintMask::RightHalf, {}, true},
+    {"VisibleOnlyInsideTheSelection", PaintAlpha::LeftHalf, PaintMask::LeftHalf, {}, false},
+    {"ListedValueOnVisiblePixels", PaintAlpha::LeftHalf, PaintMask::LeftHalf, {90}, true},
+    {"ListedValueOnlyOnClearPixels", PaintAlpha::LeftHalf, PaintMask::RightHalf, {90}, false},
+};
+
+class PhotoCoreUnselectedVisibleTest : public Testing::CoreFixture,
+                                       public testing::WithParamInterface<UnselectedVisibleRow>
+{};
+
+TEST_P(PhotoCoreUnselectedVisibleTest, AnswersForTheAlphaAndTheSelection)
+{
+    const UnselectedVisibleRow& row = GetParam();
+    Frame image =
+        row.alpha == PaintAlpha::None ? Image() : TestFrames::Make(PIX_FMT_BGRA, W, H, Proc::Color(9, 9, 9, 0));
+    if (row.alpha == PaintAlpha::LeftHalf)
+        TestFrames::PaintPixels(image, 0, 0, W / 2, H, {9, 9, 9, 255});
+    Open(image);
+    if (row.mask != PaintMask::None) {
+        Frame mask = TestFrames::Make(PIX_FMT_GRAY8, W, H);
+        const uint32_t left = row.mask == PaintMask::RightHalf ? W / 2 : 0;
+        const uint32_t width = row.mask == PaintMask::All ? W : W / 2;
+        TestFrames::PaintPixels(mask, left, 0, width, H, {90});
+        PhotoCore::MaskInfo info;
+        info.crop = Proc::CropInfo(left, left + width, 0, H);
+        core->PushMask(mask, info);
+    }
+    EXPECT_EQ(core->HasUnselectedVisiblePixels(row.values), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PhotoCoreUnselectedVisibleTest, testing::ValuesIn(kUnselectedVisibleRows),
+                         Testing::RowName());
 
 struct PixelColorRow
 {

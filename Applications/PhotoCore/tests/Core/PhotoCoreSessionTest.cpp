@@ -424,6 +424,11 @@ TEST_F(PhotoCoreSessionTest, ProjectReopensItsCompactedHistoryInAnotherSession)
         core->AddStep(state, Testing::TestFrames::Uniform(Factories(), PIX_FMT_ARGB, 16, 12, 80), nullptr, MaskInfo());
         core->ApplyShape(ShapeInfo(TextInfo::Create(IToolsId::TEXT)), nullptr);
         core->GetSerializeEngine()->Set("Tool", std::string("text"));
+        Frame selection = Testing::TestFrames::Make(PIX_FMT_GRAY8, 16, 12);
+        Testing::TestFrames::PaintPixels(selection, 2, 3, 4, 5, {90});
+        MaskInfo selected;
+        selected.crop = Proc::CropInfo(2, 6, 3, 8);
+        core->PushMask(selection, selected);
 
         SettingsSave save = core->GetIOEngine().GetSaveSettings();
         save.SetCodecID(PhotoUtil::FormatHelper::FORMAT_PROJECT);
@@ -449,6 +454,9 @@ TEST_F(PhotoCoreSessionTest, ProjectReopensItsCompactedHistoryInAnotherSession)
               IPhotoCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_RESET);
     EXPECT_EQ(opened->GetVisibleShapes(ShapeType::Text).size(), 1u);
     EXPECT_EQ(opened->GetSerializeEngine()->Get("Tool", std::string()), "text");
+    // The selection of the moment of saving, with its box.
+    EXPECT_TRUE(opened->HasMaskPixels({90}));
+    EXPECT_EQ(opened->GetMaskInfo(-1).crop, Proc::CropInfo(2, 6, 3, 8));
     EXPECT_TRUE(QFile::exists(FilePath("session/P2.json")));
 }
 

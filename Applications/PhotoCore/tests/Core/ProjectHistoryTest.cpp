@@ -133,4 +133,43 @@ TEST_F(ProjectHistoryTest, CollageKeepsTheCurrentStateAsSecondStep)
     EXPECT_EQ(compacted->GetVisibleShapes(ShapeType::Collage).size(), 1u);
 }
 
+TEST_F(ProjectHistoryTest, TheSelectionComesAlongWithItsSteps)
+{
+    current->AddStep(SettingsCore(), Image(1), nullptr, MaskInfo());
+    const auto select = [this](uint32_t width) {
+        Frame mask = TestFrames::Make(PIX_FMT_GRAY8, 4, 2);
+        TestFrames::PaintPixels(mask, 0, 0, width, 1, {90});
+        MaskInfo info;
+        info.crop = Proc::CropInfo(0, width, 0, 1);
+        current->PushMask(mask, info);
+    };
+    select(1);
+    select(3);
+    ProjectHistory::Compact(*current, *compacted);
+
+    const Frame selection = compacted->GetStepMask(0xFFFFFFFF);
+    ASSERT_TRUE(selection);
+    EXPECT_EQ(TestFrames::RowsOf(selection), TestFrames::RowsOf(current->GetStepMask(0xFFFFFFFF)));
+    EXPECT_EQ(compacted->GetMaskIndex(), current->GetMaskIndex());
+    // A copy in the project's own storage: the live selection may go on.
+    EXPECT_NE(selection.get(), current->GetStepMask(0xFFFFFFFF).get());
+    EXPECT_EQ(compacted->GetMaskPixelCount({90}), 3u);
+}
+
+TEST_F(ProjectHistoryTest, ASelectionOfAnImageOfAnotherSizeStaysBehind)
+{
+    current->AddStep(SettingsCore(), Image(1), nullptr, MaskInfo());
+    SettingsCore framed;
+    framed.SetCustomFrameSettings(new CustomFrameSettings());
+    Frame mask = TestFrames::Make(PIX_FMT_GRAY8, 6, 3);
+    TestFrames::PaintPixels(mask, 0, 0, 2, 2, {90});
+    MaskInfo info;
+    info.crop = Proc::CropInfo(0, 2, 0, 2);
+    current->AddStep(framed, TestFrames::Make(PIX_FMT_RGB24, 6, 3), mask, info);
+    ProjectHistory::Compact(*current, *compacted);
+
+    EXPECT_EQ(compacted->GetVideoInfo(-1).width, 4u);
+    EXPECT_FALSE(compacted->GetStepMask(0xFFFFFFFF));
+}
+
 } // namespace

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "Applications/PhotoCore/CoreSettings/EffectsSettings.h"
 #include "Applications/PhotoCore/CoreSettings/MaskInfo.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsCore.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCore.h"
-#include "Applications/PhotoCore/Interfaces/IPhotoCoreBrush.h"
 #include "Applications/PhotoCore/Interfaces/ISettingsPainter.h"
 #include "ProcBridge/IDataVideo.h"
+#include "TestSupport/PhotoCore/PaintlessDrawer.h"
 
 #include <vector>
 
@@ -17,7 +16,7 @@ namespace Orvane::PhotoCore::Fakes {
 /// std::logic_error, so that a body calling an unexpected operation fails.
 /// Building one also proves that every interface of the core can be
 /// implemented by one class.
-class FakePhotoCore : public IPhotoCore
+class FakePhotoCore : public IPhotoCore, public Testing::PaintlessDrawer
 {
 public:
     /// One ApplyEffectToFrames call.
@@ -59,25 +58,6 @@ public:
         m_painter = painter;
     }
     void ApplyShapes(const ShapeRenderer&) override {}
-    // The paint entry of a core that never paints.
-    void SetDefaultBrush(const boost::intrusive_ptr<Proc::IDataVideo>&) override {}
-    const boost::intrusive_ptr<IPhotoCoreBrush>& GetBrush() const override { return m_paintBrush; }
-    PaintPatch PaintStart(int, int) override { return {}; }
-    PaintPatch Paint(int, int) override { return {}; }
-    bool PaintEnd(int, int, bool) override { return false; }
-    void PaintCancel(bool) override {}
-    void PaintApplyEffects(const EffectsSettings&, bool) override {}
-    void InvertSelection() override {}
-    void ClearSelection() override {}
-    bool UsesBlendSource(int, int, int) const override { return false; }
-    void PushMask(const boost::intrusive_ptr<Proc::IDataVideo>&, const MaskInfo&) override {}
-    void ResetMask(int) override {}
-    bool HasMaskPixels(const std::vector<uint8_t>&) const override { return false; }
-    bool HasUnselectedVisiblePixels(const std::vector<uint8_t>&) override { return false; }
-    bool LassoCoversPixels(bool) override { return false; }
-    AlphaRange GetAlphaRange(const boost::intrusive_ptr<Proc::IDataVideo>&) override { return {}; }
-    void ResizePaintedArea(int) override {}
-    Proc::Color GetPixelColor(int, int) override { return Proc::Color::Black(); }
     // IPhotoCoreVideoInfoProvider, IDrawableItemHandler
     Conf::FrameInfo GetVideoInfo(int index) const override;
     void SetDrawableFrameInfo(const Conf::FrameInfo& info) override;
@@ -170,7 +150,6 @@ public:
 private:
     boost::intrusive_ptr<SettingsBrush> m_brush;
     boost::intrusive_ptr<ISettingsPainter> m_painter;
-    boost::intrusive_ptr<IPhotoCoreBrush> m_paintBrush;
     RefCountImpl m_refCount;
 };
 

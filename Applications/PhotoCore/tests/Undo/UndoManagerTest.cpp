@@ -65,7 +65,7 @@ private:
 };
 
 /// A handler that writes what reaches it into a journal.
-class Recorder : public PhotoCore::DrawerEventHandler
+class UndoManagerRecorder : public PhotoCore::DrawerEventHandler
 {
 public:
     Journal events;
@@ -134,7 +134,7 @@ protected:
     Participant a{journal, "A"};
     Participant b{journal, "B"};
     Participant c{journal, "C"};
-    Recorder recorder;
+    UndoManagerRecorder recorder;
     boost::intrusive_ptr<IUndoManager> manager = UndoManager::Create(nullptr);
 };
 
@@ -354,7 +354,7 @@ protected:
         return node;
     }
 
-    Recorder restoredEvents;
+    UndoManagerRecorder restoredEvents;
 };
 
 TEST_F(UndoManagerRestore, GivesBackStepsPositionAndRedoSteps)
