@@ -21,14 +21,8 @@ struct DownloadInfo
     DownloadStatus status = DownloadStatus::NotReady;
     int32_t progress = 0;
 
-    bool operator==(const DownloadInfo& other) const
-    {
-        return status == other.status && progress == other.progress;
-    }
-    bool operator!=(const DownloadInfo& other) const
-    {
-        return !(*this == other);
-    }
+    bool operator==(const DownloadInfo& other) const { return status == other.status && progress == other.progress; }
+    bool operator!=(const DownloadInfo& other) const { return !(*this == other); }
 };
 
 } // namespace Orvane::Glimmora

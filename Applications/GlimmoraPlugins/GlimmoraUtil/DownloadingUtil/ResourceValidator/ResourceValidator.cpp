@@ -75,8 +75,8 @@ QString LoadFolderHashes(const QString& folder, const QString& key)
         }
     });
     const QString path = GetConfigPath(folder, false);
-    if (!path.isEmpty() && QFileInfo(path).isFile() &&
-        PhotoUtil::Config::BaseConfig().Parse(parser, std::string(), path.toStdString(), false))
+    if (!path.isEmpty() && QFileInfo(path).isFile()
+        && PhotoUtil::Config::BaseConfig().Parse(parser, std::string(), path.toStdString(), false))
         return result;
     const std::pair<std::string, std::string> additional = GetAdditionalConfigPath(folder);
     if (!additional.first.empty() && !additional.second.empty()) {
@@ -128,15 +128,9 @@ bool CheckResource(const QString& path)
 class ResourceValidatorWorker final : public PhotoUtil::ThreadWorker<ValidatorParam, ValidatorResult>
 {
 public:
-    ResourceValidatorWorker() : ThreadWorker("Resource validator")
-    {
-        Start(false);
-    }
+    ResourceValidatorWorker() : ThreadWorker("Resource validator") { Start(false); }
 
-    ~ResourceValidatorWorker() override
-    {
-        Stop();
-    }
+    ~ResourceValidatorWorker() override { Stop(); }
 
     void Validate(IValidationRequester* requester, const QString& path)
     {
@@ -165,10 +159,7 @@ public:
     }
 
 private:
-    void Push(ParamPtr&& task) override
-    {
-        queue.push_back(std::move(task));
-    }
+    void Push(ParamPtr&& task) override { queue.push_back(std::move(task)); }
 
     // The newest request first: the one the user just asked for.
     void Pop(ParamPtr& task) override
@@ -179,33 +170,18 @@ private:
         queue.pop_back();
     }
 
-    void Clear() override
-    {
-        queue.clear();
-    }
+    void Clear() override { queue.clear(); }
 
-    bool HasTasks() const override
-    {
-        return !queue.empty();
-    }
+    bool HasTasks() const override { return !queue.empty(); }
 
-    ValidatorResult Process(const ValidatorParam& task) override
-    {
-        return {task.path, CheckResource(task.path)};
-    }
+    ValidatorResult Process(const ValidatorParam& task) override { return {task.path, CheckResource(task.path)}; }
 
-    void OnResult(const ValidatorResult& result) override
-    {
-        Answer(result);
-    }
+    void OnResult(const ValidatorResult& result) override { Answer(result); }
 
     // A check that failed answers "not valid": left unanswered, the path
     // would keep its requesters waiting for good and every later request for
     // it would only join them.
-    void OnException(const ParamPtr& task, std::exception_ptr) override
-    {
-        Answer({task->path, false});
-    }
+    void OnException(const ParamPtr& task, std::exception_ptr) override { Answer({task->path, false}); }
 
     void Answer(const ValidatorResult& result)
     {

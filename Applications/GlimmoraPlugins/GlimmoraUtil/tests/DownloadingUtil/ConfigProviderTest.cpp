@@ -20,10 +20,7 @@ namespace {
 class ConfigProviderTest : public ::testing::Test
 {
 protected:
-    ConfigProviderTest()
-    {
-        InstallConfigProviderState(&state);
-    }
+    ConfigProviderTest() { InstallConfigProviderState(&state); }
 
     ~ConfigProviderTest() override
     {

@@ -26,8 +26,7 @@ QString Native(const char* path)
 }
 
 class ItemPathTest : public ::testing::TestWithParam<ItemPathRow>
-{
-};
+{};
 
 TEST_P(ItemPathTest, NamesTheServedFileAndTheUnpackedOne)
 {
@@ -39,14 +38,18 @@ TEST_P(ItemPathTest, NamesTheServedFileAndTheUnpackedOne)
 INSTANTIATE_TEST_SUITE_P(
     Items, ItemPathTest,
     ::testing::Values(
-        ItemPathRow{"ModelArchive", {"model", "dat.zip", "libraries"}, Native("libraries/model.dat.zip"),
+        ItemPathRow{"ModelArchive",
+                    {"model", "dat.zip", "libraries"},
+                    Native("libraries/model.dat.zip"),
                     Native("libraries/model.dat")},
         ItemPathRow{"NoDot", {"list", "json", "configs"}, Native("configs/list.json"), Native("configs/list.json")},
-        ItemPathRow{"LeadingDot", {"model", ".zip", "libraries"}, Native("libraries/model..zip"),
-                    Native("libraries/model.")},
-        ItemPathRow{"EmptyExtension", {"model", "", "libraries"}, Native("libraries/model."),
-                    Native("libraries/model.")},
-        ItemPathRow{"ThreeParts", {"sky", "a.b.c", "backgrounds"}, Native("backgrounds/sky.a.b.c"),
+        ItemPathRow{
+            "LeadingDot", {"model", ".zip", "libraries"}, Native("libraries/model..zip"), Native("libraries/model.")},
+        ItemPathRow{
+            "EmptyExtension", {"model", "", "libraries"}, Native("libraries/model."), Native("libraries/model.")},
+        ItemPathRow{"ThreeParts",
+                    {"sky", "a.b.c", "backgrounds"},
+                    Native("backgrounds/sky.a.b.c"),
                     Native("backgrounds/sky.a")}),
     [](const ::testing::TestParamInfo<ItemPathRow>& info) { return std::string(info.param.name); });
 
@@ -87,9 +90,7 @@ TEST(DownloadableItem, FromAModelIsAnArchiveInLibraries)
 class AnsweringRequester : public Glimmora::IValidationRequester
 {
 public:
-    void Response(bool) override
-    {
-    }
+    void Response(bool) override {}
 };
 
 TEST(ValidationRequester, ACopyIsTheSameRequesterAndTwoNewOnesDiffer)

@@ -23,8 +23,7 @@ struct ResourceListRow
 };
 
 class ResourceListTest : public ::testing::TestWithParam<ResourceListRow>
-{
-};
+{};
 
 // The list read as the configuration list and the validator read it: through
 // the configuration reader, from an absolute path, without a built-in folder.
@@ -71,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         ResourceListRow{"EmptyItems", R"({"config": {"schemaVersion": 0, "items": {}}})", true, {}},
         ResourceListRow{"NoItems", R"({"config": {"schemaVersion": 0}})", false, {}},
         ResourceListRow{"ItemsNotACollection", R"({"config": {"schemaVersion": 0, "items": "tips"}})", true, {}},
-        ResourceListRow{"SchemaVersionOne",
-                        R"({"config": {"schemaVersion": 1, "items": {"0": {"name": "tips"}}}})", false, {}},
+        ResourceListRow{
+            "SchemaVersionOne", R"({"config": {"schemaVersion": 1, "items": {"0": {"name": "tips"}}}})", false, {}},
         ResourceListRow{"NoSchemaVersion", R"({"config": {"items": {"0": {"name": "tips"}}}})", false, {}},
         ResourceListRow{"NotJson", "items", false, {}}),
     [](const ::testing::TestParamInfo<ResourceListRow>& info) { return std::string(info.param.name); });

@@ -1,6 +1,6 @@
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/DownloadingUtil/ResourceValidator/ResourceValidator.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/DownloadingUtil/ConfigProvider/Details/ConfigProviderState.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/DownloadingUtil/ResourceValidator/Details/ResourceHash.h"
-#include "Applications/GlimmoraPlugins/GlimmoraUtil/DownloadingUtil/ResourceValidator/ResourceValidator.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/IValidationRequester.h"
 #include "TestSupport/TestEnvironment.h"
 
@@ -56,21 +56,14 @@ class ResourceValidatorTest : public ::testing::Test
 {
 protected:
     ResourceValidatorTest()
-        : folder(QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name())
-                     .replace('/', '_'))
+        : folder(QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()).replace('/', '_'))
     {
         InstallConfigProviderState(&state);
     }
 
-    ~ResourceValidatorTest() override
-    {
-        InstallConfigProviderState(nullptr);
-    }
+    ~ResourceValidatorTest() override { InstallConfigProviderState(nullptr); }
 
-    QString FilePath(const QString& fileName) const
-    {
-        return root.filePath(folder + "/" + fileName);
-    }
+    QString FilePath(const QString& fileName) const { return root.filePath(folder + "/" + fileName); }
 
     // The folder's list, found through the configuration record as the
     // downloaded lists are.
@@ -125,8 +118,7 @@ struct ValidatorCheckRow
 };
 
 class ValidatorCheckTest : public ResourceValidatorTest, public ::testing::WithParamInterface<ValidatorCheckRow>
-{
-};
+{};
 
 TEST_P(ValidatorCheckTest, AcceptsAFileOnlyWhenItsListedCrcMatches)
 {
@@ -134,11 +126,11 @@ TEST_P(ValidatorCheckTest, AcceptsAFileOnlyWhenItsListedCrcMatches)
     const QString path = FilePath("model.dat");
     if (row.fileThere)
         ASSERT_TRUE(WriteValidatorFile(path, MODEL_BYTES));
-    const QString right = QString::fromLatin1("%1")
-                              .arg(crc32(0, reinterpret_cast<const Bytef*>(MODEL_BYTES.constData()),
-                                         MODEL_BYTES.size()),
-                                   8, 16, QChar('0'))
-                              .toUpper();
+    const QString right =
+        QString::fromLatin1("%1")
+            .arg(crc32(0, reinterpret_cast<const Bytef*>(MODEL_BYTES.constData()), MODEL_BYTES.size()), 8, 16,
+                 QChar('0'))
+            .toUpper();
     ASSERT_NE(right, right.toLower()) << "the fixture needs a hash with letters";
     if (row.items != nullptr)
         WriteList(QString::fromUtf8(row.items).replace("%1", right).replace("%2", right.toLower()));
@@ -251,15 +243,13 @@ struct DisableSwitchRow
 }
 
 class DisableSwitchTest : public ::testing::TestWithParam<DisableSwitchRow>
-{
-};
+{};
 
 TEST_P(DisableSwitchTest, OnlyTheValueOneSkipsTheCheck)
 {
     const DisableSwitchRow& row = GetParam();
     ::testing::FLAGS_gtest_death_test_style = "threadsafe";
-    EXPECT_EXIT(CheckMissingFileWithSwitch(row.value),
-        ::testing::ExitedWithCode(row.valid ? 10 : 11), "");
+    EXPECT_EXIT(CheckMissingFileWithSwitch(row.value), ::testing::ExitedWithCode(row.valid ? 10 : 11), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, DisableSwitchTest,
