@@ -16,8 +16,7 @@ struct CallStackMessageRow
 };
 
 class LogicErrorWithCallStackTest : public ::testing::TestWithParam<CallStackMessageRow>
-{
-};
+{};
 
 // Thrown as callers throw it: through boost with the location, caught by a
 // plain handler, the caller's message first and whole.
