@@ -1,8 +1,14 @@
 // The validator's check of a 200 MB model file, read in blocks, beside the
 // plain route of reading the whole file at once and handing it to zlib's
-// crc32: the block reads must not cost more than the single big one.
+// crc32: the block reads must not cost more than the single big one. And the
+// unpack of a 100 MB model archive's first entry beside QuaZip's plain read
+// loop over the same entry.
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/DownloadingUtil/DownloadableResource/Details/ResourceUnpackThread.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/DownloadingUtil/ResourceValidator/Details/ResourceHash.h"
 #include "bench/Support/RatioReporter.h"
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -40,6 +46,28 @@ void ReadAllThenZlib(benchmark::State& state, const QString& path)
     }
 }
 
+void Unpack(benchmark::State& state, const QString& archive, const QString& target)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Glimmora::ResourceUnpackThread::UnpackFirstEntry(archive, target));
+}
+
+void QuaZipReadLoop(benchmark::State& state, const QString& archive, const QString& target)
+{
+    for (auto _ : state) {
+        QuaZip zip(archive);
+        zip.open(QuaZip::mdUnzip);
+        zip.goToFirstFile();
+        QuaZipFile entry(&zip);
+        entry.open(QIODevice::ReadOnly);
+        QFile out(target);
+        out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        std::vector<char> block(1 << 16);
+        for (qint64 read; (read = entry.read(block.data(), static_cast<qint64>(block.size()))) > 0;)
+            out.write(block.data(), read);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -61,11 +89,29 @@ int main(int argc, char** argv)
             file.write(block.data(), static_cast<qint64>(block.size()));
         }
     }
+    const QString archive = dir.filePath("model.dat.zip");
+    {
+        QFile source(path);
+        source.open(QIODevice::ReadOnly);
+        QuaZip zip(archive);
+        zip.open(QuaZip::mdCreate);
+        QuaZipFile entry(&zip);
+        entry.open(QIODevice::WriteOnly, QuaZipNewInfo("model.dat"));
+        entry.write(source.read(FILE_SIZE / 2));
+        entry.close();
+    }
+    const QString unpacked = dir.filePath("unpacked.dat");
+    Bench::RegisterRounds(
+        "Unpack100MB/UnpackFirstEntry", [&](benchmark::State& s) { Unpack(s, archive, unpacked); }, ROUNDS)
+        ->UseRealTime();
+    Bench::RegisterRounds(
+        "Unpack100MB/Plain", [&](benchmark::State& s) { QuaZipReadLoop(s, archive, unpacked); }, ROUNDS)
+        ->UseRealTime();
     Bench::RegisterRounds(
         "Crc200MB/FileCrcText", [&](benchmark::State& s) { BlockCrc(s, path); }, ROUNDS)
         ->UseRealTime();
     Bench::RegisterRounds(
-        "Crc200MB/ReadAllThenZlib", [&](benchmark::State& s) { ReadAllThenZlib(s, path); }, ROUNDS)
+        "Crc200MB/Plain", [&](benchmark::State& s) { ReadAllThenZlib(s, path); }, ROUNDS)
         ->UseRealTime();
 
     std::vector<char*> arguments(argv, argv + argc);
@@ -73,7 +119,9 @@ int main(int argc, char** argv)
     arguments.insert(arguments.begin() + 1, interleave.data());
     int count = static_cast<int>(arguments.size());
     benchmark::Initialize(&count, arguments.data());
-    Bench::RatioReporter reporter("ReadAllThenZlib", "zlib's crc32 of the whole file read at once");
+    // Each group against its plain library route: zlib's crc32 of the whole
+    // file read at once, and QuaZip's read loop.
+    Bench::RatioReporter reporter("Plain", "the plain library route");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
     benchmark::Shutdown();
