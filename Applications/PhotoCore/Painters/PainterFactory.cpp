@@ -108,7 +108,6 @@ const std::vector<PainterRow>& PainterRows()
         {&SettingsPainterFace::CLASS_ID, &NewPainterOf<PhotoCorePainterFacePackage>},
         {&SettingsPainterEffectsPackageOneInput::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectsPackageOneInput>},
         {&SettingsPainterEffectsPackageTwoInput::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectsPackageTwoInput>},
-        {&SettingsPainterFace::CLASS_ID, &NewPainterOf<PhotoCorePainterFacePackage>},
         // The package brushes: one template over the selection painter that
         // draws their mask.
         {&SettingsPainterOneInputEffectBrush::CLASS_ID,

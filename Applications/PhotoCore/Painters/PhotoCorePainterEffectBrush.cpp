@@ -137,8 +137,8 @@ void PhotoCorePainterEffectBrush::RestoreFormat(boost::intrusive_ptr<Proc::IData
 
 boost::intrusive_ptr<Proc::IDataVideo> PhotoCorePainterEffectBrush::ApplyWhole(const RunEffects& run) const
 {
-    // A frame of its own: the frame handed to the callback last time stays
-    // as it was while the receiver may still show it.
+    // A frame of its own: an effect that fails half-way leaves the result
+    // as it was.
     boost::intrusive_ptr<Proc::IDataVideo> frame = m_resultFrame->Copy(Proc::IDataVideo::COPY_MODE_DEEP);
     const PixFmt format = frame->GetPixFmt();
     run(frame, m_mask);
@@ -153,7 +153,9 @@ boost::intrusive_ptr<Proc::IDataVideo> PhotoCorePainterEffectBrush::ApplyLocal(c
     const Conf::FrameInfo brush = (*m_brush)->GetStamp()->GetFrameInfo();
     const Details::BrushWindow place =
         Details::BrushWindow::Place(x, y, brush.width, brush.height, size.width, size.height);
-    const boost::intrusive_ptr<Proc::IDataVideo> result = m_resultFrame->Copy(Proc::IDataVideo::COPY_MODE_DEEP);
+    // Only the window is worked on a copy of its own; the result takes it in
+    // place once it is done, so that an update costs the window, not the image.
+    const boost::intrusive_ptr<Proc::IDataVideo> result = m_resultFrame->Copy(Proc::IDataVideo::COPY_MODE_VIEW);
     if (place.IsEmpty())
         return result;
     boost::intrusive_ptr<Proc::IDataVideo> window =

@@ -114,26 +114,18 @@ PhotoCorePainterEffectsPackageBlendSource::Frame PhotoCorePainterEffectsPackageB
 
 SettingsCore PhotoCorePainterEffectsPackageBlendSource::MakeSettingsCore() const
 {
-    const SettingsCore& current = m_undo->GetSettings(-1);
-    SettingsCore state;
-    state.SettingsPassThrough() = current.SettingsPassThrough();
-    state.SettingsGeneral() = current.SettingsGeneral();
-    EffectsSettingsPackage& package = state.SettingsEffects().PackageSettings();
+    SettingsCore state = PhotoCorePainterEffectsPackageBaseSource::MakeSettingsCore();
+    EffectsSettings& effects = state.SettingsEffects();
+    EffectsSettingsPackage& package = effects.PackageSettings();
     // The frame before the package and the package's full result, so that a
     // later stroke on the new step finds the same two frames.
     package.SetPackageIndex(m_secondIndex);
     package.SetEffectIndex(m_basicFrameIndex);
-    package.SetPackageName(m_packageName);
-    if (m_settings) {
-        package.SetPresetName(m_settings->GetPresetName());
-        package.SetPresetGroupIndex(m_settings->GetPresetGroupIndex());
-        package.SetDrawingToolName(m_settings->GetDrawingToolName());
-    }
-    for (const Effect& effect : CopyEffects())
-        if (effect->GetEffectSettings().GetClassId() == Proc::SettingsEffectImageBlender::CLASS_ID)
-            package.SetBlendSource(
-                dynamic_cast<const Proc::SettingsEffectImageBlender&>(effect->GetEffectSettings()).GetAlpha());
-    state.SettingsEffects().Effects() =
+    if (const auto blender = IEffectSettings::Find(effects.Effects(), Proc::SettingsEffectImageBlender::CLASS_ID))
+        package.SetBlendSource(
+            dynamic_cast<const Proc::SettingsEffectImageBlender&>(blender->GetEffectSettings()).GetAlpha());
+    // The recipe of the package's own step, not the blender of this stroke.
+    effects.Effects() =
         EffectsSettings(m_undo->GetSettings(static_cast<int>(m_basicFrameIndex)).SettingsEffects()).Effects();
     return state;
 }
