@@ -114,8 +114,12 @@ void DownloadableResource::StartDownloadImpl()
             checker = app->GetContext<App::IInternetConnectionChecker>();
         downloadManager = new Util::DownloadManager(checker, nullptr);
         downloadManager->SetAutoRemoveTemporaryFiles(false);
-        QObject::connect(downloadManager, &Util::DownloadManager::StartDownloading, downloadManager,
-                         [this] { SetStatusImpl({DownloadStatus::Downloading, 0}); }, Qt::DirectConnection);
+        QObject::connect(
+            downloadManager, &Util::DownloadManager::StartDownloading, downloadManager,
+            [this] {
+                SetStatusImpl({DownloadStatus::Downloading, 0});
+            },
+            Qt::DirectConnection);
         QObject::connect(
             downloadManager, &Util::DownloadManager::Progress, downloadManager,
             [this](double fraction) {
@@ -146,8 +150,9 @@ void DownloadableResource::OnDownloadComplete(int error, const QString& file)
     unpacking = true;
     auto* thread = new ResourceUnpackThread(ResourcesFolder(folder), &filePath, file, &unpacking, downloadManager);
     unpackThread = thread;
-    QObject::connect(thread, &QThread::finished, downloadManager, [this, thread] { OnUnpackFinished(thread); },
-                     Qt::QueuedConnection);
+    QObject::connect(
+        thread, &QThread::finished, downloadManager, [this, thread] { OnUnpackFinished(thread); },
+        Qt::QueuedConnection);
     SetStatusImpl({DownloadStatus::Downloading, 100});
     thread->start(QThread::InheritPriority);
 }

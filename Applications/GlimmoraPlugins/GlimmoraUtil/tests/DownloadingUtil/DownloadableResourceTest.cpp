@@ -1,8 +1,8 @@
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/DownloadingUtil/DownloadableResource/DownloadableResource.h"
 
-#include "Applications/GlimmoraPlugins/GlimmoraUtil/DownloadingUtil/ResourceValidator/ResourceValidator.h"
 #include "App/Application/Application.h"
 #include "AppKernel/ILinksManager.h"
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/DownloadingUtil/ResourceValidator/ResourceValidator.h"
 #include "Utils/PathUtil/DownloadableResourcesPath.h"
 
 #include <gtest/gtest.h>
@@ -42,10 +42,7 @@ public:
         });
     }
 
-    QString Template() const
-    {
-        return QString("http://127.0.0.1:%1/%2").arg(server.serverPort()).arg("%1/%2.%3");
-    }
+    QString Template() const { return QString("http://127.0.0.1:%1/%2").arg(server.serverPort()).arg("%1/%2.%3"); }
 
 private:
     void Answer(QTcpSocket& socket)
@@ -121,8 +118,7 @@ protected:
         name = QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
         resource = std::make_unique<DownloadableResource>();
         resource->Init(name, "dat.zip", "libraries");
-        resource->SetStatusCallback(
-            [this](const DownloadInfo& info) { log.emplace_back(info.status, info.progress); });
+        resource->SetStatusCallback([this](const DownloadInfo& info) { log.emplace_back(info.status, info.progress); });
         foldersBefore = DownloadFolders();
     }
 
@@ -181,8 +177,7 @@ struct FailedDownloadRow
 };
 
 class FailedDownloadTest : public DownloadableResourceTest, public ::testing::WithParamInterface<FailedDownloadRow>
-{
-};
+{};
 
 TEST_P(FailedDownloadTest, FailsWithTheStepThatFailed)
 {

@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <limits>
+
 namespace Orvane::Glimmora {
 
 namespace {
@@ -24,8 +26,7 @@ bool IsDownloadManagerFolder(const QString& folder)
     if (!privateName.match(info.fileName()).hasMatch())
         return false;
     const QString parent = QDir::cleanPath(info.absolutePath());
-    for (const QString& root :
-         {QDir::tempPath(), QStandardPaths::writableLocation(QStandardPaths::CacheLocation)}) {
+    for (const QString& root : {QDir::tempPath(), QStandardPaths::writableLocation(QStandardPaths::CacheLocation)}) {
         if (!root.isEmpty() && parent == QDir::cleanPath(root))
             return true;
     }
@@ -52,7 +53,18 @@ bool ResourceUnpackThread::UnpackFirstEntry(const QString& archive, const QStrin
     QuaZipFile entry(&zip);
     if (!entry.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = entry.readAll();
+    // One read into memory of the entry's size: readAll's growing buffer
+    // copies a model of hundreds of megabytes several times. The size is
+    // trusted only as far as deflate can expand the compressed bytes.
+    QByteArray bytes;
+    const qint64 size = entry.usize();
+    if (size >= 0 && size <= std::numeric_limits<int>::max() && size <= entry.csize() * 1100 + 4096) {
+        bytes.resize(static_cast<int>(size));
+        if (entry.read(bytes.data(), size) != size)
+            return false;
+    } else {
+        bytes = entry.readAll();
+    }
     // A truncated entry or a bad checksum shows only at the close.
     const bool whole = entry.getZipError() == UNZ_OK && entry.atEnd();
     entry.close();
