@@ -17,6 +17,7 @@
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IImageMetadata.h"
 #include "XylProperty/PerformanceTimer.h"
+#include "bench/Support/PhotoPicture.h"
 #include "bench/Support/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
@@ -48,22 +49,6 @@ constexpr int WIDTH = 6000;
 constexpr int HEIGHT = 4000;
 constexpr int ROUNDS = 15;
 
-/// A photograph-like 24-megapixel picture: smooth gradients with texture.
-cv::Mat Picture()
-{
-    cv::Mat image(HEIGHT, WIDTH, CV_8UC3);
-    for (int y = 0; y < HEIGHT; ++y) {
-        cv::Vec3b* row = image.ptr<cv::Vec3b>(y);
-        for (int x = 0; x < WIDTH; ++x)
-            row[x] = cv::Vec3b(static_cast<uint8_t>(x * 255 / WIDTH), static_cast<uint8_t>(y * 255 / HEIGHT),
-                               static_cast<uint8_t>((x + y) % 256));
-    }
-    cv::Mat noise(HEIGHT, WIDTH, CV_8UC3);
-    cv::randn(noise, cv::Scalar::all(0), cv::Scalar::all(12));
-    cv::add(image, noise, image);
-    return image;
-}
-
 /// The file of the picture in the given format, in the temporary folder; made
 /// by the first run that needs it.
 const std::string& File(const std::string& extension)
@@ -82,7 +67,7 @@ const std::string& File(const std::string& extension)
         // Written under another name first, so that an interrupted run leaves
         // no partial file behind for the next.
         const std::string partial = path + ".partial" + extension;
-        if (!cv::imwrite(partial, Picture(), parameters))
+        if (!cv::imwrite(partial, Bench::PhotoPicture(WIDTH, HEIGHT), parameters))
             throw std::runtime_error("Cannot write " + partial);
         std::filesystem::rename(partial, file);
     }

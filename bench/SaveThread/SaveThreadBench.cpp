@@ -26,6 +26,7 @@
 #include "TestSupport/EffectModules/ModuleCoreFactories.h"
 #include "XylProperty/PerformanceTimer.h"
 #include "XylProperty/Property.h"
+#include "bench/Support/PhotoPicture.h"
 #include "bench/Support/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
@@ -56,19 +57,7 @@ const int OPENCV_QUALITY = static_cast<int>(std::lround(1.0 + 99.0 * (32 - QUALI
 /// A photograph-like picture: smooth gradients with noise, as B, G, R.
 const cv::Mat& Picture()
 {
-    static const cv::Mat image = [] {
-        cv::Mat bgr(HEIGHT, WIDTH, CV_8UC3);
-        for (int y = 0; y < HEIGHT; ++y) {
-            cv::Vec3b* row = bgr.ptr<cv::Vec3b>(y);
-            for (int x = 0; x < WIDTH; ++x)
-                row[x] = cv::Vec3b(static_cast<uint8_t>(x * 255 / WIDTH), static_cast<uint8_t>(y * 255 / HEIGHT),
-                                   static_cast<uint8_t>((x + y) % 256));
-        }
-        cv::Mat noise(HEIGHT, WIDTH, CV_8UC3);
-        cv::randn(noise, cv::Scalar::all(0), cv::Scalar::all(12));
-        cv::add(bgr, noise, bgr);
-        return bgr;
-    }();
+    static const cv::Mat image = Bench::PhotoPicture(WIDTH, HEIGHT);
     return image;
 }
 

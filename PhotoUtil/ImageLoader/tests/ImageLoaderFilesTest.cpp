@@ -190,6 +190,20 @@ TEST_F(ImageLoaderFilesTest, LoadsAJpegCloseToItsSourcePixels)
     EXPECT_EQ(m_codec->GetCodecID(), Conf::IFormatCodecVideo::CODEC_ID_MJPEG);
 }
 
+TEST_F(ImageLoaderFilesTest, LoadsAJpegIntoEachPaddedLayoutCloseToItsSourcePixels)
+{
+    const cv::Mat source = cv::imread(FIXTURES + "/photo-source.png", cv::IMREAD_COLOR);
+    for (const auto& [format, toBgr] :
+         {std::make_pair(PIX_FMT_BGR0, cv::COLOR_BGRA2BGR), std::make_pair(PIX_FMT_RGB0, cv::COLOR_RGBA2BGR)}) {
+        const FramePtr frame = Load(FIXTURES + "/photo.jpg", nullptr, format);
+        ASSERT_TRUE(frame);
+        ASSERT_EQ(frame->GetPixFmt(), format);
+        cv::Mat bgr;
+        cv::cvtColor(AsMat(frame, CV_8UC4), bgr, toBgr);
+        EXPECT_LT(MeanDifference(bgr, source), 2.0) << format;
+    }
+}
+
 TEST_F(ImageLoaderFilesTest, LoadsAPngWithItsAlpha)
 {
     const FramePtr frame = Load(FIXTURES + "/alpha.png");

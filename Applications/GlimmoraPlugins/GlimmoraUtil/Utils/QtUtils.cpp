@@ -210,6 +210,28 @@ QPixmap GetShapedPixmap(const QPixmap& pixmap, const QPainterPath& clipShape)
     return ClippedPixmap(pixmap, clipShape, QPainter::Antialiasing);
 }
 
+namespace {
+
+/// The pixmap of a frame the resizer has just made, which nothing else
+/// holds: the pixmap takes the frame's memory over instead of a copy, and an
+/// opaque picture stays in Qt's opaque layout, which needs no scan for alpha.
+QPixmap ScaledFramePixmap(const boost::intrusive_ptr<Proc::IDataVideo>& frame, bool alpha,
+                          const Util::ImageUtils& utils)
+{
+    const Conf::FrameInfo info = frame->GetFrameInfo();
+    const Proc::Details::PlaneTemplate<0> plane = frame->GetWritablePlane(0);
+    if (frame->GetPixFmt() != PIX_FMT_BGRA || plane.GetPitch() % 4 != 0)
+        return utils.FrameToPixmap(frame);
+    auto* owner = new boost::intrusive_ptr<Proc::IDataVideo>(frame);
+    QImage image(
+        plane.GetOffsetPtr(0, 0), static_cast<int>(info.width), static_cast<int>(info.height),
+        static_cast<int>(plane.GetPitch()), alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32,
+        [](void* held) { delete static_cast<boost::intrusive_ptr<Proc::IDataVideo>*>(held); }, owner);
+    return QPixmap::fromImage(std::move(image));
+}
+
+} // namespace
+
 QPixmap Scale(const QPixmap& pixmap, const QPointF& factors)
 {
     if (std::abs(factors.x() - 1.0) <= SCALE_TOLERANCE && std::abs(factors.y() - 1.0) <= SCALE_TOLERANCE)
@@ -235,7 +257,7 @@ QPixmap Scale(const QPixmap& pixmap, const QPointF& factors)
         core.GetEffectFactory()->CreateOneInputEffect(resizer.GetClassId(), Proc::ImplNames::DEFAULT);
     effect->SetSettings(resizer);
     effect->Process(frame);
-    return utils.FrameToPixmap(frame);
+    return ScaledFramePixmap(frame, pixmap.hasAlphaChannel(), utils);
 }
 
 QPointF RotatePoint(const QPointF& point, double angle, const QPointF& center)

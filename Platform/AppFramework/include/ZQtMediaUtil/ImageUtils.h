@@ -36,10 +36,14 @@ public:
     QImage FrameToImage(const boost::intrusive_ptr<Proc::IDataVideo>& frame) const;
     /// FrameToImage as a pixmap; GUI thread only.
     QPixmap FrameToPixmap(const boost::intrusive_ptr<Proc::IDataVideo>& frame) const;
-    /// A new frame made by the factory holding a copy of the pixmap's pixels:
-    /// BGRA for pixmaps with alpha (not premultiplied, so that FrameToPixmap
-    /// gives the same colours back), else BGRA with opaque alpha. Null for a
-    /// null pixmap or a null factory. GUI thread only.
+    /// A frame of the framework's system-memory kind holding the pixmap's
+    /// pixels: BGRA for pixmaps with alpha (not premultiplied, so that
+    /// FrameToPixmap gives the same colours back), else BGRA with opaque
+    /// alpha. Where the pixmap's layout already is one of those, the frame
+    /// reads the pixmap's own memory, which it keeps alive, instead of a copy:
+    /// hand it to effects that make new frames, or Copy it deeply before
+    /// writing into it. Null for a null pixmap or a null factory. GUI thread
+    /// only.
     boost::intrusive_ptr<Proc::IDataVideo> PixmapToFrame(const QPixmap& pixmap,
                                                          const Proc::IFactoryDataVideo* factory) const;
 };

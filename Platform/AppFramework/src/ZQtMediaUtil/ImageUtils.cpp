@@ -4,6 +4,7 @@
 
 #include "ConfBridge/ImplNames.h"
 #include "CoreRegistry/CoreRegistry.h"
+#include "MediaKinds/DataVideoFF.h"
 #include "ParamCore/SettingsColorspaceConverter.h"
 #include "ProcBridge/ICoreTracker.h"
 #include "ProcBridge/IDataVideo.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <utility>
 
 namespace Orvane::Util {
@@ -130,14 +132,14 @@ boost::intrusive_ptr<Proc::IDataVideo> ImageUtils::PixmapToFrame(const QPixmap& 
         image = image.convertToFormat(QImage::Format_ARGB32);
     if (image.isNull())
         return nullptr;
-    boost::intrusive_ptr<Proc::IDataVideo> frame =
-        factory->Create(PIX_FMT_BGRA, Conf::FrameInfo(static_cast<uint32_t>(image.width()),
-                                                      static_cast<uint32_t>(image.height()), 1, 1));
-    const Proc::Details::PlaneTemplate<1> source(image.constBits(), image.bytesPerLine(),
-                                                 static_cast<uint32_t>(image.width()) * 4,
-                                                 static_cast<uint32_t>(image.height()));
-    Proc::CopyPlane(source, frame->GetPlane(0));
-    return frame;
+    const Conf::FrameInfo info(static_cast<uint32_t>(image.width()), static_cast<uint32_t>(image.height()), 1, 1);
+    // The frame reads the image's own memory, which the pixmap shares, and
+    // keeps it alive: a copy of the whole picture here cost several times the
+    // work of a resize that reads it once.
+    auto owner = std::make_shared<QImage>(std::move(image));
+    auto* bits = const_cast<uint8_t*>(owner->constBits());
+    const int64_t pitch = owner->bytesPerLine();
+    return Proc::DataVideoFF::Wrap(PIX_FMT_BGRA, info, std::move(owner), bits, pitch);
 }
 
 } // namespace Orvane::Util

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 using namespace Orvane;
 using Testing::TestFrames;
@@ -145,6 +146,30 @@ TEST(ImageUtils, PixmapToFrameRoundTripsTranslucentPixels)
     const QImage back = utils.FrameToImage(frame);
     EXPECT_EQ(back.pixel(0, 0), pixmap.toImage().convertToFormat(QImage::Format_ARGB32).pixel(0, 0));
     EXPECT_EQ(back.pixel(2, 1), qRgba(1, 2, 3, 255));
+}
+
+TEST(ImageUtils, PixmapToFrameOfAnOpaquePixmapOutlivesThePixmapWithItsPixels)
+{
+    QImage image(5, 3, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 40, y * 80, 7));
+    auto pixmap = std::make_unique<QPixmap>(QPixmap::fromImage(image));
+    Util::ImageUtils utils;
+    boost::intrusive_ptr<Proc::IDataVideo> frame =
+        utils.PixmapToFrame(*pixmap, Core::CoreRegistry::Instance().GetDataVideoFFFactory().get());
+    pixmap.reset();
+    ASSERT_TRUE(frame);
+    // A narrowed shared copy still reads the same memory after the first
+    // frame has gone too.
+    boost::intrusive_ptr<Proc::IDataVideo> window = frame->Copy(Proc::IDataVideo::COPY_MODE_VIEW);
+    frame.reset();
+    window->Crop(1, 1, 3, 2);
+    const QImage back = utils.FrameToImage(window);
+    ASSERT_EQ(back.size(), QSize(3, 2));
+    for (int y = 0; y < back.height(); ++y)
+        for (int x = 0; x < back.width(); ++x)
+            EXPECT_EQ(back.pixel(x, y), qRgb((x + 1) * 40, (y + 1) * 80, 7)) << x << "," << y;
 }
 
 TEST(ImageUtils, PixmapToFrameOfNothingIsNull)

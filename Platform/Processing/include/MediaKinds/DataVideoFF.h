@@ -8,6 +8,7 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include <cstdint>
+#include <memory>
 
 namespace Orvane::Proc {
 
@@ -33,6 +34,17 @@ public:
     /// 0 or above MAX_DIMENSION; std::bad_alloc when memory runs out.
     static boost::intrusive_ptr<IDataVideo> Create(PixFmt format, const Conf::FrameInfo& info,
                                                    const AVBufferRef* buffer = nullptr);
+
+    /// A frame over the one plane of a packed pixel format in memory that
+    /// `owner` keeps alive (the picture of another library): no pixel is
+    /// copied, and the frame and its shared copies hold `owner` until the last
+    /// of them goes. Whoever writes into such a frame writes into that memory,
+    /// so a caller that must keep its picture unchanged hands the frame only
+    /// to readers, or deep-copies it first. Throws std::invalid_argument for a
+    /// format of several planes, null memory or a pitch shorter than a row;
+    /// Proc::ProcException as Create for the format and size.
+    static boost::intrusive_ptr<IDataVideo> Wrap(PixFmt format, const Conf::FrameInfo& info,
+                                                 std::shared_ptr<void> owner, uint8_t* data, int64_t pitch);
 
     /// The process-wide factory of these frames (the same object that
     /// Core::CoreRegistry and the core factories hand out).

@@ -114,6 +114,10 @@ public:
     /// that is no image throws Proc::ProcException.
     virtual boost::intrusive_ptr<IBlob> Write(const boost::intrusive_ptr<IBlob>& data,
                                               const boost::intrusive_ptr<IBlob>& thumbnail) const = 0;
+    /// The thumbnail embedded in the file's EXIF data, as the file holds it
+    /// (JPEG bytes), or null when the file has none. Metadata made in memory,
+    /// and tags replaced by Load, keep what they had: the thumbnail is no tag.
+    virtual boost::intrusive_ptr<const IBlob> GetThumbnail() const = 0;
 
 protected:
     ~IImageMetadata() override;

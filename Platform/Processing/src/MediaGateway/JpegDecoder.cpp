@@ -154,6 +154,10 @@ J_COLOR_SPACE SpaceOf(PixFmt format)
         return JCS_EXT_BGRA;
     case PIX_FMT_RGBA:
         return JCS_EXT_RGBA;
+    case PIX_FMT_BGR0:
+        return JCS_EXT_BGRX;
+    case PIX_FMT_RGB0:
+        return JCS_EXT_RGBX;
     default:
         return JCS_EXT_BGR;
     }
@@ -176,7 +180,10 @@ boost::intrusive_ptr<IDataVideo> JpegDecoder::Decode(Core::IDataInput& input, co
             request.Choose(PIX_FMT_GRAY8, {PIX_FMT_GRAY8, PIX_FMT_BGR24, PIX_FMT_RGB24, PIX_FMT_BGRA, PIX_FMT_RGBA});
     else if (session.info.num_components == 3)
         // Grey from colour weighs the decoded colours: the conversion does it.
-        format = request.Choose(PIX_FMT_BGR24, {PIX_FMT_BGR24, PIX_FMT_RGB24, PIX_FMT_BGRA, PIX_FMT_RGBA});
+        // The padded layouts too: a full picture converted afterwards costs a
+        // tenth of the decode again.
+        format = request.Choose(PIX_FMT_BGR24,
+                                {PIX_FMT_BGR24, PIX_FMT_RGB24, PIX_FMT_BGRA, PIX_FMT_RGBA, PIX_FMT_BGR0, PIX_FMT_RGB0});
     else
         return nullptr;
 

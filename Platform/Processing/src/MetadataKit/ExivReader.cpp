@@ -2,6 +2,7 @@
 
 #include "Platform/Processing/src/MetadataKit/ExivLibrary.h"
 
+#include "DataAids/BlobFF.h"
 #include "ProcBridge/ErrorInfo.h"
 #include "ProcBridge/ProcException.h"
 
@@ -53,9 +54,22 @@ private:
     std::vector<MetadataStore::Entry> m_entries;
 };
 
+boost::intrusive_ptr<const IBlob> ReadThumbnail(const Exiv2::ExifData& exif, const ioPath& path)
+{
+    try {
+        const Exiv2::DataBuf bytes = Exiv2::ExifThumbC(exif).copy();
+        if (bytes.size_ <= 0)
+            return nullptr;
+        return BlobFF::Create(bytes.pData_, size_t(bytes.size_));
+    } catch (const std::exception& e) {
+        VLOG(30) << "No usable thumbnail in " << path.utf8string() << ": " << e.what();
+        return nullptr;
+    }
+}
+
 } // namespace
 
-std::vector<MetadataStore::Entry> ExivReader::Read(const ioPath& path)
+ExivReader::Contents ExivReader::Read(const ioPath& path)
 {
     std::error_code error;
     if (!std::filesystem::exists(path.native(), error))
@@ -90,7 +104,7 @@ std::vector<MetadataStore::Entry> ExivReader::Read(const ioPath& path)
             entries.Add(IImageMetadata::ICC_PROFILE, IImageMetadata::DATA, IImageMetadata::DATA,
                         std::string(reinterpret_cast<const char*>(profile->pData_), size_t(profile->size_)));
         }
-        return entries.Take();
+        return Contents{entries.Take(), ReadThumbnail(image->exifData(), path)};
     } catch (const std::exception& e) {
         ThrowUnreadable(path, e.what());
     }

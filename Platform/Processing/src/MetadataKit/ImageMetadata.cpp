@@ -13,7 +13,9 @@ boost::intrusive_ptr<IImageMetadata> ImageMetadata::Create()
 boost::intrusive_ptr<IImageMetadata> ImageMetadata::Create(const ioPath& path,
                                                            const boost::intrusive_ptr<const Conf::IFormatCodecVideo>&)
 {
-    return boost::intrusive_ptr<IImageMetadata>(new MetadataStore(ExivReader::Read(path)));
+    ExivReader::Contents contents = ExivReader::Read(path);
+    return boost::intrusive_ptr<IImageMetadata>(
+        new MetadataStore(std::move(contents.entries), std::move(contents.thumbnail)));
 }
 
 } // namespace Orvane::Proc

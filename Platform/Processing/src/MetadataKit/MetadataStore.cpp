@@ -127,7 +127,8 @@ bool Matches(const std::string& pattern, const std::string& value)
 
 MetadataStore::MetadataStore() = default;
 
-MetadataStore::MetadataStore(std::vector<Entry> entries) : m_entries(std::move(entries))
+MetadataStore::MetadataStore(std::vector<Entry> entries, boost::intrusive_ptr<const IBlob> thumbnail)
+    : m_entries(std::move(entries)), m_thumbnail(std::move(thumbnail))
 {
 }
 
@@ -196,7 +197,12 @@ Core::Property MetadataStore::GetProperties() const
 boost::intrusive_ptr<IImageMetadata> MetadataStore::Clone() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return boost::intrusive_ptr<IImageMetadata>(new MetadataStore(m_entries));
+    return boost::intrusive_ptr<IImageMetadata>(new MetadataStore(m_entries, m_thumbnail));
+}
+
+boost::intrusive_ptr<const IBlob> MetadataStore::GetThumbnail() const
+{
+    return m_thumbnail;
 }
 
 void MetadataStore::Save(Core::IDataOutput& output) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProcBridge/IBlob.h"
 #include "ProcBridge/IImageMetadata.h"
 
 #include <mutex>
@@ -34,7 +35,7 @@ public:
     };
 
     MetadataStore();
-    explicit MetadataStore(std::vector<Entry> entries);
+    explicit MetadataStore(std::vector<Entry> entries, boost::intrusive_ptr<const IBlob> thumbnail = nullptr);
 
     Core::Property GetValue(const std::string& type, const std::string& block, const std::string& tag) const override;
     void SetValue(const std::string& type, const std::string& block, const std::string& tag,
@@ -48,6 +49,7 @@ public:
                         const std::vector<std::string>& keep) override;
     boost::intrusive_ptr<IBlob> Write(const boost::intrusive_ptr<IBlob>& data,
                                       const boost::intrusive_ptr<IBlob>& thumbnail) const override;
+    boost::intrusive_ptr<const IBlob> GetThumbnail() const override;
 
 private:
     ~MetadataStore() override;
@@ -57,6 +59,8 @@ private:
     RefCountImpl m_refCount;
     mutable std::mutex m_mutex;
     std::vector<Entry> m_entries;
+    // Never written after construction: shared by clones without a copy.
+    const boost::intrusive_ptr<const IBlob> m_thumbnail;
 };
 
 } // namespace Orvane::Proc

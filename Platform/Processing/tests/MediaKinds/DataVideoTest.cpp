@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <stdexcept>
 #include <vector>
 
 using namespace Orvane;
@@ -230,6 +232,36 @@ TEST(DataVideoTest, AttachedPlanesAreReadOnlyViews)
     EXPECT_EQ(*static_cast<const IDataVideo&>(*frame).GetPlane(1).GetOffsetPtr(1, 1), 4);
     EXPECT_TRUE(frame->GetPlane(1).IsEmpty());
     EXPECT_THROW(frame->SetPlane(0, Proc::Details::PlaneTemplate<1>(weights, 2, 2, 2)), std::invalid_argument);
+}
+
+TEST(DataVideoTest, AWrappedPictureIsReadInPlaceAndReleasedWithItsLastFrame)
+{
+    auto pixels = std::make_shared<std::vector<uint8_t>>(40 * 3, 0);
+    for (size_t i = 0; i < pixels->size(); ++i)
+        (*pixels)[i] = uint8_t(i);
+    std::weak_ptr<std::vector<uint8_t>> watch = pixels;
+    uint8_t* data = pixels->data();
+    boost::intrusive_ptr<IDataVideo> frame =
+        Proc::DataVideoFF::Wrap(PIX_FMT_BGR24, Conf::FrameInfo(10, 3), std::move(pixels), data, 40);
+    EXPECT_EQ(frame->GetPlane(0).GetOffsetPtr(0, 1), data + 40);
+    // Pixel 2 of row 2 (offsets in bytes).
+    EXPECT_EQ(frame->GetPlane(0).GetOffsetPtr(6, 2)[0], 86);
+    boost::intrusive_ptr<IDataVideo> shared = frame->Copy(IDataVideo::COPY_MODE_SHARED);
+    frame.reset();
+    EXPECT_FALSE(watch.expired());
+    shared.reset();
+    EXPECT_TRUE(watch.expired());
+
+    // Planar formats, missing memory and short rows are refused.
+    std::vector<uint8_t> memory(64 * 64 * 4);
+    EXPECT_THROW(Proc::DataVideoFF::Wrap(PIX_FMT_YUV420P, Conf::FrameInfo(8, 8), nullptr, memory.data(), 64),
+                 std::invalid_argument);
+    EXPECT_THROW(Proc::DataVideoFF::Wrap(PIX_FMT_BGRA, Conf::FrameInfo(8, 8), nullptr, nullptr, 64),
+                 std::invalid_argument);
+    EXPECT_THROW(Proc::DataVideoFF::Wrap(PIX_FMT_BGRA, Conf::FrameInfo(8, 8), nullptr, memory.data(), 31),
+                 std::invalid_argument);
+    EXPECT_THROW(Proc::DataVideoFF::Wrap(PIX_FMT_BGRA, Conf::FrameInfo(0, 8), nullptr, memory.data(), 64),
+                 Proc::ProcException);
 }
 
 TEST(DataVideoTest, OneFrameFactoryEverywhere)

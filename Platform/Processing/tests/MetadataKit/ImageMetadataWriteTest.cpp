@@ -143,6 +143,22 @@ TEST(ImageMetadataWriteThumbnail, IsEmbeddedAndAnOldOneIsDroppedWhenNoneIsGiven)
     EXPECT_EQ(second.Text(IImageMetadata::EXIF, IImageMetadata::BLOCK_IMAGE, IImageMetadata::TAG_XRESOLUTION), "300/1");
 }
 
+TEST(ImageMetadataReadThumbnail, ComesBackByteForByteAndSurvivesCloningButNotARewrite)
+{
+    const BlobPtr thumbnail = EncodeGradient("mjpeg", 16, 12);
+    WrittenImage first(PrintMetadata()->Write(EncodeGradient("mjpeg", 64, 48), thumbnail));
+    const boost::intrusive_ptr<const IBlob> read = first.metadata->GetThumbnail();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(read->GetData()), read->GetSize()),
+              std::string(reinterpret_cast<const char*>(thumbnail->GetData()), thumbnail->GetSize()));
+    ASSERT_TRUE(first.metadata->Clone()->GetThumbnail());
+    EXPECT_EQ(first.metadata->Clone()->GetThumbnail()->GetSize(), thumbnail->GetSize());
+
+    WrittenImage second(first.metadata->Write(EncodeGradient("mjpeg", 64, 48), nullptr));
+    EXPECT_FALSE(second.metadata->GetThumbnail());
+    EXPECT_FALSE(Proc::ImageMetadata::Create()->GetThumbnail());
+}
+
 TEST(ImageMetadataWriteTags, AValueTheLibraryRefusesIsLeftOutAndTheOthersAreWritten)
 {
     MetadataPtr metadata = PrintMetadata();

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QPainter>
 #include <QPainterPath>
 #include <QRect>
 #include <QScreen>
@@ -202,6 +203,29 @@ TEST(Scale, KeepsTheColourOfAUniformPicture)
     ASSERT_EQ(result.size(), QSize(32, 24));
     EXPECT_EQ(QColor(result.pixel(16, 12)), QColor(10, 200, 30));
     EXPECT_EQ(QColor(result.pixel(31, 23)), QColor(10, 200, 30));
+}
+
+TEST(Scale, KeepsTranslucencyAndOpacityAndLeavesTheSourceAlone)
+{
+    QImage translucent(40, 30, QImage::Format_ARGB32);
+    translucent.fill(QColor(200, 100, 50, 128));
+    const QPixmap translucentSource = QPixmap::fromImage(translucent);
+    const QImage half = Glimmora::Scale(translucentSource, {0.5, 0.5}).toImage();
+    ASSERT_EQ(half.size(), QSize(20, 15));
+    EXPECT_TRUE(half.hasAlphaChannel());
+    EXPECT_NEAR(qAlpha(half.pixel(10, 7)), 128, 1);
+
+    const QPixmap opaqueSource = Filled(40, 30, QColor(10, 200, 30));
+    QPixmap scaled = Glimmora::Scale(opaqueSource, {0.5, 0.5});
+    EXPECT_FALSE(scaled.hasAlphaChannel());
+    // The result holds memory of its own: painting on it reaches neither the
+    // source nor a later result.
+    {
+        QPainter painter(&scaled);
+        painter.fillRect(scaled.rect(), Qt::black);
+    }
+    EXPECT_EQ(QColor(opaqueSource.toImage().pixel(20, 15)), QColor(10, 200, 30));
+    EXPECT_EQ(QColor(Glimmora::Scale(opaqueSource, {0.5, 0.5}).toImage().pixel(10, 7)), QColor(10, 200, 30));
 }
 
 TEST(RoundedPixmap, CornersAreTransparentAndTheMiddleKept)

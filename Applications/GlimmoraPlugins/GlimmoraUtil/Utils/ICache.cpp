@@ -1,0 +1,7 @@
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/ICache.h"
+
+namespace Orvane::PhotoUtil {
+
+ICache::~ICache() = default;
+
+} // namespace Orvane::PhotoUtil
