@@ -20,8 +20,7 @@ std::shared_ptr<App::ILookAndFeelManager> HelperLookAndFeel()
 
 } // namespace
 
-StatusMessageHelper::StatusMessageHelper()
-    : m_impl(new Impl([this](int& toolId) { emit getToolId(toolId); }))
+StatusMessageHelper::StatusMessageHelper() : m_impl(new Impl([this](int& toolId) { emit getToolId(toolId); }))
 {
     if (const std::shared_ptr<App::ILookAndFeelManager> lookAndFeel = HelperLookAndFeel())
         lookAndFeel->RegisterObserver(m_impl);

@@ -34,20 +34,19 @@ App::Application* TipsApp()
 QString TipsWorkingCopy()
 {
     return QString::fromStdString(
-               PhotoUtil::GetDownloadableResourcesPath(PhotoUtil::DownloadableResourcesPathId::Configs)) +
-           "/progress_bar_messages.json";
+               PhotoUtil::GetDownloadableResourcesPath(PhotoUtil::DownloadableResourcesPathId::Configs))
+           + "/progress_bar_messages.json";
 }
 
 // The installed file's texts of one key and locale, read apart from the
 // helper.
 QStringList InstalledTips(const QString& key, const QString& locale)
 {
-    QFile file(QString::fromStdString(Core::AppLocations::GetLocations().GetBundleResourceFolder().utf8string()) +
-               "/ProgressBarMessages.json");
+    QFile file(QString::fromStdString(Core::AppLocations::GetLocations().GetBundleResourceFolder().utf8string())
+               + "/ProgressBarMessages.json");
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QJsonArray items =
-        QJsonDocument::fromJson(file.readAll())["config"]["plugins"][key][locale].toArray();
+    const QJsonArray items = QJsonDocument::fromJson(file.readAll())["config"]["plugins"][key][locale].toArray();
     QStringList texts;
     for (const QJsonValue& item : items)
         texts.append(item["text"].toString());
@@ -129,16 +128,15 @@ struct TipsRow
 };
 
 class StatusMessageHelperPassTest : public StatusMessageHelperTest, public ::testing::WithParamInterface<TipsRow>
-{
-};
+{};
 
 } // namespace
 
 // The installed file holds what the product ships, in every locale.
 TEST_F(StatusMessageHelperTest, InstalledFileHoldsEveryLocale)
 {
-    for (const char* locale : {"en_US", "ru_RU", "ja_JP", "pl_PL", "it_IT", "de_DE", "tr_TR", "fr_FR", "es_ES",
-                               "nl_NL", "pt_BR", "zh_CN", "zh_TW", "ko_KR"}) {
+    for (const char* locale : {"en_US", "ru_RU", "ja_JP", "pl_PL", "it_IT", "de_DE", "tr_TR", "fr_FR", "es_ES", "nl_NL",
+                               "pt_BR", "zh_CN", "zh_TW", "ko_KR"}) {
         EXPECT_EQ(InstalledTips("NONE", locale).size(), 15) << locale;
         EXPECT_EQ(InstalledTips("AUTO_RESTORER", locale).size(), 4) << locale;
     }
@@ -170,8 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, StatusMessageHelperPassTest,
     ::testing::Values(TipsRow{"RestorerInEnglish", "en_US", true, PhotoCore::IToolsId::AUTO_RESTORER, 4, 15},
                       TipsRow{"AdjustInGerman", "de_DE", true, PhotoCore::IToolsId::ADJUST, 0, 15},
-                      TipsRow{"UnlistedLocaleHasNoEnglishFallback", "xx_XX", true,
-                              PhotoCore::IToolsId::AUTO_RESTORER, 0, 0},
+                      TipsRow{"UnlistedLocaleHasNoEnglishFallback", "xx_XX", true, PhotoCore::IToolsId::AUTO_RESTORER,
+                              0, 0},
                       TipsRow{"NobodyAnswersTheTool", "en_US", false, -1, 0, 15},
                       TipsRow{"IdThatNamesNoToolGivesGeneralTipsOnce", "en_US", true, 100000, 0, 15}),
     [](const ::testing::TestParamInfo<TipsRow>& info) { return std::string(info.param.name); });

@@ -38,8 +38,7 @@ const std::string TIPS_KEY_TEXT = "text";
 std::string TipsLocale()
 {
     const auto* application = qobject_cast<App::Application*>(QCoreApplication::instance());
-    const std::shared_ptr<App::ILookAndFeelManager> lookAndFeel =
-        application ? application->GetLookAndFeel() : nullptr;
+    const std::shared_ptr<App::ILookAndFeelManager> lookAndFeel = application ? application->GetLookAndFeel() : nullptr;
     return lookAndFeel ? lookAndFeel->GetCurrentLocale() : std::string();
 }
 
@@ -56,8 +55,8 @@ StatusMessageHelper::Impl::Impl(ToolIdSource toolIdSource) : m_toolIdSource(std:
     // delivered later is never overwritten here.
     if (!QFileInfo::exists(configPath)) {
         const QString installed =
-            QString::fromStdString(Core::AppLocations::GetLocations().GetBundleResourceFolder().utf8string()) +
-            QDir::separator() + TIPS_INSTALLED_STEM + TIPS_EXTENSION;
+            QString::fromStdString(Core::AppLocations::GetLocations().GetBundleResourceFolder().utf8string())
+            + QDir::separator() + TIPS_INSTALLED_STEM + TIPS_EXTENSION;
         QFile::copy(installed, configPath);
     }
 

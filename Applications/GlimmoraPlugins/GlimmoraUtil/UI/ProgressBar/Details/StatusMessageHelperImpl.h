@@ -38,8 +38,8 @@ public:
     void OnThemeChanged(const std::string& theme) override;
 
 private:
-    void AppendPluginMessages(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& plugins,
-                              const std::string& key, const std::string& locale);
+    void AppendPluginMessages(const boost::intrusive_ptr<const PhotoUtil::ISerializer>& plugins, const std::string& key,
+                              const std::string& locale);
 
     // Empty until the first load, so that the first request loads.
     std::optional<int> m_toolId;
