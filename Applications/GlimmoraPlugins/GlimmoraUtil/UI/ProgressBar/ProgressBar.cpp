@@ -154,8 +154,8 @@ void ProgressBar::OnCancelProgress()
 
 void ProgressBar::OnDescriptionChanged(const QString& text)
 {
-    const QRect measured = m_form.processLabel->fontMetrics().boundingRect(
-        QRect(0, 0, m_form.processLabel->width(), 0), Qt::TextWordWrap, text);
+    const QRect measured = m_form.processLabel->fontMetrics().boundingRect(QRect(0, 0, m_form.processLabel->width(), 0),
+                                                                           Qt::TextWordWrap, text);
     m_form.processLabel->setText(text);
     m_form.processLabel->setFixedHeight(measured.height());
     adjustSize();

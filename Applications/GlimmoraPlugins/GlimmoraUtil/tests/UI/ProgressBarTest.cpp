@@ -1,5 +1,5 @@
-#include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/ProgressBar/CompactProgressBar.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/ProgressBar/ProgressBar.h"
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/ProgressBar/CompactProgressBar.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -75,7 +75,8 @@ TEST_F(ProgressWindowsTest, EscapeRequestsStopAndWindowWaitsForTheEnd)
 
     bar.OnFinished(Core::IProgressController::NOTIFY_CANCELLED);
     EXPECT_FALSE(bar.isVisible());
-    EXPECT_EQ(finished, std::vector<Core::IProgressController::NotifyEvent>{Core::IProgressController::NOTIFY_CANCELLED});
+    EXPECT_EQ(finished,
+              std::vector<Core::IProgressController::NotifyEvent>{Core::IProgressController::NOTIFY_CANCELLED});
 }
 
 TEST_F(ProgressWindowsTest, IndeterminateModeHidesCancelAndPercentage)
