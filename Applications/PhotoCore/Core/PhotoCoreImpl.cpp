@@ -8,6 +8,7 @@
 #include "Applications/PhotoCore/CoreSettings/SettingsCore.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainter.h"
 #include "Applications/PhotoCore/CoreUtil/FillContourArea.h"
+#include "Applications/PhotoCore/CoreUtil/FrameUtils.h"
 #include "Applications/PhotoCore/CoreUtil/MaskContours.h"
 #include "Applications/PhotoCore/CoreUtil/SaveThreadManager.h"
 #include "Applications/PhotoCore/Interfaces/IEffectSettings.h"
@@ -730,13 +731,7 @@ void PhotoCoreImpl::LoadMask(const ioPath& file)
     // Inverted, so that the first set pixel makes it that pixel's box; a
     // mask without set pixels keeps it, and the box stays empty.
     info.crop = Proc::CropInfo(size.width, 0, size.height, 0);
-    const Proc::Details::PlaneTemplate<1> plane = mask->GetPlane(0);
-    for (uint32_t y = 0; y < size.height; ++y) {
-        const uint8_t* row = plane.GetOffsetPtr(0, y);
-        for (uint32_t x = 0; x < size.width; ++x)
-            if (row[x] != 0)
-                info.crop.Apart(x, y);
-    }
+    CoreUtil::WidenBoxByNonZero(mask, info.crop);
     const boost::intrusive_ptr<ISettingsPainter> painter = SettingsPainter::Create();
     painter->SetCurrentTool(GetCurrentToolID());
     info.ex.painterSettings = painter;

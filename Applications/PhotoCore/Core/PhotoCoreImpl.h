@@ -453,12 +453,12 @@ private:
 
     RefCountImpl m_refCount;
     // The statistics: applies that changed the image and saves (value and
-    // count), then the requests for the current frame (counted under
-    // m_videoMutex).
+    // count), then the requests for the current frame, which the canvas and
+    // the operation threads make while the statistics may be read.
     int64_t m_applyValue = 0;
     uint64_t m_applyCount = 0;
     int64_t m_previewValue = 0;
-    uint64_t m_previewCount = 0;
+    std::atomic<uint64_t> m_previewCount{0};
     // Shared by the loader, the caches, the helpers and the save thread.
     mutable Core::PerformanceTimer m_timer;
     // Not owned; outlives the core.

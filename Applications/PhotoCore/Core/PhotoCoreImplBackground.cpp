@@ -25,6 +25,7 @@
 #include <boost/throw_exception.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 
 namespace Orvane::PhotoCore {
@@ -33,6 +34,16 @@ namespace {
 
 const char* const REMOVE_BACKGROUND_SOURCE = "Applications\\PhotoCore\\Core\\PhotoCoreApplyEffectSpecial";
 
+/// Truncated toward zero like a cast, but a shape read from a session may
+/// hold any number: values past the int32 range stay at its ends instead of
+/// being undefined.
+int64_t Truncated(double value)
+{
+    if (!(value == value))
+        return 0;
+    return int64_t(std::clamp(value, double(INT32_MIN), double(INT32_MAX)));
+}
+
 /// The overlay at the shape's scale, exactly: a foreground scaled by (2, 1)
 /// must come out twice as wide, not at the nearest even width.
 void ScaleForeground(const Proc::ICoreFactories* factories, boost::intrusive_ptr<Proc::IDataVideo>& overlay,
@@ -40,8 +51,8 @@ void ScaleForeground(const Proc::ICoreFactories* factories, boost::intrusive_ptr
 {
     const Conf::FrameInfo info = overlay->GetFrameInfo();
     Conf::FrameInfo target = info;
-    target.width = std::max<uint32_t>(1, uint32_t(info.width * scale.X + 0.5));
-    target.height = std::max<uint32_t>(1, uint32_t(info.height * scale.Y + 0.5));
+    target.width = uint32_t(std::max<int64_t>(1, Truncated(info.width * scale.X + 0.5)));
+    target.height = uint32_t(std::max<int64_t>(1, Truncated(info.height * scale.Y + 0.5)));
     const uint32_t divisor = std::gcd(info.aspectX, info.aspectY);
     if (divisor >= 2) {
         target.aspectX = info.aspectX / divisor;
@@ -53,23 +64,6 @@ void ScaleForeground(const Proc::ICoreFactories* factories, boost::intrusive_ptr
     resize.resizeMethod = Proc::SettingsResizer::RESIZE_METHOD_BILINEAR;
     resize.SetCustomMode(Proc::SettingsResizer::CUSTOM_MODE_EXACT, target);
     RunEffectWithSettings(factories, resize, overlay, timer);
-}
-
-/// The smallest box of the pixels whose alpha is not 0; empty when there is
-/// none.
-Proc::CropInfo VisibleBox(const boost::intrusive_ptr<Proc::IDataVideo>& alpha)
-{
-    const boost::intrusive_ptr<const Proc::IDataVideo> plane = alpha;
-    const Proc::Details::PlaneTemplate<1> bytes = plane->GetPlane(0);
-    const Conf::FrameInfo info = plane->GetFrameInfo();
-    Proc::CropInfo box(info.width, 0, info.height, 0);
-    for (uint32_t y = 0; y < info.height; ++y) {
-        const uint8_t* row = bytes.GetOffsetPtr(0, y);
-        for (uint32_t x = 0; x < info.width; ++x)
-            if (row[x] != 0)
-                box.Apart(x, y);
-    }
-    return box;
 }
 
 } // namespace
@@ -98,8 +92,8 @@ boost::intrusive_ptr<Proc::IDataVideo> PhotoCoreImpl::ComposeForeground()
 
     const Conf::FrameInfo baseInfo = base->GetFrameInfo();
     Conf::FrameInfo size = overlay->GetFrameInfo();
-    int32_t x = int32_t(baseInfo.width * shape.position.x - size.width * 0.5 + 0.5);
-    int32_t y = int32_t(baseInfo.height * shape.position.y - size.height * 0.5 + 0.5);
+    int64_t x = Truncated(baseInfo.width * shape.position.x - size.width * 0.5 + 0.5);
+    int64_t y = Truncated(baseInfo.height * shape.position.y - size.height * 0.5 + 0.5);
 
     const auto alphaHelper =
         boost::dynamic_pointer_cast<Helpers::AlphaHelper>(m_helperFactory.Create("applyEffectAlphaHelper"));
@@ -107,19 +101,20 @@ boost::intrusive_ptr<Proc::IDataVideo> PhotoCoreImpl::ComposeForeground()
     if (alpha) {
         // Only the visible part is drawn, so a foreground with a wide clear
         // border still lands where its pixels are.
-        const Proc::CropInfo box = VisibleBox(alpha);
+        Proc::CropInfo box(size.width, 0, size.height, 0);
+        CoreUtil::WidenBoxByNonZero(alpha, box);
         if (box.IsEmpty())
             return base;
-        x += int32_t(box.left);
-        y += int32_t(box.top);
+        x += box.left;
+        y += box.top;
         if (box.left != 0 || box.top != 0 || box.right < size.width || box.bottom < size.height) {
             overlay->Crop(box.left, box.top, box.right - box.left, box.bottom - box.top);
             size = overlay->GetFrameInfo();
         }
     }
 
-    const int64_t left = std::max<int64_t>(-int64_t(x), 0);
-    const int64_t top = std::max<int64_t>(-int64_t(y), 0);
+    const int64_t left = std::max<int64_t>(-x, 0);
+    const int64_t top = std::max<int64_t>(-y, 0);
     const int64_t right = std::min<int64_t>(size.width, int64_t(baseInfo.width) - x);
     const int64_t bottom = std::min<int64_t>(size.height, int64_t(baseInfo.height) - y);
     // Outside the frame, or touching it only along its right or bottom edge:
@@ -132,7 +127,7 @@ boost::intrusive_ptr<Proc::IDataVideo> PhotoCoreImpl::ComposeForeground()
     const Proc::SettingsColorspaceConverter withAlpha(PIX_FMT_BGRA, true);
     RunEffectWithSettings(m_factories, withAlpha, result, &m_timer);
     RunEffectWithSettings(m_factories, withAlpha, overlay, &m_timer);
-    const Proc::SettingsEffectImageBlender blend(255, std::max(x, 0), std::max(y, 0),
+    const Proc::SettingsEffectImageBlender blend(255, int(std::max<int64_t>(x, 0)), int(std::max<int64_t>(y, 0)),
                                                  Proc::SettingsEffectImageBlender::BLEND_ALPHA_CHANNEL);
     RunEffectWithSettings(m_factories, blend, result, overlay, &m_timer);
     return result;
@@ -183,8 +178,12 @@ bool PhotoCoreImpl::ProcessEffectRemoveBackground(const boost::intrusive_ptr<IEf
         const BackgroundSettings::SizeLimit& limit = requested->GetSizeLimit();
         if (requested->GetBgFileName().empty()) {
             const Proc::Color& color = requested->GetBgColor();
-            background = CoreUtil::CreateColorFrame(m_factories, color, color.a == 255 ? PIX_FMT_BGR24 : PIX_FMT_BGRA,
-                                                    Conf::FrameInfo(limit.width, limit.height, 1, 1));
+            // A colour has no size of its own; without a limit it takes the
+            // image's rather than failing on an empty frame.
+            const Conf::FrameInfo size = limit.enabled ? Conf::FrameInfo(limit.width, limit.height, 1, 1)
+                                                       : Conf::FrameInfo(frameInfo.width, frameInfo.height, 1, 1);
+            background =
+                CoreUtil::CreateColorFrame(m_factories, color, color.a == 255 ? PIX_FMT_BGR24 : PIX_FMT_BGRA, size);
         } else {
             background = GetBackground(ioPath(requested->GetBgFileName()));
             if (background)

@@ -83,6 +83,9 @@ boost::intrusive_ptr<Proc::IDataVideo> PhotoCoreImpl::GetEffectsPreview(const Ef
 
     SettingsCore state;
     state.SettingsEffects() = effects;
+    // The preview runs here and now: it must not announce a start of work to
+    // the user interface's progress, which no end would follow.
+    state.SettingsEffects().SetWaitApply(true);
     // With a selection the unprocessed preview shows outside it, so the
     // effects work on a copy of their own.
     Frames frames{mask ? preview->Copy(Proc::IDataVideo::COPY_MODE_DEEP) : preview};

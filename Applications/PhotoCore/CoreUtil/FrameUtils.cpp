@@ -93,6 +93,17 @@ void ResizeFrameToSizeLimit(const Proc::ICoreFactories* factories, boost::intrus
                    std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start));
 }
 
+void WidenBoxByNonZero(const boost::intrusive_ptr<const Proc::IDataVideo>& frame, Proc::CropInfo& box)
+{
+    const Proc::Details::PlaneTemplate<1> plane = frame->GetPlane(0);
+    for (uint32_t y = 0; y < plane.GetHeight(); ++y) {
+        const uint8_t* row = plane.GetOffsetPtr(0, y);
+        for (uint32_t x = 0; x < plane.GetWidth(); ++x)
+            if (row[x] != 0)
+                box.Apart(x, y);
+    }
+}
+
 boost::intrusive_ptr<Proc::IDataVideo> CreateColorFrame(const Proc::ICoreFactories* factories, const Proc::Color& color,
                                                         PixFmt format, Conf::FrameInfo info)
 {

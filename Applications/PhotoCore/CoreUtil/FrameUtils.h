@@ -43,6 +43,12 @@ GLIMMORAPHOTOCORE_EXPORT void ResizeFrameToSizeLimit(const Proc::ICoreFactories*
                                                      const BackgroundSettings::SizeLimit& limit,
                                                      Core::PerformanceTimer* timer);
 
+/// Grows the box over every pixel of plane 0 (one byte a pixel) that is not
+/// 0; a box that starts empty ends as the smallest one holding them, or
+/// stays empty when there is none.
+GLIMMORAPHOTOCORE_EXPORT void WidenBoxByNonZero(const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
+                                                Proc::CropInfo& box);
+
 /// A new frame of the format and size, every pixel the colour.
 GLIMMORAPHOTOCORE_EXPORT boost::intrusive_ptr<Proc::IDataVideo>
 CreateColorFrame(const Proc::ICoreFactories* factories, const Proc::Color& color, PixFmt format, Conf::FrameInfo info);

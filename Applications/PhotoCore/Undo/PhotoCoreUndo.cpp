@@ -6,6 +6,7 @@
 #include "Applications/PhotoCore/CoreSettings/MaxFrameNumber.h"
 #include "Applications/PhotoCore/CoreSettings/ResetSettings.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/ForegroundInfo.h"
+#include "Applications/PhotoCore/CoreUtil/FrameUtils.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreDrawer.h"
 #include "Applications/PhotoCore/Interfaces/IUndoManager.h"
 #include "Applications/PhotoCore/Interfaces/IUndoTransactionManager.h"
@@ -373,14 +374,7 @@ void PhotoCoreUndo::PushMaskFromFrame(const boost::intrusive_ptr<Proc::IDataVide
     if (!stack || !mask)
         return;
     MaskInfo info = stack->GetMaskInfo();
-    const Conf::FrameInfo size = mask->GetFrameInfo();
-    const auto plane = static_cast<const Proc::IDataVideo&>(*mask).GetPlane(0);
-    for (uint32_t y = 0; y < size.height; ++y) {
-        const uint8_t* row = plane.GetOffsetPtr(0, y);
-        for (uint32_t x = 0; x < size.width; ++x)
-            if (row[x] != 0)
-                info.crop.Apart(x, y);
-    }
+    CoreUtil::WidenBoxByNonZero(mask, info.crop);
     if (!info.crop.IsEmpty())
         PushMask(mask, info);
 }

@@ -14,7 +14,10 @@
 #include "TestSupport/PhotoCore/CoreOverUndo.h"
 
 #include "ParamCore/SettingsEffectBlur.h"
+#include "ProcBridge/IProgressController.h"
+#include "ProcBridge/IProgressObserver.h"
 #include "XylFilesystem/ioPath.h"
+#include "XylPointer/IRefCountable.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +96,45 @@ public:
 private:
     mutable std::mutex m_mutex;
     std::vector<std::string> m_names;
+};
+
+/// The user interface's progress controller: it records what reaches it and
+/// lets the test press its cancel button.
+class UserProgress final : public Core::IProgressController, public Core::EventHandlerList<Core::IProgressObserver>
+{
+    XYL_IMPLEMENT_REFCOUNTING(m_refCount)
+
+public:
+    void Notify(NotifyEvent event) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_events.push_back(event);
+    }
+    void SetMaximum(int64_t) override {}
+    void SetProgress(int64_t) override {}
+    void IncProgress(int64_t) override {}
+    bool CheckForStop() override { return false; }
+
+    std::vector<int> Events() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_events;
+    }
+    /// Tells the observers to stop; returns how many there were.
+    int Cancel()
+    {
+        int observers = 0;
+        NotifyAll([&observers](Core::IProgressObserver* observer) {
+            ++observers;
+            observer->StopRequested(true);
+        });
+        return observers;
+    }
+
+private:
+    RefCountImpl m_refCount;
+    mutable std::mutex m_mutex;
+    std::vector<int> m_events;
 };
 
 /// A core over a real undo engine that holds one generated image, with the

@@ -5,8 +5,10 @@
 #include "Applications/PhotoCore/tests/Core/CoreFixture.h"
 #include "Applications/PhotoCore/tests/Core/CoreFrames.h"
 
+#include "Applications/PhotoCore/Core/Const.h"
 #include "Applications/PhotoCore/Core/PhotoCoreException.h"
 #include "Applications/PhotoCore/CoreSettings/BackgroundSettings.h"
+#include "Applications/PhotoCore/CoreSettings/EffectsSettings.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/ForegroundInfo.h"
 #include "Applications/PhotoCore/CoreSettings/ShapeInfo/RectangleInfo.h"
 #include "Applications/PhotoCore/Interfaces/IEffectSettings.h"
@@ -55,7 +57,8 @@ protected:
 
     /// A black image whose current step has a background and a foreground
     /// shape showing `foreground`.
-    void OpenWithForeground(const Frame& foreground, double x, double y, double scaleX = 1, double scaleY = 1)
+    void OpenWithForeground(const Frame& foreground, double x, double y, double scaleX = 1, double scaleY = 1,
+                            double angle = 0)
     {
         Open(Testing::TestFrames::Uniform(factories, PIX_FMT_BGR24, BASE_W, BASE_H, 0));
         undo->AddStep(WithBackground(Proc::Color::White()), undo->GetStepFrame(0), nullptr, PhotoCore::MaskInfo());
@@ -63,6 +66,7 @@ protected:
         shape.position.x = x;
         shape.position.y = y;
         shape.renderingSettings.Scale = PhotoCore::ScaleType(scaleX, scaleY);
+        shape.position.rotationAngle = angle;
         undo->ApplyShape(ShapeInfo(shape), foreground);
     }
 
@@ -148,11 +152,10 @@ protected:
                       const boost::intrusive_ptr<PhotoCore::IEffectSettings>& effect = RemoveBackground())
     {
         core->RegisterDrawerEventHandler(&foregroundEvents);
-        Frames frames{undo->GetStepFrame(Const()), nullptr};
+        Frames frames{undo->GetStepFrame(PhotoCore::Const::NO_VALUE), nullptr};
         core->ProcessEffectRemoveBackground(effect, state, frames, process);
         return frames;
     }
-    static uint32_t Const() { return 0xFFFFFFFF; }
 
     ForegroundEvents foregroundEvents;
 };
@@ -167,7 +170,21 @@ TEST_F(PhotoCoreBackground, AForegroundIsDrawnAtItsScaleCentredOnItsPosition)
     EXPECT_EQ(RedColumns(composed, 24), std::make_pair(-1, -1));
     EXPECT_EQ(RedColumns(composed, 35), std::make_pair(-1, -1));
     EXPECT_TRUE(CoreFrames::SamePicture(factories, core->GetVideoWithBackground(), composed));
-    EXPECT_EQ(undo->GetStepFrame(Const())->GetPixFmt(), PIX_FMT_BGR24) << "the stored frame is left alone";
+    EXPECT_EQ(undo->GetStepFrame(PhotoCore::Const::NO_VALUE)->GetPixFmt(), PIX_FMT_BGR24)
+        << "the stored frame is left alone";
+}
+
+TEST_F(PhotoCoreBackground, ATurnedForegroundTurnsAboutItsCentre)
+{
+    const Frame wide = Testing::TestFrames::Uniform(factories, PIX_FMT_BGRA, 20, 10, 0);
+    Testing::TestFrames::PaintPixels(wide, 0, 0, 20, 10, {0, 0, 255, 255});
+    OpenWithForeground(wide, 0.5, 0.5, 1, 1, 90);
+    // 10 x 20 round (50, 30).
+    const Frame composed = core->ComposeForeground();
+    EXPECT_EQ(RedColumns(composed, 20), std::make_pair(45, 54));
+    EXPECT_EQ(RedColumns(composed, 39), std::make_pair(45, 54));
+    EXPECT_EQ(RedColumns(composed, 19), std::make_pair(-1, -1));
+    EXPECT_EQ(RedColumns(composed, 40), std::make_pair(-1, -1));
 }
 
 TEST_F(PhotoCoreBackground, AClearBorderIsTrimmedAndTheVisiblePixelsStayInPlace)
@@ -202,11 +219,14 @@ TEST_P(PhotoCoreBackgroundUntouched, TheStoredFrameItselfComesBack)
     const UntouchedRow& row = GetParam();
     OpenWithForeground(row.transparent ? Testing::TestFrames::Uniform(factories, PIX_FMT_BGRA, 10, 10, 0) : Square(10),
                        row.x, 0.5);
-    EXPECT_EQ(core->ComposeForeground(), undo->GetStepFrame(Const()));
+    EXPECT_EQ(core->ComposeForeground(), undo->GetStepFrame(PhotoCore::Const::NO_VALUE));
 }
 
 const UntouchedRow kUntouchedRows[] = {
     {"FarRight", 2.0, false},
+    // A stored session may hold any position.
+    {"BeyondAnyFrame", 1e300, false},
+    {"BeyondAnyFrameLeft", -1e300, false},
     // x = 105 - 5 = 100: only the frame's right edge is touched.
     {"OnTheRightEdge", 1.05, false},
     {"FullyTransparent", 0.5, true},
@@ -226,8 +246,8 @@ TEST_F(PhotoCoreBackground, MergingFlattensTheForegroundIntoANewStepAndHidesIt)
     const PhotoCore::SettingsCore& merged = undo->GetSettings(-1);
     EXPECT_EQ(merged.SettingsEffects().PackageSettings().GetCurrentToolID(), IToolsId::BACKGROUND_ERASE);
     EXPECT_FALSE(merged.GetBackgroundSettings());
-    EXPECT_FALSE(undo->GetStepMask(Const()));
-    EXPECT_TRUE(CoreFrames::SamePicture(factories, undo->GetStepFrame(Const()), composed));
+    EXPECT_FALSE(undo->GetStepMask(PhotoCore::Const::NO_VALUE));
+    EXPECT_TRUE(CoreFrames::SamePicture(factories, undo->GetStepFrame(PhotoCore::Const::NO_VALUE), composed));
     EXPECT_EQ(undo->GetVisibleShapesCount(ShapeType::Foreground), 0u);
     ASSERT_EQ(undo->GetShapesCount(ShapeType::Foreground), 1u);
     EXPECT_TRUE(core->IsPlainFrame());
@@ -267,6 +287,17 @@ const SolidColourRow kSolidColourRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Colours, PhotoCoreSolidBackground, testing::ValuesIn(kSolidColourRows), Testing::RowName());
+
+TEST_F(PhotoCoreBackground, ASolidColourWithoutSizeLimitTakesTheImagesSize)
+{
+    Open();
+    SelectAll();
+    ScriptCutOut();
+    PhotoCore::PhotoCoreImpl::ProcessEffectSettings process;
+    const Frames frames = RunHandler(WithBackground(Proc::Color(10, 20, 30)), process);
+    ASSERT_TRUE(frames[0]);
+    EXPECT_EQ(frames[0]->GetFrameInfo(), Conf::FrameInfo(W, H, 1, 1));
+}
 
 TEST_F(PhotoCoreBackground, ANarrowerBackgroundMovesTheVisibleShapesOntoItsCanvas)
 {
@@ -352,6 +383,98 @@ TEST_F(PhotoCoreBackground, TheLastCutOutIsReusedForTheSameParametersOnlyAtTheSt
     RunHandler(PhotoCore::SettingsCore(), process, RemoveBackground(1, 2, 3));
     EXPECT_EQ(CutOutRuns(), 1);
     EXPECT_EQ(process.shapes.size(), 1u);
+}
+
+TEST_F(PhotoCoreBackground, AnApplyPutsTheCutOutOverTheNewBackground)
+{
+    Open();
+    SelectAll();
+    ScriptCutOut();
+    PhotoCore::SettingsCore state = WithBackground(Proc::Color(10, 20, 30), 30, 20);
+    state.SettingsEffects() = PhotoCore::EffectsSettings(RemoveBackground());
+    state.SettingsEffects().SetWaitApply(true);
+    core->ApplySettings(state, {});
+
+    ASSERT_EQ(undo->GetCurrentStep(), 1u);
+    EXPECT_TRUE(undo->GetSettings(-1).GetBackgroundSettings());
+    ASSERT_EQ(undo->GetVisibleShapesCount(ShapeType::Foreground), 1u);
+    EXPECT_FALSE(core->IsPlainFrame());
+    const Frame shown = core->GetVideoWithBackground();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->GetFrameInfo().width, 30u);
+    // The 6 x 4 cut-out round (7.5, 15): columns 5 to 10, rows 13 to 16.
+    EXPECT_EQ(Pixel(shown, 5, 13), Proc::Color::White());
+    EXPECT_EQ(Pixel(shown, 10, 16), Proc::Color::White());
+    EXPECT_EQ(Pixel(shown, 11, 16), Proc::Color(10, 20, 30));
+    EXPECT_EQ(Pixel(shown, 20, 5), Proc::Color(10, 20, 30));
+    EXPECT_TRUE(failures.Names().empty());
+}
+
+struct NextForegroundRow
+{
+    const char* name;
+    bool visible;
+    bool inUse;
+    double scale;
+};
+
+class PhotoCoreNextForeground : public PhotoCoreBackground, public testing::WithParamInterface<NextForegroundRow>
+{};
+
+TEST_P(PhotoCoreNextForeground, CopiesTheLastOneOnlyWhileItIsShownOrInUse)
+{
+    Open();
+    SelectAll();
+    ScriptCutOut();
+    PhotoCore::ForegroundInfo last(IToolsId::BACKGROUND_ERASE);
+    last.visible = GetParam().visible;
+    last.renderingSettings.InUse = GetParam().inUse;
+    last.renderingSettings.Scale = PhotoCore::ScaleType(2, 2);
+    last.renderingSettings.Smooth = 9;
+    undo->ApplyShape(ShapeInfo(last), Square(4));
+
+    PhotoCore::PhotoCoreImpl::ProcessEffectSettings process;
+    RunHandler(PhotoCore::SettingsCore(), process);
+    ASSERT_EQ(process.shapes.size(), 1u);
+    const ShapeInfo& next = process.shapes[0].first;
+    EXPECT_DOUBLE_EQ(next->ToForegroundInfo().renderingSettings.Scale.X, GetParam().scale);
+    EXPECT_TRUE(next->visible);
+}
+
+const NextForegroundRow kNextForegroundRows[] = {
+    {"Visible", true, false, 2.0},
+    {"HiddenInUse", false, true, 2.0},
+    {"HiddenUnused", false, false, 1.0},
+};
+
+INSTANTIATE_TEST_SUITE_P(LastShapes, PhotoCoreNextForeground, testing::ValuesIn(kNextForegroundRows),
+                         Testing::RowName());
+
+TEST_F(PhotoCoreBackground, WithoutASelectionTheCutOutStartsFromThePackageStepAndItsMask)
+{
+    Open();
+    SelectAll();
+    const uint32_t package = undo->GetCurrentStep();
+    PhotoCore::SettingsCore next;
+    next.SettingsEffects().PackageSettings().SetPackageIndex(package);
+    undo->AddStep(next, Testing::TestFrames::Uniform(factories, PIX_FMT_RGB24, W, H, 7), nullptr,
+                  PhotoCore::MaskInfo());
+    ASSERT_FALSE(undo->GetStepMask(PhotoCore::Const::NO_VALUE));
+
+    Frame input;
+    Frame mask;
+    effects->Script(REMOVE_BACKGROUND, Testing::ScriptedEffectFactory::VAR,
+                    {{"TEST", [&](Frames& frames, const Proc::Settings&) {
+                          input = frames[0];
+                          mask = frames[1];
+                          frames[0] = Square(4);
+                      }}});
+    PhotoCore::PhotoCoreImpl::ProcessEffectSettings process;
+    RunHandler(PhotoCore::SettingsCore(), process);
+    ASSERT_TRUE(input);
+    EXPECT_TRUE(CoreFrames::SamePicture(factories, input, undo->GetStepFrame(package)));
+    EXPECT_NE(input, undo->GetStepFrame(package)) << "a copy";
+    EXPECT_EQ(mask, undo->GetStepMask(package));
 }
 
 TEST_F(PhotoCoreBackground, WithoutAnySelectionTheHandlerFailsWithCodeOne)

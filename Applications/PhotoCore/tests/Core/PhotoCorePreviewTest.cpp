@@ -172,6 +172,17 @@ TEST_F(PhotoCorePreview, AFailingEffectIsLoggedAndTheUnprocessedPreviewShown)
     EXPECT_EQ(log.Count(google::GLOG_ERROR, "Error while generating image preview!"), 1);
 }
 
+TEST_F(PhotoCorePreview, APreviewOfEffectsMeantToRunInTheBackgroundAnnouncesNoWork)
+{
+    Open();
+    ScriptWhite();
+    const boost::intrusive_ptr<Testing::UserProgress> progress(new Testing::UserProgress);
+    core->SetProgressController(progress);
+    const PhotoCore::EffectsSettings background = Request(Effect(), false);
+    EXPECT_TRUE(core->GetEffectsPreview(background, Conf::FrameInfo(W, H, 1, 1), {}, -1));
+    EXPECT_TRUE(progress->Events().empty());
+}
+
 TEST_F(PhotoCorePreview, APreviewWhileAnOperationRunsDoesNotDecideHowTheOperationEnds)
 {
     std::atomic<bool> inside{false};

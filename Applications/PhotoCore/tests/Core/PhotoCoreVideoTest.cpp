@@ -4,8 +4,12 @@
 #include "Applications/PhotoCore/tests/Core/CoreFixture.h"
 #include "Applications/PhotoCore/tests/Core/CoreFrames.h"
 
+#include "Applications/PhotoCore/Core/Const.h"
 #include "Applications/PhotoCore/CoreSettings/BackgroundSettings.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsBrush.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainter.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrush.h"
+#include "Applications/PhotoCore/Interfaces/IPhotoCoreBrush.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreDrawer.h"
 #include "Applications/PhotoCore/Undo/PhotoCoreUndo.h"
 #include "TestSupport/Basics/LogCapture.h"
@@ -137,6 +141,26 @@ TEST_F(PhotoCoreVideo, ASelectionWithAnotherRecordIsShownByABlenderOfThatRecord)
     const Proc::Color blue(0, 0, 255);
     Select(IToolsId::OBJECT_ERASE, blue);
     EXPECT_EQ(Pixel(core->GetVideo(), 12, 6), blue);
+}
+
+TEST_F(PhotoCoreVideo, DuringAStrokeTheShownFrameComesFromThePainter)
+{
+    Open();
+    PhotoCore::SettingsBrush brush;
+    brush.SetSize(5);
+    brush.SetSmooth(0);
+    brush.SetIndex(PhotoCore::IPhotoCoreBrush::INDEX_DEFAULT);
+    core->SetBrushSettings(brush);
+    core->SetSettingsPainter(PhotoCore::SettingsPainterSelBrush::Create(), nullptr);
+    core->PaintStart(10, 10);
+
+    // Nothing is in the history yet: only the painter knows the stroke.
+    EXPECT_FALSE(undo->GetStepMask(PhotoCore::Const::NO_VALUE));
+    const Frame shown = core->GetVideo();
+    EXPECT_NE(Pixel(shown, 10, 10), Pixel(Image(), 10, 10));
+    EXPECT_EQ(Pixel(shown, 30, 20), Pixel(Image(), 30, 20));
+    core->PaintCancel(true);
+    EXPECT_TRUE(CoreFrames::SamePicture(factories, core->GetVideo(), Image()));
 }
 
 TEST_F(PhotoCoreVideo, AFailedFrameReadLatchesEveryLaterFrameEmptyAndIsReportedOnce)
