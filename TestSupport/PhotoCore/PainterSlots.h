@@ -26,6 +26,11 @@ struct PainterSlots
 {
     PhotoCore::IPhotoCorePainter::Initializer PainterInitializer(const Proc::ICoreFactories* factories,
                                                                  boost::intrusive_ptr<PhotoCore::IPhotoCoreUndo>& undo);
+    /// A new in-memory undo engine holding the image as its first step, a
+    /// core over it as the painters' drawer, and the blender factory; the
+    /// benchmarks' start.
+    boost::intrusive_ptr<PhotoCore::IPhotoCoreUndo> OpenInMemory(const Proc::ICoreFactories* factories,
+                                                                 const boost::intrusive_ptr<Proc::IDataVideo>& image);
 
     boost::intrusive_ptr<PhotoCore::IPhotoCoreDrawer> drawer;
     boost::intrusive_ptr<const PhotoCore::ISettingsPainter> settings;

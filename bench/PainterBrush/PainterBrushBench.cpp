@@ -61,24 +61,13 @@ struct Fixture : Testing::PainterSlots
     Fixture()
     {
         cv::setNumThreads(1);
-        PhotoCore::IPhotoCore::Initializer init;
-        init.productId = "Bench";
-        init.version = "1.0";
-        init.sessionName = "bench";
-        init.coreFactories = &factories;
-        int names = 0;
-        undo = PhotoCore::IPhotoCoreUndo::Create(&factories, ioPath(),
-                                                 [names]() mutable { return std::to_string(names++); });
-        undo->AddStep(PhotoCore::SettingsCore(),
-                      Testing::TestFrames::Make(factories, PIX_FMT_RGB24, WIDTH, HEIGHT, &Testing::TestFrames::Pattern),
-                      nullptr, PhotoCore::MaskInfo());
-        drawer = new Testing::CoreOverUndo(init, undo);
+        undo = OpenInMemory(&factories, Testing::TestFrames::Make(factories, PIX_FMT_RGB24, WIDTH, HEIGHT,
+                                                                  &Testing::TestFrames::Pattern));
         PhotoCore::SettingsBrush brushSettings;
         brushSettings.SetSize(BRUSH);
         brushSettings.SetSmooth(50);
         brushSettings.SetIndex(255);
         brush = PhotoCore::CoreUtil::PhotoCoreBrush::Create(&factories, brushSettings);
-        blenders = PhotoCore::Blender::BlendersFactory::Create(factories.GetEffectFactory());
         settings = PhotoCore::SettingsPainterColorBrush::Create();
         path = StrokePath();
         copy.resize(size_t(WIDTH) * HEIGHT);

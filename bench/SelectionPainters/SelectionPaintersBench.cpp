@@ -50,19 +50,8 @@ struct SelectionBenchData : Testing::PainterSlots
     SelectionBenchData()
     {
         cv::setNumThreads(1);
-        PhotoCore::IPhotoCore::Initializer init;
-        init.productId = "Bench";
-        init.version = "1.0";
-        init.sessionName = "bench";
-        init.coreFactories = &factories;
-        int names = 0;
-        undo = PhotoCore::IPhotoCoreUndo::Create(&factories, ioPath(),
-                                                 [names]() mutable { return std::to_string(names++); });
-        undo->AddStep(PhotoCore::SettingsCore(),
-                      Testing::TestFrames::Make(factories, PIX_FMT_RGB24, WIDTH, HEIGHT, &Testing::TestFrames::Pattern),
-                      nullptr, PhotoCore::MaskInfo());
-        drawer = new Testing::CoreOverUndo(init, undo);
-        blenders = PhotoCore::Blender::BlendersFactory::Create(factories.GetEffectFactory());
+        undo = OpenInMemory(&factories, Testing::TestFrames::Make(factories, PIX_FMT_RGB24, WIDTH, HEIGHT,
+                                                                  &Testing::TestFrames::Pattern));
         const auto stamp = Testing::TestFrames::Make(PIX_FMT_GRAY8, BRUSH, BRUSH);
         Testing::TestFrames::SetGrayBytes(stamp, std::vector<uint8_t>(BRUSH * BRUSH, 90));
         brush = PhotoCore::CoreUtil::PhotoCoreBrush::CreateDefault(&factories, stamp);

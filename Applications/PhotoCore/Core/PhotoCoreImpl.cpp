@@ -136,6 +136,9 @@ void PhotoCoreImpl::Register(const IPhotoCore::Initializer& initializer)
 // running: each holds a reference to the core until it has ended.
 PhotoCoreImpl::~PhotoCoreImpl()
 {
+    // A refine still matting records into the undo engine, which publishes
+    // to the caches below; it ends before anything is torn down.
+    m_refineWorker.Wait();
     try {
         if (auto* observers = dynamic_cast<Core::EventPublisher<Core::IProgressObserver>*>(m_progress.get()))
             observers->UnregisterEventHandler(this);

@@ -23,6 +23,7 @@
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreTracker.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreUndo.h"
 #include "Applications/PhotoCore/Interfaces/ISettingsPainter.h"
+#include "Applications/PhotoCore/Painters/RefineWorker.h"
 #include "GlimmoraPhotoCoreExport.h"
 #include "PhotoUtil/ImageLoader/ImageLoader.h"
 #include "ProcBridge/IProgressController.h"
@@ -358,6 +359,10 @@ public:
     /// The project branch of SaveFrame: the archive of a compacted copy of
     /// the history with the session text, from the save thread.
     ICoreEventHandler::SavedEvent SaveProject(const SettingsSave& settings);
+    /// The threads on which refined edges are matted after their stroke
+    /// (PhotoCoreImplRefine.cpp); their failures become throw events, and
+    /// they call the undo engine under the paint mutex.
+    Painters::RefineWorker& GetRefineWorker();
 
 protected:
     /// A core over an undo engine that already holds the image: nothing is
@@ -565,6 +570,9 @@ private:
     /// follows the one in memory.
     bool m_sessionSavingOff = false;
     bool m_wasResized = false;
+    // Last, so that it is torn down first: a refine still matting ends, and
+    // records, while the undo engine and the handlers are still there.
+    Painters::RefineWorker m_refineWorker;
 };
 
 } // namespace Orvane::PhotoCore

@@ -145,6 +145,7 @@ IPhotoCorePainter::Initializer PhotoCoreImpl::PainterInitializer(boost::intrusiv
     initializer.externalMask = &m_painterMask;
     initializer.progress = &m_progress;
     initializer.painterHold = &m_painterHold;
+    initializer.refineWorker = &GetRefineWorker();
     initializer.noStartPoint = noStartPoint;
     return initializer;
 }

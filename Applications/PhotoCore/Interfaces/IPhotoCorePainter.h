@@ -24,6 +24,10 @@ namespace Blender {
 class IBlendersFactory;
 }
 
+namespace Painters {
+class RefineWorker;
+}
+
 class EffectsSettings;
 class IPhotoCoreBrush;
 class IPhotoCoreDrawer;
@@ -63,6 +67,10 @@ public:
         /// An object a painter may leave for the core to keep while the stroke
         /// lasts; the core empties the slot when the painter ends.
         std::shared_ptr<void>* painterHold = nullptr;
+        /// The core's threads for work that outlives a stroke (the matting
+        /// of a refined edge); without them such work runs before the
+        /// stroke ends.
+        Painters::RefineWorker* refineWorker = nullptr;
         /// The stroke was started at (MAX_POS, MAX_POS).
         bool noStartPoint = false;
     };

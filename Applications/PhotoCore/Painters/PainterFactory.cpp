@@ -1,21 +1,61 @@
 #include "Applications/PhotoCore/Painters/PainterFactory.h"
-
 #include "Applications/PhotoCore/Core/PhotoCoreException.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterClone.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterColorBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEdgeRemove.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBlenderWithBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBlenderWithErase.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageBlendSource.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageOneInput.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterEffectsPackageTwoInput.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterFace.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectEraser.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectLasso.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectPolygon.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectRectangle.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectStub.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterOneInputEffectWand.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrush.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrushBackgroundRemoveBackground.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrushForegroundRemoveBackground.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelBrushRefineRemoveBackground.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelEraser.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelEraserRemoveBackground.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelLasso.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPolygon.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPolygonRemoveBackgroundErase.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsPainterSelPolygonRemoveBackgroundSelect.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelSmoothRemoveBackgroundErase.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelSmoothRemoveBackgroundSelect.h"
+#include "Applications/PhotoCore/CoreSettings/SettingsPainterSelWand.h"
 #include "Applications/PhotoCore/Interfaces/ISettingsPainter.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterClone.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterColorBrush.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterEdgeRemove.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterEffectBlenderWithBrush.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterEffectBlenderWithErase.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterEffectBrush.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterEffectsPackageBlendSource.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterEffectsPackageOneInput.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterEffectsPackageTwoInput.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterEffectsPackageWithBrush.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterFacePackage.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelBrush.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterSelBrushRefineRemoveBackground.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterSelBrushRemoveBackground.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelEraser.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterSelEraserRemoveBackground.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelLasso.h"
 #include "Applications/PhotoCore/Painters/PhotoCorePainterSelLassoRemoveBackground.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterSelSmooth.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterSelSmoothLasso.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterSelSmoothRectangle.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterSelSmoothRemoveBackground.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterSelSmoothWand.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterSelStub.h"
+#include "Applications/PhotoCore/Painters/PhotoCorePainterSelWand.h"
 #include "XylException/Exception.h"
 
 #include <boost/throw_exception.hpp>
@@ -60,14 +100,57 @@ const std::vector<PainterRow>& PainterRows()
     static const std::vector<PainterRow> rows = {
         {&SettingsPainterClone::CLASS_ID, &NewPainterOf<PhotoCorePainterClone>},
         {&SettingsPainterColorBrush::CLASS_ID, &NewPainterOf<PhotoCorePainterColorBrush>},
+        {&SettingsPainterEdgeRemove::CLASS_ID, &NewPainterOf<PhotoCorePainterEdgeRemove>},
+        {&SettingsPainterEffectBlenderWithBrush::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectBlenderWithBrush>},
+        {&SettingsPainterEffectBlenderWithErase::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectBlenderWithErase>},
+        {&SettingsPainterEffectBrush::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectBrush>},
+        {&SettingsPainterEffectsPackageBlendSource::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectsPackageBlendSource>},
+        {&SettingsPainterFace::CLASS_ID, &NewPainterOf<PhotoCorePainterFacePackage>},
+        {&SettingsPainterEffectsPackageOneInput::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectsPackageOneInput>},
+        {&SettingsPainterEffectsPackageTwoInput::CLASS_ID, &NewPainterOf<PhotoCorePainterEffectsPackageTwoInput>},
+        // The package brushes: one template over the selection painter that
+        // draws their mask.
+        {&SettingsPainterOneInputEffectBrush::CLASS_ID,
+         &NewPainterOf<
+             PhotoCorePainterEffectsPackageWithBrush<PhotoCorePainterSelSmooth, SettingsPainterOneInputEffectBrush>>},
+        {&SettingsPainterOneInputEffectEraser::CLASS_ID,
+         &NewPainterOf<
+             PhotoCorePainterEffectsPackageWithBrush<PhotoCorePainterSelSmooth, SettingsPainterOneInputEffectEraser>>},
+        {&SettingsPainterOneInputEffectLasso::CLASS_ID,
+         &NewPainterOf<PhotoCorePainterEffectsPackageWithBrush<PhotoCorePainterSelSmoothLasso,
+                                                               SettingsPainterOneInputEffectLasso>>},
+        {&SettingsPainterOneInputEffectPolygon::CLASS_ID,
+         &NewPainterOf<PhotoCorePainterEffectsPackageWithBrush<PhotoCorePainterSelSmoothLasso,
+                                                               SettingsPainterOneInputEffectPolygon>>},
+        {&SettingsPainterOneInputEffectRectangle::CLASS_ID,
+         &NewPainterOf<PhotoCorePainterEffectsPackageWithBrush<PhotoCorePainterSelSmoothRectangle,
+                                                               SettingsPainterOneInputEffectRectangle>>},
+        {&SettingsPainterOneInputEffectStub::CLASS_ID,
+         &NewPainterOf<
+             PhotoCorePainterEffectsPackageWithBrush<PhotoCorePainterSelStub, SettingsPainterOneInputEffectStub>>},
+        {&SettingsPainterOneInputEffectWand::CLASS_ID,
+         &NewPainterOf<PhotoCorePainterEffectsPackageWithBrush<PhotoCorePainterSelSmoothWand,
+                                                               SettingsPainterOneInputEffectWand>>},
         {&SettingsPainterSelBrush::CLASS_ID, &NewPainterOf<PhotoCorePainterSelBrush>},
+        {&SettingsPainterSelBrushBackgroundRemoveBackground::CLASS_ID,
+         &NewPainterOf<PhotoCorePainterSelBrushRemoveBackground>},
+        {&SettingsPainterSelBrushForegroundRemoveBackground::CLASS_ID,
+         &NewPainterOf<PhotoCorePainterSelBrushRemoveBackground>},
+        {&SettingsPainterSelBrushRefineRemoveBackground::CLASS_ID,
+         &NewPainterOf<PhotoCorePainterSelBrushRefineRemoveBackground>},
         {&SettingsPainterSelEraser::CLASS_ID, &NewSelectionEraser},
+        {&SettingsPainterSelEraserRemoveBackground::CLASS_ID, &NewPainterOf<PhotoCorePainterSelEraserRemoveBackground>},
         {&SettingsPainterSelLasso::CLASS_ID, &NewPainterOf<PhotoCorePainterSelLasso>},
         {&SettingsPainterSelPolygon::CLASS_ID, &NewPainterOf<PhotoCorePainterSelLasso>},
+        {&SettingsPainterSelSmoothRemoveBackgroundErase::CLASS_ID,
+         &NewPainterOf<PhotoCorePainterSelSmoothRemoveBackground>},
+        {&SettingsPainterSelSmoothRemoveBackgroundSelect::CLASS_ID,
+         &NewPainterOf<PhotoCorePainterSelSmoothRemoveBackground>},
         {&SettingsPainterSelPolygonRemoveBackgroundErase::CLASS_ID,
          &NewPainterOf<PhotoCorePainterSelLassoRemoveBackground>},
         {&SettingsPainterSelPolygonRemoveBackgroundSelect::CLASS_ID,
          &NewPainterOf<PhotoCorePainterSelLassoRemoveBackground>},
+        {&SettingsPainterSelWand::CLASS_ID, &NewPainterOf<PhotoCorePainterSelWand>},
     };
     return rows;
 }

@@ -10,8 +10,14 @@
 namespace Orvane::PhotoCore::Painters {
 
 PhotoCorePainterSelBrush::PhotoCorePainterSelBrush(const Initializer& initializer)
+    : PhotoCorePainterSelBrush(initializer, false)
+{
+}
+
+PhotoCorePainterSelBrush::PhotoCorePainterSelBrush(const Initializer& initializer, bool freshMask)
     : PhotoCorePainterImpl(initializer),
-      PhotoCorePainterBrush(initializer, (*initializer.blendersFactory)->Create(IndexedBlenderInitializer()), false),
+      PhotoCorePainterBrush(initializer, (*initializer.blendersFactory)->Create(IndexedBlenderInitializer()),
+                            freshMask),
       m_settings(*initializer.settings)
 {
 }

@@ -29,6 +29,10 @@ public:
     void Commit(bool force) override;
 
 protected:
+    /// A brush whose mask starts empty (`freshMask`) instead of continuing
+    /// the current selection.
+    PhotoCorePainterSelBrush(const Initializer& initializer, bool freshMask);
+
     /// The blender record of an indexed selection: the palette, black.
     static Blender::IBlender::Initializer IndexedBlenderInitializer();
     /// Pushes the mask with the changed rectangle, the painter settings and

@@ -109,6 +109,76 @@ QImage Move()
     return image;
 }
 
+// The selection panel's selector pictures: light line drawings on the round
+// buttons, 20 pixels square.
+constexpr int SELECTOR = 20;
+
+QPainter& SelectorPen(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor("#e8e8ea"), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    return painter;
+}
+
+QImage SelectorRect()
+{
+    QImage image = Blank(SELECTOR);
+    QPainter painter(&image);
+    SelectorPen(painter).drawRect(QRectF(3.5, 5.5, 13, 9));
+    return image;
+}
+
+QImage SelectorWand()
+{
+    QImage image = Blank(SELECTOR);
+    QPainter painter(&image);
+    SelectorPen(painter).drawLine(QPointF(4, 16), QPointF(13, 7));
+    for (const QLineF& ray : {QLineF(15, 2, 15, 5), QLineF(18, 5, 15, 5), QLineF(12, 4, 13, 5)})
+        painter.drawLine(ray);
+    return image;
+}
+
+QImage SelectorBrush()
+{
+    QImage image = Blank(SELECTOR);
+    QPainter painter(&image);
+    SelectorPen(painter).drawEllipse(QRectF(3, 3, 14, 14));
+    painter.setBrush(QColor("#e8e8ea"));
+    painter.drawEllipse(QRectF(7, 7, 6, 6));
+    return image;
+}
+
+QImage SelectorErase()
+{
+    QImage image = Blank(SELECTOR);
+    QPainter painter(&image);
+    SelectorPen(painter);
+    painter.translate(10, 10);
+    painter.rotate(-45);
+    painter.drawRoundedRect(QRectF(-7, -4, 14, 8), 2, 2);
+    painter.drawLine(QPointF(-1, -4), QPointF(-1, 4));
+    return image;
+}
+
+QImage SelectorLasso()
+{
+    QImage image = Blank(SELECTOR);
+    QPainter painter(&image);
+    SelectorPen(painter).drawEllipse(QRectF(2.5, 3.5, 15, 9));
+    painter.drawLine(QPointF(6, 12), QPointF(5, 17));
+    return image;
+}
+
+QImage SelectorPolygon()
+{
+    QImage image = Blank(SELECTOR);
+    QPainter painter(&image);
+    SelectorPen(painter).drawPolygon(
+        QPolygonF({QPointF(3, 8), QPointF(10, 3), QPointF(17, 7), QPointF(14, 16), QPointF(5, 15)}));
+    return image;
+}
+
 bool Save(const QImage& image, const QString& path)
 {
     if (image.save(path, "PNG"))
@@ -126,11 +196,17 @@ int main(int argc, char** argv)
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!folder.mkpath(QStringLiteral("cursors")))
+    if (!folder.mkpath(QStringLiteral("cursors")) || !folder.mkpath(QStringLiteral("selection")))
         return 1;
     const bool written =
         Save(Question(), folder.filePath("question_icon.png")) && Save(Error(), folder.filePath("error_icon.png"))
         && Save(Screamer(), folder.filePath("screamer_icon.png"))
-        && Save(Pipette(), folder.filePath("cursors/pipette.png")) && Save(Move(), folder.filePath("cursors/move.png"));
+        && Save(Pipette(), folder.filePath("cursors/pipette.png")) && Save(Move(), folder.filePath("cursors/move.png"))
+        && Save(SelectorRect(), folder.filePath("selection/rect.png"))
+        && Save(SelectorWand(), folder.filePath("selection/wand.png"))
+        && Save(SelectorBrush(), folder.filePath("selection/brush.png"))
+        && Save(SelectorErase(), folder.filePath("selection/erase.png"))
+        && Save(SelectorLasso(), folder.filePath("selection/lasso.png"))
+        && Save(SelectorPolygon(), folder.filePath("selection/polygon.png"));
     return written ? 0 : 1;
 }

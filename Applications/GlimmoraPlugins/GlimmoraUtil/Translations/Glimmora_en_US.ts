@@ -302,4 +302,29 @@ your image here</source>
         <translation>Editing</translation>
     </message>
 </context>
+<context>
+    <name>ColorPickerWidget</name>
+    <message>
+        <source>Other:</source>
+        <translation>Other:</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>Opacity:</translation>
+    </message>
+</context>
+<context>
+    <name>CustomColorSelectWidget</name>
+    <message>
+        <source>Hue</source>
+        <translation>Hue</translation>
+    </message>
+</context>
+<context>
+    <name>Orvane::Glimmora::PipetteButton</name>
+    <message>
+        <source>Pipette</source>
+        <translation>Pipette</translation>
+    </message>
+</context>
 </TS>

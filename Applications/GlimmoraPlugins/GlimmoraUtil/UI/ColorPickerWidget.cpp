@@ -6,6 +6,9 @@
 #include "Applications/GlimmoraPlugins/Interfaces/IObjectsConnectorID.h"
 #include "Applications/PhotoCore/Interfaces/IStatisticsEventHandler.h"
 #include "OrvaneWidget/WidgetBinding.h"
+#include "OrvaneWidget/ZDoubleSlider.h"
+#include "OrvaneWidget/ZFrame.h"
+#include "OrvaneWidget/ZSpinBox.h"
 #include "ZQtUtil/ObjectsConnector.h"
 #include "ZQtUtil/WidgetStyle.h"
 
@@ -18,8 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegExpValidator>
-#include <QSlider>
-#include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -39,9 +40,9 @@ QColor opaque(const QColor& color)
     return QColor::fromRgb(color.rgb());
 }
 
-QFrame* panel(QWidget* parent, const char* name)
+ZFrame* panel(QWidget* parent, const char* name)
 {
-    auto* frame = new QFrame(parent);
+    auto* frame = new ZFrame(parent);
     frame->setObjectName(name);
     return frame;
 }
@@ -59,24 +60,24 @@ Layout* bareLayout(QWidget* widget)
 
 struct ColorPickerWidget::Form
 {
-    QFrame* topPanel = nullptr;
-    QFrame* colorMatrixPanel = nullptr;
-    QFrame* otherColorsPanel = nullptr;
-    QFrame* opacityPanel = nullptr;
+    ZFrame* topPanel = nullptr;
+    ZFrame* colorMatrixPanel = nullptr;
+    ZFrame* otherColorsPanel = nullptr;
+    ZFrame* opacityPanel = nullptr;
     QLabel* currentColorDisplayLabel = nullptr;
     QLineEdit* currentColorValueEdit = nullptr;
     QToolButton* pipetteButton = nullptr;
     QLabel* otherColorsTitleLabel = nullptr;
     QToolButton* addCustomColorButton = nullptr;
-    QFrame* otherColorsQueuePanel = nullptr;
+    ZFrame* otherColorsQueuePanel = nullptr;
     QLabel* opacityTitleLabel = nullptr;
-    QSlider* opacitySlider = nullptr;
-    QSpinBox* opacitySpinbox = nullptr;
+    ZDoubleSlider* opacitySlider = nullptr;
+    ZSpinBox* opacitySpinbox = nullptr;
     QButtonGroup* buttonGroup = nullptr;
     QGridLayout* paletteLayout = nullptr;
     QHBoxLayout* queueLayout = nullptr;
 
-    void setupUi(QFrame* widget)
+    void setupUi(ZFrame* widget)
     {
         topPanel = panel(widget, "topPanel");
         colorMatrixPanel = panel(widget, "colorMatrixPanel");
@@ -99,9 +100,9 @@ struct ColorPickerWidget::Form
 
         opacityTitleLabel = new QLabel(opacityPanel);
         opacityTitleLabel->setObjectName("opacityTitleLabel");
-        opacitySlider = new QSlider(Qt::Horizontal, opacityPanel);
+        opacitySlider = new ZDoubleSlider(Qt::Horizontal, opacityPanel);
         opacitySlider->setObjectName("opacitySlider");
-        opacitySpinbox = new QSpinBox(opacityPanel);
+        opacitySpinbox = new ZSpinBox(opacityPanel);
         opacitySpinbox->setObjectName("opacitySpinbox");
 
         buttonGroup = new QButtonGroup(widget);
@@ -145,14 +146,16 @@ struct ColorPickerWidget::Form
         Util::bindWidgets(opacitySlider, opacitySpinbox);
         currentColorValueEdit->setValidator(
             new QRegExpValidator(QRegExp("^(#?)[a-fA-F0-9]{6}$", Qt::CaseSensitive), currentColorValueEdit));
-        opacitySlider->setRange(0, 100);
+        // Positions 0 to 100 in steps of 1 %, which the bound box shows.
+        opacitySlider->setMultiplier(100);
+        opacitySlider->setDoubleRange(0.0, 1.0);
         opacitySpinbox->setRange(0, 100);
         opacitySpinbox->setSuffix("%");
         opacitySpinbox->setButtonSymbols(QAbstractSpinBox::NoButtons);
         opacitySpinbox->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
         // Until a colour is set the opacity is full, so that a first palette
         // click gives the colour as shown rather than a transparent one.
-        opacitySlider->setValue(100);
+        opacitySlider->setDoubleValue(1.0);
         opacitySpinbox->setValue(100);
 
         retranslateUi();
@@ -165,7 +168,7 @@ struct ColorPickerWidget::Form
     }
 };
 
-ColorPickerWidget::ColorPickerWidget(QWidget* parent) : QFrame(parent), m_form(std::make_unique<Form>())
+ColorPickerWidget::ColorPickerWidget(QWidget* parent) : ZFrame(parent), m_form(std::make_unique<Form>())
 {
     m_form->setupUi(this);
 
@@ -202,7 +205,7 @@ ColorPickerWidget::ColorPickerWidget(QWidget* parent) : QFrame(parent), m_form(s
     connect(m_form->buttonGroup, qOverload<QAbstractButton*, bool>(&QButtonGroup::buttonToggled),
             [this](QAbstractButton* button, bool checked) { onButtonToggled(button, checked); });
     connect(m_form->addCustomColorButton, &QToolButton::clicked, this, &ColorPickerWidget::onCustomColorButtonClicked);
-    connect(m_form->opacitySlider, &QSlider::valueChanged, [this](int value) { onOpacity(value * 0.01); });
+    connect(m_form->opacitySlider, &ZDoubleSlider::doubleValueChanged, [this](double value) { onOpacity(value); });
 }
 
 ColorPickerWidget::~ColorPickerWidget() = default;
@@ -214,12 +217,12 @@ const QColor& ColorPickerWidget::currentColor() const
 
 double ColorPickerWidget::opacity() const
 {
-    return m_form->opacitySlider->value() * 0.01;
+    return m_form->opacitySlider->doubleValue();
 }
 
 void ColorPickerWidget::setOpacity(double opacity)
 {
-    m_form->opacitySlider->setValue(qRound(opacity * 100.0));
+    m_form->opacitySlider->setDoubleValue(opacity);
 }
 
 void ColorPickerWidget::setCurrentColor(const QColor& color)
@@ -254,7 +257,7 @@ void ColorPickerWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         m_form->retranslateUi();
-    QFrame::changeEvent(event);
+    ZFrame::changeEvent(event);
 }
 
 void ColorPickerWidget::clearCheckedColorButton()

@@ -3,9 +3,9 @@
 #include "GlimmoraUtilExport.h"
 
 #include "Applications/PhotoCore/Interfaces/ParamListString.h"
+#include "OrvaneWidget/ZFrame.h"
 
 #include <QColor>
-#include <QFrame>
 #include <QMap>
 #include <QRgb>
 
@@ -25,7 +25,7 @@ namespace Orvane::Glimmora {
 /// panel->setCurrentColor(button->color());
 /// connect(panel, &ColorPickerWidget::colorChanged, button, &ColorPickerButton::setColor);
 /// @endcode
-class GLIMMORAUTIL_EXPORT ColorPickerWidget : public QFrame
+class GLIMMORAUTIL_EXPORT ColorPickerWidget : public ZFrame
 {
     Q_OBJECT
 

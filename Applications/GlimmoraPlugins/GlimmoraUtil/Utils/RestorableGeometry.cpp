@@ -21,6 +21,10 @@ std::string RestorableGeometry::Key(const std::string& part) const
 
 void RestorableGeometry::SaveSettings() const
 {
+    // Without an application there is no store; a window gone already has
+    // nothing to keep.
+    if (!m_store || !m_window)
+        return;
     m_store->SetByteArray(Key(PhotoCore::Settings::GEOMETRY), Util::QByteArrayToVectorByte(m_window->saveGeometry()));
     QRect normal = m_window->normalGeometry();
     if (!normal.isValid())
@@ -33,6 +37,8 @@ void RestorableGeometry::SaveSettings() const
 
 void RestorableGeometry::LoadSettings()
 {
+    if (!m_store || !m_window)
+        return;
     const std::vector<uint8_t> saved = m_store->GetByteArray(Key(PhotoCore::Settings::GEOMETRY), {});
     if (saved.empty())
         return;

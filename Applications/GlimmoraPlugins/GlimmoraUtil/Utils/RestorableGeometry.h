@@ -12,6 +12,8 @@ namespace Orvane::Glimmora {
 /// window's object name ("<name>Geometry", "<name>OffsetX", ...). The window
 /// calls LoadSettings once it is built and SaveSettings when it goes away;
 /// a subclass that keeps more state extends both and calls these first.
+/// Without an application's settings (a tool run alone, a test) both leave
+/// the window as it is.
 class GLIMMORAUTIL_EXPORT RestorableGeometry : public Restorable
 {
 public:

@@ -99,7 +99,8 @@ public:
     }
 };
 
-/// The core as a painter sees it: black masks of the image's size.
+/// The core as a painter sees it: black masks of the image's size, the
+/// image's frame info, and the applies it was asked for (recorded).
 class SelectionDrawer : public PhotoCore::Fakes::FakePhotoCore
 {
 public:
@@ -109,6 +110,7 @@ public:
     {
         return TestFrames::Make(PIX_FMT_GRAY8, m_size.width, m_size.height);
     }
+    Conf::FrameInfo GetVideoInfo(int) const override { return m_size; }
 
 private:
     Conf::FrameInfo m_size;

@@ -7,8 +7,11 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace Orvane::Util {
 
@@ -57,14 +60,20 @@ QString DownloadManager::MakeTarget(const QUrl& url, const QString& target)
 {
     if (!target.isEmpty())
         return target;
-    QTemporaryDir folder(QDir::temp().filePath("download-XXXXXX"));
+    // The cache rather than the shared temp folder: other users cannot list
+    // it, and the folder itself is private (QTemporaryDir makes it 0700).
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (cache.isEmpty() || !QDir().mkpath(cache))
+        return QString();
+    QTemporaryDir folder(QDir(cache).filePath("download-XXXXXX"));
     if (!folder.isValid())
         return QString();
     folder.setAutoRemove(false);
     m_temporaryFolders.append(folder.path());
     // Only the last part of the URL's path names the file, so a crafted URL
     // cannot place it outside the folder.
-    QString name = QFileInfo(url.path()).fileName();
+    QString name = url.path(QUrl::FullyDecoded);
+    name = name.mid(std::max(name.lastIndexOf('/'), name.lastIndexOf('\\')) + 1);
     if (name.isEmpty() || name == "." || name == "..")
         name = "download";
     return folder.filePath(name);

@@ -1,3 +1,5 @@
+#include "AppToolkit/InternetConnection.h"
+#include "AppToolkit/InternetConnectionChecker.h"
 #include "AppToolkit/ProductAppID.h"
 #include "AppToolkit/QSettingsGroupGuard.h"
 
@@ -29,4 +31,16 @@ TEST(ProductAppIDTest, JoinsVendorProductMajorVersionAndIpcId)
 {
     EXPECT_EQ(App::ProductAppID("orvane", "glimmora", Core::Version(3, 2, 1, 118), "glimmoraipc").GetProductAppID(),
               "orvane.glimmora.3.glimmoraipc");
+}
+
+TEST(InternetConnectionCheckerTest, AnswersWhatTheApplicationWideCheckAnswers)
+{
+    const App::InternetConnectionChecker checker;
+    const App::IInternetConnectionChecker& asInterface = checker;
+    for (const bool connected : {false, true}) {
+        App::SetInternetConnectionCheck([connected] { return connected; });
+        EXPECT_EQ(asInterface.IsInternetConnectionAvailable(), connected);
+    }
+    App::SetInternetConnectionCheck(nullptr);
+    EXPECT_EQ(asInterface.IsInternetConnectionAvailable(), App::IsInternetConnectionAvailable());
 }

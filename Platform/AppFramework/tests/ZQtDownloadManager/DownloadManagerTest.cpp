@@ -1,11 +1,13 @@
 #include "ZQtDownloadManager/DownloadManager.h"
 
 #include "TestSupport/Basics/RowName.h"
+#include "TestSupport/Basics/ScopedEnvironmentVariable.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -27,9 +29,16 @@ public:
         m_server.listen(QHostAddress::LocalHost);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                // A request may arrive in several reads: it is answered, and
+                // counted, once its header is complete.
                 connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    QByteArray header = socket->property("header").toByteArray() + socket->readAll();
+                    socket->setProperty("header", header);
+                    if (!header.contains("\r\n\r\n") || socket->property("answered").toBool()) {
+                        return;
+                    }
+                    socket->setProperty("answered", true);
                     ++requests;
-                    socket->readAll();
                     socket->write(m_response);
                     socket->disconnectFromHost();
                 });
@@ -89,14 +98,24 @@ DownloadOutcome RunDownload(DownloadManager& manager, const QUrl& url, const QSt
     return outcome;
 }
 
+// Points the application cache, where the private folders go, at a folder of
+// the test's own: the test mains put Qt's standard folders in test mode, under
+// the home folder.
+struct OwnCache
+{
+    QTemporaryDir home;
+    Testing::ScopedEnvironmentVariable variable{"HOME", home.path().toStdString()};
+};
+
 QByteArray ReadDownloaded(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-TEST(DownloadManager, CopiesAFileUrlIntoAPrivateFolder)
+TEST(DownloadManager, CopiesAFileUrlIntoAPrivateFolderOfTheCache)
 {
+    OwnCache cache;
     QTemporaryDir folder;
     const QString source = folder.filePath("photo.jpg");
     QFile file(source);
@@ -115,6 +134,14 @@ TEST(DownloadManager, CopiesAFileUrlIntoAPrivateFolder)
         EXPECT_EQ(outcome.starts, 1);
         EXPECT_GE(outcome.progressReports, 1);
         downloadedFolder = QFileInfo(outcome.path).absolutePath();
+        EXPECT_EQ(QFileInfo(downloadedFolder).path(), QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+        EXPECT_TRUE(downloadedFolder.startsWith(cache.home.path()));
+        const QFileDevice::Permissions othersMay = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                                   | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                   | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        EXPECT_EQ(QFileInfo(downloadedFolder).permissions() & othersMay, QFileDevice::Permissions());
+        EXPECT_EQ(QDir(downloadedFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{"photo.jpg"});
     }
     EXPECT_FALSE(QDir(downloadedFolder).exists()) << "the private folder goes with the manager";
 }
@@ -129,13 +156,15 @@ TEST(DownloadManager, FollowsAtMostFiveRedirects)
     EXPECT_EQ(outcome.error, DownloadManager::TransferFailed);
     EXPECT_TRUE(outcome.path.isEmpty());
     // The first request, five redirects and, as Qt counts, the one refused;
-    // far from Qt's own limit of fifty.
+    // Qt may send a request once more when the server closed the connection
+    // under it. Either way far from Qt's own limit of fifty.
     EXPECT_GE(server.requests, 6);
-    EXPECT_LE(server.requests, 7);
+    EXPECT_LE(server.requests, 12);
 }
 
 TEST(DownloadManager, LeavesTheFileWhenAutoRemoveIsOff)
 {
+    OwnCache cache;
     QTemporaryDir folder;
     const QString source = folder.filePath("keep.png");
     QFile file(source);
@@ -217,12 +246,13 @@ TEST(DownloadManager, RefusesOtherSchemesAndMissingFiles)
 
 TEST(DownloadManager, AUrlPathCannotLeaveThePrivateFolder)
 {
+    OwnCache cache;
     FixedHttpServer server(HttpResponse("200 OK", "x"));
     DownloadManager manager(nullptr, nullptr);
     const DownloadOutcome outcome = RunDownload(manager, server.Url("/a/..%2F..%2Fescape.jpg"), QString());
     ASSERT_EQ(outcome.error, DownloadManager::NoError);
-    EXPECT_TRUE(QFileInfo(outcome.path).absolutePath().startsWith(QDir::tempPath()));
-    EXPECT_FALSE(QFileInfo(outcome.path).fileName().contains('/'));
+    EXPECT_TRUE(QFileInfo(outcome.path).absolutePath().startsWith(cache.home.path()));
+    EXPECT_EQ(QFileInfo(outcome.path).fileName(), "escape.jpg");
 }
 
 TEST(DownloadManager, ACancelledDownloadReportsNothingAndLeavesNoFile)

@@ -17,8 +17,8 @@ XYLFOUNDATION_EXPORT Rational RatioFromDoubleApprox(double value, int64_t maxDen
 /// written ("300/1"), as EXIF rational fields are given as text.
 XYLFOUNDATION_EXPORT std::string StringFromRatio(const Rational& ratio);
 
-/// Reads "N/D" or "N" (decimal integers, a sign allowed on each, nothing
-/// before or after) into `ratio`, reduced, and answers true. Text of another
+/// Reads "N/D" or "N" (decimal integers, a sign allowed on each, blanks and
+/// tabs around each allowed, nothing else) into `ratio`, reduced, and answers true. Text of another
 /// form, or a number beyond 64 bits, answers false and leaves `ratio` as it
 /// was; a zero denominator throws boost::bad_rational (so that a caller can
 /// tell a damaged value "300/0" from text that is no ratio).

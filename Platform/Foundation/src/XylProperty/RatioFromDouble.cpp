@@ -56,9 +56,18 @@ std::string StringFromRatio(const Rational& ratio)
 
 namespace {
 
-/// One signed decimal integer that fills [first, last) exactly.
+bool IsRatioBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+/// One signed decimal integer that fills [first, last) but for blanks around it.
 bool ReadInteger(const char* first, const char* last, int64_t& value)
 {
+    while (first != last && IsRatioBlank(*first))
+        ++first;
+    while (first != last && IsRatioBlank(*(last - 1)))
+        --last;
     if (first != last && *first == '+')
         ++first;
     if (first == last)

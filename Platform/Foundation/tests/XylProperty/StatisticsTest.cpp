@@ -122,7 +122,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RatioParseCase{"Empty", "", false, Core::Rational(5, 7)},
                       RatioParseCase{"Word", "abc", false, Core::Rational(5, 7)},
                       RatioParseCase{"Decimal", "72.5", false, Core::Rational(5, 7)},
-                      RatioParseCase{"Blank", " 72/1", false, Core::Rational(5, 7)},
+                      RatioParseCase{"BlanksAround", " 72/1\t", true, Core::Rational(72)},
+                      RatioParseCase{"BlanksAroundTheSlash", "-3 / 4", true, Core::Rational(-3, 4)},
+                      RatioParseCase{"OnlyBlanks", "  ", false, Core::Rational(5, 7)},
+                      RatioParseCase{"BlankInsideANumber", "7 2/1", false, Core::Rational(5, 7)},
+                      RatioParseCase{"BlankAfterTheSign", "- 3/4", false, Core::Rational(5, 7)},
                       RatioParseCase{"TrailingText", "72/1x", false, Core::Rational(5, 7)},
                       RatioParseCase{"NoDenominator", "72/", false, Core::Rational(5, 7)},
                       RatioParseCase{"TwoSlashes", "1/2/3", false, Core::Rational(5, 7)},
@@ -134,6 +138,7 @@ TEST(RatioParseTest, AZeroDenominatorThrowsBadRational)
 {
     Core::Rational ratio(5, 7);
     EXPECT_THROW(Core::RatioFromString("300/0", ratio), boost::bad_rational);
+    EXPECT_THROW(Core::RatioFromString(" 300 / 0 ", ratio), boost::bad_rational);
     EXPECT_EQ(ratio, Core::Rational(5, 7));
 }
 

@@ -1,40 +1,22 @@
 #include "Proc/Effects/EffectsNN/tests/RecordingEffectFactory.h"
 
 #include "ProcBridge/IDataVideo.h"
+#include "TestSupport/Framework/ForwardingEffect.h"
 #include "XylProperty/Property.h"
 
 namespace Orvane::Testing {
 
 namespace {
 
-/// Forwards everything to the effect it wraps and journals each Process.
-class RecordingEffect : public Proc::IOneInputEffectVideo
+/// Journals each Process of the effect it wraps.
+class RecordingEffect : public ForwardingEffect
 {
-    XYL_IMPLEMENT_REFCOUNTING(m_refCount)
-
 public:
     RecordingEffect(boost::intrusive_ptr<Proc::IOneInputEffectVideo> inner, std::string classId,
                     std::shared_ptr<RecordingEffectFactory::Journal> journal)
-        : m_inner(std::move(inner)), m_classId(std::move(classId)), m_journal(std::move(journal))
+        : ForwardingEffect(std::move(inner)), m_classId(std::move(classId)), m_journal(std::move(journal))
     {
     }
-
-    Core::Property GetInfo() const override { return m_inner->GetInfo(); }
-    void SetSettings(const Proc::Settings& settings) override { m_inner->SetSettings(settings); }
-    void Flush() override { m_inner->Flush(); }
-    void Reset() override { m_inner->Reset(); }
-    Core::Property GetStatistic() const override { return m_inner->GetStatistic(); }
-    const Proc::Settings& GetSettingsBase() const override { return m_inner->GetSettingsBase(); }
-    bool IsGpuEffect() const override { return m_inner->IsGpuEffect(); }
-    void SetProgressController(const boost::intrusive_ptr<Core::IProgressController>& controller) override
-    {
-        m_inner->SetProgressController(controller);
-    }
-    const boost::intrusive_ptr<Core::IProgressController>& GetProgress() const override
-    {
-        return static_cast<const Proc::IOneInputEffectVideo&>(*m_inner).GetProgress();
-    }
-    boost::intrusive_ptr<Core::IProgressController>& GetProgress() override { return m_inner->GetProgress(); }
 
     void Process(boost::intrusive_ptr<Proc::IDataVideo>& frame) override
     {
@@ -42,23 +24,13 @@ public:
         run.classId = m_classId;
         run.input = frame->GetFrameInfo();
         run.inputFormat = frame->GetPixFmt();
-        m_inner->Process(frame);
+        ForwardingEffect::Process(frame);
         run.output = frame->GetFrameInfo();
         run.outputFormat = frame->GetPixFmt();
         m_journal->runs.push_back(run);
     }
 
-    void ProcessFormat(boost::intrusive_ptr<Conf::IFormatCodecVideo>& format) override
-    {
-        m_inner->ProcessFormat(format);
-    }
-
-protected:
-    ~RecordingEffect() override = default;
-
 private:
-    RefCountImpl m_refCount;
-    boost::intrusive_ptr<Proc::IOneInputEffectVideo> m_inner;
     std::string m_classId;
     std::shared_ptr<RecordingEffectFactory::Journal> m_journal;
 };

@@ -25,16 +25,16 @@ QString hueText()
 struct CustomColorSelectWidget::Form
 {
     ColorPlaneWidget* plane = nullptr;
-    QFrame* huePanel = nullptr;
+    ZFrame* huePanel = nullptr;
     QLabel* hueLabel = nullptr;
     QSlider* hueSlider = nullptr;
 };
 
-CustomColorSelectWidget::CustomColorSelectWidget(QWidget* parent) : QFrame(parent), m_form(std::make_unique<Form>())
+CustomColorSelectWidget::CustomColorSelectWidget(QWidget* parent) : ZFrame(parent), m_form(std::make_unique<Form>())
 {
     m_form->plane = new ColorPlaneWidget(this);
     m_form->plane->setObjectName("colorPlane");
-    m_form->huePanel = new QFrame(this);
+    m_form->huePanel = new ZFrame(this);
     m_form->huePanel->setObjectName("huePanel");
     m_form->hueLabel = new QLabel(m_form->huePanel);
     m_form->hueLabel->setObjectName("hueLabel");
@@ -91,7 +91,7 @@ void CustomColorSelectWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         m_form->hueLabel->setText(hueText());
-    QFrame::changeEvent(event);
+    ZFrame::changeEvent(event);
 }
 
 } // namespace Orvane::Glimmora

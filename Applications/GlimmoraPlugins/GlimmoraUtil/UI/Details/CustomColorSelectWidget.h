@@ -1,9 +1,9 @@
 #pragma once
 
 #include "GlimmoraUtilExport.h"
+#include "OrvaneWidget/ZFrame.h"
 
 #include <QColor>
-#include <QFrame>
 
 #include <memory>
 
@@ -15,7 +15,7 @@ class ColorPlaneWidget;
 
 /// The popup in which any colour is mixed: a hue slider under the plane of
 /// that hue's saturations and values.
-class GLIMMORAUTIL_EXPORT CustomColorSelectWidget : public QFrame
+class GLIMMORAUTIL_EXPORT CustomColorSelectWidget : public ZFrame
 {
     Q_OBJECT
 

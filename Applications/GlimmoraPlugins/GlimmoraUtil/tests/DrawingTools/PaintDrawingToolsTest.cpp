@@ -78,6 +78,14 @@ struct ToolJournal
 
 ToolJournal* g_paintToolsJournal = nullptr;
 
+/// The mode table outlives the fixture, so registries of later tests make the
+/// cached journal modes' tools too; they write into a spare journal.
+ToolJournal& PaintToolsJournal()
+{
+    static ToolJournal spare;
+    return g_paintToolsJournal ? *g_paintToolsJournal : spare;
+}
+
 /// A tool that handles drawer events and writes them into the journal.
 class JournalTool : public Glimmora::DrawingToolEmpty, public PhotoCore::DrawerEventHandler
 {
@@ -85,7 +93,7 @@ public:
     JournalTool(QGraphicsView& view, const boost::intrusive_ptr<PhotoCore::IPhotoCoreDrawer>& drawer)
         : DrawingToolEmpty(view, drawer)
     {
-        ++g_paintToolsJournal->made;
+        ++PaintToolsJournal().made;
     }
 
     static boost::intrusive_ptr<IDrawingTool> Create(QGraphicsView& view,
@@ -94,14 +102,14 @@ public:
         return new JournalTool(view, drawer);
     }
 
-    void cancelDrawing() override { ++g_paintToolsJournal->cancels; }
+    void cancelDrawing() override { ++PaintToolsJournal().cancels; }
 
 protected:
-    void OnFrame(const DrawerEventFrame& event) override { g_paintToolsJournal->frames.push_back(event.status); }
+    void OnFrame(const DrawerEventFrame& event) override { PaintToolsJournal().frames.push_back(event.status); }
     void OnChangeShapeItem(const DrawerEventShapeItem& event) override
     {
-        g_paintToolsJournal->shapes.push_back(event.shape.GetClassId());
-        g_paintToolsJournal->kinds.push_back(event.changeKind);
+        PaintToolsJournal().shapes.push_back(event.shape.GetClassId());
+        PaintToolsJournal().kinds.push_back(event.changeKind);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "Applications/PhotoCore/Interfaces/IStatisticsEventHandler.h"
 #include "TestSupport/Basics/LogCapture.h"
 #include "TestSupport/Basics/RowName.h"
+#include "TestSupport/Basics/ScopedEnvironmentVariable.h"
 #include "TestSupport/EffectModules/ModuleCoreFactories.h"
 
 #include <QBuffer>
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMimeData>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -132,11 +134,12 @@ struct DropRecord
     }
 };
 
-// The download manager's private folders left in the temporary folder (the
-// log files of the test program land there too).
-QStringList DownloadFolders(const QTemporaryDir& temp)
+// The download manager's private folders left in the application cache.
+QStringList DownloadFolders(const QTemporaryDir& cache)
 {
-    return QDir(temp.path()).entryList({"download-*"}, QDir::NoDotAndDotDot | QDir::AllEntries);
+    const QString location = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    EXPECT_TRUE(location.startsWith(cache.path()));
+    return QDir(location).entryList({"download-*"}, QDir::NoDotAndDotDot | QDir::AllEntries);
 }
 
 std::unique_ptr<QMimeData> UrlDrop(const QList<QUrl>& urls)
@@ -158,16 +161,9 @@ class DragAndDropHandlerTest : public ::testing::Test
 protected:
     DragAndDropHandlerTest()
     {
-        // The manager's private folders go under the temporary folder.
-        m_savedTemp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", temp.path().toUtf8());
         App::SetInternetConnectionCheck([] { return true; });
     }
-    ~DragAndDropHandlerTest() override
-    {
-        App::SetInternetConnectionCheck(nullptr);
-        qputenv("TMPDIR", m_savedTemp);
-    }
+    ~DragAndDropHandlerTest() override { App::SetInternetConnectionCheck(nullptr); }
 
     QString ImageFile(const QString& relative)
     {
@@ -180,11 +176,11 @@ protected:
     }
 
     QTemporaryDir folder;
+    // The manager's private folders go under the application cache, which
+    // the test main's standard folders put under the home folder.
     QTemporaryDir temp;
+    Testing::ScopedEnvironmentVariable home{"HOME", temp.path().toStdString()};
     DropServer server;
-
-private:
-    QByteArray m_savedTemp;
 };
 
 const std::set<DragAndDropHandler::DropOption> kEditor{DragAndDropHandler::DownloadUrls, DragAndDropHandler::ImageData};

@@ -141,4 +141,30 @@ TEST(ExceptionUserDescription, WithoutTranslationTheKeyItselfShows)
               "Crop settings incomplete.");
 }
 
+struct EnglishEntry
+{
+    const char* name;
+    const char* context;
+    const char* source;
+};
+
+class EnglishFileEntry : public ::testing::TestWithParam<EnglishEntry>
+{};
+
+// The texts the widgets translate by a literal context and source, which a
+// translation tool reads from the code, each need an entry in the file.
+TEST_P(EnglishFileEntry, IsInTheShippedFile)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(GLIMMORA_ENGLISH_QM));
+    EXPECT_EQ(english.translate(GetParam().context, GetParam().source), QString(GetParam().source));
+}
+
+INSTANTIATE_TEST_SUITE_P(ColourPickers, EnglishFileEntry,
+                         ::testing::Values(EnglishEntry{"Other", "ColorPickerWidget", "Other:"},
+                                           EnglishEntry{"Opacity", "ColorPickerWidget", "Opacity:"},
+                                           EnglishEntry{"Hue", "CustomColorSelectWidget", "Hue"},
+                                           EnglishEntry{"Pipette", "Orvane::Glimmora::PipetteButton", "Pipette"}),
+                         Testing::RowName());
+
 } // namespace

@@ -1,5 +1,5 @@
 // The start page on a real screen in the Dark theme, with the drop-hover
-// look a theme binds to the border frame's "styleHint".
+// look the theme binds to the border frame's "styleHint".
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/StartPageWidget.h"
 
 #include <QDir>
@@ -16,6 +16,7 @@ using namespace Orvane::Glimmora;
 
 namespace {
 
+// The Dark theme's drop accent.
 const QColor kHoverBorder(0x3d, 0x9b, 0xff);
 
 QColor StartPageScreenPixel(QWidget& widget, QPoint at)
@@ -27,8 +28,6 @@ QColor StartPageScreenPixel(QWidget& widget, QPoint at)
 TEST(StartPageOnScreen, TheBorderTakesTheDropHoverLookAtOnce)
 {
     StartPageWidget page(nullptr, nullptr);
-    page.setStyleSheet(
-        QString("#borderFrame[styleHint=\"dropHover\"] { border: 4px solid %1; }").arg(kHoverBorder.name()));
     QPixmap sample(224, 160);
     sample.fill(QColor(0xe0, 0x90, 0x30));
     page.ConfigureDefaultPreview(sample);

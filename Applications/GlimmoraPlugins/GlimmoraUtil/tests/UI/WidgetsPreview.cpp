@@ -3,6 +3,11 @@
 //   GlimmoraUtilWidgetsPreview --screen FILE  saves a capture of the whole
 //                                             screen and ends (under Xvfb: a
 //                                             real screenshot)
+//   GlimmoraUtilWidgetsPreview --panels ...   shows the selection panel (a
+//                                             brush and an eraser selector,
+//                                             the brush chosen, with the reset
+//                                             block) and the survey window
+//                                             instead
 #include "App/Application/LookAndFeel/LookAndFeelManager.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/AbstractSliderWidget.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/AutoApplySpinBox.h"
@@ -12,9 +17,13 @@
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/ElidedLabel.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/ElidedLineEdit.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/RejectableTabWidget.h"
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/SelectionToolsWidget.h"
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/FeedbackSenderWrapper/NpsSurveyDialog.h"
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/tests/UI/SelectionSetups.h"
 #include "Utils/QssExpander/QssExpander.h"
 #include "XylAppLocations/AppLocations.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -26,20 +35,24 @@
 
 using namespace Orvane::Glimmora;
 
-int main(int argc, char** argv)
+namespace {
+
+/// The selection panel in a window of its own, the brush selector chosen.
+void ShowSelectionPanel(QWidget& window)
 {
-    QApplication app(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
+    window.setWindowTitle("Selection panel");
+    auto* layout = new QVBoxLayout(&window);
+    auto* panel = new SelectionToolsWidget(&window);
+    Orvane::Testing::SetUpBrushChosenPanel(*panel);
+    layout->addWidget(panel);
+    layout->addStretch();
+    window.resize(340, 420);
+}
 
-    // The Dark theme as installed next to the program.
-    Orvane::App::LookAndFeelManager lookAndFeel(
-        Orvane::Core::AppLocations::GetLocations().GetBundleResourceFolder(), "ThemeName",
-        std::list<std::string>{"Application", "ZQtUtil", "GlimmoraUtil"}, std::list<std::string>());
-    lookAndFeel.SetQssExpander(std::make_shared<Orvane::QssExpander>());
-    lookAndFeel.Initialize("unknown", "Dark");
-    app.setStyleSheet(QString::fromStdString(lookAndFeel.GetUnitedStylesheet()));
-
-    QWidget window;
+/// The shared widgets side by side; returns the button whose popup the
+/// capture opens.
+ButtonWithPopup<QPushButton>* ShowWidgets(QWidget& window)
+{
     window.setWindowTitle("GlimmoraUtil widgets");
     auto* layout = new QVBoxLayout(&window);
 
@@ -98,12 +111,43 @@ int main(int argc, char** argv)
     layout->addWidget(tabs);
 
     window.resize(340, 520);
+    return presets;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+
+    // The Dark theme as installed next to the program.
+    Orvane::App::LookAndFeelManager lookAndFeel(
+        Orvane::Core::AppLocations::GetLocations().GetBundleResourceFolder(), "ThemeName",
+        std::list<std::string>{"Application", "ZQtUtil", "GlimmoraUtil"}, std::list<std::string>());
+    lookAndFeel.SetQssExpander(std::make_shared<Orvane::QssExpander>());
+    lookAndFeel.Initialize("unknown", "Dark");
+    app.setStyleSheet(QString::fromStdString(lookAndFeel.GetUnitedStylesheet()));
+
+    QWidget window;
+    const bool panels = arguments.contains(QStringLiteral("--panels"));
+    ButtonWithPopup<QPushButton>* presets = nullptr;
+    NpsSurveyDialog survey(nullptr);
+    if (panels)
+        ShowSelectionPanel(window);
+    else
+        presets = ShowWidgets(window);
     window.move(24, 24);
     window.show();
+    if (panels) {
+        survey.move(420, 24);
+        survey.ShowPage("nps");
+    }
 
     const int screen = arguments.indexOf(QStringLiteral("--screen"));
     if (screen > 0 && screen + 1 < arguments.size()) {
-        QTimer::singleShot(300, [&] { presets->ShowPopup(true); });
+        if (presets)
+            QTimer::singleShot(300, [&] { presets->ShowPopup(true); });
         QTimer::singleShot(900, [&] {
             const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
             app.exit(shot.save(arguments.at(screen + 1)) ? 0 : 2);

@@ -270,4 +270,46 @@ TEST(InvokeEffectHelperTest, TiltShiftHeightSetThenReadLeavesTheRest)
     EXPECT_DOUBLE_EQ(InvokeEffectHelper::InvokeGet("Width", tiltShift), width);
 }
 
+TEST(InvokeEffectHelperTest, TiltShiftThresholdChangesThatFieldAlone)
+{
+    const boost::intrusive_ptr<PhotoCore::IEffectSettings> tiltShift =
+        PhotoCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectTiltShift::CLASS_ID);
+    ASSERT_TRUE(tiltShift);
+    const auto parameters = [&tiltShift] {
+        return dynamic_cast<const Proc::SettingsEffectTiltShift&>(tiltShift->GetEffectSettings());
+    };
+    InvokeEffectHelper::InvokeSet("Width", tiltShift, 0.4);
+    const Proc::SettingsEffectTiltShift before = parameters();
+    ASSERT_NE(before.GetAlpha().GetThreshold(), 0.25);
+
+    InvokeEffectHelper::InvokeSet("Threshold", tiltShift, 0.25);
+    const Proc::SettingsEffectTiltShift after = parameters();
+    EXPECT_DOUBLE_EQ(InvokeEffectHelper::InvokeGet("Threshold", tiltShift), 0.25);
+    EXPECT_DOUBLE_EQ(after.GetAlpha().GetWidth(), 0.4);
+    EXPECT_EQ(after.GetAlpha().GetHeight(), before.GetAlpha().GetHeight());
+    EXPECT_EQ(after.GetAlpha().GetX(), before.GetAlpha().GetX());
+    EXPECT_EQ(after.GetAlpha().GetRotationAngle(), before.GetAlpha().GetRotationAngle());
+    EXPECT_EQ(after.GetBlur(), before.GetBlur());
+    EXPECT_EQ(after.GetSharpen(), before.GetSharpen());
+
+    // A plain store: no range is imposed.
+    InvokeEffectHelper::InvokeSet("Width", tiltShift, -3.5);
+    EXPECT_DOUBLE_EQ(InvokeEffectHelper::InvokeGet("Width", tiltShift), -3.5);
+    EXPECT_TRUE(InvokeEffectHelper::MethodExists("Threshold", Proc::SettingsEffectTiltShift::CLASS_ID));
+}
+
+TEST(InvokeEffectHelperTest, AnUnregisteredNameIsRefusedForWritingToo)
+{
+    const boost::intrusive_ptr<PhotoCore::IEffectSettings> vignette =
+        PhotoCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectVignette::CLASS_ID);
+    try {
+        InvokeEffectHelper::InvokeSet("Threshold", vignette, 0.5);
+        FAIL() << "no throw";
+    } catch (const std::invalid_argument& e) {
+        const std::string expected =
+            "SetThreshold function is not registerd for effect " + Proc::SettingsEffectVignette::CLASS_ID;
+        EXPECT_EQ(std::string(e.what()).substr(0, expected.size()), expected);
+    }
+}
+
 } // namespace

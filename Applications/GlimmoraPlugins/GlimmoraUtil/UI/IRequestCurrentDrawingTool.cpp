@@ -1,0 +1,7 @@
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/UI/IRequestCurrentDrawingTool.h"
+
+namespace Orvane::Glimmora {
+
+IRequestCurrentDrawingTool::~IRequestCurrentDrawingTool() = default;
+
+} // namespace Orvane::Glimmora

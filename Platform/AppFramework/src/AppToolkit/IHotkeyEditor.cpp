@@ -1,0 +1,7 @@
+#include "AppToolkit/IHotkeyEditor.h"
+
+namespace Orvane::App {
+
+IHotkeyEditor::~IHotkeyEditor() = default;
+
+} // namespace Orvane::App
