@@ -93,6 +93,17 @@ protected:
         return CoreFrames::Pixel(factories, frame, x, y);
     }
 
+    /// A hard square brush of the default index and the selection brush.
+    void UseSelectionBrush(unsigned int size)
+    {
+        PhotoCore::SettingsBrush brush;
+        brush.SetSize(size);
+        brush.SetSmooth(0);
+        brush.SetIndex(PhotoCore::IPhotoCoreBrush::INDEX_DEFAULT);
+        core->SetBrushSettings(brush);
+        core->SetSettingsPainter(PhotoCore::SettingsPainterSelBrush::Create(), nullptr);
+    }
+
     boost::intrusive_ptr<FrameFailingUndo> OpenFailing()
     {
         boost::intrusive_ptr<FrameFailingUndo> failing(new FrameFailingUndo(&factories, Folder(), Names()));
@@ -150,12 +161,7 @@ TEST_F(PhotoCoreVideo, ASelectionWithAnotherRecordIsShownByABlenderOfThatRecord)
 TEST_F(PhotoCoreVideo, DuringAStrokeTheShownFrameComesFromThePainter)
 {
     Open();
-    PhotoCore::SettingsBrush brush;
-    brush.SetSize(5);
-    brush.SetSmooth(0);
-    brush.SetIndex(PhotoCore::IPhotoCoreBrush::INDEX_DEFAULT);
-    core->SetBrushSettings(brush);
-    core->SetSettingsPainter(PhotoCore::SettingsPainterSelBrush::Create(), nullptr);
+    UseSelectionBrush(5);
     core->PaintStart(10, 10);
 
     // Nothing is in the history yet: only the painter knows the stroke.
@@ -174,12 +180,7 @@ TEST_F(PhotoCoreVideo, FramesAskedWhileAnotherThreadPaintsAndDropsStrokesAreWhol
     // painter that is still alive and not half-way through a step. The strokes
     // are cancelled, so the history does not change under the requests.
     Open();
-    PhotoCore::SettingsBrush brush;
-    brush.SetSize(7);
-    brush.SetSmooth(0);
-    brush.SetIndex(PhotoCore::IPhotoCoreBrush::INDEX_DEFAULT);
-    core->SetBrushSettings(brush);
-    core->SetSettingsPainter(PhotoCore::SettingsPainterSelBrush::Create(), nullptr);
+    UseSelectionBrush(7);
     std::atomic<bool> done{false};
     std::atomic<int> empty{0};
     std::atomic<int> wrongSize{0};
@@ -229,12 +230,7 @@ TEST_F(PhotoCoreVideo, AHandlerOfTheStrokesOwnCommitGetsTheFrameOnTheSameThread)
     // The commit runs inside the paint entry and the painter's call; the
     // history's events reach the canvas before either returns.
     Open();
-    PhotoCore::SettingsBrush brush;
-    brush.SetSize(5);
-    brush.SetSmooth(0);
-    brush.SetIndex(PhotoCore::IPhotoCoreBrush::INDEX_DEFAULT);
-    core->SetBrushSettings(brush);
-    core->SetSettingsPainter(PhotoCore::SettingsPainterSelBrush::Create(), nullptr);
+    UseSelectionBrush(5);
     FrameAskingHandler canvas(*core);
     core->RegisterDrawerEventHandler(&canvas);
     core->PaintStart(10, 10);
