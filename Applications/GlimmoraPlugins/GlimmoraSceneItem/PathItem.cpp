@@ -33,8 +33,12 @@ QPointF PathItemElement(const QPainterPath& path, int index)
 } // namespace
 
 PathItem::PathItem(QGraphicsView& view, bool backward, QObject*, QGraphicsItem* parent)
-    : QGraphicsPathItem(parent), Unrenderable(this), m_view(&view), m_centre(view.sceneRect().center()),
-      m_backward(backward), m_timer(std::make_unique<QTimer>())
+    : QGraphicsPathItem(parent),
+      Unrenderable(this),
+      m_view(&view),
+      m_centre(view.sceneRect().center()),
+      m_backward(backward),
+      m_timer(std::make_unique<QTimer>())
 {
     setAcceptHoverEvents(true);
     setAcceptedMouseButtons(Qt::LeftButton);

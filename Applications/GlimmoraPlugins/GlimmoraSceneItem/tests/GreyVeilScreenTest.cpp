@@ -32,8 +32,7 @@ TEST(GreyRegionItemOnScreen, VeilsTheCanvasAroundTheSelection)
     QTest::qWait(100);
 
     const QPoint origin = view.viewport()->mapToGlobal(view.mapFromScene(QPointF(0, 0)));
-    const QImage shot =
-        QGuiApplication::primaryScreen()->grabWindow(0, origin.x(), origin.y(), 300, 200).toImage();
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0, origin.x(), origin.y(), 300, 200).toImage();
     if (const char* folder = std::getenv("ORVANE_SCREENSHOT_DIR"))
         shot.save(QString::fromLocal8Bit(folder) + "/GreyRegionItem.png");
 

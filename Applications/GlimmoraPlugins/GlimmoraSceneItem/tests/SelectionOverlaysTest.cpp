@@ -92,8 +92,7 @@ TEST_P(DotItemAtZoom, CentresItsButtonOnThePointAndNamesItsKind)
     EXPECT_EQ(button->objectName(), "DotItemWidget");
     EXPECT_EQ(button->property("dotType").toString(), GetParam().positive ? "positive" : "negative");
 
-    const QPointF buttonCentre =
-        proxy->deviceTransform(view.viewportTransform()).map(proxy->boundingRect().center());
+    const QPointF buttonCentre = proxy->deviceTransform(view.viewportTransform()).map(proxy->boundingRect().center());
     const QPointF pointOnView = view.viewportTransform().map(QPointF(120, 80));
     EXPECT_NEAR(buttonCentre.x(), pointOnView.x(), 0.51);
     EXPECT_NEAR(buttonCentre.y(), pointOnView.y(), 0.51);
@@ -202,15 +201,15 @@ TEST_P(LassoFinishAreaCheck, ClosesOnlyWhenShownAndWithinTwentyViewPixels)
     EXPECT_EQ(fixture.Shown(), GetParam().shownAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Points, LassoFinishAreaCheck,
-    testing::Values(FinishRow{"NearButNeverShown", 1.0, QPoint(12, 15), false, false, false},
-                    FinishRow{"NearWhileShown", 1.0, QPoint(12, 15), true, true, false},
-                    FinishRow{"AtTheRadiusShows", 1.0, QPoint(12, 16), false, false, true},
-                    FinishRow{"AtTheRadiusWhileShown", 1.0, QPoint(12, 16), true, false, true},
-                    FinishRow{"TenUnitsAtZoomTwoIsTwentyPixels", 2.0, QPoint(10, 0), true, false, true},
-                    FinishRow{"NineUnitsAtZoomTwoCloses", 2.0, QPoint(9, 0), true, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Points, LassoFinishAreaCheck,
+                         testing::Values(FinishRow{"NearButNeverShown", 1.0, QPoint(12, 15), false, false, false},
+                                         FinishRow{"NearWhileShown", 1.0, QPoint(12, 15), true, true, false},
+                                         FinishRow{"AtTheRadiusShows", 1.0, QPoint(12, 16), false, false, true},
+                                         FinishRow{"AtTheRadiusWhileShown", 1.0, QPoint(12, 16), true, false, true},
+                                         FinishRow{"TenUnitsAtZoomTwoIsTwentyPixels", 2.0, QPoint(10, 0), true, false,
+                                                   true},
+                                         FinishRow{"NineUnitsAtZoomTwoCloses", 2.0, QPoint(9, 0), true, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LassoFinishArea, ClosesOnceAndANewStartHidesIt)
 {
