@@ -44,6 +44,10 @@ ProgressBar::ProgressBar(QWidget* parent, Qt::WindowFlags flags)
     m_form.progressBar->setTextVisible(false);
     auto* overlay = new QWidget(m_form.progressBar);
     overlay->setObjectName(QStringLiteral("progressOverlay"));
+    // A theme that gives every widget a background would otherwise paint the
+    // overlay over the left end of the bar.
+    overlay->setStyleSheet(QStringLiteral("#progressOverlay { background: transparent; }"));
+    overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
     adjustSize();
 }
 
@@ -59,6 +63,9 @@ void ProgressBar::BuildForm()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("ProgressBar"));
     resize(400, 300);
+    // adjustSize() shrinks the dialog to its contents, which would leave the
+    // bar a stub while no tip is shown.
+    setMinimumWidth(400);
     setWindowTitle(QString());
 
     auto* layout = new QVBoxLayout(this);

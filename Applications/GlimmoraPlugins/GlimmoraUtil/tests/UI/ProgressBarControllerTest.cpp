@@ -31,8 +31,7 @@ public:
     BarSwitchingTool()
     {
         Util::ObjectsConnector::registerEmitter(GlimmoraInt::IObjectsConnectorID::SET_PROGRESS_BAR_WIDGET, this,
-                                                QStringLiteral("2setProgressBarWidget(ProgressBarWidgetType)"),
-                                                false);
+                                                QStringLiteral("2setProgressBarWidget(ProgressBarWidgetType)"), false);
     }
 
 signals:
