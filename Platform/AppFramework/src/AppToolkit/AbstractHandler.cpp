@@ -1,0 +1,9 @@
+#include "AppToolkit/AbstractHandler.h"
+
+namespace Orvane::App {
+
+AbstractHandler::AbstractHandler(QObject* parent) : QObject(parent) {}
+
+AbstractHandler::~AbstractHandler() = default;
+
+} // namespace Orvane::App
