@@ -30,6 +30,15 @@ namespace {
 
 const std::string REFINE_SOURCE = "Applications/PhotoCore/Painters/SelBrushRefineRemoveBackground";
 
+/// A view of the frame's part in the rectangle, sharing its pixels.
+boost::intrusive_ptr<Proc::IDataVideo> RefineView(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                                                  const Proc::CropInfo& rect)
+{
+    boost::intrusive_ptr<Proc::IDataVideo> view = frame->Copy(Proc::IDataVideo::COPY_MODE_SHARED);
+    view->Crop(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    return view;
+}
+
 /// What one refine needs after its painter is gone.
 struct RefineRecord
 {
@@ -117,11 +126,7 @@ IPhotoCorePainter::PaintPatch PhotoCorePainterSelBrushRefineRemoveBackground::Co
     CountPatched();
     const uint32_t width = rect.right - rect.left;
     const uint32_t height = rect.bottom - rect.top;
-    const auto cropped = [&](const boost::intrusive_ptr<Proc::IDataVideo>& frame) {
-        boost::intrusive_ptr<Proc::IDataVideo> view = frame->Copy(Proc::IDataVideo::COPY_MODE_SHARED);
-        view->Crop(rect.left, rect.top, width, height);
-        return view;
-    };
+    const auto cropped = [&](const boost::intrusive_ptr<Proc::IDataVideo>& frame) { return RefineView(frame, rect); };
     boost::intrusive_ptr<Proc::IDataVideo> overlay;
     if (m_source) {
         overlay = m_source->Copy(Proc::IDataVideo::COPY_MODE_SHARED);
@@ -229,11 +234,7 @@ boost::intrusive_ptr<Proc::IDataVideo> PhotoCorePainterSelBrushRefineRemoveBackg
 
     const uint32_t boxWidth = box.right - box.left;
     const uint32_t boxHeight = box.bottom - box.top;
-    const auto cropped = [&](const boost::intrusive_ptr<Proc::IDataVideo>& whole) {
-        boost::intrusive_ptr<Proc::IDataVideo> view = whole->Copy(Proc::IDataVideo::COPY_MODE_SHARED);
-        view->Crop(box.left, box.top, boxWidth, boxHeight);
-        return view;
-    };
+    const auto cropped = [&](const boost::intrusive_ptr<Proc::IDataVideo>& whole) { return RefineView(whole, box); };
     boost::intrusive_ptr<Proc::IDataVideo> trimap = cropped(combined);
     {
         const Proc::Details::PlaneTemplate<0> plane = trimap->GetWritablePlane(0);

@@ -3,6 +3,7 @@
 #include "Applications/PhotoCore/CoreSettings/CreateBlenderForPainter.h"
 #include "Applications/PhotoCore/Interfaces/IBlendersFactory.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreBrush.h"
+#include "Applications/PhotoCore/Painters/Details/PainterSettingsAs.h"
 
 #include <typeinfo>
 
@@ -10,18 +11,9 @@ namespace Orvane::PhotoCore::Painters {
 
 namespace {
 
-boost::intrusive_ptr<const SettingsPainterSelSmooth> SmoothSelectionSettings(const IPhotoCorePainter::Initializer& init)
-{
-    const auto settings =
-        init.settings ? boost::dynamic_pointer_cast<const SettingsPainterSelSmooth>(*init.settings) : nullptr;
-    if (!settings)
-        throw std::bad_cast();
-    return settings;
-}
-
 boost::intrusive_ptr<Blender::IBlender> SmoothSelectionBlender(const IPhotoCorePainter::Initializer& init)
 {
-    return CreateBlenderForPainter(*SmoothSelectionSettings(init), **init.blendersFactory);
+    return CreateBlenderForPainter(*Details::PainterSettingsAs<SettingsPainterSelSmooth>(init), **init.blendersFactory);
 }
 
 } // namespace
@@ -29,7 +21,7 @@ boost::intrusive_ptr<Blender::IBlender> SmoothSelectionBlender(const IPhotoCoreP
 PhotoCorePainterSelSmooth::PhotoCorePainterSelSmooth(const Initializer& initializer)
     : PhotoCorePainterImpl(initializer),
       PhotoCorePainterBrush(initializer, SmoothSelectionBlender(initializer), false),
-      m_smoothSettings(SmoothSelectionSettings(initializer)),
+      m_smoothSettings(Details::PainterSettingsAs<SettingsPainterSelSmooth>(initializer)),
       m_rule(m_smoothSettings->GetIsEraser() ? WriteRule::ComplementMinimum : WriteRule::Maximum)
 {
 }

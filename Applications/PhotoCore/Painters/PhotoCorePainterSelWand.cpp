@@ -7,6 +7,7 @@
 #include "Applications/PhotoCore/Interfaces/IBlendersFactory.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreBrush.h"
 #include "Applications/PhotoCore/Interfaces/IPhotoCoreUndo.h"
+#include "Applications/PhotoCore/Painters/Details/PainterSettingsAs.h"
 #include "ConfBridge/ImplNames.h"
 #include "ParamCore/SettingsColorspaceConverter.h"
 #include "Proc/Settings/Mask/SettingsEffectFindContours.h"
@@ -23,18 +24,9 @@ namespace Orvane::PhotoCore::Painters {
 
 namespace {
 
-boost::intrusive_ptr<const SettingsPainterSelWand> WandSettingsOf(const IPhotoCorePainter::Initializer& init)
-{
-    const auto settings =
-        init.settings ? boost::dynamic_pointer_cast<const SettingsPainterSelWand>(*init.settings) : nullptr;
-    if (!settings)
-        throw std::bad_cast();
-    return settings;
-}
-
 boost::intrusive_ptr<Blender::IBlender> WandBlender(const IPhotoCorePainter::Initializer& init)
 {
-    return CreateBlenderForPainter(*WandSettingsOf(init), **init.blendersFactory);
+    return CreateBlenderForPainter(*Details::PainterSettingsAs<SettingsPainterSelWand>(init), **init.blendersFactory);
 }
 
 /// The contour code the wand asks for when it looks for holes.
@@ -45,7 +37,7 @@ constexpr int32_t WAND_HOLE_APPROXIMATION = 3;
 PhotoCorePainterSelWand::PhotoCorePainterSelWand(const Initializer& initializer)
     : PhotoCorePainterImpl(initializer),
       PhotoCorePainterBrush(initializer, WandBlender(initializer), false),
-      m_wandSettings(WandSettingsOf(initializer)),
+      m_wandSettings(Details::PainterSettingsAs<SettingsPainterSelWand>(initializer)),
       m_holeSize(m_wandSettings->GetHoleSize()),
       m_floodFill(m_factories->GetEffectFactory()->CreateOneInputEffect(Proc::SettingsEffectFloodFill::CLASS_ID,
                                                                         Proc::ImplNames::DEFAULT)),
@@ -213,7 +205,7 @@ IPhotoCorePainter::PaintPatch PhotoCorePainterSelWand::PaintXY(int x, int y)
     return ComposePatch(step, true);
 }
 
-void PhotoCorePainterSelWand::FillHoles(const boost::intrusive_ptr<Proc::IDataVideo>& mask) const
+Proc::CropInfo PhotoCorePainterSelWand::FillHoles(const boost::intrusive_ptr<Proc::IDataVideo>& mask) const
 {
     const uint8_t v = static_cast<uint8_t>((*m_brush)->GetIndex());
     const boost::intrusive_ptr<Proc::IOneInputEffectVideo> finder =
@@ -228,6 +220,7 @@ void PhotoCorePainterSelWand::FillHoles(const boost::intrusive_ptr<Proc::IDataVi
 
     const Conf::FrameInfo info = mask->GetFrameInfo();
     const Proc::Details::PlaneTemplate<0> plane = mask->GetWritablePlane(0);
+    Proc::CropInfo filled(UINT32_MAX, 0, UINT32_MAX, 0);
     for (const auto& contour : contours) {
         Proc::CropInfo box(UINT32_MAX, 0, UINT32_MAX, 0);
         for (const auto& point : contour)
@@ -246,10 +239,13 @@ void PhotoCorePainterSelWand::FillHoles(const boost::intrusive_ptr<Proc::IDataVi
         for (uint32_t y = y0; y < y1; ++y) {
             uint8_t* row = plane.GetOffsetPtr(0, y);
             for (uint32_t x = x0; x < x1; ++x)
-                if (row[x] == 0)
+                if (row[x] == 0) {
                     row[x] = v;
+                    filled.Apart(x, y);
+                }
         }
     }
+    return filled;
 }
 
 void PhotoCorePainterSelWand::Commit(bool force)
@@ -258,8 +254,10 @@ void PhotoCorePainterSelWand::Commit(bool force)
         return;
     if (RestrictSelectionToOpaque(true))
         return;
+    // A hole of an earlier selection may lie outside what the stroke
+    // changed; the record's rectangle must hold it too.
     if (m_holeSize != 0)
-        FillHoles(m_mask);
+        m_dirty.Align(FillHoles(m_mask));
     if (m_dirty.IsEmpty())
         return;
     m_undo->PushMask(m_mask,

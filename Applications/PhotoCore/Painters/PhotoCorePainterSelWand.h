@@ -45,8 +45,9 @@ public:
 
     /// Sets to the brush's index every unselected byte inside the box (one
     /// pixel wider on each side) of each outline of the selected area whose
-    /// box is no wider or no higher than the hole size.
-    void FillHoles(const boost::intrusive_ptr<Proc::IDataVideo>& mask) const;
+    /// box is no wider or no higher than the hole size. Answers the box of
+    /// the bytes it set.
+    Proc::CropInfo FillHoles(const boost::intrusive_ptr<Proc::IDataVideo>& mask) const;
 
 protected:
     boost::intrusive_ptr<const SettingsPainterSelWand> m_wandSettings;

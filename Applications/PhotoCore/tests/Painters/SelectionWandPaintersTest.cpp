@@ -200,6 +200,27 @@ TEST_F(WandPainterTest, TheEndOfAStrokeFillsHolesBeforeRecording)
     EXPECT_EQ(undo->GetMaskInfo(-1).crop, Proc::CropInfo(0, 40, 0, 30));
 }
 
+TEST_F(WandPainterTest, AFilledHoleOutsideTheStrokeIsInsideTheRecordedRectangle)
+{
+    OpenHalves(40, 30, 20, 200);
+    PainterFrame selection = GrayFrame(40, 30, 0);
+    TestFrames::PaintPixels(selection, 25, 5, 13, 20, {WAND_INDEX});
+    TestFrames::PaintPixels(selection, 30, 12, 3, 3, {0});
+    PushSelection(selection);
+    UseWand(10, 5);
+    UseSquareStamp(1, WAND_INDEX);
+    PhotoCorePainterSelWand wand(PainterInitializer());
+    wand.PaintXY(2, 2);
+    wand.Commit(false);
+
+    EXPECT_EQ(TestFrames::At(undo->GetStepMask(PhotoCore::Const::NO_VALUE), 31, 13, 0), WAND_INDEX);
+    const Proc::CropInfo recorded = undo->GetMaskInfo(-1).crop;
+    EXPECT_LE(recorded.left, 30u);
+    EXPECT_GE(recorded.right, 33u);
+    EXPECT_LE(recorded.top, 12u);
+    EXPECT_GE(recorded.bottom, 15u);
+}
+
 TEST_F(WandPainterTest, SoftWandFeathersWhatTheStrokeAddedAtItsEdge)
 {
     OpenHalves(40, 24, 100, 200);

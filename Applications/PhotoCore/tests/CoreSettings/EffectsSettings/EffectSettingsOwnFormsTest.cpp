@@ -49,13 +49,13 @@ void Write(const IEffectSettings& effect, Core::Property& node)
     effect.Serialize(PhotoUtil::SerializerProperty::Create(node));
 }
 
-void Read(IEffectSettings& effect, const Core::Property& node)
+void ReadOwnForm(IEffectSettings& effect, const Core::Property& node)
 {
     Core::Property copy = node;
     effect.Deserialize(PhotoUtil::SerializerProperty::Create(copy));
 }
 
-std::shared_ptr<Reflection::IMetaClass> Meta(const std::string& classId)
+std::shared_ptr<Reflection::IMetaClass> OwnFormMeta(const std::string& classId)
 {
     return PhotoCore::GetReflectionContainer()->FindMetaClass(classId);
 }
@@ -76,7 +76,7 @@ EffectPtr WithBasePart(const std::string& classId, const std::string& implName, 
     Write(*effect, base);
     base.SetChild("implName", implName);
     const EffectPtr named = IEffectSettings::CreateEffectSettings(classId);
-    Read(*named, base);
+    ReadOwnForm(*named, base);
     return named;
 }
 
@@ -85,7 +85,7 @@ EffectPtr WithBasePart(const std::string& classId, const std::string& implName, 
 TEST(HistogramSettings, SizesSetByNameBecomeEvenAndTextIsASigned32BitNumber)
 {
     const EffectPtr histogram = PhotoCore::HistogramSettings::CreateBase();
-    const auto meta = Meta(Proc::SettingsEffectHistogram::CLASS_ID);
+    const auto meta = OwnFormMeta(Proc::SettingsEffectHistogram::CLASS_ID);
     Proc::Settings& parameters = histogram->GetEffectSettingsRef();
     meta->SetInt(parameters, "Width", 255);
     EXPECT_EQ(meta->GetInt(parameters, "Width"), 256);
@@ -159,7 +159,7 @@ TEST(InverseDiffusionSettings, IsEmptyWhileTheAmplitudeIsWithinTheTolerance)
 TEST(PixelateSettings, ANewOneReadsItsDefaultsByName)
 {
     const EffectPtr pixelate = IEffectSettings::CreateEffectSettings(Proc::SettingsEffectPixelate::CLASS_ID);
-    const auto meta = Meta(Proc::SettingsEffectPixelate::CLASS_ID);
+    const auto meta = OwnFormMeta(Proc::SettingsEffectPixelate::CLASS_ID);
     EXPECT_EQ(meta->GetDouble(pixelate->GetEffectSettings(), "Strength"), 0.0);
     EXPECT_EQ(meta->GetInt(pixelate->GetEffectSettings(), "MethodDownscale"), 1);
     EXPECT_EQ(meta->GetInt(pixelate->GetEffectSettings(), "MethodUpscale"), 4);
@@ -172,7 +172,7 @@ TEST(RotateSettings, StoresItsSixPropertiesInNameOrder)
     Write(*PhotoCore::RotateSettings::CreateBase(), node);
     EXPECT_EQ(ChildNames(node), (Names{"implName", "tagEffectSettingsHelper", "Angle", "Bilinear", "Color", "Height",
                                        "OutputSizeMode", "Width"}));
-    EXPECT_THROW(Meta(Proc::SettingsEffectRotate::CLASS_ID)
+    EXPECT_THROW(OwnFormMeta(Proc::SettingsEffectRotate::CLASS_ID)
                      ->GetInt(PhotoCore::RotateSettings::CreateBase()->GetEffectSettings(), "Bilinear "),
                  std::invalid_argument);
 }
@@ -189,7 +189,7 @@ TEST(RemoveBackgroundSettings, TakesAnyNumberOfInputsAndKeepsWhatANodeLacks)
     Write(*PhotoCore::RemoveBackgroundSettings::Create(parameters), node);
     EXPECT_EQ(ChildNames(node), (Names{"implName", "tagEffectSettingsHelper", "AdaptValue", "Morph", "PositionX",
                                        "PositionY", "ScaleX", "ScaleY", "Smooth"}));
-    Read(*removal, Without(node, {"ScaleY"}));
+    ReadOwnForm(*removal, Without(node, {"ScaleY"}));
     const auto& read = dynamic_cast<const Proc::SettingsEffectRemoveBackground&>(removal->GetEffectSettings());
     EXPECT_EQ(read.GetSmooth(), 4);
     EXPECT_EQ(read.GetScaleY(), 1.0);
@@ -222,7 +222,7 @@ TEST(SketchSettings, APartWithoutItsChildKeepsItsValues)
     held.GetMotionSettings().SetAngle(45.0);
     held.GetComposeSettings().SetOperator(Proc::SettingsEffectCompose::Operator(3));
     const boost::intrusive_ptr<PhotoCore::SketchSettings> sketch = PhotoCore::SketchSettings::Create(held);
-    Read(*sketch, Without(node, {"MOTION"}));
+    ReadOwnForm(*sketch, Without(node, {"MOTION"}));
     EXPECT_EQ(sketch->GetTypedSettings().GetNoiseSettings().GetStrength(), 5);
     EXPECT_EQ(sketch->GetTypedSettings().GetCharcoalSettings().GetRadius(), 9);
     EXPECT_EQ(sketch->GetTypedSettings().GetMotionSettings().GetAngle(), 45.0);
@@ -251,7 +251,7 @@ TEST(ResizeSettings, ReadsTheLeftAndTopCropsEven)
     node.SetChild("cropBottom", 7);
     const boost::intrusive_ptr<PhotoCore::ResizeSettings> resize =
         PhotoCore::ResizeSettings::Create(Proc::SettingsResizer());
-    Read(*resize, node);
+    ReadOwnForm(*resize, node);
     EXPECT_EQ(resize->GetTypedSettings().cropLeft, 4u);
     EXPECT_EQ(resize->GetTypedSettings().cropTop, 6u);
     EXPECT_EQ(resize->GetTypedSettings().cropRight, 5u);
@@ -277,7 +277,7 @@ TEST(ResizeSettings, ACustomFrameWithoutAspectIsRefused)
     const boost::intrusive_ptr<PhotoCore::ResizeSettings> read =
         PhotoCore::ResizeSettings::Create(Proc::SettingsResizer());
     try {
-        Read(*read, node);
+        ReadOwnForm(*read, node);
         ADD_FAILURE() << "a frame without aspect was read";
     } catch (const PhotoCore::PhotoCoreException& e) {
         EXPECT_EQ(Description(e), "Aspect is not specified");
@@ -307,7 +307,7 @@ TEST(ResizeSettings, RunsInFfmpegAndComparesWithoutTheUnit)
     Core::Property node("resize");
     Write(*a, node);
     const EffectPtr read = IEffectSettings::CreateEffectSettings(Proc::SettingsResizer::CLASS_ID);
-    Read(*read, node);
+    ReadOwnForm(*read, node);
     EXPECT_EQ(read->GetImplName(), Proc::ImplNames::FFMPEG);
     EXPECT_EQ(*read, *a);
 }
@@ -342,12 +342,12 @@ TEST_P(TransposeStoredAngle, ReadsAsTheWholeTurn)
     Write(*Transpose(0), node);
     node.SetChild("effectTransposeAngle", GetParam().stored);
     const EffectPtr fresh = IEffectSettings::CreateEffectSettings(Proc::SettingsEffectTranspose::CLASS_ID);
-    Read(*fresh, node);
+    ReadOwnForm(*fresh, node);
     EXPECT_EQ(AngleOf(*fresh), GetParam().angle);
-    Read(*fresh, node);
+    ReadOwnForm(*fresh, node);
     EXPECT_EQ(AngleOf(*fresh), GetParam().angle);
     const EffectPtr turned = Transpose(90);
-    Read(*turned, node);
+    ReadOwnForm(*turned, node);
     EXPECT_EQ(AngleOf(*turned), GetParam().angle);
 }
 
@@ -377,7 +377,7 @@ TEST(TransposeSettings, AddTurnsFurtherAndKeepsATurnWithoutAStoredAngle)
     Write(*Transpose(90), node);
     EXPECT_EQ(ChildNames(node), (Names{"implName", "tagEffectSettingsHelper", "effectTransposeAngle"}));
     const EffectPtr read = Transpose(180);
-    Read(*read, Without(node, {"effectTransposeAngle"}));
+    ReadOwnForm(*read, Without(node, {"effectTransposeAngle"}));
     EXPECT_EQ(AngleOf(*read), 180);
 }
 
@@ -406,13 +406,13 @@ TEST(TextureSettings, StoresItsPartsInOneNodeAndReadsATextureOfTheStock)
 
     const boost::intrusive_ptr<PhotoCore::TextureSettings> read =
         PhotoCore::TextureSettings::Create(Proc::SettingsEffectTexture());
-    Read(*read, node);
+    ReadOwnForm(*read, node);
     EXPECT_EQ(read->GetTypedSettings().GetTexture().GetPrefix(), Proc::SettingsEffectVideoGenerator::Texture);
     EXPECT_EQ(read->GetTypedSettings().GetTexture().GetFolderPath(), "/textures");
     EXPECT_EQ(read->GetTypedSettings().GetFlip(), Proc::SettingsEffectFlip(false, true));
     EXPECT_EQ(read->GetTypedSettings().GetTranspose().GetAngle(), 270);
 
-    Read(*read, Without(node, {"TEXTURE"}));
+    ReadOwnForm(*read, Without(node, {"TEXTURE"}));
     EXPECT_EQ(read->GetTypedSettings().GetTexture().GetName(), "");
     EXPECT_EQ(read->GetTypedSettings().GetTranspose().GetAngle(), 270);
 }
@@ -435,7 +435,7 @@ TEST_P(EmbeddedPartsKeepTheBasePart, ReadsBackTheImplementationNameAndTheApplyMo
     Core::Property node("effect");
     Write(*effect, node);
     const EffectPtr read = IEffectSettings::CreateEffectSettings(*GetParam().classId);
-    Read(*read, node);
+    ReadOwnForm(*read, node);
     EXPECT_EQ(read->GetImplName(), "X");
     EXPECT_EQ(read->GetHelperSettings().GetApplyMode(), 0x20);
     EXPECT_EQ(*read, *effect);
@@ -467,7 +467,7 @@ TEST(TiltShiftSettings, ANewOneStoresItsMaskAndStrengths)
     changed.SetSharpen(0);
     const EffectPtr read = PhotoCore::TiltShiftSettings::Create(changed);
     EXPECT_FALSE(read->IsEmpty());
-    Read(*read, node);
+    ReadOwnForm(*read, node);
     EXPECT_EQ(*read, *tiltShift);
 }
 
@@ -545,7 +545,7 @@ TEST(TileSettings, StoresItsCellsInRowMajorOrderAndReadsThemBack)
               "effectSettingsTileStub");
 
     const EffectPtr read = IEffectSettings::CreateEffectSettings("effectSettingsTileStub");
-    Read(*read, node);
+    ReadOwnForm(*read, node);
     EXPECT_EQ(*read, *tile);
 }
 
@@ -573,7 +573,7 @@ TEST_P(TileSettingsBadGrid, IsRefusedAndTheGridStays)
     node.SetChild("keyTileSettingsWidth", row.width);
     node.SetChild("keyTileSettingsHeight", row.height);
     const boost::intrusive_ptr<PhotoCore::TileSettings> read = PhotoCore::TileSettings::Create(1, 3);
-    EXPECT_THROW(Read(*read, node), PhotoCore::PhotoCoreException);
+    EXPECT_THROW(ReadOwnForm(*read, node), PhotoCore::PhotoCoreException);
     EXPECT_EQ(read->GetWidth(), 1u);
     EXPECT_EQ(read->GetHeight(), 3u);
 }
@@ -590,7 +590,7 @@ TEST(TileSettings, ANodeWithoutItsKeysIsAnEmptyGrid)
 {
     const boost::intrusive_ptr<PhotoCore::TileSettings> tile = PhotoCore::TileSettings::Create(2, 2);
     tile->Pre().push_back(Diffusion(0.5));
-    Read(*tile, Core::Property("empty"));
+    ReadOwnForm(*tile, Core::Property("empty"));
     EXPECT_TRUE(tile->Pre().empty());
     EXPECT_EQ(tile->GetWidth(), 0u);
     EXPECT_EQ(tile->GetHeight(), 0u);
@@ -639,7 +639,7 @@ TEST(CutSettings, ReadBackItHasNoOutlineAndSaysSo)
     Write(*cut, node);
     EXPECT_EQ(ChildNames(node), (Names{"implName", "tagEffectSettingsHelper"}));
     const EffectPtr read = IEffectSettings::CreateEffectSettings("effectSettingsCutStub");
-    Read(*read, node);
+    ReadOwnForm(*read, node);
     EXPECT_EQ(read->GetInputType(), IEffectSettings::ONE_INPUT);
     EXPECT_THROW(dynamic_cast<const PhotoCore::CutSettings&>(*read).GetMaskContours(), PhotoCore::PhotoCoreException);
 }
