@@ -23,6 +23,7 @@ public:
 
 signals:
     /// A key (not a click) used a tagged object; carries its hotkey name.
+    /// Also sent on the connector bus under HOTKEY_APPLIED_EVENT.
     void hotkeyApplied(const QString& name);
 };
 

@@ -17,6 +17,8 @@ class APPFRAMEWORK_EXPORT TagsProvider
 public:
     static const char* const HOTKEY_TAG;
     static const char* const HOTKEY_CONTEXT_TAG;
+    /// The connector id on which handlers announce a hotkey that was used.
+    static const char* const HOTKEY_APPLIED_EVENT;
 
     TagsProvider();
     virtual ~TagsProvider();

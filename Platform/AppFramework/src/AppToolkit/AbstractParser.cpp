@@ -4,7 +4,9 @@
 
 namespace Orvane::App {
 
-AbstractParser::AbstractParser(QObject* parent) : QObject(parent) {}
+AbstractParser::AbstractParser(QObject* parent) : QObject(parent)
+{
+}
 
 AbstractParser::~AbstractParser() = default;
 

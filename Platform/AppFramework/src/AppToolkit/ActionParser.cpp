@@ -4,7 +4,9 @@
 
 namespace Orvane::App {
 
-ActionParser::ActionParser(QObject* parent) : AbstractParser(parent) {}
+ActionParser::ActionParser(QObject* parent) : AbstractParser(parent)
+{
+}
 
 ActionParser::~ActionParser() = default;
 

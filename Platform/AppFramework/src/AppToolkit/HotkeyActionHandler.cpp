@@ -9,7 +9,9 @@
 
 namespace Orvane::App {
 
-HotkeyActionHandler::HotkeyActionHandler(QObject* parent) : AbstractHandler(parent) {}
+HotkeyActionHandler::HotkeyActionHandler(QObject* parent) : AbstractHandler(parent)
+{
+}
 
 HotkeyActionHandler::~HotkeyActionHandler() = default;
 

@@ -5,7 +5,9 @@
 
 namespace Orvane::App {
 
-HotkeyButtonHandler::HotkeyButtonHandler(QObject* parent) : AbstractHandler(parent) {}
+HotkeyButtonHandler::HotkeyButtonHandler(QObject* parent) : AbstractHandler(parent)
+{
+}
 
 HotkeyButtonHandler::~HotkeyButtonHandler() = default;
 

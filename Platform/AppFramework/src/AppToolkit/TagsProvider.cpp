@@ -7,6 +7,7 @@ namespace Orvane::App {
 
 const char* const TagsProvider::HOTKEY_TAG = "hotkeyTag";
 const char* const TagsProvider::HOTKEY_CONTEXT_TAG = "hotkeyContextTag";
+const char* const TagsProvider::HOTKEY_APPLIED_EVENT = "HOTKEY_APPLIED_EVENT";
 
 TagsProvider::TagsProvider() = default;
 

@@ -4,6 +4,7 @@
 #include "AppToolkit/ActionParser.h"
 #include "AppToolkit/HotkeyActionHandler.h"
 #include "AppToolkit/HotkeyButtonHandler.h"
+#include "ZQtUtil/ObjectsConnector.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -81,8 +82,7 @@ struct ContextRow
 };
 
 class HotkeyContextTest : public ::testing::TestWithParam<ContextRow>
-{
-};
+{};
 
 TEST_P(HotkeyContextTest, TheContextTagChoosesWhereTheKeysAct)
 {
@@ -137,6 +137,37 @@ TEST(HotkeyActionHandlerTest, AShortcutAnnouncesTheHotkeyAndATriggerDoesNot)
     EXPECT_EQ(triggered.count(), 2);
 }
 
+// Listens on the connector bus the way the zoom bar's statistics do.
+class HotkeyAppliedListener : public QObject
+{
+    Q_OBJECT
+
+public:
+    HotkeyAppliedListener()
+    {
+        Util::ObjectsConnector::registerReceiver(TagsProvider::HOTKEY_APPLIED_EVENT, this,
+                                                 QStringLiteral("1OnApplied(QString)"), false);
+    }
+
+    QStringList names;
+
+public slots:
+    void OnApplied(const QString& name) { names << name; }
+};
+
+TEST(HotkeyActionHandlerTest, AUsedHotkeyReachesTheConnectorBus)
+{
+    QObject owner;
+    QAction* action = TaggedAction(&owner, "zoomIn");
+    HotkeyActionHandler handler;
+    handler.handle(action);
+    HotkeyAppliedListener listener;
+
+    QShortcutEvent shortcut(QKeySequence("Ctrl++"), 1);
+    QCoreApplication::sendEvent(action, &shortcut);
+    EXPECT_EQ(listener.names, QStringList({"zoomIn"}));
+}
+
 TEST(HotkeyButtonHandlerTest, TaggedButtonsUnderAParsedWindowGetTheFirstKey)
 {
     QWidget window;
@@ -165,3 +196,5 @@ TEST(HotkeyButtonHandlerTest, TaggedButtonsUnderAParsedWindowGetTheFirstKey)
 }
 
 } // namespace
+
+#include "HotkeyHandlersTest.moc"

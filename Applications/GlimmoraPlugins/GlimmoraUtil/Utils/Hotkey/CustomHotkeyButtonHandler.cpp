@@ -9,7 +9,9 @@
 
 namespace Orvane::Glimmora {
 
-CustomHotkeyButtonHandler::CustomHotkeyButtonHandler(QObject* parent) : App::HotkeyButtonHandler(parent) {}
+CustomHotkeyButtonHandler::CustomHotkeyButtonHandler(QObject* parent) : App::HotkeyButtonHandler(parent)
+{
+}
 
 CustomHotkeyButtonHandler::~CustomHotkeyButtonHandler() = default;
 
@@ -28,8 +30,7 @@ bool CustomHotkeyButtonHandler::eventFilter(QObject* watched, QEvent* event)
             break;
     }
     const QString tip = HotkeyNames::TOOL_TIP_FORMAT.arg(button->toolTip(), keys).trimmed();
-    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, button, QRect(),
-                       button->toolTipDuration());
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, button, QRect(), button->toolTipDuration());
     return true;
 }
 

@@ -132,13 +132,12 @@ struct EditableMaskRow
 };
 
 class HotkeysEditableMaskTest : public HotkeysHelperImplTest, public ::testing::WithParamInterface<EditableMaskRow>
-{
-};
+{};
 
 TEST_P(HotkeysEditableMaskTest, TheUserChangesOnlyEditableBindings)
 {
-    WriteLocalDefaults(R"({"Group":"G","Sequences":[{"name":"h","primary":"Ctrl+1","secondary":"Ctrl+2")" +
-                       GetParam().editable + "}]}");
+    WriteLocalDefaults(R"({"Group":"G","Sequences":[{"name":"h","primary":"Ctrl+1","secondary":"Ctrl+2")"
+                       + GetParam().editable + "}]}");
     WriteUser(R"({"Group":"G","Sequences":[{"name":"h","primary":"Ctrl+3","secondary":"Ctrl+4"}]})");
     HotkeysHelperImpl table({});
     Load(table);
@@ -165,14 +164,13 @@ struct PluginFilterRow
 };
 
 class HotkeysPluginFilterTest : public HotkeysHelperImplTest, public ::testing::WithParamInterface<PluginFilterRow>
-{
-};
+{};
 
 TEST_P(HotkeysPluginFilterTest, AHotkeyOfAnAbsentPluginIsNowhere)
 {
     WriteLocalDefaults(R"({"Group":"G","Sequences":[{"name":"always","primary":"F2"},)"
-                       R"({"name":"tool","primary":"F3")" +
-                       GetParam().plugins + "}]}");
+                       R"({"name":"tool","primary":"F3")"
+                       + GetParam().plugins + "}]}");
     HotkeysHelperImpl table(GetParam().loaded);
     Load(table);
 

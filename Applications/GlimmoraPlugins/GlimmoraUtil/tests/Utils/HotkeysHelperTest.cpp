@@ -1,8 +1,8 @@
 // The hotkey table reaching buttons and actions: tool tips that name the key,
 // actions of panels that come and go, and the user's file written where it is
 // read from.
-#include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/Hotkey/HotkeyManager.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/Hotkey/HotkeysHelper.h"
+#include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/Hotkey/HotkeyManager.h"
 #include "Applications/GlimmoraPlugins/GlimmoraUtil/Utils/Hotkey/ParseHotkeyActions.h"
 #include "TestSupport/Basics/ScopedEnvironmentVariable.h"
 
@@ -53,8 +53,7 @@ struct ToolTipRow
 };
 
 class HotkeyToolTipTest : public HotkeysHelperTest, public ::testing::WithParamInterface<ToolTipRow>
-{
-};
+{};
 
 TEST_P(HotkeyToolTipTest, ATaggedButtonsTipNamesItsFirstKey)
 {

@@ -37,15 +37,13 @@ const int HOTKEY_EDITABLE_BOTH = HOTKEY_EDITABLE_PRIMARY | HOTKEY_EDITABLE_SECON
 
 QString TranslatedDefaultKeys(const std::string& text)
 {
-    const QByteArray portable =
-        KeySequence(QString::fromStdString(text)).toString(QKeySequence::PortableText).toUtf8();
+    const QByteArray portable = KeySequence(QString::fromStdString(text)).toString(QKeySequence::PortableText).toUtf8();
     return QCoreApplication::translate(HOTKEYS_TRANSLATION_CONTEXT, portable.constData());
 }
 
 } // namespace
 
-HotkeysHelperImpl::HotkeysHelperImpl(std::vector<std::string> loadedPlugins)
-    : m_loadedPlugins(std::move(loadedPlugins))
+HotkeysHelperImpl::HotkeysHelperImpl(std::vector<std::string> loadedPlugins) : m_loadedPlugins(std::move(loadedPlugins))
 {
 }
 
