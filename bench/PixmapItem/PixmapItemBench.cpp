@@ -1,7 +1,8 @@
 // The pixmap item's paint-cache rebuild: a 24-megapixel ARGB pixmap painted
 // at half scale on each axis (a quarter of its area), its cache made stale
 // before every paint, beside cv::resize with area interpolation of the same
-// pixels to the same size.
+// pixels to the same size. A translucent twin also pays for the
+// unpremultiplied copy the resizer reads.
 #include "Applications/GlimmoraPlugins/GlimmoraSceneItem/Pixmap/PixmapItem.h"
 #include "TestSupport/Framework/TestCoreFactories.h"
 #include "bench/Support/PatternImage.h"
@@ -67,6 +68,21 @@ int main(int argc, char** argv)
 
     Bench::RegisterRounds(
         "PixmapItem/QuarterRebuild", [&](benchmark::State& s) { Rebuild(s, scene, *item, pixmap); }, ROUNDS)
+        ->UseRealTime();
+    QImage translucentImage(WIDTH, HEIGHT, QImage::Format_ARGB32);
+    translucentImage.fill(Qt::transparent);
+    {
+        QPainter veil(&translucentImage);
+        veil.setOpacity(0.8);
+        veil.drawImage(0, 0, image);
+    }
+    const QPixmap translucent = QPixmap::fromImage(translucentImage);
+    QGraphicsScene translucentScene(0, 0, WIDTH, HEIGHT);
+    auto* translucentItem = new Glimmora::GlimmoraSceneItem::PixmapItem(&factories, nullptr, translucent, nullptr);
+    translucentScene.addItem(translucentItem);
+    Bench::RegisterRounds(
+        "PixmapItem/TranslucentQuarterRebuild",
+        [&](benchmark::State& s) { Rebuild(s, translucentScene, *translucentItem, translucent); }, ROUNDS)
         ->UseRealTime();
     Bench::RegisterRounds(
         "PixmapItem/OpenCvArea", [&](benchmark::State& s) { OpenCvArea(s, image); }, ROUNDS)

@@ -62,6 +62,10 @@ namespace CoreUtil {
 class SaveThreadManager;
 }
 
+namespace Details {
+class ActivePainter;
+}
+
 namespace Helpers {
 class IApplyEffectHelper;
 }
@@ -406,6 +410,10 @@ private:
     IPhotoCorePainter::Initializer PainterInitializer(boost::intrusive_ptr<IPhotoCoreDrawer>& self, bool noStartPoint);
     /// Deletes the painter and empties the slot it may have filled.
     void EndPainter();
+    /// Puts the painter of a new stroke in the slot frame requests read.
+    void ShowPainter(std::shared_ptr<Details::ActivePainter> painter);
+    /// The painter of the running stroke, if any, for a frame request.
+    std::shared_ptr<Details::ActivePainter> ShownPainter();
     PaintPatch InWorkingFormat(PaintPatch patch) const;
     /// Logs, publishes a failed frame and the failure of the stroke.
     void ReportPaintFailure(const char* what, const std::exception_ptr& error);
@@ -536,14 +544,19 @@ private:
     // painter of the stroke was made from (the initializer points at them),
     // the painter between PaintStart and PaintEnd (frames come from it
     // meanwhile) with the object it may leave to the core, and the usage
-    // events already sent. The paint entry touches the painter only under
-    // m_paintMutex: a neural package paints from an operation thread.
+    // events already sent. The paint entry works under m_paintMutex: a
+    // neural package paints from an operation thread. Frame requests must
+    // not wait for that mutex (a long run would freeze the canvas, a commit
+    // waiting for the operation thread would never end), so they copy the
+    // painter out of its slot under m_painterSlotMutex, which the paint entry
+    // also takes to fill or empty the slot, and is held for nothing longer.
     boost::intrusive_ptr<IPhotoCoreBrush> m_brush;
     boost::intrusive_ptr<const ISettingsPainter> m_strokeSettings;
-    std::unique_ptr<IPhotoCorePainter> m_painter;
+    std::shared_ptr<Details::ActivePainter> m_painter;
     std::shared_ptr<void> m_painterHold;
     std::vector<std::string> m_sentStatistics;
     mutable std::mutex m_paintMutex;
+    std::mutex m_painterSlotMutex;
     // The canvas thread and the operation thread both ask for frames; one
     // composes at a time. Recursive: a painter may ask the core again.
     std::recursive_mutex m_videoMutex;

@@ -4,6 +4,7 @@
 #include "Applications/PhotoCore/Core/PhotoCoreImpl.h"
 
 #include "Applications/PhotoCore/Core/Const.h"
+#include "Applications/PhotoCore/Core/Details/ActivePainter.h"
 #include "Applications/PhotoCore/Core/PhotoCoreException.h"
 #include "Applications/PhotoCore/Core/RunEffectWithSettings.h"
 #include "Applications/PhotoCore/CoreSettings/EffectsSettings.h"
@@ -151,8 +152,28 @@ IPhotoCorePainter::Initializer PhotoCoreImpl::PainterInitializer(boost::intrusiv
 
 void PhotoCoreImpl::EndPainter()
 {
-    m_painter.reset();
+    // Taken out under the slot lock but released after it: the last owner
+    // deletes the painter, and that may be a frame request that still uses it.
+    std::shared_ptr<Details::ActivePainter> ended;
+    {
+        std::lock_guard<std::mutex> slot(m_painterSlotMutex);
+        ended.swap(m_painter);
+    }
+    if (ended)
+        ended->End();
     m_painterHold.reset();
+}
+
+void PhotoCoreImpl::ShowPainter(std::shared_ptr<Details::ActivePainter> painter)
+{
+    std::lock_guard<std::mutex> slot(m_painterSlotMutex);
+    m_painter.swap(painter);
+}
+
+std::shared_ptr<Details::ActivePainter> PhotoCoreImpl::ShownPainter()
+{
+    std::lock_guard<std::mutex> slot(m_painterSlotMutex);
+    return m_painter;
 }
 
 IPhotoCoreDrawerPainter::PaintPatch PhotoCoreImpl::InWorkingFormat(PaintPatch patch) const
@@ -169,25 +190,28 @@ IPhotoCoreDrawerPainter::PaintPatch PhotoCoreImpl::PaintStart(int x, int y)
                                                         << TagCallStack(GetCallStack()),
                                    BOOST_CURRENT_LOCATION);
         std::lock_guard<std::mutex> lock(m_paintMutex);
-        if (m_painter) {
+        if (const std::shared_ptr<Details::ActivePainter> previous = m_painter) {
             // Ended whatever the commit does, so that a failing one cannot
             // leave the old painter to the new stroke.
-            std::unique_ptr<IPhotoCorePainter> previous = std::move(m_painter);
-            m_painterHold.reset();
-            previous->Commit(false);
+            EndPainter();
+            const auto call = previous->LockCalls();
+            previous->Painter().Commit(false);
         }
         m_stop.exchange(false);
 
         m_strokeSettings = m_painterSettings;
         boost::intrusive_ptr<IPhotoCoreDrawer> self(this);
         const bool noPoint = IsNoPoint(x, y);
-        m_painter = Painters::CreatePainter(PainterInitializer(self, noPoint));
+        const auto painter =
+            std::make_shared<Details::ActivePainter>(Painters::CreatePainter(PainterInitializer(self, noPoint)));
+        const auto call = painter->LockCalls();
+        ShowPainter(painter);
         try {
-            m_painter->Start(x, y);
+            painter->Painter().Start(x, y);
             m_painterMask = nullptr;
             if (noPoint)
                 return PaintPatch{nullptr, Proc::CropInfo(0, 0, 0, 0)};
-            return InWorkingFormat(m_painter->PaintXY(x, y));
+            return InWorkingFormat(painter->Painter().PaintXY(x, y));
         } catch (...) {
             // A painter that could not start must not take the next points.
             EndPainter();
@@ -204,7 +228,9 @@ IPhotoCoreDrawerPainter::PaintPatch PhotoCoreImpl::Paint(int x, int y)
     std::lock_guard<std::mutex> lock(m_paintMutex);
     if (!m_painter)
         return PaintPatch{nullptr, Proc::CropInfo(0, 0, 0, 0)};
-    return InWorkingFormat(m_painter->PaintXY(x, y));
+    const std::shared_ptr<Details::ActivePainter> painter = m_painter;
+    const auto call = painter->LockCalls();
+    return InWorkingFormat(painter->Painter().PaintXY(x, y));
 }
 
 bool PhotoCoreImpl::PaintEnd(int x, int y, bool force)
@@ -212,16 +238,20 @@ bool PhotoCoreImpl::PaintEnd(int x, int y, bool force)
     std::lock_guard<std::mutex> lock(m_paintMutex);
     if (!m_painter)
         return false;
+    const std::shared_ptr<Details::ActivePainter> painter = m_painter;
     bool done = false;
-    try {
-        if (!IsNoPoint(x, y))
-            m_painter->PaintXY(x, y);
-        m_painter->Commit(force);
-        ProgressController()->Notify(Core::IProgressController::NOTIFY_CANCELLED);
-        TrackPainterUsage(*m_painter);
-        done = true;
-    } catch (...) {
-        ReportPaintFailure("PaintStart error", std::current_exception());
+    {
+        const auto call = painter->LockCalls();
+        try {
+            if (!IsNoPoint(x, y))
+                painter->Painter().PaintXY(x, y);
+            painter->Painter().Commit(force);
+            ProgressController()->Notify(Core::IProgressController::NOTIFY_CANCELLED);
+            TrackPainterUsage(painter->Painter());
+            done = true;
+        } catch (...) {
+            ReportPaintFailure("PaintStart error", std::current_exception());
+        }
     }
     EndPainter();
     return done;
@@ -301,7 +331,9 @@ void PhotoCoreImpl::PaintApplyEffects(const EffectsSettings& effects, bool defer
             // once; its painter runs the removal itself.
             if (!effects.Effects().empty() && effects.Effects().front()
                 && effects.Effects().front()->GetClassId() == Proc::SettingsEffectRemoveBackground::CLASS_ID) {
-                m_painter->ApplyEffects(
+                const std::shared_ptr<Details::ActivePainter> painter = m_painter;
+                const auto call = painter->LockCalls();
+                painter->Painter().ApplyEffects(
                     effects,
                     [this](const boost::intrusive_ptr<Proc::IDataVideo>& frame) {
                         PublishPainterFrame(m_workingFormat.Convert(frame), true);
@@ -316,13 +348,15 @@ void PhotoCoreImpl::PaintApplyEffects(const EffectsSettings& effects, bool defer
                 if (!request.GetWaitApply())
                     ProgressController()->Notify(Core::IProgressController::NOTIFY_START);
                 std::lock_guard<std::mutex> lock(m_paintMutex);
-                if (m_painter)
-                    m_painter->ApplyEffects(
+                if (const std::shared_ptr<Details::ActivePainter> painter = m_painter) {
+                    const auto call = painter->LockCalls();
+                    painter->Painter().ApplyEffects(
                         request,
                         [this](const boost::intrusive_ptr<Proc::IDataVideo>& frame) {
                             PublishPainterFrame(m_workingFormat.Convert(frame), false);
                         },
                         deferred);
+                }
             } catch (...) {
                 LOG(ERROR) << "Paint error: " << boost::current_exception_diagnostic_information();
                 SetNotifyEvent(Core::IProgressController::NOTIFY_FAILED);
@@ -347,21 +381,29 @@ void PhotoCoreImpl::PaintApplyEffects(const EffectsSettings& effects, bool defer
 void PhotoCoreImpl::InvertSelection()
 {
     std::lock_guard<std::mutex> lock(m_paintMutex);
-    if (m_painter)
-        m_painter->InvertSelection();
+    if (const std::shared_ptr<Details::ActivePainter> painter = m_painter) {
+        const auto call = painter->LockCalls();
+        painter->Painter().InvertSelection();
+    }
 }
 
 void PhotoCoreImpl::ClearSelection()
 {
     std::lock_guard<std::mutex> lock(m_paintMutex);
-    if (m_painter)
-        m_painter->ClearSelection();
+    if (const std::shared_ptr<Details::ActivePainter> painter = m_painter) {
+        const auto call = painter->LockCalls();
+        painter->Painter().ClearSelection();
+    }
 }
 
 bool PhotoCoreImpl::UsesBlendSource(int x, int y, int flags) const
 {
     std::lock_guard<std::mutex> lock(m_paintMutex);
-    return m_painter && m_painter->UsesBlendSource(x, y, flags);
+    const std::shared_ptr<Details::ActivePainter> painter = m_painter;
+    if (!painter)
+        return false;
+    const auto call = painter->LockCalls();
+    return painter->Painter().UsesBlendSource(x, y, flags);
 }
 
 // The selection

@@ -1,6 +1,7 @@
 #include "Applications/PhotoCore/Core/PhotoCoreImpl.h"
 
 #include "Applications/PhotoCore/Core/Const.h"
+#include "Applications/PhotoCore/Core/Details/ActivePainter.h"
 #include "Applications/PhotoCore/Core/PhotoCoreException.h"
 #include "Applications/PhotoCore/CoreSettings/MaskInfo.h"
 #include "Applications/PhotoCore/CoreSettings/SettingsCore.h"
@@ -58,13 +59,17 @@ bool PhotoCoreImpl::IsPlainFrame()
 
 boost::intrusive_ptr<Proc::IDataVideo> PhotoCoreImpl::GetCurrentVideo(bool composed)
 {
+    // Released after the video mutex: should the stroke end meanwhile, the
+    // painter is deleted here, and the workers it joins may ask for frames.
+    std::shared_ptr<Details::ActivePainter> painter;
     std::lock_guard<std::recursive_mutex> lock(m_videoMutex);
     if (m_videoFatal)
         return nullptr;
     ++m_previewCount;
     try {
-        if (m_painter)
-            if (boost::intrusive_ptr<Proc::IDataVideo> painted = m_painter->GetVideo(composed))
+        painter = ShownPainter();
+        if (painter)
+            if (boost::intrusive_ptr<Proc::IDataVideo> painted = painter->GetVideo(composed))
                 return painted;
         IPhotoCoreUndo& undo = UndoEngine();
         boost::intrusive_ptr<Proc::IDataVideo> frame = undo.GetStepFrame(Const::NO_VALUE);

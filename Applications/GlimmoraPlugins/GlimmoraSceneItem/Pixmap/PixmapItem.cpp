@@ -5,7 +5,6 @@
 #include "ConfBridge/FrameInfo.h"
 #include "ConfBridge/ImplNames.h"
 #include "ParamCore/SettingsResizer.h"
-#include "PhotoUtil/QtImageUtil/ImageUtils.h"
 #include "ProcBridge/ICoreFactories.h"
 #include "ProcBridge/IDataVideo.h"
 #include "ProcBridge/IEffectFactory.h"
@@ -105,8 +104,12 @@ void PixmapItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
     try {
         if (pixmapChanged || renderedPixmap.width() != target.width() || renderedPixmap.height() != target.height()) {
             pixmapChanged = false;
-            boost::intrusive_ptr<Proc::IDataVideo> frame = PhotoUtil::ImageUtils::ImageToFrame(
-                coreFactories, source.toImage().convertToFormat(QImage::Format_ARGB32));
+            // The frame reads the pixmap's own memory (unpremultiplied first
+            // where it has alpha) and the resized frame lends its memory to
+            // the cache: full-size copies of the picture cost many times the
+            // resize itself.
+            boost::intrusive_ptr<Proc::IDataVideo> frame =
+                Util::ImageUtils().PixmapToFrame(source, coreFactories->GetDataVideoFFFactory().get());
             if (!frame)
                 throw std::runtime_error("The pixmap could not become a frame");
             const Conf::FrameInfo format = frame->GetFrameInfo();
@@ -122,7 +125,7 @@ void PixmapItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
             resizer->Process(frame);
             // Qt 5.15 folds high-quality antialiasing into the plain hint.
             painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-            renderedPixmap = Util::ImageUtils().FrameToPixmap(frame);
+            renderedPixmap = ResizedFramePixmap(frame, source.hasAlphaChannel());
             renderedPixmap.setDevicePixelRatio(ratio);
         }
         painter->setTransform(QTransform(c, -s, s, c, t.dx(), t.dy()));

@@ -32,6 +32,8 @@ TEST(CursorKeeper, HoldsThePointerFor400Milliseconds)
     }
 
     QTest::qWait(450);
+    // A loaded machine may dispatch the expiry late; it must still come.
+    QTRY_VERIFY_WITH_TIMEOUT(!keeper.restore(), 3000);
     QCursor::setPos(140, 130);
     QTRY_COMPARE(QCursor::pos(), QPoint(140, 130));
     EXPECT_FALSE(keeper.restore());

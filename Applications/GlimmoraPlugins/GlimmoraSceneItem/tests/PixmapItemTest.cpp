@@ -90,6 +90,33 @@ TEST(PixmapItem, NewPixmapOrZoomRebuildsAndAFailingResizerLeavesThePaintEmpty)
     EXPECT_EQ(QColor(fast.pixel(10, 10)), QColor(Qt::blue));
 }
 
+TEST(PixmapItem, ResamplesTheUnpremultipliedColoursOfTranslucentPixels)
+{
+    // Columns of nearly transparent red beside opaque blue: averaged as
+    // straight colours the red survives at half weight, averaged
+    // premultiplied it all but vanishes into blue.
+    QImage columns(100, 100, QImage::Format_ARGB32);
+    for (int y = 0; y < columns.height(); ++y)
+        for (int x = 0; x < columns.width(); ++x)
+            columns.setPixel(x, y, x % 2 == 0 ? qRgba(255, 0, 0, 1) : qRgba(0, 0, 255, 255));
+    Testing::CountingResizerFactories factories;
+    QGraphicsScene scene(0, 0, 200, 200);
+    scene.addItem(new PixmapItem(factories.Get(), nullptr, QPixmap::fromImage(columns), nullptr));
+
+    QImage halved(100, 100, QImage::Format_ARGB32);
+    halved.fill(Qt::transparent);
+    {
+        QPainter painter(&halved);
+        scene.render(&painter, QRectF(0, 0, 100, 100), scene.sceneRect());
+    }
+    ASSERT_EQ(factories.Resizes().runs, 1);
+    const QRgb pixel = halved.pixel(20, 20);
+    EXPECT_NEAR(qRed(pixel), 128, 3);
+    EXPECT_NEAR(qGreen(pixel), 0, 3);
+    EXPECT_NEAR(qBlue(pixel), 128, 3);
+    EXPECT_NEAR(qAlpha(pixel), 128, 3);
+}
+
 class TestShapeProvider : public ShapeProvider
 {
 public:

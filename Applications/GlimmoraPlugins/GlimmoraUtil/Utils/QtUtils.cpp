@@ -210,18 +210,14 @@ QPixmap GetShapedPixmap(const QPixmap& pixmap, const QPainterPath& clipShape)
     return ClippedPixmap(pixmap, clipShape, QPainter::Antialiasing);
 }
 
-namespace {
-
-/// The pixmap of a frame the resizer has just made, which nothing else
-/// holds: the pixmap takes the frame's memory over instead of a copy, and an
-/// opaque picture stays in Qt's opaque layout, which needs no scan for alpha.
-QPixmap ScaledFramePixmap(const boost::intrusive_ptr<Proc::IDataVideo>& frame, bool alpha,
-                          const Util::ImageUtils& utils)
+QPixmap ResizedFramePixmap(const boost::intrusive_ptr<Proc::IDataVideo>& frame, bool alpha)
 {
+    if (!frame)
+        return QPixmap();
     const Conf::FrameInfo info = frame->GetFrameInfo();
     const Proc::Details::PlaneTemplate<0> plane = frame->GetWritablePlane(0);
     if (frame->GetPixFmt() != PIX_FMT_BGRA || plane.GetPitch() % 4 != 0)
-        return utils.FrameToPixmap(frame);
+        return Util::ImageUtils().FrameToPixmap(frame);
     auto* owner = new boost::intrusive_ptr<Proc::IDataVideo>(frame);
     QImage image(
         plane.GetOffsetPtr(0, 0), static_cast<int>(info.width), static_cast<int>(info.height),
@@ -229,8 +225,6 @@ QPixmap ScaledFramePixmap(const boost::intrusive_ptr<Proc::IDataVideo>& frame, b
         [](void* held) { delete static_cast<boost::intrusive_ptr<Proc::IDataVideo>*>(held); }, owner);
     return QPixmap::fromImage(std::move(image));
 }
-
-} // namespace
 
 QPixmap Scale(const QPixmap& pixmap, const QPointF& factors)
 {
@@ -257,7 +251,7 @@ QPixmap Scale(const QPixmap& pixmap, const QPointF& factors)
         core.GetEffectFactory()->CreateOneInputEffect(resizer.GetClassId(), Proc::ImplNames::DEFAULT);
     effect->SetSettings(resizer);
     effect->Process(frame);
-    return ScaledFramePixmap(frame, pixmap.hasAlphaChannel(), utils);
+    return ResizedFramePixmap(frame, pixmap.hasAlphaChannel());
 }
 
 QPointF RotatePoint(const QPointF& point, double angle, const QPointF& center)

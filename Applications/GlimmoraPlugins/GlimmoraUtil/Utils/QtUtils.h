@@ -30,8 +30,9 @@ class QScreen;
 class QWidget;
 
 namespace Orvane::Proc {
+class IDataVideo;
 class IImageMetadata;
-}
+} // namespace Orvane::Proc
 
 namespace Orvane::Glimmora {
 class IScene;
@@ -72,6 +73,13 @@ GLIMMORAUTIL_EXPORT QPixmap GetShapedPixmap(const QPixmap& pixmap, const QPainte
 /// resizer, each side cut toward zero; factors within 0.00001 of 1 give the
 /// pixmap itself without any work.
 GLIMMORAUTIL_EXPORT QPixmap Scale(const QPixmap& pixmap, const QPointF& factors);
+
+/// The pixmap of a frame a resizer has just made and nothing else writes
+/// into: a BGRA frame lends its memory to the pixmap, which keeps the frame
+/// alive, instead of a copy; other formats are copied as
+/// Util::ImageUtils::FrameToPixmap does. `alpha` false keeps an opaque
+/// picture in Qt's opaque layout. Null frame, null pixmap.
+GLIMMORAUTIL_EXPORT QPixmap ResizedFramePixmap(const boost::intrusive_ptr<Proc::IDataVideo>& frame, bool alpha);
 
 /// The point turned about the centre; with y pointing down a positive angle
 /// (degrees) turns clockwise.

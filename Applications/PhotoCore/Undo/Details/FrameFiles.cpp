@@ -3,6 +3,7 @@
 #include "Applications/PhotoCore/Core/PhotoCoreException.h"
 #include "XylFilesystem/ioPath.h"
 
+#include <boost/exception/get_error_info.hpp>
 #include <boost/throw_exception.hpp>
 
 #include <fcntl.h>

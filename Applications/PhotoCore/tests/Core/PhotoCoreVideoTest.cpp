@@ -19,7 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 using namespace Orvane;
 using PhotoCore::IToolsId;
@@ -65,6 +68,7 @@ public:
 };
 
 const Proc::Color SELECTION_RED(255, 0, 0);
+constexpr int kNoPointPosition = PhotoCore::IPhotoCoreDrawerPainter::MAX_POS;
 
 class PhotoCoreVideo : public CoreFixture
 {
@@ -87,6 +91,17 @@ protected:
     Proc::Color Pixel(const Frame& frame, uint32_t x, uint32_t y) const
     {
         return CoreFrames::Pixel(factories, frame, x, y);
+    }
+
+    /// A hard square brush of the default index and the selection brush.
+    void UseSelectionBrush(unsigned int size)
+    {
+        PhotoCore::SettingsBrush brush;
+        brush.SetSize(size);
+        brush.SetSmooth(0);
+        brush.SetIndex(PhotoCore::IPhotoCoreBrush::INDEX_DEFAULT);
+        core->SetBrushSettings(brush);
+        core->SetSettingsPainter(PhotoCore::SettingsPainterSelBrush::Create(), nullptr);
     }
 
     boost::intrusive_ptr<FrameFailingUndo> OpenFailing()
@@ -146,12 +161,7 @@ TEST_F(PhotoCoreVideo, ASelectionWithAnotherRecordIsShownByABlenderOfThatRecord)
 TEST_F(PhotoCoreVideo, DuringAStrokeTheShownFrameComesFromThePainter)
 {
     Open();
-    PhotoCore::SettingsBrush brush;
-    brush.SetSize(5);
-    brush.SetSmooth(0);
-    brush.SetIndex(PhotoCore::IPhotoCoreBrush::INDEX_DEFAULT);
-    core->SetBrushSettings(brush);
-    core->SetSettingsPainter(PhotoCore::SettingsPainterSelBrush::Create(), nullptr);
+    UseSelectionBrush(5);
     core->PaintStart(10, 10);
 
     // Nothing is in the history yet: only the painter knows the stroke.
@@ -161,6 +171,78 @@ TEST_F(PhotoCoreVideo, DuringAStrokeTheShownFrameComesFromThePainter)
     EXPECT_EQ(Pixel(shown, 30, 20), Pixel(Image(), 30, 20));
     core->PaintCancel(true);
     EXPECT_TRUE(CoreFrames::SamePicture(factories, core->GetVideo(), Image()));
+}
+
+TEST_F(PhotoCoreVideo, FramesAskedWhileAnotherThreadPaintsAndDropsStrokesAreWhole)
+{
+    // The canvas and the operation threads ask for frames while the user
+    // interface starts, paints and drops strokes: every answer comes from a
+    // painter that is still alive and not half-way through a step. The strokes
+    // are cancelled, so the history does not change under the requests.
+    Open();
+    UseSelectionBrush(7);
+    std::atomic<bool> done{false};
+    std::atomic<int> empty{0};
+    std::atomic<int> wrongSize{0};
+    std::thread canvas([&] {
+        while (!done) {
+            const Frame shown = core->GetVideo();
+            if (!shown) {
+                ++empty;
+                continue;
+            }
+            const Conf::FrameInfo info = shown->GetFrameInfo();
+            if (info.width != W || info.height != H)
+                ++wrongSize;
+        }
+    });
+    for (int stroke = 0; stroke < 1000; ++stroke) {
+        core->PaintStart(stroke % int(W), 3);
+        for (int step = 0; step < 6; ++step)
+            core->Paint((stroke + 5 * step) % int(W), (3 + 2 * step) % int(H));
+        core->PaintCancel(true);
+    }
+    done = true;
+    canvas.join();
+    EXPECT_EQ(empty, 0);
+    EXPECT_EQ(wrongSize, 0);
+    EXPECT_TRUE(failures.Names().empty());
+}
+
+/// Asks the core for the shown frame whenever the history changes, on the
+/// thread that changed it, as the canvas of a single-threaded interface does.
+class FrameAskingHandler final : public PhotoCore::DrawerEventHandler
+{
+public:
+    explicit FrameAskingHandler(PhotoCore::PhotoCoreImpl& core) : m_core(core) {}
+
+    std::vector<boost::intrusive_ptr<Proc::IDataVideo>> shown;
+
+protected:
+    void OnUndo(const DrawerEventUndo&) override { shown.push_back(m_core.GetVideo()); }
+
+private:
+    PhotoCore::PhotoCoreImpl& m_core;
+};
+
+TEST_F(PhotoCoreVideo, AHandlerOfTheStrokesOwnCommitGetsTheFrameOnTheSameThread)
+{
+    // The commit runs inside the paint entry and the painter's call; the
+    // history's events reach the canvas before either returns.
+    Open();
+    UseSelectionBrush(5);
+    FrameAskingHandler canvas(*core);
+    core->RegisterDrawerEventHandler(&canvas);
+    core->PaintStart(10, 10);
+    core->Paint(20, 10);
+    const bool ended = core->PaintEnd(kNoPointPosition, kNoPointPosition, false);
+    core->UnregisterDrawerEventHandler(&canvas);
+    EXPECT_TRUE(ended);
+    ASSERT_FALSE(canvas.shown.empty());
+    for (const boost::intrusive_ptr<Proc::IDataVideo>& frame : canvas.shown)
+        ASSERT_TRUE(frame);
+    EXPECT_NE(Pixel(canvas.shown.back(), 15, 10), Pixel(Image(), 15, 10));
+    EXPECT_TRUE(failures.Names().empty());
 }
 
 TEST_F(PhotoCoreVideo, AFailedFrameReadLatchesEveryLaterFrameEmptyAndIsReportedOnce)
