@@ -48,6 +48,10 @@ public:
     /// The installation forbids usage statistics whatever the user chose;
     /// false by default.
     virtual bool IsStatisticsDisabled() const;
+    /// Lets an installation restyle or hide controls of a window it is
+    /// shown once its controls exist; this product's installations change
+    /// nothing.
+    virtual void UpdateControls(QObject* controls) const;
 };
 
 } // namespace Orvane::App

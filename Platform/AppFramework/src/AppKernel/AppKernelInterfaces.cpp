@@ -33,6 +33,10 @@ bool ICustomizationManager::IsStatisticsDisabled() const
     return false;
 }
 
+void ICustomizationManager::UpdateControls(QObject* /*controls*/) const
+{
+}
+
 ILinksGenerator::~ILinksGenerator() = default;
 ILinksOpener::~ILinksOpener() = default;
 ILinksManager::~ILinksManager() = default;

@@ -2,6 +2,8 @@
 
 #include "AppToolkit/IHotkeyEditor.h"
 
+#include <QObject>
+
 namespace Orvane::Glimmora {
 
 namespace {
@@ -25,7 +27,10 @@ HotkeyManager& HotkeyManager::get()
 void HotkeyManager::addHandler(App::IHotkeyEditor* editor)
 {
     editor->setHotkeyMap(m_converted);
-    m_editors.push_back(editor);
+    // Action editors die with the panels that asked for them; the manager
+    // outlives them all.
+    auto* object = dynamic_cast<QObject*>(editor);
+    m_editors.push_back(Editor{editor, QPointer<QObject>(object), object != nullptr});
 }
 
 void HotkeyManager::updateHotkeys(const QHash<QString, QList<KeySequence>>& hotkeys)
@@ -33,8 +38,9 @@ void HotkeyManager::updateHotkeys(const QHash<QString, QList<KeySequence>>& hotk
     m_hotkeys = hotkeys;
     for (auto it = m_hotkeys.cbegin(); it != m_hotkeys.cend(); ++it)
         m_converted[it.key()] = KeySequence::ToQKeySequenceList(it.value());
-    for (App::IHotkeyEditor* editor : m_editors)
-        editor->setHotkeyMap(m_converted);
+    m_editors.remove_if([](const Editor& known) { return known.guarded && !known.alive; });
+    for (const Editor& known : m_editors)
+        known.editor->setHotkeyMap(m_converted);
 }
 
 } // namespace Orvane::Glimmora

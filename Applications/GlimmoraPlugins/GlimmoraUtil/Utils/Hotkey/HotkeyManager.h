@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <list>
@@ -29,7 +30,8 @@ class GLIMMORAUTIL_EXPORT HotkeyManager
 public:
     static HotkeyManager& get();
 
-    /// Not owned; an editor must outlive the manager's updates.
+    /// Not owned. An editor that is a QObject is skipped once destroyed;
+    /// any other must outlive the manager's updates.
     void addHandler(App::IHotkeyEditor* editor);
     /// A name the new table lacks keeps the keys it had.
     void updateHotkeys(const QHash<QString, QList<KeySequence>>& hotkeys);
@@ -42,7 +44,14 @@ protected:
     virtual ~HotkeyManager();
 
 private:
-    std::list<App::IHotkeyEditor*> m_editors;
+    struct Editor
+    {
+        App::IHotkeyEditor* editor;
+        QPointer<QObject> alive;
+        bool guarded;
+    };
+
+    std::list<Editor> m_editors;
     QHash<QString, QList<KeySequence>> m_hotkeys;
     QHash<QString, QList<QKeySequence>> m_converted;
 };
