@@ -48,11 +48,18 @@ protected:
     {
         auto* bar = window.findChild<QProgressBar*>(QStringLiteral("progressBar"));
         ASSERT_NE(bar, nullptr);
+        const QPoint filled = bar->mapToGlobal(QPoint(bar->width() / 4, bar->height() / 2));
+        const QPoint empty = bar->mapToGlobal(QPoint(bar->width() * 3 / 4, bar->height() / 2));
+        // A loaded machine draws late; wait for the window rather than a fixed time.
+        QTest::qWaitFor(
+            [&] {
+                return ProgressScreenPixel(window.mapToGlobal(QPoint(4, window.height() / 2))) != kPictureBehind
+                       && ProgressScreenPixel(filled) != ProgressScreenPixel(empty);
+            },
+            5000);
         // Near the left end too: nothing may cover the start of the bar.
         EXPECT_EQ(ProgressScreenPixel(bar->mapToGlobal(QPoint(bar->width() / 16, bar->height() / 2))),
                   ProgressScreenPixel(bar->mapToGlobal(QPoint(bar->width() * 7 / 16, bar->height() / 2))));
-        const QPoint filled = bar->mapToGlobal(QPoint(bar->width() / 4, bar->height() / 2));
-        const QPoint empty = bar->mapToGlobal(QPoint(bar->width() * 3 / 4, bar->height() / 2));
         EXPECT_NE(ProgressScreenPixel(filled), ProgressScreenPixel(empty));
         EXPECT_NE(ProgressScreenPixel(window.mapToGlobal(QPoint(4, window.height() / 2))), kPictureBehind);
         EXPECT_EQ(ProgressScreenPixel(window.mapToGlobal(QPoint(-4, window.height() / 2))), kPictureBehind);
