@@ -149,15 +149,9 @@ int main(int argc, char** argv)
         ROUNDS)
         ->UseRealTime();
 
-    std::vector<char*> arguments(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleave.data());
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
+    Bench::InitializeInTurns(argc, argv);
     Data();
-    Bench::RatioReporter reporter("OpenCvBlendLinear", "cv::blendLinear of the same pixels through the same weights");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    Bench::RunWithRatios("OpenCvBlendLinear", "cv::blendLinear of the same pixels through the same weights");
     benchmark::Shutdown();
     return 0;
 }

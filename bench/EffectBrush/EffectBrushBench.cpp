@@ -118,9 +118,7 @@ int main(int argc, char** argv)
     int count = argc;
     benchmark::Initialize(&count, argv);
     Data();
-    Bench::RatioReporter reporter("OpenCvWindowBlur", "cv::GaussianBlur of one 300 x 300 window");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    Bench::RunWithRatios("OpenCvWindowBlur", "cv::GaussianBlur of one 300 x 300 window");
     benchmark::Shutdown();
     return 0;
 }

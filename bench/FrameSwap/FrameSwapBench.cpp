@@ -115,15 +115,9 @@ int main(int argc, char** argv)
         "Swap/PlainWriteAndFsync", [](benchmark::State& s) { PlainWrite(s, true); }, ROUNDS)
         ->UseManualTime();
 
-    std::vector<char*> arguments(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleave.data());
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
+    Bench::InitializeInTurns(argc, argv);
     Frame();
-    Bench::RatioReporter reporter("PlainWrite", "write() of the same bytes to a file in the same folder");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    Bench::RunWithRatios("PlainWrite", "write() of the same bytes to a file in the same folder");
     benchmark::Shutdown();
     std::error_code ignored;
     fs::remove_all(Folder(), ignored);

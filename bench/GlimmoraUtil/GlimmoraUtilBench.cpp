@@ -94,14 +94,8 @@ int main(int argc, char** argv)
         "Half/OpenCvResize", [&](benchmark::State& s) { OpenCvResize(s, image); }, ROUNDS)
         ->UseRealTime();
 
-    std::vector<char*> arguments(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleave.data());
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    Bench::RatioReporter reporter("OpenCvResize", "cv::resize of the same pixels");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    Bench::InitializeInTurns(argc, argv);
+    Bench::RunWithRatios("OpenCvResize", "cv::resize of the same pixels");
     benchmark::Shutdown();
     return 0;
 }

@@ -151,17 +151,11 @@ int main(int argc, char** argv)
     Register("Jpeg/TurboJpeg", TurboJpeg);
 
     // Interleaved rounds unless the command line says otherwise.
-    std::vector<char*> arguments(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleave.data());
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
+    Bench::InitializeInTurns(argc, argv);
     // The files are made before the first round, not inside it.
     File(".jpg");
     File(".png");
-    Bench::RatioReporter reporter("OpenCvImread", "cv::imread of the same file");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    Bench::RunWithRatios("OpenCvImread", "cv::imread of the same file");
     benchmark::Shutdown();
     return 0;
 }

@@ -95,9 +95,7 @@ int main(int argc, char** argv)
         "Forward/Forwarder", [](benchmark::State& state) { ForwardFunctors(state, true); }, 15)
         ->UseRealTime();
     benchmark::Initialize(&argc, argv);
-    Bench::RatioReporter reporter("Plain", "the plain Qt call (QObject::connect, queued QMetaObject::invokeMethod)");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    Bench::RunWithRatios("Plain", "the plain Qt call (QObject::connect, queued QMetaObject::invokeMethod)");
     return 0;
 }
 

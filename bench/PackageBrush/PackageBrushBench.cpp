@@ -152,9 +152,7 @@ int main(int argc, char** argv)
     int count = argc;
     benchmark::Initialize(&count, argv);
     Data();
-    Bench::RatioReporter reporter("OpenCv", "the plain OpenCV Gaussian blur of the same image");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    Bench::RunWithRatios("OpenCv", "the plain OpenCV Gaussian blur of the same image");
     benchmark::Shutdown();
     return 0;
 }

@@ -177,15 +177,9 @@ int main(int argc, char** argv)
     Bench::RegisterRounds("Stroke/OpenCvLine", OpenCvPolyline, ROUNDS)->UseRealTime();
     Bench::RegisterRounds("MaskCopy/Memcpy", MaskCopy, ROUNDS)->UseRealTime();
 
-    std::vector<char*> arguments(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleave.data());
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
+    Bench::InitializeInTurns(argc, argv);
     Data();
-    Bench::RatioReporter reporter("OpenCvLine", "cv::line of the same path, 50 pixels thick, into a mask");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    Bench::RunWithRatios("OpenCvLine", "cv::line of the same path, 50 pixels thick, into a mask");
     if (Data().fastestStroke < 1e9 && Data().fastestCopy < 1e9) {
         const double step = Data().fastestStroke / STEPS;
         std::printf("\nOne step (fastest stroke / %d): %.4f ms; one memcpy of the mask: %.3f ms; step / copy: %.4f\n",

@@ -151,14 +151,8 @@ int main(int argc, char** argv)
             ->MeasureProcessCPUTime();
     }
 
-    std::vector<char*> arguments(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleave.data());
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    Bench::RatioReporter reporter("OpenCvImreadResize", "cv::imread and cv::resize on as many threads");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    Bench::InitializeInTurns(argc, argv);
+    Bench::RunWithRatios("OpenCvImreadResize", "cv::imread and cv::resize on as many threads");
     benchmark::Shutdown();
     return 0;
 }

@@ -114,16 +114,10 @@ int main(int argc, char** argv)
         "Crc200MB/Plain", [&](benchmark::State& s) { ReadAllThenZlib(s, path); }, ROUNDS)
         ->UseRealTime();
 
-    std::vector<char*> arguments(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleave.data());
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
+    Bench::InitializeInTurns(argc, argv);
     // Each group against its plain library route: zlib's crc32 of the whole
     // file read at once, and QuaZip's read loop.
-    Bench::RatioReporter reporter("Plain", "the plain library route");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    Bench::RunWithRatios("Plain", "the plain library route");
     benchmark::Shutdown();
     return 0;
 }

@@ -188,16 +188,10 @@ int main(int argc, char** argv)
     // Timed by hand: only its wall-clock ratio means anything.
     Bench::RegisterRounds("Jpeg/AsynchronousSaveCall", ManagerSaveCallReturns, ROUNDS)->UseManualTime();
 
-    std::vector<char*> arguments(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleave.data());
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
+    Bench::InitializeInTurns(argc, argv);
     Frame();
     Factories();
-    Bench::RatioReporter reporter("OpenCvImencode", "cv::imencode of the same pixels");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    Bench::RunWithRatios("OpenCvImencode", "cv::imencode of the same pixels");
     benchmark::Shutdown();
     return 0;
 }

@@ -191,16 +191,9 @@ int main(int argc, char** argv)
     Bench::RegisterRounds("Rectangle/SoftRectanglePainterCommit", RectangleCommit, ROUNDS)->UseRealTime();
     Bench::RegisterRounds("Rectangle/OpenCv", OpenCvSoftRectangle, ROUNDS)->UseRealTime();
 
-    std::vector<char*> arguments(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleave.data());
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
+    Bench::InitializeInTurns(argc, argv);
     Data();
-    Bench::RatioReporter reporter("OpenCv",
-                                  "the plain OpenCV calls drawing the same shape into a mask of the same size");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    Bench::RunWithRatios("OpenCv", "the plain OpenCV calls drawing the same shape into a mask of the same size");
     benchmark::Shutdown();
     return 0;
 }

@@ -95,4 +95,26 @@ private:
     Times m_cpuTimes;
 };
 
+/// Starts Google Benchmark with the program's arguments and the benchmarks
+/// run in random turns, so that a machine's slow spell does not fall on one
+/// contender only.
+inline void InitializeInTurns(int argc, char** argv)
+{
+    static std::string interleave = "--benchmark_enable_random_interleaving=true";
+    static std::vector<char*> arguments;
+    arguments.assign(argv, argv + argc);
+    arguments.insert(arguments.begin() + 1, interleave.data());
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+}
+
+/// Runs the registered benchmarks and prints each contender's ratio to the
+/// reference of its group (see RatioReporter).
+inline void RunWithRatios(const std::string& reference, const std::string& description)
+{
+    RatioReporter reporter(reference, description);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+}
+
 } // namespace Orvane::Bench
